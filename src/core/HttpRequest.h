@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <optional>
+#include <utility>
+
+class QNetworkReply;
+
+// One asynchronous HTTP request over the application's QNetworkAccessManager. Start it with post()
+// or get(); finished() is emitted exactly once, on the thread that started it, unless abort() or
+// the destruction of the object comes first (then nothing is emitted). Redirects are followed (at
+// most MaxRedirects), gzip is decoded, and a body larger than MaxBodyBytes or an answer that takes
+// longer than the deadline counts as a failure.
+class HttpRequest : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qint64 MaxBodyBytes = 16 * 1024 * 1024;
+    static constexpr int MaxRedirects = 10;
+
+    using Header = std::pair<QByteArray, QByteArray>;
+
+    explicit HttpRequest(QObject* parent = nullptr);
+    ~HttpRequest() override;
+
+    // deadlineMs bounds the whole exchange, from sending to the last byte of the body.
+    void post(const QUrl& url, const QByteArray& body, const QList<Header>& headers, int deadlineMs);
+    void get(const QUrl& url, int deadlineMs);
+    // Stops the request; finished() will not be emitted.
+    void abort();
+
+    bool isRunning() const;
+    // The HTTP status of the final answer, or nullopt when there is none (refused, unreachable,
+    // invalid address, timed out before the headers ...).
+    std::optional<int> status() const { return m_status; }
+    // True when the whole body arrived within the limits.
+    bool succeeded() const { return m_succeeded; }
+    QByteArray body() const { return m_body; }
+    // The charset parameter of the answer's Content-Type, or empty.
+    QString charset() const { return m_charset; }
+    QString errorString() const { return m_error; }
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void start(QNetworkReply* reply, int deadlineMs);
+    void onReadyRead();
+    void onFinished();
+    void fail(const QString& error);
+    void complete();
+
+    QPointer<QNetworkReply> m_reply;
+    QTimer m_deadline;
+    std::optional<int> m_status;
+    bool m_succeeded = false;
+    QByteArray m_body;
+    QString m_charset;
+    QString m_error;
+};

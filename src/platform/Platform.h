@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The thin layer between the program and the desktop: X11 window properties, the desktop's link
+// handler, the XDG autostart list, message boxes and the process. Nothing else includes X11.
+namespace platform {
+
+// --- window effects (on a top-level widget; a widget without a native window is left alone) ---
+
+// Whole-window opacity, 0 (invisible) to 255 (opaque); values outside are clamped.
+void SetWindowOpacity(QWidget* window, int alpha);
+// Makes every magenta (255, 0, 255) pixel of the window's current rendering transparent to both
+// sight and pointer, by shaping the window; the rest stays opaque.
+void applyMagentaColorKey(QWidget* window);
+// Lets pointer input pass through the window to the windows below it (on), or takes it again (off).
+void setInputTransparent(QWidget* window, bool on);
+// Keeps the window above all others (on), or lets it be stacked normally (off).
+void setStaysOnTop(QWidget* window, bool on);
+
+// --- keyboard ---
+
+// Returns keyAscii when it is one of the allowed characters (compared without regard to case) or a
+// backspace (8) while allowBackspace is set; otherwise sounds the beep and returns 0.
+int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBackspace);
+
+// --- the autostart list: one XDG autostart entry per value name, its Exec line being the data ---
+
+// Reads the data of the entry valueName into text. False and empty text when there is none.
+bool ReadRegistryString(const QString& valueName, QString& text);
+// Creates or replaces the entry (and the autostart folder when it is missing). False on failure.
+bool WriteRegistryString(const QString& valueName, const QString& text);
+// Removes the entry; a missing entry is not an error.
+void DeleteRegistryValue(const QString& valueName);
+// The autostart folder: $XDG_CONFIG_HOME/autostart, or ~/.config/autostart.
+QString autostartFolder();
+
+// --- links ---
+
+// Hands an absolute http or https link to the desktop's browser. Anything else (other schemes,
+// local paths, empty or malformed text) is ignored and false is returned.
+bool openLink(const QString& link);
+using LinkOpener = std::function<void(const QString& url)>;
+// Tests record the opened links instead of starting a browser; an empty opener restores the desktop.
+void setLinkOpener(LinkOpener opener);
+
+// --- pointer ---
+
+// The pointer position in logical screen pixels.
+QPoint cursorPos();
+using CursorSource = std::function<QPoint()>;
+void setCursorSource(CursorSource source); // empty restores QCursor::pos()
+
+// --- process ---
+
+// Installs the desktop's message boxes (QMessageBox) and process end into the core seams.
+void installDesktopServices();
+// True when this is the only running instance of the executable at exePath for this user; the
+// lock is held until the process ends.
+bool acquireSingleInstanceLock(const QString& exePath);
+// Gives freed heap memory back to the system (after the bar has faded out).
+void trimWorkingSet();
+
+} // namespace platform
