@@ -1,0 +1,27 @@
+#include "app/Startup.h"
+
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/SettingsFile.h"
+#include "platform/Platform.h"
+
+StartupResult runStartup(const QStringList& arguments, const QString& executablePath)
+{
+    if (!platform::acquireSingleInstanceLock(executablePath)) {
+        seams::endProcess(0);
+        return StartupResult::Ended;
+    }
+    state().DefaultGradientAngle = 90.0f;
+    if (!LoadSettings(seams::programFile(ConfigFileName)))
+        return StartupResult::Ended;
+    LoadFeedList(seams::programFile(FeedListFileName));
+
+    if (!arguments.join(QString()).isEmpty()) {
+        state().TickerShown = false;
+        state().ScheduleArmed = false;
+        return StartupResult::LoadHidden;
+    }
+    state().ScheduleArmed = true;
+    return StartupResult::ShowBar;
+}

@@ -1,0 +1,9 @@
+#include "core/RuntimeState.h"
+
+RuntimeState& state()
+{
+    static RuntimeState s;
+    return s;
+}
+
+void resetState() { state() = RuntimeState{}; }

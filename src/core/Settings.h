@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <span>
+#include <variant>
+
+// Every user setting, one field per config.xml key, named after the key. Long is 32-bit, Integer
+// 16-bit. The font keys stay text in memory and are converted by their readers (fontSize,
+// settingBool, settingColor).
+struct SettingsRecord {
+    qint32 Color1 = 0;   // bar gradient, first colour (0x00BBGGRR)
+    qint32 Color2 = 0;   // bar gradient, second colour
+    qint32 Color3 = 0;   // title shadows
+    qint32 Color4 = 0;   // summary popup background
+    qint32 Color5 = 0;   // feed-name panel, second colour
+    qint32 Color6 = 0;   // feed-name panel, first colour
+    qint16 mfSpeed = 0;  // scroll step, twips per tick
+    qint16 mfHeight = 0; // bar height, twips
+    qint16 mfNewstop = 0;
+    qint16 mfNewsZytop = 0;
+    qint16 mfYinying = 0;
+    qint16 mfTimeAround = 0;
+    qint16 mfRtimes = 0;
+    qint16 mfRtime = 0;
+    bool mfTimeDisp = false;
+    bool mfTimeClose = false;
+    bool mfMousestop = false;
+    bool mfMouseDisp = false;
+    bool mfRorT = false;
+    bool mfOntop = false;
+    bool mfHourDisp = false;
+    QString mfUrl;
+    bool mfIfBackpic = false;
+    QString mfBackpic;
+    QString mfPsfangan;
+    bool mfAbd = false;
+    bool mfTop = false;
+    bool mfLogo = false;
+    bool mfnewsZT = false;
+    qint16 Dtra = 0;
+    qint16 Dtra2 = 0;
+    bool Itra = false;
+    bool Itra2 = false;
+    QString mfPicLogo;
+    bool mfZdy = false;
+    QString mfTime;
+    QString mfNews;
+    QString NewsFontName;
+    QString NewsFontSize;
+    QString NewsFontBold;
+    QString NewsFontItalic;
+    QString NewsFontStrikethru;
+    QString NewsFontUnderline;
+    QString NewsForeColor;
+    QString DesFontName;
+    QString DesFontSize;
+    QString DesFontBold;
+    QString DesFontItalic;
+    QString DesFontStrikethru;
+    QString DesFontUnderline;
+    QString DesForeColor;
+};
+
+SettingsRecord& settings();
+// All fields back to zero, false and empty (for tests).
+void resetSettings();
+
+// One config.xml key and the field that holds it.
+struct SettingKey {
+    using Field = std::variant<qint32 SettingsRecord::*, qint16 SettingsRecord::*, bool SettingsRecord::*,
+                               QString SettingsRecord::*>;
+    const char* name;
+    Field field;
+};
+
+// The 51 keys in the order in which they are read.
+std::span<const SettingKey> settingKeys();
+const SettingKey* findSettingKey(const QString& name);
+
+// Converts file text to a field's kind; nullopt when the text does not convert. Integers accept
+// surrounding spaces and a fraction (rounded half to even) within the kind's range.
+std::optional<qint64> parseSettingInteger(const QString& text, qint64 min, qint64 max);
+// Booleans: "True"/"False" in any case, or a number that is true unless it is 0 ("-1", "0").
+std::optional<bool> parseSettingBool(const QString& text);
+
+// Reads a field of the record as file text: decimal integers, Booleans "-1"/"0", text unchanged.
+QString settingText(const SettingsRecord& record, const SettingKey& key);
+// Stores file text into a field; false when the text does not convert to the field's kind.
+bool setSettingFromText(SettingsRecord& record, const SettingKey& key, const QString& text);
+
+// Readers of the font keys, which are text in memory. Unconvertible text reads as false / 0.
+bool settingBool(const QString& text);
+double settingNumber(const QString& text);
+qint32 settingColor(const QString& text);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// config.xml: a root NODE element holding one <NODE name="key" Value="text"/> per setting.
+
+inline const QString ConfigFileName = QStringLiteral("config.xml");
+inline const QString LoadFailedMessage = QStringLiteral("读取配置文件错误,请重新安装程序!");
+inline const QString ConfigBrokenMessage = QStringLiteral("配置文件错误,请重新安装程序!");
+
+// Reads every key, in key order, into settings(). On the first key that is missing or does not
+// convert, shows LoadFailedMessage, ends the process and returns false; keys read before it keep
+// their new values.
+bool LoadSettings(const QString& path);
+
+// Writes the current values of the given keys into config.xml in the program folder. Keys without an
+// element in the file are skipped; no element is ever added. Without a root NODE element (also a
+// missing or broken file) shows ConfigBrokenMessage and writes nothing. The file is replaced
+// atomically; returns false when nothing was saved.
+bool WriteSettings(const QStringList& keys);

@@ -1,0 +1,75 @@
+#include "core/FeedList.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+QByteArray entry(const char* key, const char* text, const char* chk, const char* parent)
+{
+    return QByteArray("<NODE Expanded=\"0\" Key=\"") + key + "\" Text=\"" + text + "\" Tag=\"\" Chk=\"" + chk
+        + "\" Image=\"4\" SelectedImage=\"\" Parentkey=\"" + parent + "\"/>";
+}
+
+class FeedListTest : public ProgramTest {
+protected:
+    void load(const QByteArray& xml)
+    {
+        LoadFeedList(writeProgramFile(QStringLiteral("rss.xml"), xml));
+    }
+    void expectLists(const QStringList& urls, const QStringList& names, const QStringList& parents)
+    {
+        EXPECT_EQ(feedLists().FeedUrls, urls);
+        EXPECT_EQ(feedLists().FeedNames, names);
+        EXPECT_EQ(feedLists().FeedParents, parents);
+    }
+};
+
+TEST_F(FeedListTest, TakesCheckedEntriesInFileOrder)
+{
+    load("<NODE>" + entry("Root", "Root", "0", "") + entry("World", "World", "0", "Root")
+         + entry("http://a/rss", "Feed A", "0", "World") + entry("http://b/rss", "Feed B", "-1", "World")
+         + entry("http://c/rss", "新闻 C", "-1", "World") + "</NODE>");
+    expectLists({"http://b/rss", "http://c/rss"}, {"Feed B", "新闻 C"}, {"World", "World"});
+}
+
+TEST_F(FeedListTest, CheckedGroupCountsButRootNever)
+{
+    load("<NODE Chk=\"-1\" Key=\"top\">" + entry("Root", "Root", "0", "") + entry("Tech", "Tech", "-1", "Root")
+         + "</NODE>");
+    expectLists({"Tech"}, {"Tech"}, {"Root"});
+}
+
+TEST_F(FeedListTest, OnlyMinusOneIsAChecked)
+{
+    load("<NODE>" + entry("Root", "Root", "0", "") + entry("http://a", "A", "1", "Root")
+         + entry("http://b", "B", "True", "Root") + "<NODE Key=\"http://c\"/>" + "</NODE>");
+    expectLists({""}, {""}, {""});
+}
+
+TEST_F(FeedListTest, MissingOrBrokenFileLeavesOneEmptyEntry)
+{
+    load("<NODE>" + entry("Root", "Root", "0", "") + entry("http://a", "A", "-1", "Root") + "</NODE>");
+    ASSERT_EQ(feedLists().FeedUrls.size(), 1);
+
+    LoadFeedList(programFile(QStringLiteral("missing.xml")));
+    expectLists({""}, {""}, {""});
+
+    load("<NODE><NODE Chk=\"-1\" Key=\"http://a\"");
+    expectLists({""}, {""}, {""});
+}
+
+TEST_F(FeedListTest, MissingAttributesReadAsEmptyText)
+{
+    load("<NODE>" + entry("Root", "Root", "0", "") + "<NODE Chk=\"-1\" Key=\"http://only-key\"/></NODE>");
+    expectLists({"http://only-key"}, {""}, {""});
+}
+
+TEST_F(FeedListTest, ShippedListHasCheckedFeeds)
+{
+    copyShippedFile(QStringLiteral("rss.xml"));
+    LoadFeedList(programFile(QStringLiteral("rss.xml")));
+    EXPECT_GE(feedLists().FeedUrls.size(), 2);
+    for (const QString& url : feedLists().FeedUrls)
+        EXPECT_TRUE(url.startsWith(QStringLiteral("http"))) << qPrintable(url);
+}
+
+} // namespace

@@ -1,0 +1,229 @@
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "support/TestEnvironment.h"
+
+#include <QRegularExpression>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+class SettingsTest : public ProgramTest {
+protected:
+    QString configPath() const { return programFile(QStringLiteral("config.xml")); }
+    bool load(const QByteArray& xml)
+    {
+        writeProgramFile(QStringLiteral("config.xml"), xml);
+        return LoadSettings(configPath());
+    }
+    QString valueInFile(const QString& key) const
+    {
+        const QRegularExpression re(QStringLiteral("name=\"%1\" Value=\"([^\"]*)\"").arg(key));
+        return re.match(QString::fromUtf8(readFile(configPath()))).captured(1);
+    }
+    void expectLoadFailure()
+    {
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
+        EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(messages[0].title, QStringLiteral("quorvalen"));
+        EXPECT_EQ(processEnds, std::vector<int>{1});
+    }
+};
+
+TEST_F(SettingsTest, ShippedFileLoadsEveryKey)
+{
+    ASSERT_TRUE(load(configXml()));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(processEnds.empty());
+    const SettingsRecord& s = settings();
+    EXPECT_EQ(s.Color1, 4194304);
+    EXPECT_EQ(s.mfSpeed, 8);
+    EXPECT_TRUE(s.Itra);
+    EXPECT_FALSE(s.Itra2);
+    EXPECT_EQ(s.mfNews, QStringLiteral("欢迎使用 quorvalen 新闻滚动条!"));
+    EXPECT_EQ(s.DesFontSize, QStringLiteral("10.5"));
+    EXPECT_EQ(settingKeys().size(), 51u);
+}
+
+TEST_F(SettingsTest, ElementOrderAndDepthDoNotMatter)
+{
+    ASSERT_TRUE(load(configXml()));
+    const SettingsRecord inOrder = settings();
+
+    // Same keys, reversed and nested one level deeper.
+    QStringList lines = QString::fromUtf8(configXml()).split(QLatin1Char('\n'));
+    QStringList keyLines = lines.filter(QStringLiteral("name="));
+    std::reverse(keyLines.begin(), keyLines.end());
+    const QString shuffled = QStringLiteral("<NODE><group>") + keyLines.join(QLatin1Char('\n')) + QStringLiteral("</group></NODE>");
+    resetSettings();
+    ASSERT_TRUE(load(shuffled.toUtf8()));
+    for (const SettingKey& key : settingKeys())
+        EXPECT_EQ(settingText(settings(), key), settingText(inOrder, key)) << key.name;
+}
+
+TEST_F(SettingsTest, UnreadableFilesEndTheProgramWithTheMessage)
+{
+    struct Case {
+        const char* what;
+        QByteArray xml;
+    };
+    const Case cases[] = {
+        {"first key missing", configXml({{"Color1", QString()}})},
+        {"last key missing", configXml({{"DesForeColor", QString()}})},
+        {"Integer not a number", configXml({{"mfSpeed", "abc"}})},
+        {"Integer out of range", configXml({{"mfHeight", "40000"}})},
+        {"Long not a number", configXml({{"Color4", "white"}})},
+        {"empty Boolean", configXml({{"mfTop", ""}})},
+        {"Boolean word", configXml({{"mfAbd", "yes"}})},
+        {"no Value attribute", QString::fromUtf8(configXml()).replace("name=\"Dtra\" Value=\"255\"", "name=\"Dtra\"").toUtf8()},
+        {"not XML", "<NODE><NODE name="},
+        {"empty file", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        processEnds.clear();
+        EXPECT_FALSE(load(c.xml));
+        expectLoadFailure();
+    }
+}
+
+TEST_F(SettingsTest, MissingFileEndsTheProgram)
+{
+    EXPECT_FALSE(LoadSettings(configPath()));
+    expectLoadFailure();
+}
+
+TEST_F(SettingsTest, KeysBeforeTheFailureKeepTheirNewValues)
+{
+    EXPECT_FALSE(load(configXml({{"Color3", "123"}, {"mfSpeed", "fast"}})));
+    EXPECT_EQ(settings().Color3, 123);
+    EXPECT_EQ(settings().mfSpeed, 0);
+}
+
+TEST_F(SettingsTest, ShippedBackgroundPictureNameBecomesAFullPath)
+{
+    const QString absolute = QStringLiteral("/home/user/pictures/sea.jpg");
+    const std::pair<QString, QString> cases[] = {
+        {"BackPic 0.jpg", programFile(QStringLiteral("BackPic/BackPic 0.jpg"))},
+        {"backpic 0.jpg", "backpic 0.jpg"},
+        {"BackPic 1.jpg", "BackPic 1.jpg"},
+        {absolute, absolute},
+    };
+    for (const auto& [stored, expected] : cases) {
+        ASSERT_TRUE(load(configXml({{"mfBackpic", stored}})));
+        EXPECT_EQ(settings().mfBackpic, expected);
+    }
+}
+
+TEST_F(SettingsTest, TextConversions)
+{
+    EXPECT_EQ(parseSettingInteger(" 12 ", -32768, 32767), 12);
+    EXPECT_EQ(parseSettingInteger("10.5", -32768, 32767), 10);
+    EXPECT_EQ(parseSettingInteger("11.5", -32768, 32767), 12);
+    EXPECT_EQ(parseSettingInteger("-32768", -32768, 32767), -32768);
+    EXPECT_EQ(parseSettingInteger("32768", -32768, 32767), std::nullopt);
+    EXPECT_EQ(parseSettingInteger("", -32768, 32767), std::nullopt);
+
+    const std::pair<const char*, std::optional<bool>> booleans[] = {
+        {"-1", true}, {"0", false}, {"1", true}, {"True", true}, {"False", false}, {"true", true}, {"", std::nullopt},
+        {"x", std::nullopt},
+    };
+    for (const auto& [text, expected] : booleans)
+        EXPECT_EQ(parseSettingBool(QString::fromLatin1(text)), expected) << text;
+
+    EXPECT_TRUE(settingBool(QStringLiteral("True")));
+    EXPECT_FALSE(settingBool(QStringLiteral("0")));
+    EXPECT_DOUBLE_EQ(settingNumber(QStringLiteral("10.5")), 10.5);
+    EXPECT_EQ(settingColor(QStringLiteral("16777215")), 16777215);
+}
+
+TEST_F(SettingsTest, WriteUsesTheFileTextForms)
+{
+    ASSERT_TRUE(load(configXml()));
+    settings().mfOntop = false;
+    settings().mfAbd = true;
+    settings().Color4 = 16777215;
+    settings().DesFontSize = QStringLiteral("10.5");
+    settings().mfSpeed = 12;
+    settings().mfUrl = QStringLiteral("http://changed.example/");
+    ASSERT_TRUE(WriteSettings({"mfOntop", "mfAbd", "Color4", "DesFontSize", "mfSpeed"}));
+    EXPECT_EQ(valueInFile("mfOntop"), "0");
+    EXPECT_EQ(valueInFile("mfAbd"), "-1");
+    EXPECT_EQ(valueInFile("Color4"), "16777215");
+    EXPECT_EQ(valueInFile("DesFontSize"), "10.5");
+    EXPECT_EQ(valueInFile("mfSpeed"), "12");
+    EXPECT_EQ(valueInFile("mfUrl"), "https://www.theguardian.com/world/rss"); // not asked for, not written
+    EXPECT_TRUE(QString::fromUtf8(readFile(configPath())).contains("<NODE name=\"mfOntop\" Value=\"0\"/>"));
+}
+
+TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
+{
+    writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfTop", QString()}}));
+    settings().mfTop = true;
+    settings().mfOntop = true;
+    ASSERT_TRUE(WriteSettings({"mfTop", "mfOntop"}));
+    EXPECT_FALSE(QString::fromUtf8(readFile(configPath())).contains("mfTop"));
+    EXPECT_EQ(valueInFile("mfOntop"), "-1");
+}
+
+TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
+{
+    const QByteArray cases[] = {
+        "<config><NODE name=\"mfOntop\" Value=\"0\"/></config>",
+        "<NODE><NODE name=",
+    };
+    for (const QByteArray& content : cases) {
+        messages.clear();
+        writeProgramFile(QStringLiteral("config.xml"), content);
+        settings().mfOntop = true;
+        EXPECT_FALSE(WriteSettings({"mfOntop"}));
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
+        EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+        EXPECT_EQ(readFile(configPath()), content);
+    }
+}
+
+TEST_F(SettingsTest, WriteWithoutFileCreatesNone)
+{
+    EXPECT_FALSE(WriteSettings({"mfOntop"}));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(QFile::exists(configPath()));
+}
+
+TEST_F(SettingsTest, ChineseTextSurvivesSaveAndLoad)
+{
+    ASSERT_TRUE(load(configXml()));
+    settings().NewsFontName = QStringLiteral("华文新魏");
+    settings().mfNews = QStringLiteral("今晚八点:系统维护 & <升级>");
+    ASSERT_TRUE(WriteSettings({"NewsFontName", "mfNews"}));
+    resetSettings();
+    ASSERT_TRUE(LoadSettings(configPath()));
+    EXPECT_EQ(settings().NewsFontName, QStringLiteral("华文新魏"));
+    EXPECT_EQ(settings().mfNews, QStringLiteral("今晚八点:系统维护 & <升级>"));
+}
+
+// A full disk during the save: the previous file must stay whole.
+TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
+{
+    ASSERT_TRUE(load(configXml()));
+    const QByteArray before = readFile(configPath());
+    settings().mfNews = QString(4000, QChar(0x65B0));
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = WriteSettings({"mfNews"});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(readFile(configPath()), before);
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "app/Startup.h"
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "support/TestEnvironment.h"
+
+namespace {
+
+class StartupTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        copyShippedFile(QStringLiteral("config.xml"));
+        copyShippedFile(QStringLiteral("rss.xml"));
+    }
+    // Each test starts "its own" executable, so instance locks of earlier tests do not interfere.
+    QString executable() const { return programFile(QStringLiteral("quorvalen")); }
+};
+
+TEST_F(StartupTest, WithoutArgumentShowsTheBarAndArmsTheSchedule)
+{
+    EXPECT_EQ(runStartup({}, executable()), StartupResult::ShowBar);
+    EXPECT_TRUE(state().ScheduleArmed);
+    EXPECT_FLOAT_EQ(state().DefaultGradientAngle, 90.0f);
+    EXPECT_EQ(settings().mfSpeed, 8);
+    EXPECT_FALSE(feedLists().FeedUrls.first().isEmpty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(processEnds.empty());
+}
+
+TEST_F(StartupTest, AnyArgumentStartsHiddenAndDisarmed)
+{
+    const std::pair<QStringList, StartupResult> cases[] = {
+        {{"/start"}, StartupResult::LoadHidden},
+        {{"whatever", "else"}, StartupResult::LoadHidden},
+        {{""}, StartupResult::ShowBar},
+    };
+    int run = 0;
+    for (const auto& [arguments, expected] : cases) {
+        resetState();
+        state().TickerShown = true;
+        EXPECT_EQ(runStartup(arguments, executable() + QString::number(run++)), expected) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(state().ScheduleArmed, expected == StartupResult::ShowBar);
+        EXPECT_EQ(state().TickerShown, expected == StartupResult::ShowBar);
+    }
+}
+
+TEST_F(StartupTest, SecondInstanceEndsSilently)
+{
+    ASSERT_TRUE(platform::acquireSingleInstanceLock(executable()));
+    EXPECT_EQ(runStartup({}, executable()), StartupResult::Ended);
+    EXPECT_EQ(processEnds, std::vector<int>{0});
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(settings().mfSpeed, 0); // nothing was read
+}
+
+TEST_F(StartupTest, MissingFeedListIsNoError)
+{
+    QFile::remove(programFile(QStringLiteral("rss.xml")));
+    EXPECT_EQ(runStartup({}, executable()), StartupResult::ShowBar);
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{QString()});
+    EXPECT_EQ(feedLists().FeedNames, QStringList{QString()});
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(StartupTest, BrokenSettingsEndTheProcess)
+{
+    writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfRtime", QString()}}));
+    EXPECT_EQ(runStartup({}, executable()), StartupResult::Ended);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
+    EXPECT_EQ(processEnds, std::vector<int>{1});
+}
+
+} // namespace
