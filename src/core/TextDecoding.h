@@ -4,8 +4,11 @@
 #include <QString>
 
 // Turns the bytes of an XML document into UTF-8 for the parser. The encoding is chosen, in this
-// order, by a byte-order mark, by the charset of the HTTP reply, by the encoding named in the XML
-// declaration, and otherwise UTF-8 is assumed. Bytes in an unknown encoding are passed through.
+// order, by a byte-order mark (or the zero bytes of UTF-16/32 without one), by the charset of the
+// HTTP reply, by the encoding named in the XML declaration, and otherwise UTF-8 is assumed. A name
+// that cannot be decoded gives way to the next one; with none left the bytes are passed through.
+// GB2312 and GBK are read as GB18030, ISO-8859-1 and ASCII as Windows-1252: the supersets that
+// documents so labelled really use.
 QByteArray xmlBytesToUtf8(const QByteArray& bytes, const QString& httpCharset = QString());
 
 // The charset parameter of a Content-Type header value ("text/xml; charset=GBK" -> "GBK"), or empty.

@@ -1,0 +1,192 @@
+#include "core/XmlDocument.h"
+
+#include "core/TextDecoding.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <string>
+
+namespace {
+
+// CDATA, the predefined and numeric character references, attribute and end-of-line normalisation;
+// no DOCTYPE (skipped unread, so no entity of it is ever expanded or fetched), comments, processing
+// instructions, declaration or white-space-only text.
+constexpr unsigned ParseOptions = pugi::parse_default;
+
+constexpr char Declaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+bool isText(pugi::xml_node node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
+// Hands pugixml's output to a file; QSaveFile remembers a failed write and then refuses to commit.
+class DeviceWriter : public pugi::xml_writer {
+public:
+    explicit DeviceWriter(QIODevice& device) : m_device(device) {}
+    void write(const void* data, size_t size) override { m_device.write(static_cast<const char*>(data), qint64(size)); }
+
+private:
+    QIODevice& m_device;
+};
+
+} // namespace
+
+QString XmlElement::nodeName() const
+{
+    switch (m_node.type()) {
+    case pugi::node_element:
+        return QString::fromUtf8(m_node.name());
+    case pugi::node_pcdata:
+        return QStringLiteral("#text");
+    case pugi::node_cdata:
+        return QStringLiteral("#cdata-section");
+    case pugi::node_document:
+        return QStringLiteral("#document");
+    default:
+        return QString();
+    }
+}
+
+QString XmlElement::text() const
+{
+    if (isText(m_node))
+        return QString::fromUtf8(m_node.value());
+    const pugi::xml_node first = m_node.first_child();
+    if (isText(first) && !first.next_sibling()) // the usual <title>text</title>
+        return QString::fromUtf8(first.value());
+    // Walked without recursion: a hostile feed may nest elements very deeply.
+    std::string content;
+    for (pugi::xml_node n = first; n;) {
+        if (isText(n)) {
+            content += n.value();
+        } else if (n.first_child()) {
+            n = n.first_child();
+            continue;
+        }
+        while (n != m_node && !n.next_sibling())
+            n = n.parent();
+        n = n == m_node ? pugi::xml_node() : n.next_sibling();
+    }
+    return QString::fromUtf8(content.data(), qsizetype(content.size()));
+}
+
+std::optional<QString> XmlElement::attribute(const QString& name) const
+{
+    const pugi::xml_attribute attr = m_node.attribute(name.toUtf8().constData());
+    if (!attr)
+        return std::nullopt;
+    return QString::fromUtf8(attr.value());
+}
+
+void XmlElement::setAttribute(const QString& name, const QString& value)
+{
+    if (m_node.type() != pugi::node_element)
+        return;
+    const QByteArray key = name.toUtf8();
+    pugi::xml_attribute attr = m_node.attribute(key.constData());
+    if (!attr)
+        attr = m_node.append_attribute(key.constData());
+    attr.set_value(value.toUtf8().constData());
+}
+
+void XmlElement::setAttribute(const QString& name, qint64 value)
+{
+    setAttribute(name, QString::number(value));
+}
+
+void XmlElement::setAttribute(const QString& name, bool value)
+{
+    setAttribute(name, value ? "-1" : "0");
+}
+
+std::vector<XmlElement> XmlElement::childNodes() const
+{
+    std::vector<XmlElement> children;
+    for (pugi::xml_node child : m_node.children()) {
+        if (child.type() == pugi::node_element || isText(child))
+            children.emplace_back(child);
+    }
+    return children;
+}
+
+XmlElement XmlElement::appendChild(const QString& tagName)
+{
+    return XmlElement(m_node.append_child(tagName.toUtf8().constData()));
+}
+
+bool XmlDocument::loadFile(const QString& path)
+{
+    m_doc.reset();
+    QFile file(path);
+    // A device or pipe has no size to check and may never end: only regular files are documents.
+    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > MaxFileBytes)
+        return false;
+    return loadBytes(file.readAll());
+}
+
+bool XmlDocument::loadBytes(const QByteArray& bytes, const QString& httpCharset)
+{
+    // Already UTF-8, so the parser must not act on the encoding named in the declaration.
+    const QByteArray utf8 = xmlBytesToUtf8(bytes, httpCharset);
+    if (m_doc.load_buffer(utf8.constData(), size_t(utf8.size()), ParseOptions, pugi::encoding_utf8))
+        return true;
+    m_doc.reset(); // a failed parse leaves the part read before the error
+    return false;
+}
+
+bool XmlDocument::isEmpty() const
+{
+    return !m_doc.first_child();
+}
+
+XmlElement XmlDocument::selectSingleNode(const QString& query) const
+{
+    try {
+        return XmlElement(m_doc.select_node(query.toUtf8().constData()).node());
+    } catch (const pugi::xpath_exception&) {
+        return XmlElement();
+    }
+}
+
+std::vector<XmlElement> XmlDocument::elementsByTag(const QString& path) const
+{
+    pugi::xpath_node_set found;
+    try {
+        found = m_doc.select_nodes(("//" + path).toUtf8().constData());
+    } catch (const pugi::xpath_exception&) {
+        return {};
+    }
+    found.sort();
+    std::vector<XmlElement> elements;
+    elements.reserve(found.size());
+    for (const pugi::xpath_node& match : found) {
+        if (match.node().type() == pugi::node_element)
+            elements.emplace_back(match.node());
+    }
+    return elements;
+}
+
+XmlElement XmlDocument::documentElement() const
+{
+    return XmlElement(m_doc.document_element());
+}
+
+XmlElement XmlDocument::appendChild(const QString& tagName)
+{
+    return XmlElement(m_doc.append_child(tagName.toUtf8().constData()));
+}
+
+bool XmlDocument::save(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // Our own declaration: the parsed one is not kept, as it may name the encoding the file came in.
+    file.write(Declaration, qint64(sizeof Declaration - 1));
+    DeviceWriter writer(file);
+    m_doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
+    // commit() misses a write that fails while it flushes the buffer (a full disk) and would put the
+    // cut-off file in place: flush first, and leave the old file alone when that fails.
+    return file.flush() && file.commit();
+}

@@ -46,6 +46,9 @@ private:
 // the ISO-8859 and Windows code pages ...) is decoded by BOM, HTTP charset or XML declaration.
 class XmlDocument {
 public:
+    // loadFile refuses larger files: no document of this program comes near it.
+    static constexpr qint64 MaxFileBytes = 64 * 1024 * 1024;
+
     XmlDocument() = default;
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
