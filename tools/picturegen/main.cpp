@@ -1,0 +1,91 @@
+// picturegen: draws every picture the program ships.
+//   picturegen backpics <dir>     the summary background pictures "BackPic N.jpg" and "BackPic N.bmp" (build step)
+//   picturegen resources <srcdir> the committed resource PNGs under <srcdir>/ticker/images and <srcdir>/tray/images
+//   picturegen logo <file.png>    the default logo, turned into the shipped GIF by make-logo.sh
+
+#include "BackPic.h"
+#include "HandCursor.h"
+#include "Logo.h"
+#include "PanelButtons.h"
+#include "Tails.h"
+#include "TrayIcon.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+// quality -1 leaves each format's default; the background JPEGs ask for more, as their soft gradients band easily.
+bool save(const QImage &image, const QString &path, int quality = -1)
+{
+    if (image.save(path, nullptr, quality))
+        return true;
+    std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool saveAll(const std::vector<NamedImage> &images, const QString &dir, int quality = -1)
+{
+    if (!QDir().mkpath(dir)) {
+        std::fprintf(stderr, "picturegen: cannot create %s\n", qPrintable(dir));
+        return false;
+    }
+    for (const NamedImage &named : images)
+        if (!save(named.image, dir + '/' + named.fileName, quality))
+            return false;
+    return true;
+}
+
+bool writeBackPics(const QString &dir)
+{
+    std::vector<NamedImage> pictures;
+    for (int n = 0; n < BackPic::kCount; ++n) {
+        const QString name = QStringLiteral("BackPic %1").arg(n);
+        pictures.push_back({name + ".jpg", BackPic::draw(n)});
+        pictures.push_back({name + ".bmp", BackPic::drawKeyed(n)});
+    }
+    return saveAll(pictures, dir, 92);
+}
+
+bool writeResources(const QString &srcDir)
+{
+    std::vector<NamedImage> ticker = PanelButtons::drawAll();
+    for (NamedImage &tail : Tails::drawAll())
+        ticker.push_back(std::move(tail));
+    ticker.push_back({"hand.png", HandCursor::draw()});
+    return saveAll(ticker, srcDir + "/ticker/images") && saveAll(TrayIcon::drawAll(), srcDir + "/tray/images");
+}
+
+int usage()
+{
+    std::fputs("usage: picturegen backpics <dir> | resources <srcdir> | logo <file.png>\n", stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Headless on purpose: the build runs this on machines without a display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 3)
+        return usage();
+    const QString &mode = args[1];
+    const QString &target = args[2];
+    bool written = false;
+    if (mode == "backpics")
+        written = writeBackPics(target);
+    else if (mode == "resources")
+        written = writeResources(target);
+    else if (mode == "logo")
+        written = save(Logo::draw(), target);
+    else
+        return usage();
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+}
