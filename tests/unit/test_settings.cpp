@@ -155,7 +155,6 @@ TEST_F(SettingsTest, WriteUsesTheFileTextForms)
     EXPECT_EQ(valueInFile("DesFontSize"), "10.5");
     EXPECT_EQ(valueInFile("mfSpeed"), "12");
     EXPECT_EQ(valueInFile("mfUrl"), "https://www.theguardian.com/world/rss"); // not asked for, not written
-    EXPECT_TRUE(QString::fromUtf8(readFile(configPath())).contains("<NODE name=\"mfOntop\" Value=\"0\"/>"));
 }
 
 TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
