@@ -1,0 +1,66 @@
+#include "platform/Platform.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace platform {
+namespace {
+
+LinkOpener& linkOpener()
+{
+    static LinkOpener opener;
+    return opener;
+}
+
+CursorSource& cursorSource()
+{
+    static CursorSource source;
+    return source;
+}
+
+// Feed links come from the network: only web pages are opened, never local files or programs.
+bool isWebLink(const QUrl& url)
+{
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        && !url.host().isEmpty();
+}
+
+} // namespace
+
+int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBackspace)
+{
+    QString accepted = allowedCharacters.toUpper();
+    if (allowBackspace)
+        accepted.prepend(QChar(8));
+    if (accepted.contains(QString(QChar(char16_t(keyAscii))).toUpper()))
+        return keyAscii;
+    QApplication::beep();
+    return 0;
+}
+
+bool openLink(const QString& link)
+{
+    // Feed documents often wrap the link in white space.
+    const QUrl url(link.trimmed(), QUrl::StrictMode);
+    if (!isWebLink(url))
+        return false;
+    if (const LinkOpener& opener = linkOpener()) {
+        opener(url.toString());
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+void setLinkOpener(LinkOpener opener) { linkOpener() = std::move(opener); }
+
+QPoint cursorPos()
+{
+    const CursorSource& source = cursorSource();
+    return source ? source() : QCursor::pos();
+}
+
+void setCursorSource(CursorSource source) { cursorSource() = std::move(source); }
+
+} // namespace platform

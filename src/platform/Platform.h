@@ -4,19 +4,24 @@
 #include <QString>
 #include <functional>
 
+class QImage;
+class QRegion;
 class QWidget;
 
 // The thin layer between the program and the desktop: X11 window properties, the desktop's link
 // handler, the XDG autostart list, message boxes and the process. Nothing else includes X11.
 namespace platform {
 
-// --- window effects (on a top-level widget; a widget without a native window is left alone) ---
+// --- window effects (on a top-level widget; the flags leave a widget without a native window alone,
+// its opacity is kept for when it gets one) ---
 
 // Whole-window opacity, 0 (invisible) to 255 (opaque); values outside are clamped.
 void SetWindowOpacity(QWidget* window, int alpha);
 // Makes every magenta (255, 0, 255) pixel of the window's current rendering transparent to both
 // sight and pointer, by shaping the window; the rest stays opaque.
 void applyMagentaColorKey(QWidget* window);
+// The part of image that the colour key keeps: every pixel that is not magenta.
+QRegion magentaKeyRegion(const QImage& image);
 // Lets pointer input pass through the window to the windows below it (on), or takes it again (off).
 void setInputTransparent(QWidget* window, bool on);
 // Keeps the window above all others (on), or lets it be stacked normally (off).
@@ -30,7 +35,8 @@ int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBac
 
 // --- the autostart list: one XDG autostart entry per value name, its Exec line being the data ---
 
-// Reads the data of the entry valueName into text. False and empty text when there is none.
+// Reads the data of the entry valueName into text. False and empty text when there is none (an entry
+// the desktop marked Hidden counts as none).
 bool ReadRegistryString(const QString& valueName, QString& text);
 // Creates or replaces the entry (and the autostart folder when it is missing). False on failure.
 bool WriteRegistryString(const QString& valueName, const QString& text);
@@ -38,6 +44,8 @@ bool WriteRegistryString(const QString& valueName, const QString& text);
 void DeleteRegistryValue(const QString& valueName);
 // The autostart folder: $XDG_CONFIG_HOME/autostart, or ~/.config/autostart.
 QString autostartFolder();
+// An Exec command line that starts program with arguments: the path is quoted, as it may hold spaces.
+QString autostartCommand(const QString& program, const QString& arguments);
 
 // --- links ---
 

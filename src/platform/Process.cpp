@@ -1,0 +1,87 @@
+#include "platform/Platform.h"
+
+#include "core/Seams.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdlib>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon messageBoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Exclamation: return QMessageBox::Warning;
+    case MessageIcon::Stop: return QMessageBox::Critical;
+    case MessageIcon::Question: return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+void showMessageBox(const QString& text, MessageIcon icon, const QString& title)
+{
+    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Before the event loop runs (a failed start-up) there is no loop to leave: end at once.
+void endProcess(int exitCode)
+{
+    if (QCoreApplication::instance() && QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::exit(exitCode);
+    else
+        std::exit(exitCode);
+}
+
+QString lockFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+// One lock per installation: the executable's real path, whatever link or relative path started it.
+QString lockPath(const QString& exePath)
+{
+    const QFileInfo exe(exePath);
+    const QString canonical = exe.canonicalFilePath();
+    const QByteArray key = (canonical.isEmpty() ? exe.absoluteFilePath() : canonical).toUtf8();
+    const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
+    return QDir(lockFolder()).filePath(QStringLiteral("quorvalen-%1.lock").arg(QLatin1String(hash)));
+}
+
+} // namespace
+
+void installDesktopServices()
+{
+    seams::setMessageBoxHandler(showMessageBox);
+    seams::setProcessEndHandler(endProcess);
+}
+
+bool acquireSingleInstanceLock(const QString& exePath)
+{
+    static std::vector<std::unique_ptr<QLockFile>> held;
+    auto lock = std::make_unique<QLockFile>(lockPath(exePath));
+    // A running instance keeps its lock however long it runs; a crashed one is recognised by its
+    // process id being gone.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    held.push_back(std::move(lock));
+    return true;
+}
+
+void trimWorkingSet() { malloc_trim(0); }
+
+} // namespace platform

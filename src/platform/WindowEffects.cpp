@@ -1,0 +1,76 @@
+#include "platform/Platform.h"
+
+#include <QBitmap>
+#include <QGuiApplication>
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <xcb/xcb.h>
+
+namespace platform {
+namespace {
+
+// Null on every platform but xcb (the offscreen platform of the tests included).
+xcb_connection_t* x11Connection()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// Qt leaves some window requests in its output buffer until the event loop runs again; callers
+// expect the effect at once (another client may look right after).
+void flushX11()
+{
+    if (xcb_connection_t* connection = x11Connection())
+        xcb_flush(connection);
+}
+
+// The flag goes through the QWindow: changing it on the QWidget recreates the X window, which drops
+// its input under openbox and its strut.
+void setWindowFlag(QWidget* window, Qt::WindowType flag, bool on)
+{
+    QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle)
+        return;
+    handle->setFlag(flag, on);
+    flushX11();
+}
+
+} // namespace
+
+void SetWindowOpacity(QWidget* window, int alpha)
+{
+    if (!window)
+        return;
+    window->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+    flushX11();
+}
+
+QRegion magentaKeyRegion(const QImage& image)
+{
+    return QRegion(QBitmap::fromImage(image.createMaskFromColor(qRgb(255, 0, 255), Qt::MaskInColor)));
+}
+
+void applyMagentaColorKey(QWidget* window)
+{
+    if (!window)
+        return;
+    // Rendered at one image pixel per logical pixel, as the mask is in logical pixels; the old mask
+    // is ignored so that a new picture is keyed whole.
+    QImage image(window->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    window->render(&image, QPoint(), QRegion(),
+                   QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
+    window->setMask(magentaKeyRegion(image));
+    flushX11();
+}
+
+void setInputTransparent(QWidget* window, bool on) { setWindowFlag(window, Qt::WindowTransparentForInput, on); }
+
+void setStaysOnTop(QWidget* window, bool on) { setWindowFlag(window, Qt::WindowStaysOnTopHint, on); }
+
+} // namespace platform

@@ -1,0 +1,340 @@
+#include "platform/Platform.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegion>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+} // namespace
+
+// --- keyboard filter ---
+
+TEST(FilterKeyAscii, PassesAllowedCharactersAndSwallowsTheRest)
+{
+    struct Case {
+        int key;
+        const char* allowed;
+        bool backspace;
+        int expected;
+    };
+    const Case cases[] = {
+        {'7', "0123456789", true, '7'},
+        {8, "0123456789", true, 8},
+        {'a', "0123456789", true, 0},
+        {'-', "0123456789", true, 0},
+        {'B', "abc", false, 'B'},
+        {'b', "abc", false, 'b'},
+        {'d', "abc", false, 0},
+        {8, "abc", false, 0},
+        {0, "abc", true, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::FilterKeyAscii(c.key, QString::fromLatin1(c.allowed), c.backspace), c.expected)
+            << "key " << c.key << " allowed " << c.allowed << " backspace " << c.backspace;
+}
+
+// --- autostart entries ---
+
+class Autostart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home.isValid());
+        savedConfigHome = qgetenv("XDG_CONFIG_HOME");
+        hadConfigHome = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    }
+    void TearDown() override
+    {
+        if (hadConfigHome)
+            qputenv("XDG_CONFIG_HOME", savedConfigHome);
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+    }
+    QString entryFile() const { return home.filePath(QStringLiteral("config/autostart/quorvalen.desktop")); }
+
+    QTemporaryDir home;
+    QByteArray savedConfigHome;
+    bool hadConfigHome = false;
+    const QString name = QStringLiteral("quorvalen");
+};
+
+TEST_F(Autostart, FolderFollowsXdgConfigHome)
+{
+    EXPECT_EQ(platform::autostartFolder(), home.filePath(QStringLiteral("config/autostart")));
+}
+
+TEST_F(Autostart, MissingValueReadsFalseAndEmpty)
+{
+    QString text = QStringLiteral("left over");
+    EXPECT_FALSE(platform::ReadRegistryString(name, text));
+    EXPECT_TRUE(text.isEmpty());
+}
+
+TEST_F(Autostart, WriteCreatesTheFolderAndEveryDataReadsBackUnchanged)
+{
+    const QString data[] = {
+        platform::autostartCommand(QStringLiteral("/opt/news ticker/quorvalen"), QStringLiteral("/start")),
+        QStringLiteral(R"("quoted" and \back\slash\ with \\ double \n not a newline)"),
+        QStringLiteral("  leading and trailing spaces  "),
+        QStringLiteral("line\nbreak\ttab\rreturn"),
+        QStringLiteral("/home/用户/新闻/quorvalen /start"),
+        QStringLiteral("x"),
+    };
+    for (const QString& value : data) {
+        ASSERT_TRUE(platform::WriteRegistryString(name, value)) << qPrintable(value);
+        QString text;
+        EXPECT_TRUE(platform::ReadRegistryString(name, text));
+        EXPECT_EQ(text, value);
+    }
+}
+
+TEST_F(Autostart, WrittenFileIsADesktopEntryWithEscapedExec)
+{
+    const QString command = platform::autostartCommand(QStringLiteral("/opt/a \\b/quorvalen"), QStringLiteral("/start"));
+    ASSERT_TRUE(platform::WriteRegistryString(name, command));
+    const QList<QByteArray> lines = readFile(entryFile()).split('\n');
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), "[Desktop Entry]");
+    EXPECT_TRUE(lines.contains("Type=Application"));
+    EXPECT_TRUE(lines.contains("Name=quorvalen"));
+    EXPECT_TRUE(lines.contains("X-GNOME-Autostart-enabled=true"));
+    // Backslash escaped once by the Exec quoting and once more by the string escaping.
+    EXPECT_TRUE(lines.contains(R"(Exec="/opt/a \\\\b/quorvalen" /start)"));
+}
+
+TEST_F(Autostart, EntryWithoutExecOrMarkedHiddenReadsAsMissing)
+{
+    ASSERT_TRUE(QDir().mkpath(platform::autostartFolder()));
+    const QByteArray entries[] = {
+        "[Desktop Entry]\nType=Application\nName=quorvalen\n",
+        "[Other Group]\nExec=/usr/bin/elsewhere\n",
+        "[Desktop Entry]\nExec=/opt/quorvalen /start\nHidden=true\n",
+    };
+    for (const QByteArray& entry : entries) {
+        writeFile(entryFile(), entry);
+        QString text = QStringLiteral("left over");
+        EXPECT_FALSE(platform::ReadRegistryString(name, text)) << entry.constData();
+        EXPECT_TRUE(text.isEmpty());
+    }
+}
+
+TEST_F(Autostart, ReadsEntriesWrittenByOtherTools)
+{
+    ASSERT_TRUE(QDir().mkpath(platform::autostartFolder()));
+    writeFile(entryFile(), "# made by hand\r\n[Desktop Entry]\r\nName=quorvalen\r\nExec = \"/opt/q\" /start\r\n"
+                           "[Desktop Action x]\r\nExec=other\r\n");
+    QString text;
+    EXPECT_TRUE(platform::ReadRegistryString(name, text));
+    EXPECT_EQ(text, QStringLiteral("\"/opt/q\" /start"));
+}
+
+TEST_F(Autostart, DeleteRemovesTheEntryAndIgnoresAMissingOne)
+{
+    platform::DeleteRegistryValue(name);
+    ASSERT_TRUE(platform::WriteRegistryString(name, QStringLiteral("x")));
+    platform::DeleteRegistryValue(name);
+    QString text;
+    EXPECT_FALSE(platform::ReadRegistryString(name, text));
+    EXPECT_FALSE(QFile::exists(entryFile()));
+    platform::DeleteRegistryValue(name);
+}
+
+TEST_F(Autostart, WriteFailsWhenTheFolderCannotBeMade)
+{
+    writeFile(home.filePath(QStringLiteral("config")), "a file where the folder should be");
+    EXPECT_FALSE(platform::WriteRegistryString(name, QStringLiteral("x")));
+}
+
+TEST(AutostartCommand, QuotesTheProgramPath)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("/opt/quorvalen"), QStringLiteral(R"("/opt/quorvalen" /start)")},
+        {QStringLiteral("/home/me/my apps/quorvalen"), QStringLiteral(R"("/home/me/my apps/quorvalen" /start)")},
+        {QStringLiteral(R"(/a"b`c$d\e/quorvalen)"), QStringLiteral(R"("/a\"b\`c\$d\\e/quorvalen" /start)")},
+        {QStringLiteral("/100%/quorvalen"), QStringLiteral(R"("/100%%/quorvalen" /start)")},
+    };
+    for (const auto& [program, expected] : cases)
+        EXPECT_EQ(platform::autostartCommand(program, QStringLiteral("/start")), expected);
+    EXPECT_EQ(platform::autostartCommand(QStringLiteral("/opt/quorvalen"), QString()), QStringLiteral(R"("/opt/quorvalen")"));
+}
+
+// --- links ---
+
+class Links : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        platform::setLinkOpener([this](const QString& url) { opened.push_back(url); });
+    }
+    void TearDown() override { platform::setLinkOpener({}); }
+
+    std::vector<QString> opened;
+};
+
+TEST_F(Links, OpensAbsoluteWebLinks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"http://example.com/news/1.html", "http://example.com/news/1.html"},
+        {"https://example.com/a?b=c&d=e#f", "https://example.com/a?b=c&d=e#f"},
+        {"HTTPS://Example.COM/x", "https://example.com/x"},
+        {"\n  http://example.com/padded  \n", "http://example.com/padded"},
+        {"http://example.com/新闻/1", "http://example.com/新闻/1"},
+    };
+    for (const auto& [link, expected] : cases) {
+        opened.clear();
+        EXPECT_TRUE(platform::openLink(QString::fromUtf8(link))) << link;
+        EXPECT_EQ(opened, std::vector<QString>{QString::fromUtf8(expected)}) << link;
+    }
+}
+
+TEST_F(Links, IgnoresEverythingElse)
+{
+    const char* const links[] = {
+        "javascript:alert(1)", "file:///etc/passwd", "/usr/bin/xterm", "news/item.html", "", "   ",
+        "http://", "https:///path", "ftp://example.com/file", "mailto:a@example.com", "http://exa mple.com/",
+        "http://example.com/%zz",
+    };
+    for (const char* link : links)
+        EXPECT_FALSE(platform::openLink(QString::fromUtf8(link))) << link;
+    EXPECT_TRUE(opened.empty());
+}
+
+// --- pointer ---
+
+TEST(CursorPos, ComesFromTheInstalledSource)
+{
+    platform::setCursorSource([] { return QPoint(123, 45); });
+    EXPECT_EQ(platform::cursorPos(), QPoint(123, 45));
+    platform::setCursorSource({});
+    EXPECT_EQ(platform::cursorPos(), QCursor::pos());
+}
+
+// --- single instance ---
+
+TEST(SingleInstanceLock, OnePerExecutablePath)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString first = folder.filePath(QStringLiteral("a/quorvalen"));
+    const QString second = folder.filePath(QStringLiteral("b/quorvalen"));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("a"))));
+    writeFile(first, "exe");
+    const QString link = folder.filePath(QStringLiteral("link-to-first"));
+    ASSERT_TRUE(QFile::link(first, link));
+
+    EXPECT_TRUE(platform::acquireSingleInstanceLock(first));
+    EXPECT_FALSE(platform::acquireSingleInstanceLock(first));
+    EXPECT_FALSE(platform::acquireSingleInstanceLock(link));
+    EXPECT_FALSE(platform::acquireSingleInstanceLock(folder.filePath(QStringLiteral("a/../a/quorvalen"))));
+    EXPECT_TRUE(platform::acquireSingleInstanceLock(second));
+}
+
+// --- window effects on the offscreen platform: the Qt side of each effect ---
+
+class WindowEffects : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.setWindowFlag(Qt::FramelessWindowHint);
+        window.setGeometry(100, 100, 40, 20);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    }
+
+    QWidget window;
+};
+
+TEST_F(WindowEffects, OpacityIsClampedToTheByteRange)
+{
+    const std::pair<int, double> cases[] = {{128, 128 / 255.0}, {300, 1.0}, {-5, 0.0}, {0, 0.0}, {255, 1.0}};
+    for (const auto& [alpha, expected] : cases) {
+        platform::SetWindowOpacity(&window, alpha);
+        EXPECT_NEAR(window.windowOpacity(), expected, 1.0 / 255) << alpha;
+    }
+}
+
+TEST_F(WindowEffects, InputTransparencyAndTopmostAreWindowFlags)
+{
+    QWindow* handle = window.windowHandle();
+    ASSERT_NE(handle, nullptr);
+    const std::pair<void (*)(QWidget*, bool), Qt::WindowType> effects[] = {
+        {platform::setInputTransparent, Qt::WindowTransparentForInput},
+        {platform::setStaysOnTop, Qt::WindowStaysOnTopHint},
+    };
+    for (const auto& [apply, flag] : effects) {
+        apply(&window, true);
+        EXPECT_TRUE(handle->flags().testFlag(flag));
+        EXPECT_TRUE(handle->flags().testFlag(Qt::FramelessWindowHint));
+        apply(&window, false);
+        EXPECT_FALSE(handle->flags().testFlag(flag));
+    }
+}
+
+TEST(WindowEffectsWithoutWindow, AreIgnored)
+{
+    QWidget unshown;
+    ASSERT_EQ(unshown.windowHandle(), nullptr);
+    platform::setInputTransparent(&unshown, true);
+    platform::setStaysOnTop(&unshown, true);
+    EXPECT_EQ(unshown.windowHandle(), nullptr);
+    platform::setInputTransparent(nullptr, true);
+    platform::setStaysOnTop(nullptr, true);
+    platform::SetWindowOpacity(nullptr, 10);
+    platform::applyMagentaColorKey(nullptr);
+}
+
+TEST(MagentaKeyRegion, KeepsEveryPixelButMagenta)
+{
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 10, 10, QColor(255, 0, 255));
+    painter.fillRect(15, 5, 1, 1, QColor(255, 0, 255));
+    painter.fillRect(2, 2, 1, 1, QColor(254, 0, 255)); // nearly magenta stays
+    painter.end();
+
+    const QRegion expected = QRegion(10, 0, 10, 10).subtracted(QRegion(15, 5, 1, 1)) + QRegion(2, 2, 1, 1);
+    EXPECT_EQ(platform::magentaKeyRegion(image), expected);
+}
+
+TEST_F(WindowEffects, ColorKeyMasksTheMagentaPartOfTheRendering)
+{
+    window.setAutoFillBackground(true);
+    window.setPalette(QPalette(QColor(255, 0, 255)));
+    QWidget white(&window);
+    white.setAutoFillBackground(true);
+    white.setPalette(QPalette(Qt::white));
+    white.setGeometry(20, 0, 20, 20);
+    white.show();
+
+    platform::applyMagentaColorKey(&window);
+    EXPECT_EQ(window.mask(), QRegion(20, 0, 20, 20));
+
+    // A new picture is keyed whole, not within the old mask.
+    white.setGeometry(10, 0, 30, 20);
+    platform::applyMagentaColorKey(&window);
+    EXPECT_EQ(window.mask(), QRegion(10, 0, 30, 20));
+}
