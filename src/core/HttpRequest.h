@@ -11,24 +11,29 @@
 #include <utility>
 
 class QNetworkReply;
+class QNetworkRequest;
 
 // One asynchronous HTTP request over the application's QNetworkAccessManager. Start it with post()
-// or get(); finished() is emitted exactly once, on the thread that started it, unless abort() or
-// the destruction of the object comes first (then nothing is emitted). Redirects are followed (at
-// most MaxRedirects), gzip is decoded, and a body larger than MaxBodyBytes or an answer that takes
-// longer than the deadline counts as a failure.
+// or get(); finished() is emitted exactly once, from the event loop of the thread that started it,
+// unless abort() or the destruction of the object comes first (then nothing is emitted). Redirects
+// are followed (at most MaxRedirects), gzip is decoded, and a body larger than MaxBodyBytes or an
+// answer that takes longer than the deadline counts as a failure. Only http and https addresses are
+// fetched; any other address (file:, ftp:, empty, invalid) fails without a status, asynchronously
+// like every other failure.
 class HttpRequest : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 MaxBodyBytes = 16 * 1024 * 1024;
     static constexpr int MaxRedirects = 10;
+    static constexpr const char* UserAgent = "quorvalen/9.34";
 
     using Header = std::pair<QByteArray, QByteArray>;
 
     explicit HttpRequest(QObject* parent = nullptr);
     ~HttpRequest() override;
 
-    // deadlineMs bounds the whole exchange, from sending to the last byte of the body.
+    // deadlineMs bounds the whole exchange, from sending to the last byte of the body. Starting a
+    // request while another is running aborts the earlier one.
     void post(const QUrl& url, const QByteArray& body, const QList<Header>& headers, int deadlineMs);
     void get(const QUrl& url, int deadlineMs);
     // Stops the request; finished() will not be emitted.
@@ -38,8 +43,9 @@ public:
     // The HTTP status of the final answer, or nullopt when there is none (refused, unreachable,
     // invalid address, timed out before the headers ...).
     std::optional<int> status() const { return m_status; }
-    // True when the whole body arrived within the limits.
+    // True when the whole body arrived within the limits, whatever the status.
     bool succeeded() const { return m_succeeded; }
+    // The decoded body of the answer; empty after a failure.
     QByteArray body() const { return m_body; }
     // The charset parameter of the answer's Content-Type, or empty.
     QString charset() const { return m_charset; }
@@ -49,14 +55,21 @@ Q_SIGNALS:
     void finished();
 
 private:
-    void start(QNetworkReply* reply, int deadlineMs);
+    // Resets the state and arms the deadline; false when the address is not to be fetched.
+    bool begin(const QUrl& url, int deadlineMs);
+    QNetworkRequest makeRequest(const QUrl& url, int deadlineMs) const;
+    void watch(QNetworkReply* reply);
     void onReadyRead();
     void onFinished();
+    bool takeBody();
     void fail(const QString& error);
-    void complete();
+    void finish();
+    void releaseReply();
 
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
+    // What a firing deadline reports: a timeout, or (at 0 ms) an address that is not fetched.
+    QString m_deadlineError;
     std::optional<int> m_status;
     bool m_succeeded = false;
     QByteArray m_body;
