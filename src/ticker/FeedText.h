@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// How the texts of a feed item are shown. The bar and the popup display them as plain text only, so
+// a feed can never inject markup; these functions turn what the feed wrote into that plain text.
+namespace FeedText {
+
+// A title on one line: every run of white space (line breaks, tabs, no-break spaces ...) becomes one
+// space, and the ends are trimmed.
+QString title(const QString& text);
+
+// The summary for the popup. Feeds often write their descriptions as HTML (escaped or in CDATA):
+// such a summary becomes its text content, with tags removed, character references decoded, line
+// breaks for <br> and the ends of blocks, and scripts and styles dropped. A summary without markup
+// keeps its line breaks. Either way, spaces are tidied, runs of blank lines become one blank line,
+// and the ends are trimmed.
+QString summary(const QString& text);
+
+// The link as written, without surrounding white space.
+QString link(const QString& text);
+
+} // namespace FeedText

@@ -1,0 +1,105 @@
+#include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Response = TestHttpServer::Response;
+
+// Generous: only a hanging tool waits this long.
+constexpr int WaitLimitMs = 30000;
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the tool while this process's event loop keeps serving the test server.
+ToolRun runFeedcheck(const QStringList& arguments)
+{
+    QProcess process;
+    QSignalSpy finished(&process, &QProcess::finished);
+    process.start(QStringLiteral(FEEDCHECK_PATH), arguments);
+    EXPECT_TRUE(finished.wait(WaitLimitMs));
+    return ToolRun{process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+QByteArray rss(const QByteArray& items)
+{
+    return R"(<?xml version="1.0" encoding="utf-8"?><rss version="2.0"><channel><title>Channel</title>)" + items
+        + "</channel></rss>";
+}
+
+class FeedcheckTest : public ::testing::Test {
+protected:
+    ToolRun check(const QByteArray& path) { return runFeedcheck({server.url(QString::fromLatin1(path)).toString()}); }
+
+    TestHttpServer server;
+};
+
+TEST_F(FeedcheckTest, PrintsOneEscapedLinePerItem)
+{
+    server.route("/feed", Response::ok(rss("<item><title>Tab\there</title><link> http://a.example/x&#9;y </link>"
+                                           "<description>Line one\nC:\\path</description></item>"
+                                           "<item><title>新闻</title><description>&lt;p&gt;A &amp;amp; B&lt;/p&gt;"
+                                           "</description></item>")));
+    const ToolRun run = check("/feed");
+
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("0\tTab here\thttp://a.example/x\\ty\tLine one\\nC:\\\\path\n"
+                                                         "1\t新闻\t\tA & B\n"));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(FeedcheckTest, LinksEndAtIndex255)
+{
+    QByteArray items;
+    for (int i = 0; i < 300; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        items += "<item><title>T" + n + "</title><link>http://b.example/" + n + "</link></item>";
+    }
+    server.route("/long", Response::ok(rss(items)));
+    const ToolRun run = check("/long");
+
+    EXPECT_EQ(run.exitCode, 0);
+    const QList<QByteArray> lines = run.out.split('\n');
+    ASSERT_EQ(lines.size(), 301); // and the empty rest after the last line break
+    EXPECT_EQ(lines[0], "0\tT0\thttp://b.example/0\t");
+    EXPECT_EQ(lines[255], "255\tT255\thttp://b.example/255\t");
+    EXPECT_EQ(lines[256], "256\tT256\t\t");
+    EXPECT_EQ(lines[299], "299\tT299\t\t");
+}
+
+TEST_F(FeedcheckTest, PrintsTheBarsMessageAndExits1)
+{
+    server.route("POST", "/gone", Response::withStatus(404));
+    server.route("GET", "/gone", Response::ok(rss("<item><title>Hidden</title></item>")));
+    server.route("/page", Response::ok("<html><body>Not a feed</body></html>", "text/html"));
+    const std::pair<const char*, QString> cases[] = {
+        {"/gone", QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!\n")},
+        {"/page", QStringLiteral("该频道内容为空!请更换新闻地址!\n")},
+    };
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        const ToolRun run = check(path);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(QString::fromUtf8(run.out), message);
+    }
+}
+
+TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
+{
+    for (const QStringList& arguments : {QStringList{}, QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}}) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const ToolRun run = runFeedcheck(arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.startsWith("usage: quorvalen-feedcheck ADDRESS")) << run.err.toStdString();
+    }
+}
+
+} // namespace

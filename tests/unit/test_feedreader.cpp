@@ -1,0 +1,322 @@
+#include "ticker/FeedReader.h"
+#include "ticker/FeedText.h"
+
+#include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+using Response = TestHttpServer::Response;
+using Outcome = FeedResult::Outcome;
+
+// Generous: only a broken fetch waits this long.
+constexpr int WaitLimitMs = 20000;
+
+QByteArray item(const QByteArray& title, const QByteArray& link, const QByteArray& description)
+{
+    return "<item><title>" + title + "</title><link>" + link + "</link><description>" + description
+        + "</description></item>";
+}
+
+// An RSS 2.0 document whose channel has its own title, link and description, which are never read.
+QByteArray rss(const QByteArray& items, const QByteArray& declaration = R"(<?xml version="1.0" encoding="utf-8"?>)")
+{
+    return declaration + R"(<rss version="2.0" xmlns:dc="http://purl.org/dc/elements/1.1/")"
+        + R"( xmlns:media="http://search.yahoo.com/mrss/"><channel><title>Channel</title>)"
+        + "<link>http://channel.example/</link><description>About the channel</description>" + items
+        + "</channel></rss>";
+}
+
+QByteArray manyItems(int count)
+{
+    QByteArray items;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        items += item("Title " + n, "http://news.example/" + n, "Summary " + n);
+    }
+    return items;
+}
+
+class FeedReaderTest : public ::testing::Test {
+protected:
+    FeedReaderTest()
+    {
+        QObject::connect(&reader, &FeedReader::finished, [this](const FeedResult& result) { results.push_back(result); });
+    }
+
+    // Fetches the path of the test server and waits for the one result.
+    FeedResult fetch(const QByteArray& path)
+    {
+        reader.fetch(server.url(QString::fromLatin1(path)).toString());
+        return waitForResult();
+    }
+
+    FeedResult waitForResult()
+    {
+        const bool arrived = QTest::qWaitFor([this] { return !results.empty(); }, WaitLimitMs);
+        EXPECT_TRUE(arrived);
+        EXPECT_EQ(results.size(), 1u);
+        const FeedResult result = arrived ? results.back() : FeedResult{};
+        results.clear();
+        return result;
+    }
+
+    std::vector<QByteArray> methods() const
+    {
+        std::vector<QByteArray> seen;
+        for (const TestHttpServer::Request& request : server.requests())
+            seen.push_back(request.method);
+        return seen;
+    }
+
+    TestHttpServer server;
+    FeedReader reader;
+    std::vector<FeedResult> results;
+};
+
+TEST_F(FeedReaderTest, ProbesThenReadsTheItemsInDocumentOrder)
+{
+    server.route("/feed", Response::ok(rss(item("One", "http://a.example/1", "First") + item("Two", "http://a.example/2", "Second")
+                                           + item("Three", "http://a.example/3", "Third"))));
+    const FeedResult result = fetch("/feed");
+
+    ASSERT_EQ(result.outcome, Outcome::Items);
+    ASSERT_EQ(result.items.size(), 3u);
+    const char* titles[] = {"One", "Two", "Three"};
+    const char* summaries[] = {"First", "Second", "Third"};
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(result.items[i].title, titles[i]);
+        EXPECT_EQ(result.items[i].link, QStringLiteral("http://a.example/%1").arg(i + 1));
+        EXPECT_TRUE(result.items[i].hasLink);
+        EXPECT_EQ(result.items[i].description, summaries[i]);
+    }
+    ASSERT_EQ(methods(), (std::vector<QByteArray>{"POST", "GET"}));
+    const TestHttpServer::Request& probe = server.requests().front();
+    EXPECT_EQ(probe.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(probe.body, "YourName=Qibar&OtherInfo=How   are   you");
+    EXPECT_FALSE(reader.isFetching());
+}
+
+TEST_F(FeedReaderTest, ReadsOnlyTheItemsOwnTitleLinkAndDescriptionInAnyCase)
+{
+    const QByteArray items = "<item><Title>Mixed</Title><LINK>http://b.example/</LINK><Description>Case</Description></item>"
+                             "<item><dc:title>Prefixed title</dc:title><title>Plain</title>"
+                             "<media:description>Prefixed summary</media:description><description>Own</description>"
+                             "<title>Later title</title><guid>http://guid.example/</guid></item>";
+    const FeedResult result = FeedReader::parse(rss(items));
+
+    ASSERT_EQ(result.items.size(), 2u);
+    EXPECT_EQ(result.items[0].title, "Mixed");
+    EXPECT_EQ(result.items[0].link, "http://b.example/");
+    EXPECT_EQ(result.items[0].description, "Case");
+    EXPECT_EQ(result.items[1].title, "Later title");
+    EXPECT_EQ(result.items[1].description, "Own");
+    EXPECT_FALSE(result.items[1].hasLink);
+}
+
+TEST_F(FeedReaderTest, MissingChildrenGiveEmptyTextsNotThePreviousItems)
+{
+    const QByteArray items = item("Full", "http://c.example/", "Everything")
+        + "<item><link>http://c.example/only-link</link></item><item><title>No link</title></item>";
+    const FeedResult result = FeedReader::parse(rss(items));
+
+    ASSERT_EQ(result.items.size(), 3u);
+    EXPECT_EQ(result.items[1].title, "");
+    EXPECT_EQ(result.items[1].description, "");
+    EXPECT_EQ(result.items[1].link, "http://c.example/only-link");
+    EXPECT_EQ(result.items[2].title, "No link");
+    EXPECT_EQ(result.items[2].link, "");
+    EXPECT_FALSE(result.items[2].hasLink);
+}
+
+TEST_F(FeedReaderTest, OnlyA404ProbeMeansNoAddress)
+{
+    struct Case {
+        int probeStatus;
+        Outcome outcome;
+        std::vector<QByteArray> methods;
+    };
+    for (const Case& c : {Case{404, Outcome::NoAddress, {"POST"}}, Case{405, Outcome::Items, {"POST", "GET"}},
+                          Case{500, Outcome::Items, {"POST", "GET"}}}) {
+        SCOPED_TRACE(c.probeStatus);
+        TestHttpServer feedServer;
+        feedServer.route("POST", "/feed", Response::withStatus(c.probeStatus));
+        feedServer.route("GET", "/feed", Response::ok(rss(item("Loaded", "http://d.example/", "Yes"))));
+        reader.fetch(feedServer.url("/feed").toString());
+        const FeedResult result = waitForResult();
+        EXPECT_EQ(result.outcome, c.outcome);
+        std::vector<QByteArray> seen;
+        for (const TestHttpServer::Request& request : feedServer.requests())
+            seen.push_back(request.method);
+        EXPECT_EQ(seen, c.methods);
+    }
+}
+
+TEST_F(FeedReaderTest, NoAnswerToTheProbeMeansNoAddress)
+{
+    reader.setDeadlines(300, FeedReader::LoadDeadlineMs);
+    server.route("POST", "/silent", Response::neverAnswer());
+    server.route("POST", "/closed", Response::closeWithoutAnswer());
+    for (const QString& address : {TestHttpServer::refusedUrl().toString(), server.url("/silent").toString(),
+                                   server.url("/closed").toString(), QString(), QStringLiteral("not an address"),
+                                   QStringLiteral("file:///etc/passwd")}) {
+        SCOPED_TRACE(address.toStdString());
+        reader.fetch(address);
+        const FeedResult result = waitForResult();
+        EXPECT_EQ(result.outcome, Outcome::NoAddress);
+        EXPECT_TRUE(result.items.empty());
+    }
+}
+
+TEST_F(FeedReaderTest, WhatCannotBeReadAsItemsIsAnEmptyChannel)
+{
+    reader.setDeadlines(FeedReader::ProbeDeadlineMs, 300);
+    server.route("/html", Response::ok("<!DOCTYPE html><html><head><title>Page</title></head><body><p>Hi</p></body></html>",
+                                       "text/html; charset=utf-8"));
+    server.route("/empty", Response::ok(rss("")));
+    server.route("/broken", Response::ok(rss(item("Cut", "http://e.example/", "off")).chopped(20)));
+    server.route("/atom", Response::ok(R"(<feed xmlns="http://www.w3.org/2005/Atom"><entry><title>A</title></entry></feed>)"));
+    server.route("POST", "/slow-load", Response::ok("probe"));
+    server.route("GET", "/slow-load", Response::neverAnswer());
+    server.route("POST", "/lost-load", Response::ok("probe"));
+    server.route("GET", "/lost-load", Response::closeWithoutAnswer());
+    for (const char* path : {"/html", "/empty", "/broken", "/atom", "/slow-load", "/lost-load"}) {
+        SCOPED_TRACE(path);
+        const FeedResult result = fetch(path);
+        EXPECT_EQ(result.outcome, Outcome::EmptyChannel);
+        EXPECT_TRUE(result.items.empty());
+    }
+}
+
+TEST_F(FeedReaderTest, ReturnsEveryItemOfALongFeed)
+{
+    server.route("/long", Response::ok(rss(manyItems(300))));
+    const FeedResult result = fetch("/long");
+
+    ASSERT_EQ(result.items.size(), 300u);
+    EXPECT_EQ(result.items[255].link, "http://news.example/255");
+    EXPECT_EQ(result.items[299].title, "Title 299");
+    EXPECT_EQ(result.items[299].link, "http://news.example/299");
+}
+
+TEST_F(FeedReaderTest, DecodesChineseByDeclarationOrByHeader)
+{
+    const QByteArray newsTitle = "\xd0\xc2\xce\xc5\xb1\xea\xcc\xe2";      // 新闻标题 in GB2312
+    const QByteArray chineseSummary = "\xd6\xd0\xce\xc4\xd5\xaa\xd2\xaa"; // 中文摘要 in GBK
+    const QByteArray items = item(newsTitle, "http://f.example/", chineseSummary);
+    server.route("/declared", Response::ok(rss(items, R"(<?xml version="1.0" encoding="GB2312"?>)"), "text/xml"));
+    server.route("/header", Response::ok(rss(items, ""), "application/rss+xml; charset=GBK"));
+    for (const char* path : {"/declared", "/header"}) {
+        SCOPED_TRACE(path);
+        const FeedResult result = fetch(path);
+        ASSERT_EQ(result.items.size(), 1u);
+        EXPECT_EQ(result.items[0].title, QStringLiteral("新闻标题"));
+        EXPECT_EQ(result.items[0].description, QStringLiteral("中文摘要"));
+    }
+}
+
+TEST_F(FeedReaderTest, ANewerFetchCancelsTheOlder)
+{
+    server.route("/older", Response::ok(rss(item("Older", "http://g.example/1", ""))));
+    server.route("/newer", Response::ok(rss(item("Newer", "http://g.example/2", ""))));
+    reader.fetch(server.url("/older").toString());
+    // The older probe's answer is on its way when the newer fetch starts.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests().empty(); }, WaitLimitMs));
+
+    const FeedResult result = fetch("/newer");
+    ASSERT_EQ(result.items.size(), 1u);
+    EXPECT_EQ(result.items[0].title, "Newer");
+}
+
+TEST_F(FeedReaderTest, AbortOrDestructionMidFetchReportsNothing)
+{
+    server.route("POST", "/probe-hangs", Response::neverAnswer());
+    server.route("POST", "/load-hangs", Response::ok("probe"));
+    server.route("GET", "/load-hangs", Response::neverAnswer());
+    for (const char* path : {"/probe-hangs", "/load-hangs"}) {
+        SCOPED_TRACE(path);
+        for (const bool destroy : {false, true}) {
+            auto owned = std::make_unique<FeedReader>();
+            int reports = 0;
+            QObject::connect(owned.get(), &FeedReader::finished, [&reports] { ++reports; });
+            const size_t before = server.requests().size();
+            const size_t expected = before + (QByteArray(path) == "/load-hangs" ? 2 : 1);
+            owned->fetch(server.url(QString::fromLatin1(path)).toString());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == expected; }, WaitLimitMs));
+            if (destroy) {
+                owned.reset();
+            } else {
+                owned->abort();
+                EXPECT_FALSE(owned->isFetching());
+            }
+            QCoreApplication::processEvents();
+            EXPECT_EQ(reports, 0);
+        }
+    }
+}
+
+TEST_F(FeedReaderTest, MessagesAreTheBarsSingleTitles)
+{
+    EXPECT_EQ(FeedReader::messageTitle(Outcome::NoAddress), QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
+    EXPECT_EQ(FeedReader::messageTitle(Outcome::EmptyChannel), QStringLiteral("该频道内容为空!请更换新闻地址!"));
+    EXPECT_EQ(FeedReader::messageTitle(Outcome::Items), "");
+}
+
+TEST_F(FeedReaderTest, SummariesInCdataOrEscapedAreReadAsHtml)
+{
+    const QByteArray items = "<item><title><![CDATA[ Breaking:\n  <b>news</b> ]]></title>"
+                             "<description><![CDATA[<p>One<br>Two &amp; three</p>]]></description></item>"
+                             "<item><title>Escaped</title><description>&lt;p&gt;Fish &amp;amp; chips&lt;/p&gt;"
+                             "&lt;p&gt;Peas&lt;/p&gt;</description></item>";
+    const FeedResult result = FeedReader::parse(rss(items));
+
+    ASSERT_EQ(result.items.size(), 2u);
+    EXPECT_EQ(result.items[0].title, "Breaking: <b>news</b>"); // a caption is plain text, markup and all
+    EXPECT_EQ(result.items[0].description, "One\nTwo & three");
+    EXPECT_EQ(result.items[1].description, "Fish & chips\nPeas");
+}
+
+TEST(FeedTextTest, SummariesBecomeTidyPlainText)
+{
+    struct Case {
+        const char16_t* written;
+        const char16_t* shown;
+    };
+    const Case cases[] = {
+        // HTML: tags go, references are decoded, breaks and blocks make lines.
+        {u"<p>Tom &amp; Jerry&nbsp;&eacute;&#233;&#x4E2D;&hellip; &#147;q&#148; &#128512;</p>",
+         u"Tom & Jerry éé中… “q” 😀"},
+        {u"First<br>second<BR/>third<br />fourth<p>para</p><p>next</p><ul><li>a</li><li>b</li></ul><h2>Head</h2>tail",
+         u"First\nsecond\nthird\nfourth\npara\nnext\na\nb\nHead\ntail"},
+        {u"<script type=\"text/javascript\">if (a<b) alert('</p>')</script>Text<STYLE>p { color: red }</STYLE> more",
+         u"Text more"},
+        {u"a<!-- <p>hidden</p> -->b<img src=\"pic.png\" alt=\"x\"/>c", u"abc"},
+        {u"<a href=\"http://x.example/?a>b\" title='it>s'>link</a>", u"link"},
+        {u"<div>  many\n\t spaces   here </div>", u"many spaces here"},
+        {u"a<br><br><br><br>b<p></p><p></p><p>c</p>", u"a\n\nb\nc"},
+        {u"<b>a < b</b> &bogus; & <i>x</i> &#0; <unclosed", u"a < b &bogus; & x \uFFFD <unclosed"},
+        {u"<table><tr><td>1</td><td>2</td></tr><tr><td>3</td></tr></table>", u"1 2\n3"},
+        // Plain text keeps its lines; spaces and blank-line runs are tidied.
+        {u"  Line one\r\nLine two\n\n\n\nLine   three\t \n ", u"Line one\nLine two\n\nLine three"},
+        {u"Fish & chips < 5 \u20AC; x>y", u"Fish & chips < 5 \u20AC; x>y"},
+        {u"", u""},
+    };
+    for (const Case& c : cases) {
+        const QString written = QString::fromUtf16(c.written);
+        SCOPED_TRACE(written.toStdString());
+        EXPECT_EQ(FeedText::summary(written), QString::fromUtf16(c.shown));
+    }
+}
+
+TEST(FeedTextTest, TitlesAreOneLineAndLinksTrimmed)
+{
+    EXPECT_EQ(FeedText::title(QStringLiteral(" Big\n\tnews\u00A0 \r\n today  ")), "Big news today");
+    EXPECT_EQ(FeedText::title(QStringLiteral("AT&amp;T <b>")), "AT&amp;T <b>");
+    EXPECT_EQ(FeedText::link(QStringLiteral(" \n http://h.example/a b \t")), "http://h.example/a b");
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// quorvalen-feedcheck ADDRESS: fetches a feed with the bar's own reader and prints what the bar would
+// show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's message.
+#include "core/RuntimeState.h"
+#include "ticker/FeedReader.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <cstdio>
+#include <tuple>
+
+namespace {
+
+// The bar keeps links for this many titles only; later titles open nothing.
+constexpr size_t LinkSlots = std::tuple_size_v<decltype(RuntimeState::ItemLinks)>;
+
+// One field on one line: backslash, tab and line ends written as escapes.
+QByteArray field(const QString& text)
+{
+    QByteArray escaped;
+    escaped.reserve(text.size());
+    for (char c : text.toUtf8()) {
+        switch (c) {
+        case '\\': escaped += "\\\\"; break;
+        case '\t': escaped += "\\t"; break;
+        case '\n': escaped += "\\n"; break;
+        case '\r': escaped += "\\r"; break;
+        default: escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QByteArray itemLines(const std::vector<FeedItem>& items)
+{
+    QByteArray out;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const FeedItem& item = items[i];
+        out += QByteArray::number(qulonglong(i)) + '\t' + field(item.title) + '\t'
+            + field(i < LinkSlots ? item.link : QString()) + '\t' + field(item.description) + '\n';
+    }
+    return out;
+}
+
+void write(const QByteArray& text, FILE* stream)
+{
+    std::fwrite(text.constData(), 1, size_t(text.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 2) {
+        write("usage: quorvalen-feedcheck ADDRESS\n"
+              "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
+              "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n",
+              stderr);
+        return 2;
+    }
+    FeedReader reader;
+    int exitCode = 1;
+    QObject::connect(&reader, &FeedReader::finished, &app, [&](const FeedResult& result) {
+        if (result.outcome == FeedResult::Outcome::Items) {
+            write(itemLines(result.items), stdout);
+            exitCode = 0;
+        } else {
+            write(FeedReader::messageTitle(result.outcome).toUtf8() + '\n', stdout);
+        }
+        app.quit();
+    });
+    reader.fetch(arguments.at(1));
+    app.exec();
+    return exitCode;
+}
