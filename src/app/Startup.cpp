@@ -5,6 +5,7 @@
 #include "core/Seams.h"
 #include "core/SettingsFile.h"
 #include "platform/Platform.h"
+#include "ticker/TickerWindows.h"
 
 StartupResult runStartup(const QStringList& arguments, const QString& executablePath)
 {
@@ -18,10 +19,12 @@ StartupResult runStartup(const QStringList& arguments, const QString& executable
     LoadFeedList(seams::programFile(FeedListFileName));
 
     if (!arguments.join(QString()).isEmpty()) {
+        loadBar();
         state().TickerShown = false;
         state().ScheduleArmed = false;
         return StartupResult::LoadHidden;
     }
+    showBar();
     state().ScheduleArmed = true;
     return StartupResult::ShowBar;
 }

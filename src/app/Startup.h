@@ -5,11 +5,11 @@
 
 enum class StartupResult {
     Ended,      // a second instance, or config.xml could not be read: the process is ending
-    ShowBar,    // show the bar; the schedule is armed
-    LoadHidden, // started with an argument (autostart passes "/start"): load the bar hidden
+    ShowBar,    // the bar is shown; the schedule is armed
+    LoadHidden, // started with an argument (autostart passes "/start"): the bar is loaded hidden
 };
 
-// Start-up up to the showing of the bar: refuses a second instance of executablePath silently, sets
-// the default gradient angle, reads config.xml and rss.xml from the program folder, and sets
-// TickerShown and ScheduleArmed by the command line (any non-empty argument starts hidden).
+// Start-up: refuses a second instance of executablePath silently, sets the default gradient angle,
+// reads config.xml and rss.xml from the program folder, then shows the bar and arms the schedule,
+// or, with any non-empty argument, loads the bar hidden with the schedule disarmed.
 StartupResult runStartup(const QStringList& arguments, const QString& executablePath);

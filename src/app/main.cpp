@@ -1,8 +1,9 @@
 #include "app/Startup.h"
 #include "platform/Platform.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/frmmain.h"
 
 #include <QApplication>
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -19,7 +20,8 @@ int main(int argc, char** argv)
     const QStringList arguments = QApplication::arguments().mid(1);
     if (runStartup(arguments, QApplication::applicationFilePath()) == StartupResult::Ended)
         return 0;
-
-    std::fprintf(stderr, "quorvalen: settings and feed list read; the ticker bar is not part of this build yet.\n");
-    return 0;
+    // Until the tray icon exists there is no way back to a closed bar, so closing it ends the program.
+    if (frmmain* bar = loadedBar())
+        QObject::connect(bar, &QObject::destroyed, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
 }

@@ -46,7 +46,11 @@ void SetWindowOpacity(QWidget* window, int alpha)
 {
     if (!window)
         return;
+    // Qt does not paint a window while its opacity is 0; repaint it whole once it can be seen.
+    const bool becomesVisible = window->windowOpacity() == 0.0 && alpha > 0;
     window->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+    if (becomesVisible)
+        window->update();
     flushX11();
 }
 

@@ -1,0 +1,9 @@
+#include "ticker/BarState.h"
+
+BarState& barState()
+{
+    static BarState s;
+    return s;
+}
+
+void resetBarState() { barState() = BarState{}; }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ticker/clsGradient.h"
+
+#include <QtGlobal>
+#include <array>
+#include <memory>
+
+// What the bar keeps across its unloads and reloads: its two gradient painters (created once, so a
+// reload does not reset the shared gradient colours), the feed rotation, the middle-button state and
+// the popup picture numbers of the current titles.
+struct BarState {
+    std::unique_ptr<clsGradient> BarPainter;
+    std::unique_ptr<clsGradient> PanelPainter;
+    qint16 NextFeedIndex = 0;  // feed to load at the next end of a pass
+    bool FastScroll = false;   // the middle button is held: eight steps a tick
+    std::array<qint16, 256> ItemPictureNumbers{}; // popup background picture of title i, 0..41
+};
+
+BarState& barState();
+// Back to a fresh start (for tests): no painters, first feed, no fast scrolling.
+void resetBarState();

@@ -1,0 +1,42 @@
+#include "ticker/SettingFonts.h"
+
+#include "core/Settings.h"
+#include "ticker/clsGradient.h"
+
+namespace {
+
+QFont fontFrom(const QString& name, const QString& size, const QString& bold, const QString& italic,
+               const QString& strikethru, const QString& underline)
+{
+    QFont font(name);
+    const double points = settingNumber(size);
+    if (points > 0)
+        font.setPointSizeF(points);
+    font.setBold(settingBool(bold));
+    font.setItalic(settingBool(italic));
+    font.setStrikeOut(settingBool(strikethru));
+    font.setUnderline(settingBool(underline));
+    return font;
+}
+
+} // namespace
+
+QColor colorFromBgr(qint32 bgr) { return QColor::fromRgb(bgrToRgb(bgr)); }
+
+QFont newsFont()
+{
+    const SettingsRecord& s = settings();
+    return fontFrom(s.NewsFontName, s.NewsFontSize, s.NewsFontBold, s.NewsFontItalic, s.NewsFontStrikethru,
+                    s.NewsFontUnderline);
+}
+
+QColor newsColor() { return colorFromBgr(settingColor(settings().NewsForeColor)); }
+
+QFont descriptionFont()
+{
+    const SettingsRecord& s = settings();
+    return fontFrom(s.DesFontName, s.DesFontSize, s.DesFontBold, s.DesFontItalic, s.DesFontStrikethru,
+                    s.DesFontUnderline);
+}
+
+QColor descriptionColor() { return colorFromBgr(settingColor(settings().DesForeColor)); }

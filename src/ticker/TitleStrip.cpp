@@ -1,0 +1,124 @@
+#include "ticker/TitleStrip.h"
+
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+
+TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setObjectName(QStringLiteral("picDraw"));
+    m_paintedOffset = twipsToPixels(m_left);
+    Label1.resize(1);
+    Label2.resize(1);
+    imglogo.resize(1);
+}
+
+void TitleStrip::setStripLeft(qint32 twips)
+{
+    m_left = twips;
+    const int offset = twipsToPixels(twips);
+    const int dx = offset - m_paintedOffset;
+    if (dx == 0)
+        return;
+    m_paintedOffset = offset;
+    if (std::abs(dx) < width())
+        scroll(dx, 0);
+    else
+        update();
+}
+
+void TitleStrip::setCaption(StripLabel& label, const QString& caption) const
+{
+    label.Caption = caption;
+    const QFontMetrics metrics(m_font);
+    label.Width = metrics.horizontalAdvance(caption) * TwipsPerPixel;
+    label.Height = metrics.height() * TwipsPerPixel;
+}
+
+void TitleStrip::setTitleFont(const QFont& font, const QColor& titleColor, const QColor& shadowColor)
+{
+    m_font = font;
+    m_titleColor = titleColor;
+    m_shadowColor = shadowColor;
+    m_layouts.clear();
+    update();
+}
+
+void TitleStrip::setLogo(const QPixmap& logo)
+{
+    m_logo = logo;
+    update();
+}
+
+void TitleStrip::setView(int left, int top)
+{
+    const QSize bar = parentWidget()->size();
+    const QRect view(left, top, bar.width() - left, bar.height() - top);
+    if (view == geometry())
+        return;
+    m_view = view.topLeft();
+    setGeometry(view);
+    update();
+}
+
+QImage& TitleStrip::backgroundCanvas()
+{
+    const QSize bar = parentWidget()->size().expandedTo(QSize(1, 1));
+    if (m_canvas.size() != bar)
+        m_canvas = QImage(bar, QImage::Format_RGB32);
+    return m_canvas;
+}
+
+void TitleStrip::contentChanged()
+{
+    m_layouts.clear();
+    update();
+}
+
+QPoint TitleStrip::origin() const { return QPoint(m_paintedOffset, 0) - m_view; }
+
+const QStaticText& TitleStrip::layoutOf(const QString& caption)
+{
+    auto it = m_layouts.find(caption);
+    if (it == m_layouts.end()) {
+        QStaticText text(caption);
+        text.setTextFormat(Qt::PlainText);
+        text.setPerformanceHint(QStaticText::AggressiveCaching);
+        text.prepare(QTransform(), m_font);
+        it = m_layouts.insert(caption, text);
+    }
+    return *it;
+}
+
+void TitleStrip::paintEvent(QPaintEvent* event)
+{
+    const QRect area = event->rect();
+    QPainter painter(this);
+    if (!m_canvas.isNull())
+        painter.drawImage(area.topLeft(), m_canvas, area.translated(m_view));
+    else
+        painter.fillRect(area, palette().window());
+
+    const QPoint origin = this->origin();
+    const auto inView = [&](int x, int width) { return x + width >= area.left() && x <= area.right(); };
+
+    if (!m_logo.isNull()) {
+        for (const StripLogo& logo : imglogo) {
+            const int x = origin.x() + twipsToPixels(logo.Left);
+            if (logo.Visible && inView(x, m_logo.width()))
+                painter.drawPixmap(x, origin.y() + twipsToPixels(logo.Top), m_logo);
+        }
+    }
+    painter.setFont(m_font);
+    const auto paintLabels = [&](const std::vector<StripLabel>& labels, const QColor& color) {
+        painter.setPen(color);
+        for (const StripLabel& label : labels) {
+            const int x = origin.x() + twipsToPixels(label.Left);
+            if (label.Visible && !label.Caption.isEmpty() && inView(x, twipsToPixels(label.Width)))
+                painter.drawStaticText(x, origin.y() + twipsToPixels(label.Top), layoutOf(label.Caption));
+        }
+    };
+    paintLabels(Label2, m_shadowColor);
+    paintLabels(Label1, m_titleColor);
+}

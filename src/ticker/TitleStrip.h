@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QStaticText>
+#include <QWidget>
+#include <vector>
+
+// A title or shadow on the strip. Positions and sizes are twips relative to the strip.
+struct StripLabel {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Width = 0;
+    qint32 Height = 0;
+    QString Caption;
+    QString Tag; // the item's summary (titles only)
+    bool Visible = false;
+};
+
+// The logo standing before a title.
+struct StripLogo {
+    qint32 Left = 0;
+    qint32 Top = 0;
+    bool Visible = false;
+};
+
+// The drawing strip of the bar (picDraw). Its model is one very wide surface that moves left under
+// the bar: Left (0 or negative) and Width in twips, carrying the titles Label1, their shadows Label2
+// and the logos imglogo. The widget itself is only as wide as the visible part of the bar: it paints
+// the items in view from cached text layouts over a gradient canvas, and when the strip moves by
+// whole pixels it lets the backing store shift the pixels and paints only the uncovered column.
+class TitleStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit TitleStrip(QWidget* parent = nullptr);
+
+    qint32 stripLeft() const { return m_left; }
+    void setStripLeft(qint32 twips);
+    qint32 stripWidth() const { return m_width; }
+    void setStripWidth(qint32 twips) { m_width = twips; }
+
+    std::vector<StripLabel> Label1;
+    std::vector<StripLabel> Label2;
+    std::vector<StripLogo> imglogo;
+
+    // Sets the caption and sizes the label to its text in the title font.
+    void setCaption(StripLabel& label, const QString& caption) const;
+    void setTitleFont(const QFont& font, const QColor& titleColor, const QColor& shadowColor);
+    const QFont& titleFont() const { return m_font; }
+    void setLogo(const QPixmap& logo);
+    const QPixmap& logo() const { return m_logo; }
+
+    // The part of the bar, in bar pixels, that the widget shows: the bar right of the feed-name
+    // panel (while that is shown) and below the coloured top line. Other bar widgets never overlap
+    // the strip's widget, so that scrolling can move pixels instead of repainting.
+    void setView(int left, int top);
+    // The surface the bar's gradient is painted on: the whole bar. At the bar's angle every row has
+    // one colour, so this is the strip's background at any offset.
+    QImage& backgroundCanvas();
+
+    // Repaints everything after the items changed.
+    void contentChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPoint origin() const; // widget position of the strip's top-left corner
+    const QStaticText& layoutOf(const QString& caption);
+
+    qint32 m_left = -30;
+    qint32 m_width = 0;
+    int m_paintedOffset = 0;
+    QPoint m_view;
+    QFont m_font;
+    QColor m_titleColor = Qt::white;
+    QColor m_shadowColor = Qt::darkGray;
+    QPixmap m_logo;
+    QImage m_canvas;
+    QHash<QString, QStaticText> m_layouts;
+};
+
+// 15 twips make one logical pixel.
+constexpr int TwipsPerPixel = 15;
+inline int twipsToPixels(double twips) { return qRound(twips / TwipsPerPixel); }

@@ -1,0 +1,237 @@
+#include "ticker/frmmain.h"
+
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "ticker/BarState.h"
+#include "ticker/Fades.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/SettingFonts.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+// The pictures of the bar are resources of this static library.
+static void initTickerResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(ticker_images);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+QRect screenGeometry() { return QGuiApplication::primaryScreen()->geometry(); }
+
+// A 240 x 240 twips panel button with its picture and tooltip, hidden until the pointer comes near.
+QLabel* makeButton(QWidget* panel, const char* name, const char* picture, const QString& tip, int left, int top)
+{
+    auto* button = new QLabel(panel);
+    button->setObjectName(QLatin1String(name));
+    button->setPixmap(QPixmap(QLatin1String(picture)));
+    button->setToolTip(tip);
+    button->setGeometry(twipsToPixels(left), twipsToPixels(top), 16, 16);
+    button->hide();
+    return button;
+}
+
+} // namespace
+
+frmmain::frmmain()
+{
+    initTickerResources();
+    setObjectName(QStringLiteral("frmmain"));
+    setWindowTitle(QStringLiteral("Ondravi"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    setPalette(QPalette(Qt::white));
+    resize(twipsToPixels(8925), twipsToPixels(945));
+    createControls();
+
+    connect(&Timer1, &TickTimer::tick, this, &frmmain::Timer1_Timer);
+    connect(&Timer2, &TickTimer::tick, this, &frmmain::Timer2_Timer);
+    connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
+    connect(&m_reader, &FeedReader::finished, this, &frmmain::onFeedFetched);
+}
+
+frmmain::~frmmain() = default;
+
+void frmmain::createControls()
+{
+    picDraw = new TitleStrip(this);
+    picDraw->setToolTip(QStringLiteral("按住鼠标中键可以加快滚动速度"));
+    picDraw->Label1[0].Left = 2055;
+
+    Picture1 = new QWidget(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setAutoFillBackground(true);
+
+    Pict1 = new GradientPanel(QStringLiteral("Pict1"), this);
+    Pict1->hide(); // laid out and shown at the end of the first pass
+    Lab1 = new QLabel(Pict1);
+    Lab2 = new QLabel(Pict1);
+    for (QLabel* label : {Lab1, Lab2}) {
+        QFont font = label->font();
+        font.setPointSizeF(10.5);
+        font.setBold(true);
+        label->setFont(font);
+        label->setTextFormat(Qt::PlainText);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+    }
+    Lab1->setObjectName(QStringLiteral("Lab1"));
+    Lab2->setObjectName(QStringLiteral("Lab2"));
+    ImgL = makeButton(Pict1, "ImgL", ":/ticker/feeds.png", QStringLiteral("更改新闻地址"), 30, 35);
+    ImgC = makeButton(Pict1, "ImgC", ":/ticker/settings.png", QStringLiteral("选项设定"), 30, 300);
+    ImgS = makeButton(Pict1, "ImgS", ":/ticker/prevfeed.png", QStringLiteral("上一个新闻地址"), 0, 45);
+    ImgX = makeButton(Pict1, "ImgX", ":/ticker/nextfeed.png", QStringLiteral("下一个新闻地址"), 0, 330);
+
+    Pict2 = new GradientPanel(QStringLiteral("Pict2"), this);
+    Pict2->resize(twipsToPixels(510), Pict2->height());
+    ImgB = makeButton(Pict2, "ImgB", ":/ticker/play.png", QStringLiteral("播放"), 30, 45);
+    ImgZ = makeButton(Pict2, "ImgZ", ":/ticker/pause.png", QStringLiteral("暂停"), 0, 60);
+    ImgM = makeButton(Pict2, "ImgM", ":/ticker/minimize.png", QStringLiteral("最小化"), 255, 45);
+    ImgQ = makeButton(Pict2, "ImgQ", ":/ticker/prevpage.png", QStringLiteral("前一页"), 0, 345);
+    ImgH = makeButton(Pict2, "ImgH", ":/ticker/nextpage.png", QStringLiteral("后一页"), 270, 345);
+}
+
+void frmmain::Load()
+{
+    const SettingsRecord& s = settings();
+    RuntimeState& st = state();
+    BarState& bar = barState();
+
+    hide();
+    platform::prepareDockWindow(this);
+    if (s.Itra) {
+        platform::SetWindowOpacity(this, 0);
+        st.TickerShown = true;
+    } else {
+        Timer4.setEnabled(false);
+        platform::SetWindowOpacity(this, s.Dtra);
+    }
+    if (!bar.BarPainter)
+        bar.BarPainter = std::make_unique<clsGradient>();
+
+    m_height = s.mfHeight;
+    const qint32 panel = platform::bottomPanelHeight(this).value_or(0) * TwipsPerPixel;
+    m_top = s.mfTop ? 0 : screenHeight() - panel - m_height;
+    placeWindow();
+    picDraw->Label1[0].Top = s.mfNewstop;
+    if (s.mfAbd)
+        SetAppBar(true);
+    picDraw->setStripWidth(2 * screenWidth());
+    PaintBackground();
+    applyTitleFonts();
+    st.RoundCount = 0;
+    st.SecondCount = 0;
+    st.MinuteCount = 0;
+    if (s.mfOntop)
+        platform::setStaysOnTop(this, true);
+
+    QPalette line;
+    line.setColor(QPalette::Window, colorFromBgr(st.GradientColor1));
+    Picture1->setPalette(line);
+    Picture1->setGeometry(0, 0, width(), twipsToPixels(8));
+    picDraw->setView(0, Picture1->height());
+    picDraw->imglogo[0].Top = m_height / 2 - 130;
+    loadLogo();
+    bar.FastScroll = false;
+    bar.NextFeedIndex = 0;
+    Pict2->hide();
+}
+
+qint32 frmmain::screenWidth() { return screenGeometry().width() * TwipsPerPixel; }
+qint32 frmmain::screenHeight() { return screenGeometry().height() * TwipsPerPixel; }
+
+void frmmain::setBarTop(qint32 twips)
+{
+    m_top = twips;
+    move(screenGeometry().x(), screenGeometry().y() + twipsToPixels(m_top));
+}
+
+void frmmain::placeWindow()
+{
+    const QRect screen = screenGeometry();
+    setGeometry(screen.x(), screen.y() + twipsToPixels(m_top), screen.width(), twipsToPixels(m_height));
+    picDraw->setGeometry(0, 0, width(), height());
+}
+
+void frmmain::applyTitleFonts()
+{
+    picDraw->setTitleFont(newsFont(), newsColor(), colorFromBgr(settings().Color3));
+}
+
+void frmmain::loadLogo()
+{
+    if (!settings().mfLogo)
+        return;
+    const QFileInfo chosen(QDir(seams::programFolder()), settings().mfPicLogo);
+    const QString path = !settings().mfPicLogo.isEmpty() && chosen.isFile()
+        ? chosen.filePath()
+        : seams::programFile(QStringLiteral("logo/VOXA-NEWS.gif"));
+    picDraw->setLogo(QPixmap(path));
+}
+
+void frmmain::PaintBackground()
+{
+    BarState& bar = barState();
+    if (!bar.BarPainter)
+        bar.BarPainter = std::make_unique<clsGradient>();
+    clsGradient& painter = *bar.BarPainter;
+    const RuntimeState& st = state();
+    painter.setAngle(st.GradientAngle);
+    painter.setColor1(st.GradientColor1);
+    painter.setColor2(st.GradientColor2);
+    painter.Draw(picDraw->backgroundCanvas());
+    painter.Draw(Pict2->canvas());
+    picDraw->update();
+    Pict2->update();
+}
+
+void frmmain::SetAppBar(bool on)
+{
+    if (!on) {
+        platform::releaseScreenEdge(this);
+        return;
+    }
+    const platform::ScreenEdge edge = settings().mfTop ? platform::ScreenEdge::Top : platform::ScreenEdge::Bottom;
+    platform::reserveScreenEdge(this, edge, geometry());
+    if (settings().mfTop)
+        setBarTop(0);
+}
+
+bool frmmain::isPaused() const { return !ImgB->isHidden(); }
+
+bool frmmain::QueryUnloadAndUnload()
+{
+    SetAppBar(false);
+    RuntimeState& st = state();
+    if (settings().Itra && !st.TickerFadedOut) {
+        st.CustomPromptActive = false;
+        st.TickerShown = false;
+        Timer4.setEnabled(true);
+        return false;
+    }
+    // Every close ends the custom prompt, so that it shows once per prompt time.
+    st.CustomPromptActive = false;
+    m_reader.abort();
+    return true;
+}
+
+void frmmain::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    unloadBar(); // the window system's close goes the same way as every other close
+}
+
+void frmmain::Timer4_Timer() { TickerFade(*this); }

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "core/TickTimer.h"
+#include "ticker/FeedReader.h"
+
+#include <QWidget>
+
+class GradientPanel;
+class QLabel;
+class TitleStrip;
+
+// The ticker bar: a borderless dock window as wide as the screen, docked at its top or bottom edge,
+// scrolling the titles of the active feeds on its strip. Loading it (construction followed by Load)
+// sets it up from the settings; unloading it may turn into a fade-out first.
+class frmmain : public QWidget {
+    Q_OBJECT
+public:
+    frmmain();
+    ~frmmain() override;
+
+    // --- set-up and docking ---
+    void Load();
+    void PaintBackground();
+    void SetAppBar(bool on);
+    // The close request: gives the screen edge back, then either starts a fade-out and refuses
+    // (returns false) or agrees to be unloaded.
+    bool QueryUnloadAndUnload();
+
+    // --- scrolling ---
+    void Timer1_Timer(); // scroll tick
+    void MoveStep();
+    void RebaseStrip();
+    void EndPass();
+    void LayoutCustomPrompt();
+    void Timer2_Timer(); // seconds
+    void FetchFeed();
+
+    // --- fading ---
+    void Timer4_Timer(); // TickerFade
+
+    // Scrolling runs at 10 ms or is stopped (0).
+    void setScrollInterval(int ms) { Timer1.setInterval(ms); }
+    int scrollInterval() const { return Timer1.isRunning() ? Timer1.interval() : 0; }
+    // The bar is paused exactly when the play button is shown.
+    bool isPaused() const;
+
+    // Geometry of the bar in twips.
+    static qint32 screenWidth();
+    static qint32 screenHeight();
+    qint32 barTop() const { return m_top; }
+    void setBarTop(qint32 twips);
+    qint32 barHeight() const { return m_height; }
+
+    // What the strip shows: feed items, one of the two fetch messages, or the custom prompt.
+    enum class StripContent { Items, Message, Prompt };
+    StripContent stripContent() const { return m_content; }
+
+    // Controls.
+    TitleStrip* picDraw = nullptr;
+    QWidget* Picture1 = nullptr;
+    GradientPanel* Pict1 = nullptr;
+    GradientPanel* Pict2 = nullptr;
+    QLabel* Lab1 = nullptr;
+    QLabel* Lab2 = nullptr;
+    QLabel* ImgB = nullptr;
+    QLabel* ImgZ = nullptr;
+    QLabel* ImgM = nullptr;
+    QLabel* ImgQ = nullptr;
+    QLabel* ImgH = nullptr;
+    QLabel* ImgL = nullptr;
+    QLabel* ImgC = nullptr;
+    QLabel* ImgS = nullptr;
+    QLabel* ImgX = nullptr;
+    TickTimer Timer1{10, true};
+    TickTimer Timer2{1000, true};
+    TickTimer Timer3{100, true};
+    TickTimer Timer4{FadeTickMs, true};
+    TickTimer Timer5{10, false};
+
+    // A 1 ms window timer ticks about every 15 ms on the desktop the bar was first made for; the
+    // fade keeps that pace here, so that fading in from 0 to 255 takes about 0.4 s.
+    static constexpr int FadeTickMs = 15;
+
+Q_SIGNALS:
+    // A fetch has finished and its items or message are on the strip.
+    void stripLaidOut();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createControls();
+    void applyTitleFonts();
+    void loadLogo();
+    void placeWindow();
+    void layoutFeedPanel();
+    void paintFeedPanel();
+    void showSingleTitle(const QString& message, StripContent content);
+    void layoutItems(const FeedResult& result);
+    void onFeedFetched(const FeedResult& result);
+
+    FeedReader m_reader;
+    qint32 m_top = 0;
+    qint32 m_height = 945;
+    StripContent m_content = StripContent::Items;
+};

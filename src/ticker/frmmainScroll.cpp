@@ -1,0 +1,186 @@
+// The scrolling engine: the scroll tick moves the strip; when the last title has left the bar the
+// pass ends, the next feed (or the custom prompt) is laid out and the feed-name panel rebuilt.
+#include "ticker/frmmain.h"
+
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "ticker/BarState.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr qint32 RebaseLimit = -200000;
+constexpr qint32 TitleGap = 6000;
+constexpr qint32 LogoLead = 2000;
+
+// Size and place in twips for the panel labels, which are real widgets.
+qint32 widthOf(const QWidget* w) { return w->width() * TwipsPerPixel; }
+qint32 heightOf(const QWidget* w) { return w->height() * TwipsPerPixel; }
+void place(QWidget* w, qint32 left, qint32 top) { w->move(twipsToPixels(left), twipsToPixels(top)); }
+
+} // namespace
+
+void frmmain::Timer1_Timer()
+{
+    if (picDraw->stripLeft() < RebaseLimit)
+        RebaseStrip();
+    const StripLabel& last = picDraw->Label1.back();
+    if (picDraw->stripLeft() + last.Left + last.Width > 0)
+        MoveStep();
+    else
+        EndPass();
+}
+
+void frmmain::MoveStep()
+{
+    const qint32 step = settings().mfSpeed * (barState().FastScroll ? 8 : 1);
+    picDraw->setStripLeft(picDraw->stripLeft() - step);
+}
+
+void frmmain::RebaseStrip()
+{
+    picDraw->setStripLeft(0);
+    const qint32 shadow = settings().mfYinying;
+    auto& titles = picDraw->Label1;
+    auto& shadows = picDraw->Label2;
+    for (size_t i = 0; i < titles.size(); ++i) {
+        titles[i].Left += RebaseLimit;
+        if (i < shadows.size()) {
+            shadows[i].Left += RebaseLimit;
+            if (shadows[i].Left > 0) {
+                if (i > 0)
+                    titles[i].Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;
+                shadows[i].Left = titles[i].Left + shadow;
+            }
+        }
+        if (i < picDraw->imglogo.size())
+            picDraw->imglogo[i].Left = titles[i].Left - LogoLead;
+    }
+    picDraw->contentChanged();
+}
+
+void frmmain::EndPass()
+{
+    const FeedLists& feeds = feedLists();
+    BarState& bar = barState();
+    RuntimeState& st = state();
+    SettingsRecord& s = settings();
+
+    if (bar.NextFeedIndex > feeds.FeedUrls.size() - 1)
+        bar.NextFeedIndex = 0;
+    s.mfUrl = feeds.FeedUrls.value(bar.NextFeedIndex);
+
+    for (StripLabel& label : picDraw->Label1)
+        label.Visible = false;
+    for (StripLabel& label : picDraw->Label2)
+        label.Visible = false;
+    for (StripLogo& logo : picDraw->imglogo)
+        logo.Visible = false;
+    picDraw->setStripWidth(2 * screenWidth());
+    picDraw->setStripLeft(0);
+    picDraw->contentChanged();
+    setScrollInterval(0);
+
+    if (st.CustomPromptActive) {
+        LayoutCustomPrompt();
+        Lab1->setText(QStringLiteral("自定义"));
+        Lab2->setText(QStringLiteral("新闻"));
+    } else {
+        FetchFeed();
+        Lab2->setText(feeds.FeedNames.value(bar.NextFeedIndex));
+        Lab1->setText(feeds.FeedParents.value(bar.NextFeedIndex));
+    }
+    layoutFeedPanel();
+    paintFeedPanel();
+    if (isPaused())
+        setScrollInterval(0);
+
+    bar.NextFeedIndex = qint16(bar.NextFeedIndex + 1);
+    if (bar.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive) {
+        MoveStep();
+        return;
+    }
+    incrementSaturating(st.RoundCount);
+    if (s.mfTimeClose && s.mfRorT && st.RoundCount > s.mfRtimes)
+        unloadBar();
+}
+
+// Sizes the feed-name panel to its two labels and places both panels at the ends of the bar.
+void frmmain::layoutFeedPanel()
+{
+    Lab1->adjustSize();
+    Lab2->adjustSize();
+    const qint32 panelWidth = std::max(widthOf(Lab1), widthOf(Lab2)) + 600;
+    const qint32 stripHeight = m_height;
+    Pict2->hide();
+    Pict1->setGeometry(0, 0, twipsToPixels(panelWidth), twipsToPixels(stripHeight));
+    Pict2->setGeometry(width() - Pict2->width(), twipsToPixels(10), Pict2->width(), twipsToPixels(stripHeight - 10));
+
+    const qint32 panelHeight = heightOf(Pict1);
+    place(Lab1, widthOf(Pict1) / 2 - widthOf(Lab1) / 2, panelHeight / 4 - heightOf(Lab1) / 2);
+    place(Lab2, widthOf(Pict1) / 2 - widthOf(Lab2) / 2, panelHeight * 3 / 4 - heightOf(Lab2) / 2);
+    place(ImgS, widthOf(Pict1) - 250, 45);
+    place(ImgX, widthOf(Pict1) - 250, 330);
+    Lab1->show();
+    Lab2->show();
+    Pict1->setVisible(settings().mfnewsZT);
+    picDraw->setView(settings().mfnewsZT ? Pict1->width() : 0, Picture1->height());
+}
+
+// The panel has colours of its own; the shared gradient colours are put back afterwards, since
+// every painter reads and writes the same ones.
+void frmmain::paintFeedPanel()
+{
+    RuntimeState& st = state();
+    const qint32 saved1 = st.GradientColor1;
+    const qint32 saved2 = st.GradientColor2;
+    BarState& bar = barState();
+    if (!bar.PanelPainter)
+        bar.PanelPainter = std::make_unique<clsGradient>();
+    bar.PanelPainter->setAngle(st.GradientAngle);
+    bar.PanelPainter->setColor2(settings().Color5);
+    bar.PanelPainter->setColor1(settings().Color6);
+    bar.PanelPainter->Draw(Pict1->canvas());
+    Pict1->update();
+    st.GradientColor1 = saved1;
+    st.GradientColor2 = saved2;
+}
+
+void frmmain::LayoutCustomPrompt()
+{
+    const SettingsRecord& s = settings();
+    m_reader.abort(); // a fetch still under way must not replace the prompt
+    StripLabel& title = picDraw->Label1[0];
+    StripLabel& shadow = picDraw->Label2[0];
+    title.Left = screenWidth() + 7365;
+    picDraw->Label1.resize(1);
+    picDraw->Label2.resize(1);
+    title.Visible = true;
+    shadow.Visible = true;
+    picDraw->setCaption(title, s.mfNews);
+    title.Tag.clear(); // the prompt has no summary and no link
+    shadow.Top = title.Top + s.mfYinying;
+    shadow.Left = title.Left + s.mfYinying;
+    picDraw->setCaption(shadow, title.Caption);
+    picDraw->imglogo[0].Left = title.Left - LogoLead;
+    picDraw->imglogo[0].Visible = true;
+    picDraw->setStripWidth(picDraw->stripWidth() + 2 * title.Width + TitleGap + 2 * screenWidth());
+    m_content = StripContent::Prompt;
+    picDraw->contentChanged();
+    PaintBackground();
+    setScrollInterval(10);
+}
+
+void frmmain::Timer2_Timer()
+{
+    const SettingsRecord& s = settings();
+    RuntimeState& st = state();
+    incrementSaturating(st.SecondCount);
+    if (s.mfTimeClose && !s.mfRorT && st.SecondCount > s.mfRtime)
+        unloadBar();
+}

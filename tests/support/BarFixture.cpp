@@ -1,0 +1,86 @@
+#include "support/BarFixture.h"
+
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "ticker/BarState.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/frmmain.h"
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+void BarTest::SetUp()
+{
+    ProgramTest::SetUp();
+    copyShippedFile(QStringLiteral("config.xml"));
+    copyShippedFile(QStringLiteral("logo/VOXA-NEWS.gif"));
+    ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
+    settings().Itra = false; // most tests want the bar at once; fade tests switch it on
+    state().DefaultGradientAngle = 90.0f;
+    resetBarState();
+}
+
+void BarTest::TearDown()
+{
+    settings().Itra = false;
+    state().TickerFadedOut = true;
+    unloadBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ProgramTest::TearDown();
+}
+
+frmmain& BarTest::load()
+{
+    if (loadedBar()) {
+        const bool fades = settings().Itra;
+        settings().Itra = false;
+        unloadBar();
+        settings().Itra = fades;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return loadBar();
+}
+
+frmmain& BarTest::bar() { return loadedBar() ? *loadedBar() : load(); }
+
+void BarTest::endPassAndWait()
+{
+    QSignalSpy laidOut(&bar(), &frmmain::stripLaidOut);
+    bar().EndPass();
+    ASSERT_TRUE(laidOut.wait(10000));
+}
+
+void BarTest::setFeeds(const QStringList& paths)
+{
+    FeedLists lists{{}, {}, {}};
+    for (const QString& path : paths) {
+        lists.FeedUrls << server.url(path).toString();
+        lists.FeedNames << QStringLiteral("Feed ") + path;
+        lists.FeedParents << QStringLiteral("Group");
+    }
+    feedLists() = lists;
+}
+
+int BarTest::ticksUntilPassEnds(int limit)
+{
+    const qint16 before = barState().NextFeedIndex;
+    int ticks = 0;
+    while (ticks < limit && loadedBar() && barState().NextFeedIndex == before) {
+        bar().Timer1_Timer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+QByteArray BarTest::rss(int count)
+{
+    QByteArray items;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        items += "<item><title>Title " + n + "</title><link>http://link/" + n + "</link><description>Summary " + n
+            + "</description></item>";
+    }
+    return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>c</title>" + items + "</channel></rss>";
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
+
+#include <QByteArray>
+
+class frmmain;
+
+// A loaded bar (offscreen) with the shipped settings, its pictures in the program folder and a local
+// feed server. Ticks are driven by calling the handlers.
+class BarTest : public ProgramTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the bar afresh with the current settings.
+    frmmain& load();
+    frmmain& bar();
+    // Ends the current pass and waits until the fetched feed is on the strip.
+    void endPassAndWait();
+    // Sets the active feeds to server paths.
+    void setFeeds(const QStringList& paths);
+    // Runs scroll ticks until a pass ends (or the limit is reached); returns the ticks run.
+    int ticksUntilPassEnds(int limit = 100000);
+
+    // An RSS 2.0 document with count items "Title i" / "http://link/i" / "Summary i".
+    static QByteArray rss(int count);
+
+    TestHttpServer server;
+};

@@ -1,0 +1,237 @@
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "support/BarFixture.h"
+#include "ticker/BarState.h"
+#include "ticker/FeedReader.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmmain.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSignalSpy>
+
+namespace {
+
+using BarLoadTest = BarTest;
+
+TEST_F(BarLoadTest, DocksAtTheTopOrAboveTheBottomEdge)
+{
+    const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
+    settings().mfHeight = 600;
+    settings().mfTop = true;
+    EXPECT_EQ(load().barTop(), 0);
+    EXPECT_EQ(bar().y(), 0);
+    EXPECT_EQ(bar().height(), 40);
+
+    settings().mfTop = false;
+    EXPECT_EQ(load().barTop(), screenHeight * 15 - 600); // no panel on the offscreen screen
+    EXPECT_EQ(bar().y(), screenHeight - 40);
+    EXPECT_EQ(bar().width(), QGuiApplication::primaryScreen()->geometry().width());
+}
+
+TEST_F(BarLoadTest, OpacityAndFadeByTheFadeSetting)
+{
+    settings().Itra = false;
+    settings().Dtra = 200;
+    load();
+    EXPECT_FALSE(bar().Timer4.isEnabled());
+    EXPECT_NEAR(bar().windowOpacity(), 200 / 255.0, 0.01);
+
+    settings().Itra = true;
+    load();
+    EXPECT_TRUE(bar().Timer4.isEnabled());
+    EXPECT_TRUE(state().TickerShown);
+    EXPECT_EQ(bar().windowOpacity(), 0.0);
+}
+
+TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
+{
+    settings().Itra = true;
+    settings().Dtra = 255;
+    load();
+    for (int tick = 1; tick <= 25; ++tick)
+        bar().Timer4_Timer();
+    EXPECT_EQ(state().TickerAlpha, 250);
+    EXPECT_TRUE(bar().Timer4.isEnabled());
+    bar().Timer4_Timer();
+    EXPECT_EQ(state().TickerAlpha, 255);
+    EXPECT_FALSE(bar().Timer4.isEnabled());
+    EXPECT_FALSE(state().TickerFadedOut);
+    EXPECT_NEAR(bar().windowOpacity(), 1.0, 0.001);
+}
+
+TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
+{
+    settings().Itra = true;
+    settings().Dtra = 255;
+    load();
+    state().TickerAlpha = 30;
+    state().TickerFadedOut = false;
+    state().CustomPromptActive = true;
+    unloadBar();
+    ASSERT_NE(loadedBar(), nullptr); // the close became a fade-out
+    EXPECT_FALSE(state().TickerShown);
+    EXPECT_FALSE(state().CustomPromptActive);
+    unloadBar(); // a second close during the fade-out is again refused
+    ASSERT_NE(loadedBar(), nullptr);
+    bar().Timer4_Timer();
+    bar().Timer4_Timer();
+    EXPECT_EQ(state().TickerAlpha, 10);
+    bar().Timer4_Timer();
+    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_TRUE(state().TickerFadedOut);
+    EXPECT_EQ(state().TickerAlpha, 0);
+}
+
+TEST_F(BarLoadTest, CloseWithoutFadesEndsThePromptAtOnce)
+{
+    load();
+    state().CustomPromptActive = true;
+    unloadBar();
+    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_FALSE(state().CustomPromptActive);
+}
+
+TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
+{
+    settings().mfLogo = true;
+    settings().mfPicLogo = programFile(QStringLiteral("logo/missing.gif"));
+    EXPECT_FALSE(load().picDraw->logo().isNull());
+    settings().mfLogo = false;
+    EXPECT_TRUE(load().picDraw->logo().isNull());
+}
+
+TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
+{
+    load();
+    const clsGradient* painter = barState().BarPainter.get();
+    state().GradientColor1 = 0x123456; // a scheme preview changes the shared colours
+    load();
+    EXPECT_EQ(barState().BarPainter.get(), painter);
+    EXPECT_EQ(state().GradientColor1, 0x123456);
+}
+
+TEST_F(BarLoadTest, BackgroundIsTheGradient)
+{
+    settings().Color1 = 0x0000FF; // red at the bottom
+    settings().Color2 = 0xFF0000; // blue at the top
+    barState().BarPainter.reset();
+    load();
+    const QImage strip = bar().picDraw->grab().toImage();
+    const QColor bottom = strip.pixelColor(strip.width() / 2, strip.height() - 1);
+    const QColor top = strip.pixelColor(strip.width() / 2, 0);
+    EXPECT_GT(bottom.red(), 200);
+    EXPECT_GT(top.blue(), 200);
+}
+
+// --- fetching and layout ---
+
+class FetchTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        settings().mfYinying = 30;
+        load();
+    }
+    const std::vector<StripLabel>& titles() { return bar().picDraw->Label1; }
+};
+
+TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
+{
+    server.route("/feed", TestHttpServer::Response::ok(rss(3)));
+    setFeeds({"/feed"});
+    random = 0.99;
+    endPassAndWait();
+
+    const qint32 screen = frmmain::screenWidth();
+    const auto& t = titles();
+    const auto& s = bar().picDraw->Label2;
+    const auto& logos = bar().picDraw->imglogo;
+    ASSERT_EQ(t.size(), 3u);
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(t[0].Left, screen + 7365);
+    qint32 width = 2 * screen;
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        if (i > 0)
+            EXPECT_EQ(t[i].Left, t[i - 1].Left + t[i - 1].Width + 6000);
+        EXPECT_EQ(t[i].Caption, QStringLiteral("Title %1").arg(i));
+        EXPECT_EQ(t[i].Tag, QStringLiteral("Summary %1").arg(i));
+        EXPECT_EQ(t[i].Top, settings().mfNewstop);
+        EXPECT_TRUE(t[i].Visible);
+        EXPECT_GT(t[i].Width, 0);
+        EXPECT_EQ(s[i].Left, t[i].Left + 30);
+        EXPECT_EQ(s[i].Top, t[0].Top + 30);
+        EXPECT_EQ(s[i].Caption, t[i].Caption);
+        EXPECT_EQ(logos[i].Left, t[i].Left - 2000);
+        EXPECT_EQ(state().ItemLinks[i], QStringLiteral("http://link/%1").arg(i));
+        EXPECT_EQ(barState().ItemPictureNumbers[i], 41);
+        width += t[i].Width + 2 * screen;
+    }
+    EXPECT_EQ(bar().picDraw->stripWidth(), width);
+    EXPECT_EQ(bar().stripContent(), frmmain::StripContent::Items);
+}
+
+TEST_F(FetchTest, MessagesAreTheOnlyTitle)
+{
+    const std::pair<TestHttpServer::Response, QStringView> cases[] = {
+        {TestHttpServer::Response::withStatus(404), FeedReader::NoAddressMessage},
+        {TestHttpServer::Response::ok("<html><body>not a feed</body></html>", "text/html"),
+         FeedReader::EmptyChannelMessage},
+    };
+    for (const auto& [response, message] : cases) {
+        server.route("/feed", response);
+        setFeeds({"/feed"});
+        endPassAndWait();
+        ASSERT_EQ(titles().size(), 1u);
+        EXPECT_EQ(titles()[0].Caption, message.toString());
+        EXPECT_EQ(bar().picDraw->Label2[0].Caption, message.toString());
+        EXPECT_TRUE(titles()[0].Tag.isEmpty());
+        EXPECT_EQ(bar().picDraw->stripWidth(), 2 * frmmain::screenWidth() + 2 * titles()[0].Width);
+        EXPECT_EQ(bar().stripContent(), frmmain::StripContent::Message);
+    }
+}
+
+TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
+{
+    state().ItemLinks.fill(QStringLiteral("old"));
+    server.route("/feed", TestHttpServer::Response::ok(rss(300)));
+    setFeeds({"/feed"});
+    endPassAndWait();
+    ASSERT_EQ(titles().size(), 300u);
+    EXPECT_EQ(titles()[299].Caption, QStringLiteral("Title 299"));
+    EXPECT_EQ(state().ItemLinks[255], QStringLiteral("http://link/255"));
+    EXPECT_EQ(bar().picDraw->imglogo.size(), 300u);
+}
+
+TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
+{
+    server.route("/feed", TestHttpServer::Response::ok(rss(3)));
+    setFeeds({"/feed"});
+    QSignalSpy received(&server, &TestHttpServer::requestReceived);
+    bar().EndPass();
+    ASSERT_TRUE(received.wait(5000));
+    unloadBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(loadedBar(), nullptr);
+}
+
+TEST_F(FetchTest, PausedBarStaysPausedWhenTheFeedArrives)
+{
+    server.route("/feed", TestHttpServer::Response::ok(rss(2)));
+    setFeeds({"/feed"});
+    bar().ImgB->show(); // paused
+    endPassAndWait();
+    EXPECT_EQ(bar().scrollInterval(), 0);
+    bar().ImgB->hide();
+    endPassAndWait();
+    EXPECT_EQ(bar().scrollInterval(), 10);
+}
+
+} // namespace

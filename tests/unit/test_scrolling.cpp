@@ -1,0 +1,170 @@
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "support/BarFixture.h"
+#include "ticker/BarState.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmmain.h"
+
+#include "ticker/GradientPanel.h"
+
+#include <QLabel>
+
+namespace {
+
+class ScrollTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        server.route("/a", TestHttpServer::Response::ok(rss(3)));
+        server.route("/b", TestHttpServer::Response::ok(rss(2)));
+        server.route("/c", TestHttpServer::Response::ok(rss(1)));
+        setFeeds({"/a", "/b", "/c"});
+    }
+    QString urlOf(const char* path) { return server.url(QLatin1String(path)).toString(); }
+};
+
+TEST_F(ScrollTest, FirstPassIsEmptyThenFeedsRotateWithTheRoundAtTheLast)
+{
+    settings().mfSpeed = 8;
+    load();
+    // The empty first pass: the strip starts at -30 and its empty design-time title stands at 2055,
+    // so 254 moves take the title past the left edge and the 255th tick ends the pass.
+    EXPECT_EQ(ticksUntilPassEnds(), 255);
+    EXPECT_EQ(settings().mfUrl, urlOf("/a"));
+    EXPECT_EQ(state().RoundCount, 0);
+
+    const char* expected[] = {"/b", "/c", "/a", "/b", "/c"};
+    const int rounds[] = {0, 1, 1, 1, 2};
+    for (int pass = 0; pass < 5; ++pass) {
+        bar().EndPass();
+        EXPECT_EQ(settings().mfUrl, urlOf(expected[pass])) << pass;
+        EXPECT_EQ(state().RoundCount, rounds[pass]) << pass;
+    }
+    EXPECT_EQ(bar().Lab2->text(), QStringLiteral("Feed /c"));
+    EXPECT_EQ(bar().Lab1->text(), QStringLiteral("Group"));
+}
+
+TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
+{
+    setFeeds({"/a"});
+    settings().mfTimeClose = true;
+    settings().mfRorT = true;
+    settings().mfRtimes = 2;
+    load();
+    bar().EndPass();
+    bar().EndPass();
+    ASSERT_NE(loadedBar(), nullptr);
+    bar().EndPass(); // the third load of the feed
+    EXPECT_EQ(loadedBar(), nullptr);
+}
+
+TEST_F(ScrollTest, ClosesAfterSeconds)
+{
+    settings().mfTimeClose = true;
+    settings().mfRorT = false;
+    settings().mfRtime = 30;
+    load();
+    for (int second = 1; second <= 30; ++second)
+        bar().Timer2_Timer();
+    ASSERT_NE(loadedBar(), nullptr);
+    bar().Timer2_Timer();
+    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(state().SecondCount, 31);
+}
+
+TEST_F(ScrollTest, CountersSaturate)
+{
+    load();
+    state().SecondCount = 32767;
+    bar().Timer2_Timer();
+    EXPECT_EQ(state().SecondCount, 32767);
+    state().RoundCount = 32767;
+    setFeeds({"/a"});
+    bar().EndPass();
+    EXPECT_EQ(state().RoundCount, 32767);
+}
+
+TEST_F(ScrollTest, SpeedZeroNeverEndsAPass)
+{
+    settings().mfSpeed = 0;
+    load();
+    EXPECT_EQ(ticksUntilPassEnds(5000), 5000);
+    EXPECT_EQ(bar().picDraw->stripLeft(), -30);
+}
+
+TEST_F(ScrollTest, FastScrollMovesEightSteps)
+{
+    settings().mfSpeed = 4;
+    load();
+    barState().FastScroll = true;
+    bar().Timer1_Timer();
+    EXPECT_EQ(bar().picDraw->stripLeft(), -30 - 32);
+}
+
+TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
+{
+    settings().mfSpeed = 8;
+    server.route("/long", TestHttpServer::Response::ok(rss(60)));
+    setFeeds({"/long"});
+    load();
+    endPassAndWait();
+    TitleStrip& strip = *bar().picDraw;
+    ASSERT_GT(strip.Label1.back().Left, 250000); // titles on both sides of the rebase distance
+    strip.setStripLeft(-200004);
+    std::vector<qint32> before;
+    for (const StripLabel& title : strip.Label1)
+        before.push_back(strip.stripLeft() + title.Left);
+    bar().Timer1_Timer();
+    EXPECT_GE(strip.stripLeft(), -8);
+    for (size_t i = 0; i < before.size(); ++i) {
+        const qint32 after = strip.stripLeft() + strip.Label1[i].Left;
+        EXPECT_LE(std::abs(after - before[i]), 8) << i;
+        EXPECT_EQ(strip.Label2[i].Left, strip.Label1[i].Left + settings().mfYinying);
+        EXPECT_EQ(strip.imglogo[i].Left, strip.Label1[i].Left - 2000);
+    }
+}
+
+TEST_F(ScrollTest, CustomPromptCountsARoundEveryPass)
+{
+    settings().mfNews = QStringLiteral("今晚停电");
+    load();
+    state().CustomPromptActive = true;
+    for (int pass = 1; pass <= 3; ++pass) {
+        bar().EndPass();
+        EXPECT_EQ(state().RoundCount, pass);
+    }
+    const TitleStrip& strip = *bar().picDraw;
+    ASSERT_EQ(strip.Label1.size(), 1u);
+    EXPECT_EQ(strip.Label1[0].Caption, QStringLiteral("今晚停电"));
+    EXPECT_TRUE(strip.Label1[0].Tag.isEmpty());
+    EXPECT_EQ(strip.Label1[0].Left, frmmain::screenWidth() + 7365);
+    EXPECT_EQ(bar().Lab1->text(), QStringLiteral("自定义"));
+    EXPECT_EQ(bar().Lab2->text(), QStringLiteral("新闻"));
+    EXPECT_EQ(bar().stripContent(), frmmain::StripContent::Prompt);
+    EXPECT_EQ(bar().scrollInterval(), 10);
+}
+
+TEST_F(ScrollTest, FeedPanelKeepsTheSharedGradientColours)
+{
+    load();
+    state().GradientColor1 = 0x010203;
+    state().GradientColor2 = 0x040506;
+    bar().EndPass();
+    EXPECT_EQ(state().GradientColor1, 0x010203);
+    EXPECT_EQ(state().GradientColor2, 0x040506);
+    EXPECT_EQ(bar().Pict1->isHidden(), !settings().mfnewsZT);
+    EXPECT_EQ(bar().Pict1->width(), std::max(bar().Lab1->width(), bar().Lab2->width()) + 40);
+}
+
+TEST_F(ScrollTest, PauseSurvivesTheChangeOfFeed)
+{
+    load();
+    bar().ImgB->show();
+    bar().EndPass();
+    EXPECT_EQ(bar().scrollInterval(), 0);
+}
+
+} // namespace
