@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QImage;
 class QRegion;
@@ -26,6 +28,24 @@ QRegion magentaKeyRegion(const QImage& image);
 void setInputTransparent(QWidget* window, bool on);
 // Keeps the window above all others (on), or lets it be stacked normally (off).
 void setStaysOnTop(QWidget* window, bool on);
+
+// --- docking at a screen edge (on X11: EWMH dock windows and struts; elsewhere only Qt flags) ---
+
+// Makes a frameless top-level a dock: no taskbar or pager entry, on every desktop, never takes the
+// keyboard focus, left undecorated and where Qt puts it. Call before the window is first shown.
+// Window managers keep docks above ordinary windows (openbox does so with or without setStaysOnTop).
+void prepareDockWindow(QWidget* window);
+
+enum class ScreenEdge { Top, Bottom };
+// Keeps other windows out of the strip between the bar and the given edge of the screen, as wide as
+// the bar; barGeometryPx is the bar's geometry in logical pixels. Works on a mapped window too; on
+// one not shown yet it creates the native window, so place the window first.
+void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx);
+// Gives the reserved strip back at once.
+void releaseScreenEdge(QWidget* window);
+// The height in logical pixels of the panels reserved at the bottom of the screen of excluding (or of
+// the primary screen), excluding's own reservation not counted; nullopt when it cannot be known.
+std::optional<int> bottomPanelHeight(const QWidget* excluding);
 
 // --- keyboard ---
 
