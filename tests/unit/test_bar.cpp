@@ -157,8 +157,9 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
     qint32 width = 2 * screen;
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(t[i].Left, t[i - 1].Left + t[i - 1].Width + 6000);
+        }
         EXPECT_EQ(t[i].Caption, QStringLiteral("Title %1").arg(i));
         EXPECT_EQ(t[i].Tag, QStringLiteral("Summary %1").arg(i));
         EXPECT_EQ(t[i].Top, settings().mfNewstop);

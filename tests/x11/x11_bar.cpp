@@ -1,0 +1,84 @@
+// The bar on a real X display with openbox and a trayer panel 30 px high at the bottom.
+#include "XProbe.h"
+
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "support/BarFixture.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/frmmain.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QTest>
+
+namespace {
+
+constexpr int PanelHeight = 30; // trayer, started by scripts/test
+
+// Polls for what the window manager does in its own time.
+template <typename Predicate>
+bool eventually(Predicate predicate, int timeoutMs = 10000)
+{
+    return QTest::qWaitFor(predicate, timeoutMs);
+}
+
+class X11BarTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        ASSERT_TRUE(probe.connected());
+        settings().mfHeight = 600; // 40 px
+    }
+    void TearDown() override
+    {
+        TickTimer::setManualDriving(true);
+        BarTest::TearDown();
+    }
+    xcb_window_t shownBar()
+    {
+        load();
+        showBar();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&bar(), 10000));
+        return xcb_window_t(bar().winId());
+    }
+    static int screenHeight() { return QGuiApplication::primaryScreen()->geometry().height(); }
+
+    XProbe probe;
+};
+
+TEST_F(X11BarTest, DocksAboveTheBottomPanelWithoutTaskbarEntry)
+{
+    settings().mfTop = false;
+    settings().mfAbd = false;
+    const xcb_window_t id = shownBar();
+    const int expectedTop = screenHeight() - PanelHeight - 40;
+    EXPECT_TRUE(eventually([&] { return probe.screenPosition(id) == QPoint(0, expectedTop); }))
+        << probe.screenPosition(id).y();
+    EXPECT_EQ(bar().height(), 40);
+    EXPECT_TRUE(probe.hasAtom(id, "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK"));
+    EXPECT_TRUE(probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+TEST_F(X11BarTest, ScrollsTitlesOfALocalFeed)
+{
+    settings().mfTop = true;
+    settings().mfSpeed = 200; // the titles come into view within a second
+    settings().NewsForeColor = QStringLiteral("65280"); // pure green titles, easy to find
+    server.route("/feed", TestHttpServer::Response::ok(rss(5)));
+    setFeeds({"/feed"});
+    TickTimer::setManualDriving(false);
+    shownBar();
+    const auto greenPixels = [&] {
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, -1, 40).toImage();
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                count += screen.pixel(x, y) == qRgb(0, 255, 0);
+        return count;
+    };
+    EXPECT_TRUE(eventually([&] { return greenPixels() > 20; }, 15000));
+}
+
+} // namespace
