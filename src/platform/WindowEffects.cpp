@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/X11Connection.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -11,15 +12,6 @@
 
 namespace platform {
 namespace {
-
-// Null on every platform but xcb (the offscreen platform of the tests included).
-xcb_connection_t* x11Connection()
-{
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return nullptr;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Qt leaves some window requests in its output buffer until the event loop runs again; callers
 // expect the effect at once (another client may look right after).
