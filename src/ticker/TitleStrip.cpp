@@ -1,6 +1,5 @@
 #include "ticker/TitleStrip.h"
 
-#include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -31,14 +30,14 @@ void TitleStrip::setStripLeft(qint32 twips)
 void TitleStrip::setCaption(StripLabel& label, const QString& caption) const
 {
     label.Caption = caption;
-    const QFontMetrics metrics(m_font);
-    label.Width = metrics.horizontalAdvance(caption) * TwipsPerPixel;
-    label.Height = metrics.height() * TwipsPerPixel;
+    label.Width = m_metrics.horizontalAdvance(caption) * TwipsPerPixel;
+    label.Height = m_metrics.height() * TwipsPerPixel;
 }
 
 void TitleStrip::setTitleFont(const QFont& font, const QColor& titleColor, const QColor& shadowColor)
 {
     m_font = font;
+    m_metrics = QFontMetrics(font);
     m_titleColor = titleColor;
     m_shadowColor = shadowColor;
     m_layouts.clear();

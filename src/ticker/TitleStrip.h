@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -17,6 +18,14 @@ struct StripLabel {
     QString Caption;
     QString Tag; // the item's summary (titles only)
     bool Visible = false;
+
+    // The same caption at the same size, as a shadow takes it from its title.
+    void copyCaption(const StripLabel& other)
+    {
+        Caption = other.Caption;
+        Width = other.Width;
+        Height = other.Height;
+    }
 };
 
 // The logo standing before a title.
@@ -75,12 +84,18 @@ private:
     int m_paintedOffset = 0;
     QPoint m_view;
     QFont m_font;
+    QFontMetrics m_metrics{m_font};
     QColor m_titleColor = Qt::white;
     QColor m_shadowColor = Qt::darkGray;
     QPixmap m_logo;
     QImage m_canvas;
     QHash<QString, QStaticText> m_layouts;
 };
+
+// Placement of titles on the strip, in twips.
+constexpr qint32 FirstTitleLead = 7365; // the first title starts this far beyond the screen's right edge
+constexpr qint32 TitleGap = 6000;       // between the end of one title and the start of the next
+constexpr qint32 LogoLead = 2000;       // the logo stands this far before its title
 
 // 15 twips make one logical pixel.
 constexpr int TwipsPerPixel = 15;

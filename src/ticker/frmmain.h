@@ -95,7 +95,7 @@ private:
     void placeWindow();
     void layoutFeedPanel();
     void paintFeedPanel();
-    void showSingleTitle(const QString& message, StripContent content);
+    void showSingleTitle(const QString& caption, StripContent content);
     void layoutItems(const FeedResult& result);
     void onFeedFetched(const FeedResult& result);
 

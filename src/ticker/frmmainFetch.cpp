@@ -9,9 +9,6 @@
 
 namespace {
 
-constexpr qint32 FirstTitleLead = 7365; // beyond the screen's right edge
-constexpr qint32 TitleGap = 6000;
-constexpr qint32 LogoLead = 2000;
 constexpr size_t LinkedItems = 256; // titles 0..255 carry a link and a popup picture
 
 } // namespace
@@ -28,28 +25,30 @@ void frmmain::FetchFeed()
 
 void frmmain::onFeedFetched(const FeedResult& result)
 {
-    if (result.outcome == FeedResult::Outcome::Items)
+    if (result.outcome == FeedResult::Outcome::Items) {
         layoutItems(result);
-    else
+    } else {
         showSingleTitle(FeedReader::messageTitle(result.outcome), StripContent::Message);
+        picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
+    }
     Q_EMIT stripLaidOut();
 }
 
-// One message as the only title; it scrolls like a title.
-void frmmain::showSingleTitle(const QString& message, StripContent content)
+// One caption (a fetch message or the custom prompt) as the only title; it scrolls like a title but
+// has no summary and opens nothing.
+void frmmain::showSingleTitle(const QString& caption, StripContent content)
 {
     StripLabel& title = picDraw->Label1[0];
     StripLabel& shadow = picDraw->Label2[0];
     title.Visible = true;
     shadow.Visible = true;
-    picDraw->setCaption(title, message);
-    title.Tag.clear(); // a message has no summary and opens nothing
+    picDraw->setCaption(title, caption);
+    title.Tag.clear();
     shadow.Top = title.Top + settings().mfYinying;
     shadow.Left = title.Left + settings().mfYinying;
-    picDraw->setCaption(shadow, title.Caption);
+    shadow.copyCaption(title);
     picDraw->imglogo[0].Left = title.Left - LogoLead;
     picDraw->imglogo[0].Visible = true;
-    picDraw->setStripWidth(picDraw->stripWidth() + 2 * title.Width);
     m_content = content;
     picDraw->contentChanged();
     PaintBackground();
@@ -89,7 +88,7 @@ void frmmain::layoutItems(const FeedResult& result)
         width += title.Width + 2 * screen;
 
         StripLabel& shadow = shadows[i];
-        picDraw->setCaption(shadow, title.Caption);
+        shadow.copyCaption(title);
         shadow.Left = title.Left + s.mfYinying;
         shadow.Top = titles[0].Top + s.mfYinying;
         shadow.Visible = true;

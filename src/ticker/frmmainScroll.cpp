@@ -15,8 +15,6 @@
 namespace {
 
 constexpr qint32 RebaseLimit = -200000;
-constexpr qint32 TitleGap = 6000;
-constexpr qint32 LogoLead = 2000;
 
 // Size and place in twips for the panel labels, which are real widgets.
 qint32 widthOf(const QWidget* w) { return w->width() * TwipsPerPixel; }
@@ -61,7 +59,7 @@ void frmmain::RebaseStrip()
         if (i < picDraw->imglogo.size())
             picDraw->imglogo[i].Left = titles[i].Left - LogoLead;
     }
-    picDraw->contentChanged();
+    picDraw->update(); // the captions stay, only the places changed
 }
 
 void frmmain::EndPass()
@@ -153,26 +151,13 @@ void frmmain::paintFeedPanel()
 
 void frmmain::LayoutCustomPrompt()
 {
-    const SettingsRecord& s = settings();
     m_reader.abort(); // a fetch still under way must not replace the prompt
-    StripLabel& title = picDraw->Label1[0];
-    StripLabel& shadow = picDraw->Label2[0];
-    title.Left = screenWidth() + 7365;
+    picDraw->Label1[0].Left = screenWidth() + FirstTitleLead;
     picDraw->Label1.resize(1);
     picDraw->Label2.resize(1);
-    title.Visible = true;
-    shadow.Visible = true;
-    picDraw->setCaption(title, s.mfNews);
-    title.Tag.clear(); // the prompt has no summary and no link
-    shadow.Top = title.Top + s.mfYinying;
-    shadow.Left = title.Left + s.mfYinying;
-    picDraw->setCaption(shadow, title.Caption);
-    picDraw->imglogo[0].Left = title.Left - LogoLead;
-    picDraw->imglogo[0].Visible = true;
-    picDraw->setStripWidth(picDraw->stripWidth() + 2 * title.Width + TitleGap + 2 * screenWidth());
-    m_content = StripContent::Prompt;
-    picDraw->contentChanged();
-    PaintBackground();
+    showSingleTitle(settings().mfNews, StripContent::Prompt);
+    const qint32 width = picDraw->Label1[0].Width;
+    picDraw->setStripWidth(picDraw->stripWidth() + 2 * width + TitleGap + 2 * screenWidth());
     setScrollInterval(10);
 }
 

@@ -1,3 +1,4 @@
+#include "XProbe.h"
 #include "platform/Platform.h"
 
 #include <QGuiApplication>
@@ -18,51 +19,6 @@ namespace {
 
 constexpr int WaitLimitMs = 20000;
 constexpr int ClickWaitMs = 1000;
-
-class XProbe {
-public:
-    XProbe() : connection(xcb_connect(nullptr, nullptr)) {}
-    ~XProbe() { xcb_disconnect(connection); }
-    XProbe(const XProbe&) = delete;
-    XProbe& operator=(const XProbe&) = delete;
-
-    bool connected() const { return xcb_connection_has_error(connection) == 0; }
-
-    xcb_atom_t atom(const char* name) const
-    {
-        xcb_intern_atom_reply_t* reply =
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name), nullptr);
-        const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
-        return atom;
-    }
-
-    // The 32-bit items of a property; empty when the window does not have it.
-    std::vector<uint32_t> property(xcb_window_t window, const char* name) const
-    {
-        const xcb_get_property_cookie_t cookie =
-            xcb_get_property(connection, 0, window, atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 1024);
-        xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-        std::vector<uint32_t> items;
-        if (reply && reply->format == 32) {
-            const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-            items.assign(data, data + xcb_get_property_value_length(reply) / 4);
-        }
-        free(reply);
-        return items;
-    }
-
-    bool hasAtom(xcb_window_t window, const char* property, const char* atomName) const
-    {
-        const std::vector<uint32_t> atoms = this->property(window, property);
-        return std::find(atoms.begin(), atoms.end(), atom(atomName)) != atoms.end();
-    }
-
-    xcb_window_t root() const { return xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root; }
-
-private:
-    xcb_connection_t* connection;
-};
 
 // Remembers which of the watched windows took the last button press. Quick clicks at one place
 // arrive as a double click, even when they land on different windows.
@@ -111,10 +67,7 @@ protected:
 
     bool stackedAbove(const QWidget& upper, const QWidget& lower) const
     {
-        const std::vector<uint32_t> stack = probe.property(probe.root(), "_NET_CLIENT_LIST_STACKING");
-        const auto upperAt = std::find(stack.begin(), stack.end(), xid(upper));
-        const auto lowerAt = std::find(stack.begin(), stack.end(), xid(lower));
-        return upperAt != stack.end() && lowerAt != stack.end() && upperAt > lowerAt;
+        return probe.stackedAbove(xid(upper), xid(lower));
     }
 
     // Clicks with a real pointer at a point of the screen; the window that took the press, if any.
