@@ -82,14 +82,23 @@ void addDockStates(xcb_connection_t* connection, xcb_window_t window)
     xcb_flush(connection);
 }
 
+void writeStrut(xcb_connection_t* connection, QWidget* window, ScreenEdge edge, const QRect& barGeometryPx);
+
 // Everything that goes on the X window is written when the window is about to be mapped: its
 // native window exists by then, and the window manager clears the states and the desktop whenever
 // the window is hidden (EWMH asks it to), so they are written again before every showing.
 // Creating the native window any earlier, before the caller has placed the bar, leaves Qt with a
 // stale idea of the window's position, and a later move to that position is then silently lost.
+// A reservation asked for before the showing waits here for the same moment.
 class DockSetter : public QObject {
 public:
     using QObject::QObject;
+
+    struct Reservation {
+        ScreenEdge edge;
+        QRect barGeometryPx;
+    };
+    std::optional<Reservation> pending;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -103,9 +112,21 @@ protected:
         window->windowHandle()->setProperty("_q_xcb_wm_window_type", DockType);
         window->setAttribute(Qt::WA_X11NetWmWindowTypeDock);
         addDockStates(connection, xcb_window_t(window->internalWinId()));
+        if (pending)
+            writeStrut(connection, window, pending->edge, pending->barGeometryPx);
         return false;
     }
 };
+
+// The dock setter that prepareDockWindow gave the window, if any.
+DockSetter* dockSetterOf(QWidget* window)
+{
+    for (QObject* child : window->children()) {
+        if (auto* setter = dynamic_cast<DockSetter*>(child))
+            return setter;
+    }
+    return nullptr;
+}
 
 // X works in device pixels; Qt scales logical ones about the top-left corner of the screen.
 QRect toDevicePixels(const QRect& logical, const QScreen* screen)
@@ -161,22 +182,8 @@ std::optional<int> bottomStrutHeight(const QScreen* screen, xcb_window_t exclude
     return height;
 }
 
-} // namespace
-
-void prepareDockWindow(QWidget* window)
+void writeStrut(xcb_connection_t* connection, QWidget* window, ScreenEdge edge, const QRect& barGeometryPx)
 {
-    if (!window)
-        return;
-    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
-    window->setAttribute(Qt::WA_ShowWithoutActivating);
-    window->installEventFilter(new DockSetter(window));
-}
-
-void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx)
-{
-    xcb_connection_t* connection = x11Connection();
-    if (!window || !connection)
-        return;
     const QRect bar = toDevicePixels(barGeometryPx, window->screen());
     const uint32_t left = uint32_t(std::max(0, bar.left()));
     const uint32_t right = uint32_t(std::max(0, bar.right()));
@@ -199,8 +206,34 @@ void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx)
     xcb_flush(connection);
 }
 
+} // namespace
+
+void prepareDockWindow(QWidget* window)
+{
+    if (!window)
+        return;
+    window->setWindowFlags(window->windowFlags() | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->installEventFilter(new DockSetter(window));
+}
+
+void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!window || !connection)
+        return;
+    if (DockSetter* setter = dockSetterOf(window)) {
+        setter->pending = DockSetter::Reservation{edge, barGeometryPx};
+        if (!window->isVisible())
+            return; // written when the window is shown
+    }
+    writeStrut(connection, window, edge, barGeometryPx);
+}
+
 void releaseScreenEdge(QWidget* window)
 {
+    if (DockSetter* setter = window ? dockSetterOf(window) : nullptr)
+        setter->pending.reset();
     xcb_connection_t* connection = x11Connection();
     if (!window || !connection || !window->internalWinId())
         return;

@@ -38,8 +38,8 @@ void prepareDockWindow(QWidget* window);
 
 enum class ScreenEdge { Top, Bottom };
 // Keeps other windows out of the strip between the bar and the given edge of the screen, as wide as
-// the bar; barGeometryPx is the bar's geometry in logical pixels. Works on a mapped window too; on
-// one not shown yet it creates the native window, so place the window first.
+// the bar; barGeometryPx is the bar's geometry in logical pixels. On a dock window that is not shown
+// yet the reservation is written when it is shown; on a shown one at once.
 void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx);
 // Gives the reserved strip back at once.
 void releaseScreenEdge(QWidget* window);

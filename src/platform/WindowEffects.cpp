@@ -8,17 +8,19 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 namespace platform {
 namespace {
 
 // Qt leaves some window requests in its output buffer until the event loop runs again; callers
-// expect the effect at once (another client may look right after).
+// expect the effect at once (another client may look right after). A flush only sends them: the
+// round trip makes sure the server has carried them out before anyone else asks.
 void flushX11()
 {
     if (xcb_connection_t* connection = x11Connection())
-        xcb_flush(connection);
+        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
 // The flag goes through the QWindow: changing it on the QWidget recreates the X window, which drops
@@ -67,6 +69,16 @@ void applyMagentaColorKey(QWidget* window)
 
 void setInputTransparent(QWidget* window, bool on) { setWindowFlag(window, Qt::WindowTransparentForInput, on); }
 
-void setStaysOnTop(QWidget* window, bool on) { setWindowFlag(window, Qt::WindowStaysOnTopHint, on); }
+void setStaysOnTop(QWidget* window, bool on)
+{
+    // Before the native window exists the hint goes with the widget's flags. Changing it on a native
+    // window that is not mapped yet would make Qt recreate the X window when it is shown, and the
+    // properties already written on it (struts, dock states) would be lost.
+    if (window && !window->windowHandle()) {
+        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+        return;
+    }
+    setWindowFlag(window, Qt::WindowStaysOnTopHint, on);
+}
 
 } // namespace platform

@@ -61,6 +61,30 @@ TEST_F(X11BarTest, DocksAboveTheBottomPanelWithoutTaskbarEntry)
     EXPECT_TRUE(probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
 }
 
+TEST_F(X11BarTest, ReservedEdgeComesBackWhenTheBarCloses)
+{
+    settings().mfTop = true;
+    settings().mfAbd = true;
+    const int freeTop = probe.workArea().top();
+    shownBar();
+    EXPECT_TRUE(eventually([&] { return probe.workArea().top() == freeTop + 40; }));
+
+    // Even a close that turns into a fade-out gives the edge back at once.
+    settings().Itra = true;
+    state().TickerFadedOut = false;
+    unloadBar();
+    ASSERT_NE(loadedBar(), nullptr);
+    EXPECT_TRUE(eventually([&] { return probe.workArea().top() == freeTop; }));
+}
+
+TEST_F(X11BarTest, AlwaysOnTopSetsTheAboveState)
+{
+    settings().mfOntop = true;
+    const xcb_window_t id = shownBar();
+    EXPECT_TRUE(eventually([&] { return probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"); }));
+    EXPECT_TRUE(probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
 TEST_F(X11BarTest, ScrollsTitlesOfALocalFeed)
 {
     settings().mfTop = true;
