@@ -55,6 +55,9 @@ public:
     enum class StripContent { Items, Message, Prompt };
     StripContent stripContent() const { return m_content; }
 
+    // The pointer entered a title and the summary popup has not been dismissed since.
+    bool TitleHovered = false;
+
     // Controls.
     TitleStrip* picDraw = nullptr;
     QWidget* Picture1 = nullptr;
