@@ -1,11 +1,13 @@
 #include "ticker/TickerWindows.h"
 
+#include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
 #include <QPointer>
 
 namespace {
 QPointer<frmmain> bar;
+QPointer<frmDescrip> popup;
 }
 
 frmmain* loadedBar() { return bar; }
@@ -27,6 +29,27 @@ void unloadBar()
         return;
     frmmain* closing = bar;
     bar = nullptr;
+    closing->hide();
+    closing->deleteLater();
+}
+
+frmDescrip* loadedPopup() { return popup; }
+
+frmDescrip& loadPopup()
+{
+    if (!popup) {
+        popup = new frmDescrip;
+        popup->Load();
+    }
+    return *popup;
+}
+
+void unloadPopup()
+{
+    if (!popup)
+        return;
+    frmDescrip* closing = popup;
+    popup = nullptr;
     closing->hide();
     closing->deleteLater();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class frmDescrip;
 class frmmain;
 
 // The bar is loaded when it is first shown or touched and unloaded when it is closed; these functions
@@ -14,3 +15,10 @@ void showBar();
 // A close request for the bar. It may turn into a fade-out, which unloads the bar when it ends;
 // otherwise the bar is unloaded now (and deleted once control returns to the event loop).
 void unloadBar();
+
+// The summary popup, loaded on the first hover and unloaded with the bar.
+frmDescrip* loadedPopup();
+// The popup, loading it (its load step runs) when it is not loaded.
+frmDescrip& loadPopup();
+// Hides the popup and frees it once control returns to the event loop; nothing when it is not loaded.
+void unloadPopup();

@@ -1,0 +1,294 @@
+#include "ticker/frmDescrip.h"
+
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "ticker/BarState.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/SettingFonts.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmmain.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+// The popup may be loaded before any bar (the settings dialog reads its font), so it registers the
+// library's pictures itself; registering them twice is harmless.
+static void initPopupResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(ticker_images);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+// Tails park this far down, below any popup height, out of sight.
+constexpr qint32 ParkedTop = 5000;
+constexpr qint32 PopupWidth = 8505;
+
+QCursor handCursor() { return QCursor(QPixmap(QStringLiteral(":/ticker/hand.png")), 6, 2); }
+
+void place(const frmDescrip::Control& control)
+{
+    control.widget->setGeometry(twipsToPixels(control.Left), twipsToPixels(control.Top),
+                                twipsToPixels(control.Width), twipsToPixels(control.Height));
+}
+
+// A control at its design place; a picture shows at its own size from the top-left corner.
+frmDescrip::Control makeControl(QWidget* popup, const char* name, const char* picture, qint32 left, qint32 top,
+                                qint32 width, qint32 height)
+{
+    auto* label = new QLabel(popup);
+    label->setObjectName(QLatin1String(name));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (picture)
+        label->setPixmap(QPixmap(QLatin1String(picture)));
+    return {label, left, top, width, height};
+}
+
+bool parseIndex(const QString& tag, int& index)
+{
+    bool ok = false;
+    index = tag.toInt(&ok);
+    return ok;
+}
+
+} // namespace
+
+frmDescrip::frmDescrip()
+{
+    initPopupResources();
+    setObjectName(QStringLiteral("frmDescrip"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    // Like the bar it hangs from: no taskbar entry, on every desktop, stacked with the bar.
+    platform::prepareDockWindow(this);
+    createControls();
+    applyGeometry();
+}
+
+void frmDescrip::createControls()
+{
+    // Created back to front: a later child is stacked above the earlier ones.
+    Image1 = makeControl(this, "Image1", nullptr, 0, 0, PopupWidth, 2400);
+    Label1 = makeControl(this, "Label1", nullptr, 120, 150, 8280, 1470);
+    Label1.widget->setTextFormat(Qt::PlainText);
+    Label1.widget->setWordWrap(true);
+    Image3 = makeControl(this, "Image3", ":/ticker/spacer.png", 0, 1500, PopupWidth, 720);
+    Image2 = makeControl(this, "Image2", ":/ticker/tail_down_left.png", 1365, 660, 315, 330);
+    Image4 = makeControl(this, "Image4", ":/ticker/tail_down_right.png", 2010, 750, 315, 330);
+    Image5 = makeControl(this, "Image5", ":/ticker/tail_up_right.png", 2850, 780, 315, 330);
+    Image6 = makeControl(this, "Image6", ":/ticker/tail_up_left.png", 3330, 810, 315, 330);
+    // The tails and the text open the item's link.
+    for (Control* clickable : {&Image2, &Image4, &Image5, &Image6, &Label1}) {
+        clickable->widget->setCursor(handCursor());
+        clickable->widget->installEventFilter(this);
+    }
+}
+
+void frmDescrip::Load()
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, colorFromBgr(settings().Color4));
+    setPalette(background);
+    applyFonts();
+}
+
+void frmDescrip::applyFonts()
+{
+    Label1.widget->setFont(descriptionFont());
+    QPalette text = Label1.widget->palette();
+    text.setColor(QPalette::WindowText, descriptionColor());
+    Label1.widget->setPalette(text);
+}
+
+void frmDescrip::Prepare(frmmain& bar, int index, qint32 pointerXTwips)
+{
+    const SettingsRecord& s = settings();
+    const std::vector<StripLabel>& titles = bar.picDraw->Label1;
+    const auto& pictures = barState().ItemPictureNumbers;
+    if (index < 0 || size_t(index) >= titles.size() || size_t(index) >= pictures.size())
+        return;
+    const QString& summary = titles[size_t(index)].Tag;
+    if (!s.mfMouseDisp || summary.isEmpty() || Label1Tag == QString::number(index))
+        return;
+
+    LoadBackground(s.mfIfBackpic ? numberedBackPicture(pictures[size_t(index)]) : s.mfBackpic);
+    ParkTails();
+    Tag = QString::number(index);
+    if (s.mfTop)
+        placeBelowBar(bar, pointerXTwips);
+    else
+        placeAboveBar(bar, pointerXTwips);
+    // Tails and spacer only make sense where magenta is cut out; the plain rectangle is the picture.
+    const bool keyed = ColourKeyMode();
+    for (const Control* shaped : {&Image2, &Image3, &Image4, &Image5, &Image6})
+        shaped->widget->setVisible(keyed);
+    if (!keyed) {
+        Height = Image1.Height;
+        clearMask();
+    }
+    applyGeometry();
+    if (s.mfOntop)
+        platform::setStaysOnTop(this, true);
+    applyFonts(); // changed settings show at the next hover
+    Label1Tag = Tag;
+    Label1.widget->setText(summary);
+    state().SummaryActive = true;
+    bar.Timer5.setEnabled(true);
+}
+
+// The bar is at the top: the popup hangs below it, its spacer over the bar's lower part.
+void frmDescrip::placeBelowBar(const frmmain& bar, qint32 x)
+{
+    const qint32 pictureHeight = settings().mfNewsZytop;
+    Height = pictureHeight + Image2.Height + Image3.Height;
+    Width = PopupWidth;
+    Image1.Height = pictureHeight;
+    Top = bar.barTop() + bar.barHeight() - Image3.Height;
+    Image1.Top = Image3.Height;
+    Image3.Top = 0;
+    Label1.Top = Image3.Height + 200;
+    if (Control* tail = placeHorizontally(bar, x, Image6, Image5))
+        tail->Top = Image1.Top - Image2.Height + 48; // overlaps the picture, points up into the bar
+}
+
+// The bar is at the bottom: the popup stands on it, its tail over the bar's upper part.
+void frmDescrip::placeAboveBar(const frmmain& bar, qint32 x)
+{
+    const qint32 pictureHeight = settings().mfNewsZytop;
+    Height = pictureHeight + Image2.Height;
+    Width = PopupWidth;
+    Image1.Height = pictureHeight;
+    Top = bar.barTop() - Height + Image2.Height;
+    Image3.Top = Image1.Top + Image1.Height;
+    if (Control* tail = placeHorizontally(bar, x, Image2, Image4))
+        tail->Top = Image1.Top + Image1.Height - 48;
+}
+
+// Near the left the popup starts at the screen edge and the tail sits under the pointer; in the
+// middle the popup moves with the pointer, keeping the tail one feed panel in; near the right the
+// popup sticks to the screen edge and a right-tipped tail moves instead.
+frmDescrip::Control* frmDescrip::placeHorizontally(const frmmain& bar, qint32 x, Control& leftTipped,
+                                                   Control& rightTipped)
+{
+    const qint32 screen = frmmain::screenWidth();
+    const qint32 panel = bar.Pict1->width() * TwipsPerPixel;
+    const qint32 rightZone = screen - 8005;
+    if (0 <= x && x <= panel) {
+        Left = 0;
+        leftTipped.Left = x;
+        return &leftTipped;
+    }
+    if (panel <= x && x <= rightZone) {
+        Left = x - panel;
+        leftTipped.Left = panel;
+        return &leftTipped;
+    }
+    if (rightZone <= x && x <= screen) {
+        Left = screen - PopupWidth;
+        rightTipped.Left = x - Left - 320; // the tip 5 twips left of the pointer
+        return &rightTipped;
+    }
+    return nullptr; // the pointer is off the screen's width: stay where it was
+}
+
+void frmDescrip::applyGeometry()
+{
+    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    setGeometry(origin.x() + twipsToPixels(Left), origin.y() + twipsToPixels(Top), twipsToPixels(Width),
+                twipsToPixels(Height));
+    for (const Control* control : {&Image1, &Label1, &Image3, &Image2, &Image4, &Image5, &Image6})
+        place(*control);
+}
+
+bool frmDescrip::LoadBackground(const QString& path)
+{
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return false;
+    Image1.widget->setPixmap(picture);
+    Image1.Width = picture.width() * TwipsPerPixel;
+    Image1.Height = picture.height() * TwipsPerPixel;
+    place(Image1);
+    return true;
+}
+
+void frmDescrip::ParkTails()
+{
+    for (Control* tail : {&Image2, &Image4, &Image5, &Image6}) {
+        tail->Top = ParkedTop;
+        place(*tail);
+    }
+}
+
+void frmDescrip::ClearSummary()
+{
+    Label1.widget->clear();
+    Label1Tag.clear();
+}
+
+void frmDescrip::Tail_Click()
+{
+    int index = 0;
+    if (parseIndex(Tag, index))
+        OpenItemLink(index);
+}
+
+void frmDescrip::Label1_Click()
+{
+    int index = 0;
+    if (parseIndex(Label1Tag, index)) // empty while the popup fades out after a dismissal
+        OpenItemLink(index);
+}
+
+bool frmDescrip::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* release = static_cast<QMouseEvent*>(event);
+    const auto* control = static_cast<QWidget*>(watched);
+    if (release->button() != Qt::LeftButton || !control->rect().contains(release->position().toPoint()))
+        return false;
+    if (control == Label1.widget)
+        Label1_Click();
+    else
+        Tail_Click();
+    return true;
+}
+
+bool ColourKeyMode() { return !settings().Itra2 && settings().Dtra2 == 255; }
+
+QString numberedBackPicture(int n)
+{
+    const QString extension = ColourKeyMode() ? QStringLiteral("bmp") : QStringLiteral("jpg");
+    return seams::programFile(QStringLiteral("BackPic/BackPic %1.%2").arg(n).arg(extension));
+}
+
+bool OpenItemLink(int index)
+{
+    const auto& links = state().ItemLinks;
+    if (index < 0 || size_t(index) >= links.size())
+        return false;
+    platform::openLink(links[size_t(index)]); // a link the desktop cannot open fails silently
+    return true;
+}
+
+void SetPopupColorKey()
+{
+    frmDescrip* popup = loadedPopup();
+    if (!popup)
+        return;
+    // A colour key leaves no room for translucency: whatever opacity a fade left goes.
+    platform::SetWindowOpacity(popup, 255);
+    platform::applyMagentaColorKey(popup);
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class frmmain;
+
+// The summary popup: the summary of the title under the pointer over a background picture, hung from
+// the bar by a callout tail at the pointer. Its controls keep their places in twips and are put on
+// screen in pixels. It is loaded on the first hover (TickerWindows: loadPopup) and shown, faded and
+// hidden by SummaryFade.
+class frmDescrip : public QWidget {
+    Q_OBJECT
+public:
+    // A control of the popup and its place in twips within the popup.
+    struct Control {
+        QLabel* widget = nullptr;
+        qint32 Left = 0;
+        qint32 Top = 0;
+        qint32 Width = 0;
+        qint32 Height = 0;
+    };
+
+    frmDescrip();
+
+    // Background colour and the summary font from the settings.
+    void Load();
+
+    // The pointer moves over title index of the bar at pointerXTwips (screen x in twips). Unless the
+    // popup is off (mfMouseDisp), the title has no summary or the popup already holds that title, it
+    // takes the title's picture and summary, places itself by the bar's dock side and the pointer, and
+    // asks the bar's Timer5 (SummaryFade) to show it.
+    void Prepare(frmmain& bar, int index, qint32 pointerXTwips);
+
+    // Loads a picture file into Image1 at its own size; a file that cannot be read leaves the
+    // previous picture and returns false.
+    bool LoadBackground(const QString& path);
+    // Moves the four tails out of sight.
+    void ParkTails();
+    // Empties the summary text and the label's tag (the popup no longer stands for a title).
+    void ClearSummary();
+
+    // The tails' click opens the link of the title in the window's Tag, the text's click that of
+    // the title in Label1Tag (nothing while the text is emptied).
+    void Tail_Click();
+    void Label1_Click();
+
+    // The popup's place on the screen in twips.
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Width = 8505;
+    qint32 Height = 2730;
+
+    // Index of the title last prepared, as decimal text; never cleared.
+    QString Tag;
+    // Index of the title whose summary the text shows; empty once dismissed or hidden.
+    QString Label1Tag;
+
+    // Controls, front to back as stacked: tails, spacer, text, picture.
+    Control Image6;
+    Control Image5;
+    Control Image4;
+    Control Image2;
+    Control Image3;
+    Control Label1;
+    Control Image1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void applyFonts();
+    void placeBelowBar(const frmmain& bar, qint32 x);
+    void placeAboveBar(const frmmain& bar, qint32 x);
+    // Puts the popup left of or under the pointer; returns the tail that was placed, if any.
+    Control* placeHorizontally(const frmmain& bar, qint32 x, Control& leftTipped, Control& rightTipped);
+    void applyGeometry();
+};
+
+// The popup shows opaque with magenta see-through (its tails and spacer shaped) exactly when it does
+// not fade and its opacity is full; otherwise it is a plain translucent rectangle.
+bool ColourKeyMode();
+// The numbered background picture n in the program's BackPic folder, in the format the popup's mode
+// wants (.bmp drawn against magenta in colour-key mode, .jpg otherwise).
+QString numberedBackPicture(int n);
+
+// Opens the link of title index (0..255) in the browser; false, opening nothing, for any other index.
+bool OpenItemLink(int index);
+// Shows the loaded popup fully opaque with its magenta pixels cut out; nothing when it is not loaded.
+void SetPopupColorKey();

@@ -1,0 +1,336 @@
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "support/BarFixture.h"
+#include "ticker/BarState.h"
+#include "ticker/Fades.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/SettingFonts.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+constexpr qint32 PictureHeight = 2400; // mfNewsZytop
+constexpr qint32 PanelWidth = 1500;    // the feed-name panel, 100 pixels
+constexpr qint32 Parked = 5000;
+
+// A bar with four titles: 0..2 with summaries "Summary i", links and picture 7, 3 without a summary.
+class PopupTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        platform::setLinkOpener([this](const QString& url) { opened << url; });
+        SettingsRecord& s = settings();
+        s.mfMouseDisp = true;
+        s.mfIfBackpic = true;
+        s.mfNewsZytop = PictureHeight;
+        s.mfTop = true;
+        s.mfOntop = false;
+        s.Itra2 = false;
+        s.Dtra2 = 255;
+        writePicture(QStringLiteral("BackPic/BackPic 7.jpg"), 560);
+        writePicture(QStringLiteral("BackPic/BackPic 7.bmp"), 567);
+    }
+
+    void TearDown() override
+    {
+        unloadPopup();
+        platform::setLinkOpener({});
+        BarTest::TearDown();
+    }
+
+    // Loads the bar afresh (with the current mfTop) and a fresh popup.
+    frmmain& loadWithTitles()
+    {
+        unloadPopup();
+        frmmain& loaded = load();
+        loaded.Pict1->resize(PanelWidth / 15, loaded.Pict1->height());
+        loaded.picDraw->Label1.resize(4);
+        for (int i = 0; i < 4; ++i) {
+            loaded.picDraw->Label1[size_t(i)].Tag = i < 3 ? QStringLiteral("Summary %1").arg(i) : QString();
+            state().ItemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
+            barState().ItemPictureNumbers[size_t(i)] = 7;
+        }
+        return loaded;
+    }
+
+    frmDescrip& hover(int index, qint32 x)
+    {
+        frmDescrip& popup = loadPopup();
+        popup.Prepare(bar(), index, x);
+        return popup;
+    }
+
+    // A picture of the given width and 160 pixels high in the program folder.
+    void writePicture(const QString& relativePath, int width) const
+    {
+        QDir().mkpath(QFileInfo(programFile(relativePath)).absolutePath());
+        QImage picture(width, 160, QImage::Format_RGB32);
+        picture.fill(Qt::darkBlue);
+        ASSERT_TRUE(picture.save(programFile(relativePath)));
+    }
+
+    static int pictureWidth(const frmDescrip& popup) { return popup.Image1.widget->pixmap().width(); }
+
+    QStringList opened;
+};
+
+using Tail = frmDescrip::Control frmDescrip::*;
+
+struct PlacementCase {
+    const char* name;
+    bool barAtTop;
+    qint32 pointer;   // from the screen's left edge, or its right edge when fromRight
+    bool fromRight;
+    qint32 left;      // the popup's, counted like the pointer
+    Tail tail;        // the tail that points at the bar, or none
+    qint32 tailLeft;
+};
+
+TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
+{
+    const PlacementCase cases[] = {
+        {"top, left edge", true, 0, false, 0, &frmDescrip::Image6, 0},
+        {"top, middle", true, PanelWidth + 2000, false, 2000, &frmDescrip::Image6, PanelWidth},
+        {"top, near the right edge", true, 100, true, 8505, &frmDescrip::Image5, 8085},
+        {"bottom, left edge", false, 0, false, 0, &frmDescrip::Image2, 0},
+        {"bottom, middle", false, PanelWidth + 2000, false, 2000, &frmDescrip::Image2, PanelWidth},
+        {"bottom, near the right edge", false, 100, true, 8505, &frmDescrip::Image4, 8085},
+        {"pointer off the screen", true, -15, true, 0, nullptr, 0},
+    };
+    const qint32 screen = frmmain::screenWidth();
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings().mfTop = c.barAtTop;
+        const frmmain& bar = loadWithTitles();
+        const frmDescrip& popup = hover(1, c.fromRight ? screen - c.pointer : c.pointer);
+
+        EXPECT_EQ(popup.Left, c.fromRight && c.tail ? screen - c.left : c.left);
+        EXPECT_EQ(popup.Width, 8505);
+        EXPECT_EQ(popup.Image1.Height, PictureHeight);
+        for (Tail tail : {&frmDescrip::Image2, &frmDescrip::Image4, &frmDescrip::Image5, &frmDescrip::Image6}) {
+            if (tail != c.tail) {
+                EXPECT_EQ((popup.*tail).Top, Parked);
+            }
+        }
+        if (c.barAtTop) { // hangs below the bar, the spacer over the bar's lower part
+            EXPECT_EQ(popup.Top, bar.barTop() + bar.barHeight() - 720);
+            EXPECT_EQ(popup.Height, PictureHeight + 330 + 720);
+            EXPECT_EQ(popup.Image1.Top, 720);
+            EXPECT_EQ(popup.Image3.Top, 0);
+            EXPECT_EQ(popup.Label1.Top, 920);
+        } else { // stands on the bar, the tail over the bar's upper part
+            EXPECT_EQ(popup.Top, bar.barTop() - PictureHeight);
+            EXPECT_EQ(popup.Height, PictureHeight + 330);
+            EXPECT_EQ(popup.Image3.Top, PictureHeight);
+        }
+        if (c.tail) {
+            EXPECT_EQ((popup.*c.tail).Left, c.tailLeft);
+            EXPECT_EQ((popup.*c.tail).Top, c.barAtTop ? 720 - 330 + 48 : PictureHeight - 48);
+            EXPECT_FALSE((popup.*c.tail).widget->isHidden());
+        }
+        EXPECT_EQ(popup.geometry(), QRect(popup.Left / 15, popup.Top / 15, 567, popup.Height / 15));
+    }
+}
+
+TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
+{
+    const std::pair<bool, qint16> modes[] = {{true, 255}, {false, 235}}; // Itra2, Dtra2
+    for (const auto& [fades, opacity] : modes) {
+        SCOPED_TRACE(opacity);
+        settings().Itra2 = fades;
+        settings().Dtra2 = opacity;
+        const frmmain& bar = loadWithTitles();
+        const frmDescrip& popup = hover(0, 0);
+        EXPECT_EQ(popup.Height, PictureHeight);
+        EXPECT_EQ(popup.Top, bar.barTop() + bar.barHeight() - 720); // still covers the bar's lower part
+        for (const frmDescrip::Control* shaped :
+             {&popup.Image2, &popup.Image3, &popup.Image4, &popup.Image5, &popup.Image6})
+            EXPECT_TRUE(shaped->widget->isHidden());
+        EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
+    }
+}
+
+TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
+{
+    frmmain& bar = loadWithTitles();
+    settings().mfMouseDisp = false;
+    EXPECT_EQ(hover(0, 0).Label1Tag, QString());
+    settings().mfMouseDisp = true;
+    EXPECT_EQ(hover(3, 0).Label1Tag, QString()); // no summary
+    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_FALSE(bar.Timer5.isEnabled());
+
+    frmDescrip& popup = hover(2, 0);
+    EXPECT_EQ(popup.Tag, QStringLiteral("2"));
+    EXPECT_EQ(popup.Label1Tag, QStringLiteral("2"));
+    EXPECT_EQ(popup.Label1.widget->text(), QStringLiteral("Summary 2"));
+    EXPECT_EQ(popup.Label1.widget->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(state().SummaryActive);
+    EXPECT_TRUE(bar.Timer5.isEnabled());
+
+    state().SummaryActive = false;
+    bar.Timer5.setEnabled(false);
+    hover(2, PanelWidth + 3000); // the same title again
+    EXPECT_EQ(popup.Left, 0);
+    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_FALSE(bar.Timer5.isEnabled());
+}
+
+TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)
+{
+    loadWithTitles();
+    frmDescrip& popup = hover(0, 0);
+    EXPECT_EQ(pictureWidth(popup), 567); // colour-key mode: the .bmp set
+
+    barState().ItemPictureNumbers[1] = 8; // no such picture: the previous one stays
+    hover(1, 0);
+    EXPECT_EQ(pictureWidth(popup), 567);
+
+    settings().Itra2 = true;
+    barState().ItemPictureNumbers[2] = 7;
+    hover(2, 0);
+    EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
+
+    writePicture(QStringLiteral("fixed.png"), 300);
+    settings().mfIfBackpic = false;
+    settings().mfBackpic = programFile(QStringLiteral("fixed.png"));
+    hover(0, 0);
+    EXPECT_EQ(pictureWidth(popup), 300);
+}
+
+TEST_F(PopupTest, LoadAndEveryPreparationTakeTheSummarySettings)
+{
+    settings().Color4 = 0x0000FF; // red
+    loadWithTitles();
+    frmDescrip& popup = loadPopup();
+    EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(255, 0, 0));
+    EXPECT_EQ(popup.Label1.widget->font(), descriptionFont());
+    EXPECT_EQ(popup.Label1.widget->palette().color(QPalette::WindowText), descriptionColor());
+
+    settings().DesFontSize = QStringLiteral("17");
+    hover(0, 0);
+    EXPECT_EQ(popup.Label1.widget->font().pointSizeF(), 17.0);
+}
+
+TEST_F(PopupTest, FadesInAndOutByThirties)
+{
+    settings().Itra2 = true;
+    frmmain& bar = loadWithTitles();
+    bar.TitleHovered = true;
+    frmDescrip& popup = hover(0, 0);
+    std::vector<qint16> alphas;
+    while (bar.Timer5.isEnabled() && alphas.size() < 20) {
+        SummaryFade(bar);
+        alphas.push_back(state().SummaryAlpha);
+    }
+    EXPECT_EQ(alphas, (std::vector<qint16>{30, 60, 90, 120, 150, 180, 210, 240, 255}));
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
+
+    state().SummaryActive = false; // dismissed
+    bar.Timer5.setEnabled(true);
+    alphas.clear();
+    while (bar.Timer5.isEnabled() && alphas.size() < 20) {
+        SummaryFade(bar);
+        alphas.push_back(state().SummaryAlpha);
+        if (state().SummaryAlpha == 15) {
+            EXPECT_NEAR(popup.windowOpacity(), 15 / 255.0, 0.01);
+        }
+    }
+    EXPECT_EQ(alphas, (std::vector<qint16>{225, 195, 165, 135, 105, 75, 45, 15, 0}));
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(popup.Label1.widget->text(), QString());
+    EXPECT_EQ(popup.Label1Tag, QString());
+    EXPECT_FALSE(bar.TitleHovered);
+}
+
+TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
+{
+    frmmain& bar = loadWithTitles();
+    frmDescrip& popup = hover(0, PanelWidth + 2000);
+    platform::SetWindowOpacity(&popup, 20); // left over from an earlier fade
+    SummaryFade(bar);
+    EXPECT_FALSE(bar.Timer5.isEnabled());
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
+    EXPECT_FALSE(popup.mask().contains(QPoint(popup.width() - 2, 1))); // the magenta spacer is cut out
+    EXPECT_TRUE(popup.mask().contains(QPoint(popup.width() - 2, 720 / 15 + 5))); // the picture stays
+
+    bar.TitleHovered = true;
+    state().SummaryActive = false;
+    bar.Timer5.setEnabled(true);
+    SummaryFade(bar);
+    EXPECT_FALSE(bar.Timer5.isEnabled());
+    EXPECT_FALSE(popup.isVisible());
+    EXPECT_EQ(popup.Image6.Top, Parked);
+    EXPECT_EQ(popup.Label1Tag, QString());
+    EXPECT_FALSE(bar.TitleHovered);
+
+    settings().Dtra2 = 235;
+    hover(1, 0);
+    SummaryFade(bar);
+    EXPECT_TRUE(popup.isVisible());
+    EXPECT_NEAR(popup.windowOpacity(), 235 / 255.0, 0.01);
+    EXPECT_TRUE(popup.mask().isEmpty());
+}
+
+TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
+{
+    frmmain& bar = loadWithTitles();
+    bar.TitleHovered = true;
+    bar.Timer5.setEnabled(true);
+    SummaryFade(bar); // hiding a popup that is not loaded
+    EXPECT_EQ(loadedPopup(), nullptr);
+    EXPECT_FALSE(bar.TitleHovered);
+    EXPECT_FALSE(bar.Timer5.isEnabled());
+
+    state().SummaryActive = true;
+    SummaryFade(bar);
+    ASSERT_NE(loadedPopup(), nullptr);
+    EXPECT_TRUE(loadedPopup()->isVisible());
+}
+
+TEST_F(PopupTest, TailsAndTextOpenTheTitlesLink)
+{
+    frmmain& bar = loadWithTitles();
+    frmDescrip& popup = hover(1, 0);
+    SummaryFade(bar);
+    QTest::mouseClick(popup.Image6.widget, Qt::LeftButton);
+    QTest::mouseClick(popup.Label1.widget, Qt::LeftButton);
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("http://link/1"), QStringLiteral("http://link/1")}));
+
+    opened.clear();
+    popup.ClearSummary(); // dismissed: the text fades out without its title
+    QTest::mouseClick(popup.Label1.widget, Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+    QTest::mouseClick(popup.Image6.widget, Qt::LeftButton); // the window keeps its title
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://link/1")});
+}
+
+TEST(OpenItemLinkTest, OpensOnlyIndicesOfTitles)
+{
+    resetState();
+    QStringList opened;
+    platform::setLinkOpener([&opened](const QString& url) { opened << url; });
+    state().ItemLinks[255] = QStringLiteral("https://last");
+    EXPECT_FALSE(OpenItemLink(256));
+    EXPECT_FALSE(OpenItemLink(-1));
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(OpenItemLink(255));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("https://last")});
+    platform::setLinkOpener({});
+    resetState();
+}
+
+} // namespace
