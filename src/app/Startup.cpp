@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 
+#include "app/Wiring.h"
 #include "core/FeedList.h"
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
@@ -17,6 +18,7 @@ StartupResult runStartup(const QStringList& arguments, const QString& executable
     if (!LoadSettings(seams::programFile(ConfigFileName)))
         return StartupResult::Ended;
     LoadFeedList(seams::programFile(FeedListFileName));
+    connectWindows();
 
     if (!arguments.join(QString()).isEmpty()) {
         loadBar();

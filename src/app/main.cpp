@@ -1,7 +1,5 @@
 #include "app/Startup.h"
 #include "platform/Platform.h"
-#include "ticker/TickerWindows.h"
-#include "ticker/frmmain.h"
 
 #include <QApplication>
 
@@ -20,8 +18,5 @@ int main(int argc, char** argv)
     const QStringList arguments = QApplication::arguments().mid(1);
     if (runStartup(arguments, QApplication::applicationFilePath()) == StartupResult::Ended)
         return 0;
-    // Until the tray icon exists there is no way back to a closed bar, so closing it ends the program.
-    if (frmmain* bar = loadedBar())
-        QObject::connect(bar, &QObject::destroyed, qApp, &QCoreApplication::quit);
     return QApplication::exec();
 }

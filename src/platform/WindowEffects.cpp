@@ -28,7 +28,7 @@ void flushX11()
 void setWindowFlag(QWidget* window, Qt::WindowType flag, bool on)
 {
     QWindow* handle = window ? window->windowHandle() : nullptr;
-    if (!handle)
+    if (!handle || handle->flags().testFlag(flag) == on)
         return;
     handle->setFlag(flag, on);
     flushX11();

@@ -1,5 +1,6 @@
 #include "ticker/Fades.h"
 
+#include "core/TickTimer.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
@@ -27,6 +28,77 @@ void TickerFade(frmmain& bar)
     }
     st.TickerAlpha = 0;
     st.TickerFadedOut = true;
+    unloadPopup();
     unloadBar();
     platform::trimWorkingSet();
+}
+
+namespace {
+
+// Applies TickerAlpha to the bar, if it is loaded.
+void applyBarAlpha()
+{
+    if (frmmain* bar = loadedBar())
+        platform::SetWindowOpacity(bar, state().TickerAlpha);
+}
+
+// The end of a fade-out: the popup and the bar go.
+void unloadFadedBar()
+{
+    RuntimeState& st = state();
+    st.TickerAlpha = 0;
+    st.TickerFadedOut = true;
+    unloadPopup();
+    unloadBar();
+}
+
+} // namespace
+
+void HideFade(TickTimer& timer)
+{
+    RuntimeState& st = state();
+    if (st.TickerShown) {
+        showBar();
+        timer.setEnabled(false);
+        return;
+    }
+    st.TickerAlpha = qint16(st.TickerAlpha - 10);
+    if (st.TickerAlpha > 0) {
+        applyBarAlpha();
+        return;
+    }
+    unloadFadedBar();
+    timer.setEnabled(false);
+}
+
+void ReloadFade(TickTimer& timer)
+{
+    RuntimeState& st = state();
+    if (!settings().Itra) {
+        timer.setEnabled(false);
+        unloadBar();
+        showBar();
+        return;
+    }
+    if (st.TickerAlpha <= 0) {
+        showBar();
+        timer.setEnabled(false);
+        return;
+    }
+    st.TickerAlpha = qint16(st.TickerAlpha - 10);
+    if (frmmain* bar = loadedBar())
+        bar->Timer4.setEnabled(false); // a fade-in still running must not work against this one
+    if (st.TickerAlpha <= 0)
+        unloadFadedBar();
+    else
+        applyBarAlpha();
+}
+
+void CustomPromptFade(TickTimer& timer)
+{
+    state().CustomPromptActive = true;
+    ReloadFade(timer);
+    // The reload's own close of the bar ends the prompt mode, as every close does; the fresh bar must
+    // show the prompt all the same.
+    state().CustomPromptActive = true;
 }

@@ -90,6 +90,26 @@ const QStaticText& TitleStrip::layoutOf(const QString& caption)
     return *it;
 }
 
+TitleStrip::Hit TitleStrip::hitTest(const QPoint& widgetPos) const
+{
+    const QPoint origin = this->origin();
+    for (size_t i = 0; i < Label1.size(); ++i) {
+        const StripLabel& title = Label1[i];
+        const QRect area(origin.x() + twipsToPixels(title.Left), origin.y() + twipsToPixels(title.Top),
+                         twipsToPixels(title.Width), twipsToPixels(title.Height));
+        if (title.Visible && area.contains(widgetPos))
+            return {Hit::Kind::Title, int(i)};
+    }
+    for (size_t i = 0; i < imglogo.size(); ++i) {
+        const StripLogo& logo = imglogo[i];
+        const QRect area(QPoint(origin.x() + twipsToPixels(logo.Left), origin.y() + twipsToPixels(logo.Top)),
+                         m_logo.size());
+        if (logo.Visible && !m_logo.isNull() && area.contains(widgetPos))
+            return {Hit::Kind::Logo, int(i)};
+    }
+    return {};
+}
+
 void TitleStrip::paintEvent(QPaintEvent* event)
 {
     const QRect area = event->rect();

@@ -72,6 +72,14 @@ public:
     // Repaints everything after the items changed.
     void contentChanged();
 
+    // What lies under a point of the widget: a title (in front), a logo, or the bare strip.
+    struct Hit {
+        enum class Kind { Strip, Title, Logo };
+        Kind kind = Kind::Strip;
+        int index = -1;
+    };
+    Hit hitTest(const QPoint& widgetPos) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -7,6 +7,7 @@
 #include "ticker/BarState.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/SettingFonts.h"
+#include "ticker/TickerResources.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
@@ -17,24 +18,11 @@
 #include <QMouseEvent>
 #include <QScreen>
 
-// The popup may be loaded before any bar (the settings dialog reads its font), so it registers the
-// library's pictures itself; registering them twice is harmless.
-static void initPopupResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(ticker_images);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
-
 namespace {
 
 // Tails park this far down, below any popup height, out of sight.
 constexpr qint32 ParkedTop = 5000;
 constexpr qint32 PopupWidth = 8505;
-
-QCursor handCursor() { return QCursor(QPixmap(QStringLiteral(":/ticker/hand.png")), 6, 2); }
 
 void place(const frmDescrip::Control& control)
 {
@@ -65,7 +53,7 @@ bool parseIndex(const QString& tag, int& index)
 
 frmDescrip::frmDescrip()
 {
-    initPopupResources();
+    initTickerResources(); // the popup may be loaded before any bar
     setObjectName(QStringLiteral("frmDescrip"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);

@@ -4,10 +4,12 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
+#include "ticker/BarRequests.h"
 #include "ticker/BarState.h"
 #include "ticker/Fades.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/SettingFonts.h"
+#include "ticker/TickerResources.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 
@@ -17,16 +19,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
-
-// The pictures of the bar are resources of this static library.
-static void initTickerResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(ticker_images);
-        return true;
-    }();
-    Q_UNUSED(done);
-}
 
 namespace {
 
@@ -62,6 +54,7 @@ frmmain::frmmain()
     connect(&Timer2, &TickTimer::tick, this, &frmmain::Timer2_Timer);
     connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
     connect(&m_reader, &FeedReader::finished, this, &frmmain::onFeedFetched);
+    watchPointer();
 }
 
 frmmain::~frmmain() = default;
@@ -135,6 +128,7 @@ void frmmain::Load()
     st.RoundCount = 0;
     st.SecondCount = 0;
     st.MinuteCount = 0;
+    Q_EMIT barRequests().trayHostRequested();
     if (s.mfOntop)
         platform::setStaysOnTop(this, true);
 

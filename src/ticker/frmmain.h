@@ -37,6 +37,33 @@ public:
 
     // --- fading ---
     void Timer4_Timer(); // TickerFade
+    void Timer5_Timer(); // SummaryFade
+
+    // --- pointer (positions come from platform::cursorPos) ---
+    void picDraw_MouseDown(Qt::MouseButton button);
+    void picDraw_MouseMove();
+    void picDraw_MouseUp();
+    void picDraw_DblClick();
+    void imglogo_MouseDown(Qt::MouseButton button);
+    void imglogo_MouseMove();
+    void Label1_MouseDown(int index, Qt::MouseButton button);
+    void Label1_MouseMove(int index);
+    void Label_MouseUp(); // titles and logos
+    void Pict1_MouseMove(); // also over Lab1 and Lab2
+    void UpdateHoverPanels();
+    void LeaveBar();
+    void Timer3_Timer(); // pointer watcher
+
+    // --- panel buttons ---
+    void ImgB_Click(); // play
+    void ImgZ_Click(); // pause
+    void ImgM_Click(); // close the bar
+    void ImgQ_Click(); // previous page
+    void ImgH_Click(); // next page
+    void ImgL_Click(); // feed address editor
+    void ImgC_Click(); // settings
+    void ImgS_Click(); // previous feed
+    void ImgX_Click(); // next feed
 
     // Scrolling runs at 10 ms or is stopped (0).
     void setScrollInterval(int ms) { Timer1.setInterval(ms); }
@@ -57,6 +84,9 @@ public:
 
     // The pointer entered a title and the summary popup has not been dismissed since.
     bool TitleHovered = false;
+    // The left button was pressed on the strip: the bar follows the pointer up and down.
+    bool DragActive = false;
+    double DragOffset = 0; // pointer y minus the bar's top at the press, twips
 
     // Controls.
     TitleStrip* picDraw = nullptr;
@@ -90,9 +120,16 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
+    void watchPointer();
+    bool stripEvent(QEvent* event);
+    QPoint pointerTwips() const; // in bar coordinates
+    void resumeUnlessPaused();
+    void dismissPopup();
+    void endCurrentPass();
     void applyTitleFonts();
     void loadLogo();
     void placeWindow();

@@ -1,0 +1,61 @@
+// The tray's one-second tick: the custom prompt at its time of day, and the timed display on the
+// hour or every N minutes.
+#include "tray/Schedule.h"
+
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "ticker/TickerWindows.h"
+#include "tray/frmTrayI.h"
+
+#include <QDateTime>
+#include <limits>
+
+std::optional<QTime> promptTimeOfDay(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    for (const char* format : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm"}) {
+        const QTime time = QTime::fromString(trimmed, QLatin1String(format));
+        if (time.isValid())
+            return time;
+    }
+    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-M-d H:mm:ss", "yyyy/M/d H:mm:ss", "yyyy-MM-ddTHH:mm:ss"}) {
+        const QDateTime dateTime = QDateTime::fromString(trimmed, QLatin1String(format));
+        if (dateTime.isValid())
+            return dateTime.time();
+    }
+    return std::nullopt;
+}
+
+void frmTrayI::Timer2_Timer()
+{
+    const SettingsRecord& s = settings();
+    RuntimeState& st = state();
+    const QTime now = seams::now().time();
+    const QString second = QStringLiteral("HH:mm:ss");
+
+    if (s.mfZdy && !s.mfNews.isEmpty()) {
+        const auto prompt = promptTimeOfDay(s.mfTime);
+        if (prompt && prompt->toString(second) == now.toString(second)) {
+            Timer5.setEnabled(true); // CustomPromptFade
+            return;
+        }
+    }
+    if (!s.mfTimeDisp)
+        return;
+
+    bool due = false;
+    if (s.mfHourDisp) {
+        due = now.minute() == 0;
+    } else {
+        if (st.MinuteCount < std::numeric_limits<qint32>::max())
+            ++st.MinuteCount;
+        due = st.MinuteCount > qint32(s.mfTimeAround) * 60; // 32 bits: 999 minutes do not fit 16
+    }
+    if (!due) {
+        st.ScheduleArmed = true;
+    } else if (st.ScheduleArmed) {
+        showBar();
+        st.ScheduleArmed = false;
+    }
+}

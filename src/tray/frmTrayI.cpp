@@ -1,0 +1,194 @@
+#include "tray/frmTrayI.h"
+
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "platform/Platform.h"
+#include "ticker/BarRequests.h"
+#include "ticker/Fades.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/frmmain.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+// The tray's pictures are resources of this static library.
+static void initTrayResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(tray_images);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+namespace {
+
+QPointer<frmTrayI> host;
+
+const QString ShowCaption = QStringLiteral("显示新闻(&S)");
+const QString HideCaption = QStringLiteral("隐藏新闻(&S)");
+
+QAction* addEntry(QMenu* menu, const char* name, const QString& caption, void (frmTrayI::*command)(),
+                  frmTrayI* tray, bool checkable = false)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setCheckable(checkable);
+    QObject::connect(action, &QAction::triggered, tray, command);
+    return action;
+}
+
+} // namespace
+
+QString autostartData()
+{
+    return platform::autostartCommand(seams::programFile(QStringLiteral("quorvalen")), QStringLiteral("/start"));
+}
+
+frmTrayI::frmTrayI()
+{
+    initTrayResources();
+    setObjectName(QStringLiteral("frmTrayI"));
+    setWindowTitle(QStringLiteral("Ondravi"));
+    createMenu();
+    QIcon icon;
+    for (int size : {16, 22, 32, 48})
+        icon.addFile(QStringLiteral(":/tray/tray-%1.png").arg(size), QSize(size, size));
+    trayIcon = new QSystemTrayIcon(icon, this);
+    trayIcon->setToolTip(QStringLiteral("Ondravi"));
+    trayIcon->setContextMenu(asdfa);
+    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick)
+            munshow_Click();
+    });
+    connect(&Timer2, &TickTimer::tick, this, &frmTrayI::Timer2_Timer);
+    connect(&Timer4, &TickTimer::tick, this, [this] { HideFade(Timer4); });
+    connect(&Timer5, &TickTimer::tick, this, [this] { CustomPromptFade(Timer5); });
+    setClickThroughSource([this] { return munyywx->isChecked(); });
+}
+
+frmTrayI::~frmTrayI() { setClickThroughSource({}); }
+
+void frmTrayI::createMenu()
+{
+    asdfa = new QMenu(QStringLiteral("menu"), this);
+    asdfa->setObjectName(QStringLiteral("asdfa"));
+    munshow = addEntry(asdfa, "munshow", ShowCaption, &frmTrayI::munshow_Click, this);
+    mnureg = addEntry(asdfa, "mnureg", QStringLiteral("更改新闻地址(&R)"), &frmTrayI::mnureg_Click, this);
+    munyywx = addEntry(asdfa, "munyywx", QStringLiteral("有影无形(&H)"), &frmTrayI::munyywx_Click, this, true);
+    mnutop = addEntry(asdfa, "mnutop", QStringLiteral("始终在最前端(&T)"), &frmTrayI::mnutop_Click, this, true);
+    mnustart = addEntry(asdfa, "mnustart", QStringLiteral("开机时启动(&A)"), &frmTrayI::mnustart_Click, this, true);
+    mnuconfig = addEntry(asdfa, "mnuconfig", QStringLiteral("设置(&C)"), &frmTrayI::mnuconfig_Click, this);
+    mnuExit = addEntry(asdfa, "mnuExit", QStringLiteral("退出(&X)"), &frmTrayI::mnuExit_Click, this);
+    connect(asdfa, &QMenu::aboutToShow, this, &frmTrayI::refreshMenu);
+}
+
+void frmTrayI::Load()
+{
+    hide();
+    showIconWhenPossible();
+}
+
+// Without a notification area yet (a panel that starts after us), the icon is added as soon as one
+// appears; the program works without it meanwhile.
+void frmTrayI::showIconWhenPossible()
+{
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        trayIcon->show();
+        return;
+    }
+    if (!m_trayWatch) {
+        m_trayWatch = new QTimer(this);
+        connect(m_trayWatch, &QTimer::timeout, this, [this] {
+            if (!QSystemTrayIcon::isSystemTrayAvailable())
+                return;
+            m_trayWatch->stop();
+            trayIcon->show();
+        });
+    }
+    m_trayWatch->start(2000);
+}
+
+void frmTrayI::refreshMenu()
+{
+    munshow->setText(state().TickerShown ? HideCaption : ShowCaption);
+    QString autostart;
+    platform::ReadRegistryString(QLatin1String(AutostartValueName), autostart);
+    mnustart->setChecked(!autostart.isEmpty());
+    mnutop->setChecked(settings().mfOntop);
+}
+
+void frmTrayI::munshow_Click()
+{
+    state().TickerShown = !state().TickerShown;
+    Timer4.setEnabled(true);
+}
+
+void frmTrayI::mnureg_Click() { Q_EMIT feedEditorRequested(); }
+
+void frmTrayI::munyywx_Click()
+{
+    // The action has already toggled its own check mark.
+    SetClickThrough(munyywx->isChecked() ? 0 : 1);
+}
+
+void frmTrayI::mnutop_Click()
+{
+    SettingsRecord& s = settings();
+    if (s.mfOntop) {
+        s.mfOntop = false;
+        unloadBar(); // it comes back without the topmost placement
+    } else {
+        s.mfOntop = true;
+        if (frmmain* bar = loadedBar())
+            platform::setStaysOnTop(bar, true);
+    }
+    WriteSettings({QStringLiteral("mfOntop")});
+}
+
+void frmTrayI::mnustart_Click()
+{
+    const QString name = QLatin1String(AutostartValueName);
+    QString current;
+    platform::ReadRegistryString(name, current);
+    if (!current.isEmpty())
+        platform::DeleteRegistryValue(name);
+    else
+        platform::WriteRegistryString(name, autostartData());
+}
+
+void frmTrayI::mnuconfig_Click() { Q_EMIT settingsRequested(); }
+
+void frmTrayI::mnuExit_Click()
+{
+    trayIcon->hide();
+    Q_EMIT settingsCloseRequested();
+    unloadPopup();
+    unloadBar();
+    host = nullptr;
+    hide();
+    deleteLater();
+    seams::endProcess(0); // also ends a fade-out that the bar's close may have started
+}
+
+void frmTrayI::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    mnuExit_Click();
+}
+
+frmTrayI& loadTray()
+{
+    if (!host) {
+        host = new frmTrayI;
+        host->Load();
+    }
+    return *host;
+}
+
+frmTrayI* loadedTray() { return host; }

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/TickTimer.h"
+
+#include <QWidget>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+class QTimer;
+
+// The hidden tray host. It lives for the whole run: it owns the notification-area icon and its menu,
+// runs the schedule on Timer2, and two of the bar's fades (HideFade on Timer4, CustomPromptFade on
+// Timer5). Windows of other libraries (the feed editor, the settings dialog) are reached through its
+// signals, which the application connects.
+class frmTrayI : public QWidget {
+    Q_OBJECT
+public:
+    frmTrayI();
+    ~frmTrayI() override;
+
+    // Adds the icon (as soon as a notification area exists).
+    void Load();
+
+    // --- menu commands ---
+    void munshow_Click();   // show or hide the bar
+    void mnureg_Click();    // feed address editor
+    void munyywx_Click();   // click-through on or off (the entry's check mark is the state)
+    void mnutop_Click();    // always on top on or off, saved to config.xml
+    void mnustart_Click();  // start with the desktop session on or off
+    void mnuconfig_Click(); // settings
+    void mnuExit_Click();   // exit
+
+    // Captions and check marks as the menu shows them when it opens.
+    void refreshMenu();
+    // The schedule's one-second tick.
+    void Timer2_Timer();
+
+    QSystemTrayIcon* trayIcon = nullptr;
+    QMenu* asdfa = nullptr;
+    QAction* munshow = nullptr;
+    QAction* mnureg = nullptr;
+    QAction* munyywx = nullptr;
+    QAction* mnutop = nullptr;
+    QAction* mnustart = nullptr;
+    QAction* mnuconfig = nullptr;
+    QAction* mnuExit = nullptr;
+    TickTimer Timer2{1000, true};
+    TickTimer Timer4{10, false};
+    TickTimer Timer5{10, false};
+
+Q_SIGNALS:
+    void feedEditorRequested();
+    void settingsRequested();
+    // Exit closes the settings dialog first.
+    void settingsCloseRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void createMenu();
+    void showIconWhenPossible();
+
+    QTimer* m_trayWatch = nullptr;
+};
+
+// The one tray host: loaded by the bar's load step on first use, never unloaded before the exit.
+frmTrayI& loadTray();
+frmTrayI* loadedTray();
+
+// The autostart entry's value name and its data: this program with "/start".
+inline constexpr const char* AutostartValueName = "quorvalen";
+QString autostartData();

@@ -1,0 +1,105 @@
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "core/TickTimer.h"
+#include "support/BarFixture.h"
+#include "ticker/Fades.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmmain.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace {
+
+class FadeTest : public BarTest {
+protected:
+    // Runs a fade's ticks until it stops itself; returns how many ticks that took.
+    int runUntilStopped(void (*fade)(TickTimer&), int limit = 1000)
+    {
+        int ticks = 0;
+        while (timer.isEnabled() && ticks < limit) {
+            fade(timer);
+            ++ticks;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ticks;
+    }
+
+    TickTimer timer{10, true};
+};
+
+TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
+{
+    settings().Itra = false;
+    settings().Dtra = 200;
+    load();
+    state().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
+    state().TickerShown = false;
+    for (int tick = 1; tick <= 19; ++tick)
+        HideFade(timer);
+    EXPECT_EQ(state().TickerAlpha, 10);
+    EXPECT_NE(loadedBar(), nullptr);
+    HideFade(timer);
+    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_TRUE(state().TickerFadedOut);
+    EXPECT_FALSE(timer.isEnabled());
+}
+
+TEST_F(FadeTest, HideFadeShowsTheBarWhenItIsWanted)
+{
+    state().TickerShown = true;
+    EXPECT_EQ(runUntilStopped(HideFade), 1);
+    ASSERT_NE(loadedBar(), nullptr);
+    EXPECT_TRUE(loadedBar()->isVisible());
+}
+
+TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
+{
+    settings().Itra = true;
+    settings().Dtra = 255;
+    load();
+    state().TickerAlpha = 255;
+    bar().Timer4.setEnabled(true);
+    QPointer<frmmain> old = &bar();
+
+    for (int tick = 1; tick <= 25; ++tick)
+        ReloadFade(timer);
+    EXPECT_EQ(state().TickerAlpha, 5);
+    EXPECT_FALSE(old->Timer4.isEnabled()); // its own fade-in is held off
+    ReloadFade(timer);
+    EXPECT_EQ(loadedBar(), nullptr);
+    ReloadFade(timer);
+    ASSERT_NE(loadedBar(), nullptr);
+    EXPECT_NE(loadedBar(), old.data());
+    EXPECT_TRUE(loadedBar()->Timer4.isEnabled()); // the fresh bar fades in
+    EXPECT_FALSE(timer.isEnabled());
+
+    // Closed again while fading in: the reload's fade-out already counts, so it goes at once.
+    unloadBar();
+    EXPECT_EQ(loadedBar(), nullptr);
+}
+
+TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
+{
+    settings().Itra = false;
+    load();
+    QPointer<frmmain> old = &bar();
+    EXPECT_EQ(runUntilStopped(ReloadFade), 1);
+    ASSERT_NE(loadedBar(), nullptr);
+    EXPECT_TRUE(old.isNull());
+    EXPECT_TRUE(loadedBar()->isVisible());
+}
+
+TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
+{
+    settings().Itra = false;
+    settings().mfNews = QStringLiteral("下午三点开会");
+    load();
+    EXPECT_EQ(runUntilStopped(CustomPromptFade), 1);
+    EXPECT_TRUE(state().CustomPromptActive);
+    bar().EndPass();
+    EXPECT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("下午三点开会"));
+}
+
+} // namespace

@@ -1,0 +1,287 @@
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "support/BarFixture.h"
+#include "ticker/BarRequests.h"
+#include "ticker/BarState.h"
+#include "ticker/FeedReader.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmmain.h"
+
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+
+namespace {
+
+class PointerTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        settings().mfHeight = 600; // 40 px, at the bottom of the offscreen screen
+        settings().mfTop = false;
+        platform::setCursorSource([this] { return cursor; });
+        platform::setLinkOpener([this](const QString& url) { opened << url; });
+        server.route("/a", TestHttpServer::Response::ok(rss(3)));
+        server.route("/b", TestHttpServer::Response::ok(rss(2)));
+        server.route("/c", TestHttpServer::Response::ok(rss(1)));
+        setFeeds({"/a", "/b", "/c"});
+        load();
+    }
+    void TearDown() override
+    {
+        platform::setCursorSource({});
+        platform::setLinkOpener({});
+        setClickThroughSource({});
+        BarTest::TearDown();
+    }
+    // A point of the bar in pixels: x from its left, y from its top.
+    void pointAt(int x, int y) { cursor = bar().geometry().topLeft() + QPoint(x, y); }
+    // Brings title 0 into view at bar x = 200 px.
+    void titleZeroInView()
+    {
+        TitleStrip& strip = *bar().picDraw;
+        strip.setStripLeft(200 * 15 - strip.Label1[0].Left);
+    }
+    static bool shown(const QWidget* w) { return !w->isHidden(); }
+
+    QPoint cursor{0, 0};
+    QStringList opened;
+};
+
+TEST_F(PointerTest, PauseSurvivesLeavingTheBarAndAFeedChange)
+{
+    bar().ImgZ_Click();
+    EXPECT_TRUE(bar().isPaused());
+    EXPECT_EQ(bar().scrollInterval(), 0);
+
+    cursor = QPoint(10, 10); // far above the bar
+    bar().Timer3_Timer();
+    EXPECT_TRUE(bar().Pict2->isHidden());
+    EXPECT_TRUE(shown(bar().ImgB));
+
+    bar().EndPass();
+    EXPECT_EQ(bar().scrollInterval(), 0);
+
+    pointAt(bar().width() - 5, 20); // over the control panel again
+    bar().UpdateHoverPanels();
+    EXPECT_TRUE(shown(bar().Pict2));
+    EXPECT_TRUE(shown(bar().ImgB));
+    EXPECT_FALSE(shown(bar().ImgZ));
+
+    bar().ImgB_Click();
+    EXPECT_FALSE(bar().isPaused());
+    EXPECT_EQ(bar().scrollInterval(), 10);
+}
+
+TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
+{
+    endPassAndWait(); // feed /a, three titles
+    bar().ImgZ_Click();
+    const qint16 next = barState().NextFeedIndex;
+    const qint32 page = frmmain::screenWidth() - bar().Pict1->width() * 15;
+    const qint32 before = bar().picDraw->stripLeft();
+    bar().ImgH_Click(); // a page, then one scroll tick run at once
+    EXPECT_EQ(bar().picDraw->stripLeft(), before - page - settings().mfSpeed);
+    for (int i = 0; i < 50 && barState().NextFeedIndex == next; ++i)
+        bar().ImgH_Click();
+    EXPECT_EQ(barState().NextFeedIndex, next + 1);
+    EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
+    EXPECT_EQ(bar().scrollInterval(), 0);
+    EXPECT_TRUE(bar().isPaused());
+}
+
+TEST_F(PointerTest, PreviousPageOnlyOnceTheFirstTitleHasPassedTheLeftEdge)
+{
+    endPassAndWait();
+    TitleStrip& strip = *bar().picDraw;
+    const qint32 first = strip.Label1[0].Left;
+    bar().ImgQ_Click();
+    EXPECT_EQ(strip.Label1[0].Left, first);
+
+    strip.setStripLeft(-first - 100);
+    const qint32 page = frmmain::screenWidth() - bar().Pict1->width() * 15;
+    std::vector<qint32> titles, shadows, logos;
+    for (size_t i = 0; i < strip.Label1.size(); ++i) {
+        titles.push_back(strip.Label1[i].Left);
+        shadows.push_back(strip.Label2[i].Left);
+        logos.push_back(strip.imglogo[i].Left);
+    }
+    bar().ImgQ_Click();
+    for (size_t i = 0; i < strip.Label1.size(); ++i) {
+        EXPECT_EQ(strip.Label1[i].Left, titles[i] + page);
+        EXPECT_EQ(strip.Label2[i].Left, shadows[i] + page);
+        EXPECT_EQ(strip.imglogo[i].Left, logos[i] + page);
+    }
+}
+
+TEST_F(PointerTest, FeedButtonsStepThroughThreeFeeds)
+{
+    struct Case {
+        const char* what;
+        int passes;          // passes run before the click: feed (passes - 1) is showing
+        bool next;           // next or previous feed
+        const char* loaded;  // the feed loaded afterwards, or nullptr when nothing happens
+    };
+    const Case cases[] = {
+        {"next from the last wraps to the first", 3, true, "/a"},
+        {"previous from the last", 3, false, "/b"},
+        {"next from the first", 1, true, "/b"},
+        {"previous from the first does nothing", 1, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        load();
+        for (int pass = 0; pass < c.passes; ++pass)
+            bar().EndPass();
+        const qint16 before = barState().NextFeedIndex;
+        const qint32 lastLeft = bar().picDraw->Label1.back().Left;
+        c.next ? bar().ImgX_Click() : bar().ImgS_Click();
+        if (!c.loaded) {
+            EXPECT_EQ(barState().NextFeedIndex, before);
+            EXPECT_EQ(bar().picDraw->Label1.back().Left, lastLeft);
+            continue;
+        }
+        bar().Timer1_Timer();
+        EXPECT_EQ(settings().mfUrl, server.url(QLatin1String(c.loaded)).toString());
+    }
+}
+
+TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
+{
+    settings().mfSpeed = 4;
+    const std::pair<const char*, std::function<void()>> presses[] = {
+        {"title", [this] { bar().Label1_MouseDown(0, Qt::MiddleButton); }},
+        {"logo", [this] { bar().imglogo_MouseDown(Qt::MiddleButton); }},
+        {"strip", [this] { bar().picDraw_MouseDown(Qt::MiddleButton); }},
+    };
+    for (const auto& [where, press] : presses) {
+        SCOPED_TRACE(where);
+        press();
+        qint32 left = bar().picDraw->stripLeft();
+        bar().Timer1_Timer();
+        EXPECT_EQ(bar().picDraw->stripLeft(), left - 32);
+        bar().Label_MouseUp();
+        left = bar().picDraw->stripLeft();
+        bar().Timer1_Timer();
+        EXPECT_EQ(bar().picDraw->stripLeft(), left - 4);
+    }
+    EXPECT_TRUE(opened.isEmpty()); // the middle button opens nothing
+}
+
+TEST_F(PointerTest, DragMovesTheBarOnlyVertically)
+{
+    const QRect start = bar().geometry();
+    pointAt(100, 20);
+    bar().picDraw_MouseDown(Qt::LeftButton);
+    cursor += QPoint(300, -200);
+    bar().picDraw_MouseMove();
+    EXPECT_EQ(bar().geometry().topLeft(), start.topLeft() + QPoint(0, -200));
+    EXPECT_EQ(bar().barTop(), (start.y() - 200) * 15);
+    bar().picDraw_MouseUp();
+    cursor += QPoint(0, -50);
+    bar().picDraw_MouseMove();
+    EXPECT_EQ(bar().geometry().y(), start.y() - 200);
+}
+
+TEST_F(PointerTest, DoubleClickClosesOnStripAndLogoButNotOnATitle)
+{
+    endPassAndWait();
+    titleZeroInView();
+    const StripLabel& title = bar().picDraw->Label1[0];
+    const QPoint onTitle = QPoint(200 + title.Width / 30, (title.Top + title.Height / 2) / 15) - bar().picDraw->pos();
+    QTest::mouseDClick(bar().picDraw, Qt::LeftButton, {}, onTitle);
+    ASSERT_NE(loadedBar(), nullptr);
+
+    QTest::mouseDClick(bar().picDraw, Qt::LeftButton, {}, QPoint(bar().picDraw->width() - 2, 2));
+    EXPECT_EQ(loadedBar(), nullptr);
+}
+
+TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
+{
+    endPassAndWait();
+    bar().Label1_MouseDown(1, Qt::RightButton);
+    bar().Label1_MouseDown(2, Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList({"http://link/1", "http://link/2"}));
+}
+
+TEST_F(PointerTest, MessagesAndThePromptOpenNothing)
+{
+    server.route("/a", TestHttpServer::Response::withStatus(404));
+    endPassAndWait();
+    ASSERT_EQ(bar().picDraw->Label1[0].Caption, FeedReader::NoAddressMessage.toString());
+    bar().Label1_MouseDown(0, Qt::LeftButton);
+
+    state().CustomPromptActive = true;
+    bar().EndPass();
+    bar().Label1_MouseDown(0, Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+}
+
+TEST_F(PointerTest, ClickThroughTakesThePointerOnlyNearThePanels)
+{
+    bool clickThrough = true;
+    setClickThroughSource([&] { return clickThrough; });
+    bar().EndPass(); // lays out the panels
+    bar().show();
+    ASSERT_NE(bar().windowHandle(), nullptr);
+    const auto passesThrough = [this] { return bar().windowHandle()->flags().testFlag(Qt::WindowTransparentForInput); };
+
+    const int pict1 = bar().Pict1->width();
+    const int pict2 = bar().Pict2->x();
+    struct Case {
+        const char* what;
+        QPoint point;
+        bool through;
+    };
+    const Case cases[] = {
+        {"left zone", {pict1 - 8, 20}, false},
+        {"middle", {bar().width() / 2, 20}, true},
+        {"right zone", {pict2 + 8, 20}, false},
+        {"near the feed panel's edge", {pict1 - 5, 20}, true},
+        {"on the top edge", {pict1 - 8, 0}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pointAt(c.point.x(), c.point.y());
+        bar().Timer3_Timer();
+        EXPECT_EQ(passesThrough(), c.through);
+    }
+    clickThrough = false;
+    pointAt(bar().width() / 2, 20);
+    bar().Timer3_Timer();
+    EXPECT_TRUE(passesThrough()); // the watcher leaves the mode alone when it is off
+}
+
+TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
+{
+    settings().mfMousestop = true;
+    endPassAndWait();
+    titleZeroInView();
+    pointAt(210, 20);
+    bar().Label1_MouseMove(0);
+    EXPECT_TRUE(bar().TitleHovered);
+    EXPECT_EQ(bar().scrollInterval(), 0);
+    bar().picDraw_MouseMove();
+    EXPECT_EQ(bar().scrollInterval(), 10);
+    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_TRUE(bar().Timer5.isEnabled());
+}
+
+TEST_F(PointerTest, PanelButtonsAskForTheEditorAndTheSettings)
+{
+    int editor = 0;
+    int dialog = 0;
+    QObject::connect(&barRequests(), &BarRequests::feedEditorRequested, &server, [&] { ++editor; });
+    QObject::connect(&barRequests(), &BarRequests::settingsRequested, &server, [&] { ++dialog; });
+    bar().ImgL_Click();
+    bar().ImgC_Click();
+    EXPECT_EQ(editor, 1);
+    EXPECT_EQ(dialog, 1);
+}
+
+} // namespace

@@ -1,0 +1,253 @@
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "support/BarFixture.h"
+#include "ticker/Fades.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/frmmain.h"
+#include "tray/Schedule.h"
+#include "tray/frmTrayI.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFile>
+#include <QWindow>
+
+namespace {
+
+class TrayTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        qputenv("XDG_CONFIG_HOME", programFile(QStringLiteral("xdg")).toUtf8());
+        tray = new frmTrayI;
+    }
+    void TearDown() override
+    {
+        delete tray;
+        qunsetenv("XDG_CONFIG_HOME");
+        BarTest::TearDown();
+    }
+    void at(int h, int m, int s) { clock = QDateTime(clock.date(), QTime(h, m, s)); }
+    // Runs the tray's show/hide fade to its end.
+    void runHideFade()
+    {
+        for (int i = 0; i < 100 && tray->Timer4.isEnabled(); ++i)
+            HideFade(tray->Timer4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    bool barShown() { return loadedBar() && loadedBar()->isVisible(); }
+
+    frmTrayI* tray = nullptr;
+};
+
+TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
+{
+    state().TickerShown = true;
+    settings().mfOntop = true;
+    platform::WriteRegistryString(QStringLiteral("quorvalen"), QStringLiteral("/some/other/folder/quorvalen"));
+    tray->refreshMenu();
+    EXPECT_EQ(tray->munshow->text(), QStringLiteral("隐藏新闻(&S)"));
+    EXPECT_TRUE(tray->mnustart->isChecked());
+    EXPECT_TRUE(tray->mnutop->isChecked());
+
+    state().TickerShown = false;
+    settings().mfOntop = false;
+    platform::DeleteRegistryValue(QStringLiteral("quorvalen"));
+    tray->refreshMenu();
+    EXPECT_EQ(tray->munshow->text(), QStringLiteral("显示新闻(&S)"));
+    EXPECT_FALSE(tray->mnustart->isChecked());
+    EXPECT_FALSE(tray->mnutop->isChecked());
+}
+
+TEST_F(TrayTest, ShowAndHideTwice)
+{
+    showBar();
+    state().TickerShown = true;
+    for (int round = 0; round < 2; ++round) {
+        tray->munshow_Click();
+        EXPECT_FALSE(state().TickerShown);
+        runHideFade();
+        EXPECT_EQ(loadedBar(), nullptr);
+        tray->munshow_Click();
+        runHideFade();
+        EXPECT_TRUE(barShown());
+    }
+}
+
+TEST_F(TrayTest, ClickThroughIsTheCheckMark)
+{
+    showBar();
+    const auto through = [] { return loadedBar()->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput); };
+    tray->munyywx->trigger();
+    EXPECT_TRUE(tray->munyywx->isChecked());
+    EXPECT_TRUE(through());
+    tray->munyywx->trigger();
+    EXPECT_FALSE(tray->munyywx->isChecked());
+    EXPECT_FALSE(through());
+}
+
+TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
+{
+    settings().mfOntop = true;
+    showBar();
+    tray->mnutop_Click();
+    EXPECT_FALSE(settings().mfOntop);
+    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_TRUE(QString::fromUtf8(readFile(programFile(QStringLiteral("config.xml")))).contains(
+        QStringLiteral("name=\"mfOntop\" Value=\"0\"")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    showBar();
+    EXPECT_FALSE(loadedBar()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    tray->mnutop_Click();
+    EXPECT_TRUE(settings().mfOntop);
+    EXPECT_TRUE(loadedBar()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+}
+
+TEST_F(TrayTest, AlwaysOnTopWithoutConfigFileWarnsAndWritesNothing)
+{
+    QFile::remove(programFile(QStringLiteral("config.xml")));
+    settings().mfOntop = false;
+    tray->mnutop_Click();
+    EXPECT_TRUE(settings().mfOntop);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("config.xml"))));
+}
+
+TEST_F(TrayTest, StartWithTheSystemWritesThenDeletesTheEntry)
+{
+    QString data;
+    tray->mnustart_Click();
+    ASSERT_TRUE(platform::ReadRegistryString(QStringLiteral("quorvalen"), data));
+    EXPECT_EQ(data, autostartData());
+    EXPECT_TRUE(data.endsWith(QStringLiteral(" /start")));
+    tray->mnustart_Click();
+    EXPECT_FALSE(platform::ReadRegistryString(QStringLiteral("quorvalen"), data));
+}
+
+// --- the schedule ---
+
+class ScheduleTest : public TrayTest {
+protected:
+    void SetUp() override
+    {
+        TrayTest::SetUp();
+        settings().mfTimeDisp = true;
+        settings().mfZdy = false;
+    }
+};
+
+TEST_F(ScheduleTest, OnTheHourFiresOncePerHour)
+{
+    settings().mfHourDisp = true;
+    state().ScheduleArmed = true; // shown at start
+    at(10, 0, 30);
+    tray->Timer2_Timer();
+    EXPECT_TRUE(barShown());
+    EXPECT_FALSE(state().ScheduleArmed);
+
+    unloadBar();
+    at(10, 0, 31);
+    tray->Timer2_Timer();
+    EXPECT_EQ(loadedBar(), nullptr);
+    at(10, 1, 0);
+    tray->Timer2_Timer();
+    EXPECT_TRUE(state().ScheduleArmed);
+    at(11, 0, 0);
+    tray->Timer2_Timer();
+    EXPECT_TRUE(barShown());
+}
+
+TEST_F(ScheduleTest, StartedHiddenWaitsForTheNextHour)
+{
+    settings().mfHourDisp = true;
+    state().ScheduleArmed = false; // started with "/start"
+    at(10, 0, 30);
+    tray->Timer2_Timer();
+    EXPECT_EQ(loadedBar(), nullptr);
+    at(10, 1, 0);
+    tray->Timer2_Timer();
+    at(11, 0, 0);
+    tray->Timer2_Timer();
+    EXPECT_TRUE(barShown());
+}
+
+TEST_F(ScheduleTest, EveryNMinutesCountsSecondsSinceTheBarWasCreated)
+{
+    settings().mfHourDisp = false;
+    const std::pair<qint16, qint32> periods[] = {{30, 1800}, {999, 59940}, {32767, 1966020}};
+    for (const auto& [minutes, seconds] : periods) {
+        SCOPED_TRACE(minutes);
+        settings().Itra = false;
+        unloadBar();
+        settings().mfTimeAround = minutes;
+        state().MinuteCount = seconds - 1;
+        tray->Timer2_Timer();
+        EXPECT_EQ(state().MinuteCount, seconds);
+        EXPECT_EQ(loadedBar(), nullptr);
+        EXPECT_TRUE(state().ScheduleArmed);
+        tray->Timer2_Timer();
+        EXPECT_TRUE(barShown()); // on the tick that reaches seconds + 1
+    }
+}
+
+TEST_F(ScheduleTest, ALoadedBarKeepsItsCountSoItDoesNotFireAgain)
+{
+    settings().mfHourDisp = false;
+    settings().mfTimeAround = 30;
+    loadBar(); // loaded but hidden, as after a start with "/start" without fading
+    state().ScheduleArmed = true;
+    state().MinuteCount = 1800;
+    tray->Timer2_Timer();
+    EXPECT_TRUE(barShown());
+    EXPECT_EQ(state().MinuteCount, 1801);
+    tray->Timer2_Timer();
+    EXPECT_EQ(state().MinuteCount, 1802);
+    EXPECT_FALSE(state().ScheduleArmed);
+}
+
+TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
+{
+    settings().mfHourDisp = true;
+    state().ScheduleArmed = true;
+    settings().mfZdy = true;
+    settings().mfTime = QStringLiteral("2026-12-13 10:00:30");
+    settings().mfNews = QString();
+    at(10, 0, 30);
+    tray->Timer2_Timer();
+    EXPECT_FALSE(tray->Timer5.isEnabled()); // no text, no prompt
+    EXPECT_TRUE(barShown());
+
+    unloadBar();
+    state().ScheduleArmed = true;
+    settings().mfNews = QStringLiteral("提示");
+    tray->Timer2_Timer();
+    EXPECT_TRUE(tray->Timer5.isEnabled());
+    EXPECT_EQ(loadedBar(), nullptr); // the display was not looked at
+
+    tray->Timer5.setEnabled(false);
+    settings().mfTime = QStringLiteral("not a time");
+    tray->Timer2_Timer();
+    EXPECT_FALSE(tray->Timer5.isEnabled());
+}
+
+TEST(PromptTime, ReadsTheTimeOfDayOfDateTimeTexts)
+{
+    const std::pair<const char*, std::optional<QTime>> cases[] = {
+        {"12:00:00", QTime(12, 0)},
+        {"7:05:09", QTime(7, 5, 9)},
+        {"2026-12-13 23:59:59", QTime(23, 59, 59)},
+        {"2026/1/2 8:00:00", QTime(8, 0)},
+        {"", std::nullopt},
+        {"25:00:00", std::nullopt},
+        {"noon", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(promptTimeOfDay(QString::fromLatin1(text)), expected) << text;
+}
+
+} // namespace
