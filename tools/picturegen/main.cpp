@@ -1,6 +1,7 @@
 // picturegen: draws every picture the program ships.
 //   picturegen backpics <dir>     the summary background pictures "BackPic N.jpg" and "BackPic N.bmp" (build step)
-//   picturegen resources <srcdir> the committed resource PNGs under <srcdir>/ticker/images and <srcdir>/tray/images
+//   picturegen resources <srcdir> the committed resource PNGs under <srcdir>/ticker/images, <srcdir>/tray/images
+//                                 and <srcdir>/feededit/images
 //   picturegen logo <file.png>    the default logo, turned into the shipped GIF by make-logo.sh
 
 #include "BackPic.h"
@@ -9,6 +10,7 @@
 #include "PanelButtons.h"
 #include "Tails.h"
 #include "TrayIcon.h"
+#include "TreeNodeIcons.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -57,7 +59,8 @@ bool writeResources(const QString &srcDir)
     for (NamedImage &tail : Tails::drawAll())
         ticker.push_back(std::move(tail));
     ticker.push_back({"hand.png", HandCursor::draw()});
-    return saveAll(ticker, srcDir + "/ticker/images") && saveAll(TrayIcon::drawAll(), srcDir + "/tray/images");
+    return saveAll(ticker, srcDir + "/ticker/images") && saveAll(TrayIcon::drawAll(), srcDir + "/tray/images")
+        && saveAll(TreeNodeIcons::drawAll(), srcDir + "/feededit/images");
 }
 
 int usage()
