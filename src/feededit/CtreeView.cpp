@@ -1,0 +1,87 @@
+#include "feededit/CtreeView.h"
+
+#include "core/Settings.h"
+#include "feededit/TreeNode.h"
+
+#include <QHash>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <limits>
+
+namespace {
+
+const QString NodeTag = QStringLiteral("NODE");
+
+QString attributeText(const XmlElement& element, const char* name)
+{
+    return element.attribute(QLatin1String(name)).value_or(QString());
+}
+
+// Picture numbers are positive; anything else (empty, 0, not a number) stands for no picture.
+int pictureNumber(const QString& text)
+{
+    return int(parseSettingInteger(text, 0, std::numeric_limits<qint32>::max()).value_or(0));
+}
+
+QString pictureText(int number) { return number > 0 ? QString::number(number) : QString(); }
+
+} // namespace
+
+bool CtreeView::SaveToFile(const QString& strFileName)
+{
+    if (!m_treeView)
+        return false;
+    XmlDocument doc;
+    m_root = doc.appendChild(NodeTag);
+    // Pre-order over the whole tree without recursion: a hand-made file can nest or list nodes
+    // deeper than the stack would allow.
+    for (QTreeWidgetItemIterator it(m_treeView); *it; ++it)
+        WriteTreeNode(*it);
+    m_root = XmlElement();
+    return doc.save(strFileName);
+}
+
+void CtreeView::WriteTreeNode(const QTreeWidgetItem* node)
+{
+    XmlElement element = m_root.appendChild(NodeTag);
+    element.setAttribute(QStringLiteral("Expanded"), node->isExpanded());
+    element.setAttribute(QStringLiteral("Key"), treenode::key(node));
+    element.setAttribute(QStringLiteral("Text"), node->text(0));
+    element.setAttribute(QStringLiteral("Tag"), treenode::tag(node));
+    element.setAttribute(QStringLiteral("Chk"), treenode::isChecked(node));
+    element.setAttribute(QStringLiteral("Image"), pictureText(treenode::image(node)));
+    element.setAttribute(QStringLiteral("SelectedImage"), pictureText(treenode::selectedImage(node)));
+    element.setAttribute(QStringLiteral("Parentkey"), node->parent() ? treenode::key(node->parent()) : QString());
+}
+
+void CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeBJ)
+{
+    if (!m_treeView)
+        return;
+    m_treeView->clear();
+    if (TreeBJ != QLatin1String("lb"))
+        return;
+    XmlDocument doc;
+    doc.loadFile(strFileName);
+    const std::vector<XmlElement> entries = doc.elementsByTag(NodeTag);
+    QHash<QString, QTreeWidgetItem*> byKey;
+    for (size_t i = 1; i < entries.size(); ++i) { // the first is the root element
+        const XmlElement& entry = entries[i];
+        const QString parentKey = attributeText(entry, "Parentkey");
+        QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : byKey.value(parentKey);
+        const QString key = attributeText(entry, "Key");
+        if ((!parentKey.isEmpty() && !parent) || byKey.contains(key))
+            continue;
+        const treenode::NodeData data{key,
+                                      attributeText(entry, "Text"),
+                                      attributeText(entry, "Tag"),
+                                      pictureNumber(attributeText(entry, "Image")),
+                                      pictureNumber(attributeText(entry, "SelectedImage")),
+                                      parseSettingBool(attributeText(entry, "Chk")).value_or(false)};
+        const int index = parent ? parent->childCount() : m_treeView->topLevelItemCount();
+        QTreeWidgetItem* node = treenode::insert(m_treeView, parent, index, data);
+        node->setExpanded(parseSettingBool(attributeText(entry, "Expanded")).value_or(false));
+        if (!key.isEmpty())
+            byKey.insert(key, node);
+    }
+}

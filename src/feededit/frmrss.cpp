@@ -1,0 +1,286 @@
+#include "feededit/frmrss.h"
+
+#include "core/FeedList.h"
+#include "core/Seams.h"
+#include "feededit/CtreeView.h"
+#include "feededit/TreeImageList.h"
+#include "feededit/TreeNode.h"
+#include "platform/Platform.h"
+#include "ticker/TitleStrip.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+const QString DuplicateTitle = QStringLiteral("Ondravi");
+const QString AddressTaken = QStringLiteral("此新闻地址已经添加过!");
+const QString NameTaken = QStringLiteral("此新闻名称已经添加过!");
+const QString NothingChecked = QStringLiteral("请至少选择一项新闻地址(在其中一项上打勾)!");
+const QString SaveFailed = QStringLiteral("无法写入 rss.xml,新闻地址没有保存!");
+
+// New nodes show the closed group picture.
+constexpr int NewNodePicture = 2;
+
+QPointer<frmrss> editor;
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+}
+
+template <typename Control>
+Control* place(QWidget* parent, const char* name, QRect geometry)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(geometry);
+    return control;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top)
+{
+    auto* control = place<QLabel>(parent, name, twipsRect(left, top, 0, 0));
+    control->setText(caption);
+    control->adjustSize();
+    return control;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top)
+{
+    auto* control = place<QPushButton>(parent, name, twipsRect(4140, top, 1305, 390));
+    control->setText(caption);
+    return control;
+}
+
+QString feedListPath() { return seams::programFile(FeedListFileName); }
+
+} // namespace
+
+// The node pictures are resources of this static library (outside the anonymous namespace, as the
+// resource's initialiser has external linkage).
+static void initFeedEditResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(feededit_images);
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+frmrss::frmrss()
+{
+    initFeedEditResources();
+    setObjectName(QStringLiteral("frmrss"));
+    setWindowTitle(QStringLiteral("新闻地址设置"));
+    // A fixed dialog frame without minimise and maximise buttons; as a dialog it stays off the taskbar.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(twipsToPixels(5640), twipsToPixels(6690));
+    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    createControls();
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmrss::focusWindowChanged);
+    Form_Activate();
+}
+
+// Only coming back from another window of this program reloads the tree: not coming back from
+// another application (the user may have copied an address from the browser) nor from a message box.
+void frmrss::focusWindowChanged(QWindow* window)
+{
+    if (!window)
+        return; // another application
+    if (window != windowHandle())
+        m_reloadOnActivate = m_reloadOnActivate || window->modality() == Qt::NonModal;
+    else if (std::exchange(m_reloadOnActivate, false))
+        Form_Activate();
+}
+
+void frmrss::createControls()
+{
+    Label1 = label(this, "Label1", QStringLiteral("新闻名称:"), 135, 135);
+    txtlb = place<QLineEdit>(this, "txtlb", twipsRect(150, 375, 5340, 285));
+    Label2 = label(this, "Label2", QStringLiteral("新闻地址:"), 135, 735);
+    txtml = place<QLineEdit>(this, "txtml", twipsRect(150, 990, 5340, 285));
+    Label3 = label(this, "Label3", QStringLiteral("多个新闻地址联播请在新闻名称前勾选"), 165, 1425);
+    QPalette darkBlue = Label3->palette();
+    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    Label3->setPalette(darkBlue);
+
+    TreeM = place<QTreeWidget>(this, "TreeM", twipsRect(165, 1785, 3735, 4755));
+    TreeM->setHeaderHidden(true);
+    TreeM->setIconSize(QSize(16, 16));
+    ImageList2 = new TreeImageList({QStringLiteral(":/feededit/root.png"), QStringLiteral(":/feededit/group.png"),
+                                    QStringLiteral(":/feededit/group_open.png"), QStringLiteral(":/feededit/feed.png")},
+                                   TreeM);
+    ImageList2->setObjectName(QStringLiteral("ImageList2"));
+    TreeM->setItemDelegate(ImageList2);
+
+    Command7 = button(this, "Command7", QStringLiteral("修改(&R)"), 2355);
+    Command7->setDefault(true);
+    Command6 = button(this, "Command6", QStringLiteral("添加(&A)"), 3180);
+    Command2 = button(this, "Command2", QStringLiteral("保存(&S)"), 4020);
+    Command4 = button(this, "Command4", QStringLiteral("删除(&D)"), 4845);
+    Command3 = button(this, "Command3", QStringLiteral("退出(&X)"), 5685);
+
+    connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TreeM_NodeClick(node); });
+    connect(TreeM->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& changed, const QModelIndex&, const QList<int>& roles) {
+                if (roles.contains(Qt::CheckStateRole))
+                    TreeM_NodeCheck(TreeM->itemFromIndex(changed));
+            });
+    txtlb->installEventFilter(this);
+    txtml->installEventFilter(this);
+    connect(Command7, &QPushButton::clicked, this, &frmrss::Command7_Click);
+    connect(Command6, &QPushButton::clicked, this, &frmrss::Command6_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmrss::Command2_Click);
+    connect(Command4, &QPushButton::clicked, this, &frmrss::Command4_Click);
+    connect(Command3, &QPushButton::clicked, this, &frmrss::Command3_Click);
+}
+
+bool frmrss::eventFilter(QObject* watched, QEvent* event)
+{
+    // Queued, so that the click that gave the focus has placed its cursor before the text is selected.
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtlb)
+            QMetaObject::invokeMethod(this, &frmrss::txtlb_GotFocus, Qt::QueuedConnection);
+        else if (watched == txtml)
+            QMetaObject::invokeMethod(this, &frmrss::txtml_GotFocus, Qt::QueuedConnection);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmrss::isRoot(const QTreeWidgetItem* node) const { return node && node == treenode::first(TreeM); }
+
+bool frmrss::isCategory(const QTreeWidgetItem* node) const { return node && isRoot(node->parent()); }
+
+void frmrss::Form_Activate()
+{
+    CtreeView view;
+    view.setTreeView(TreeM);
+    view.LoadFromFile(feedListPath(), QStringLiteral("lb"));
+}
+
+void frmrss::TreeM_NodeClick(QTreeWidgetItem* node)
+{
+    if (!node)
+        return;
+    const bool feed = !isRoot(node) && !isCategory(node);
+    Command7->setEnabled(feed);
+    txtml->setText(feed ? treenode::key(node) : QString());
+    txtlb->setText(feed ? node->text(0) : QString());
+}
+
+void frmrss::TreeM_NodeCheck(QTreeWidgetItem* node)
+{
+    if (!isCategory(node))
+        return;
+    for (int i = 0; i < node->childCount(); ++i)
+        node->child(i)->setCheckState(0, node->checkState(0));
+}
+
+void frmrss::txtlb_GotFocus() { txtlb->selectAll(); }
+
+void frmrss::txtml_GotFocus() { txtml->selectAll(); }
+
+// Modify: only a feed is renamed and readdressed, and never to an address another node has.
+void frmrss::Command7_Click()
+{
+    QTreeWidgetItem* node = TreeM->currentItem();
+    if (!node || isRoot(node) || isCategory(node))
+        return;
+    const QTreeWidgetItem* owner = treenode::findByKey(TreeM, txtml->text());
+    if (owner && owner != node) {
+        seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle);
+        return;
+    }
+    node->setText(0, txtlb->text());
+    treenode::setKey(node, txtml->text());
+}
+
+// The first node in number order whose address or name matches decides the message.
+bool frmrss::refuseDuplicate(const QString& name, const QString& address)
+{
+    for (const QTreeWidgetItem* node : treenode::inNumberOrder(TreeM)) {
+        if (treenode::key(node) == address) {
+            seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle);
+            return true;
+        }
+        if (node->text(0) == name) {
+            seams::showMessage(NameTaken, MessageIcon::Stop, DuplicateTitle);
+            return true;
+        }
+    }
+    return false;
+}
+
+void frmrss::addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text)
+{
+    if (!treenode::findByKey(TreeM, key))
+        treenode::insert(TreeM, parent, index, {key, text, QString(), NewNodePicture, 0, false});
+}
+
+// Add: a category under the root, a feed at the end of a category or right after a feed.
+void frmrss::Command6_Click()
+{
+    const QString name = txtlb->text();
+    const QString address = txtml->text();
+    if (name.isEmpty() || refuseDuplicate(name, address))
+        return;
+    QTreeWidgetItem* selected = TreeM->currentItem();
+    if (!selected)
+        return;
+    if (isRoot(selected)) {
+        addNode(selected, selected->childCount(), name, name);
+    } else if (address.isEmpty()) {
+        return; // a feed needs its address
+    } else if (isCategory(selected)) {
+        addNode(selected, selected->childCount(), address, name);
+    } else {
+        QTreeWidgetItem* parent = selected->parent();
+        const int index = parent ? parent->indexOfChild(selected) : TreeM->indexOfTopLevelItem(selected);
+        addNode(parent, index + 1, address, name);
+    }
+}
+
+void frmrss::Command2_Click()
+{
+    if (std::ranges::none_of(treenode::inNumberOrder(TreeM), treenode::isChecked)) {
+        seams::showMessage(NothingChecked, MessageIcon::Information, windowTitle());
+        return;
+    }
+    CtreeView view;
+    view.setTreeView(TreeM);
+    if (!view.SaveToFile(feedListPath())) {
+        seams::showMessage(SaveFailed, MessageIcon::Exclamation, windowTitle());
+        return;
+    }
+    LoadFeedList(feedListPath());
+    close();
+}
+
+void frmrss::Command4_Click() { delete TreeM->currentItem(); }
+
+void frmrss::Command3_Click() { close(); }
+
+void openFeedEditor()
+{
+    if (!editor || !editor->isVisible()) { // a closed editor is on its way to deletion
+        editor = new frmrss;
+        platform::setStaysOnTop(editor, true);
+    } else if (!editor->isActiveWindow()) {
+        editor->Form_Activate();
+    }
+    editor->show();
+    editor->raise();
+    editor->activateWindow();
+}
+
+frmrss* loadedFeedEditor() { return editor && editor->isVisible() ? editor.data() : nullptr; }

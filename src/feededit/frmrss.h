@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWindow;
+class TreeImageList;
+
+// The feed address editor "新闻地址设置": the tree of categories and named feeds read from rss.xml,
+// edited here and written back whole by Save, which also rebuilds the active feed lists. Modeless;
+// closing it unloads it.
+class frmrss : public QDialog {
+    Q_OBJECT
+public:
+    frmrss();
+
+    QLabel* Label1;
+    QLineEdit* txtlb; // name
+    QLabel* Label2;
+    QLineEdit* txtml; // address
+    QLabel* Label3;
+    QTreeWidget* TreeM;
+    TreeImageList* ImageList2;
+    QPushButton* Command7; // Modify
+    QPushButton* Command6; // Add
+    QPushButton* Command2; // Save
+    QPushButton* Command4; // Delete
+    QPushButton* Command3; // Exit
+
+    // Reloads the tree from rss.xml, discarding unsaved changes. Runs when the editor is loaded and
+    // whenever the user comes back to it from another window of the program.
+    void Form_Activate();
+    void TreeM_NodeClick(QTreeWidgetItem* node);
+    // A category carries its new check state to the feeds directly under it.
+    void TreeM_NodeCheck(QTreeWidgetItem* node);
+    void txtlb_GotFocus();
+    void txtml_GotFocus();
+    void Command7_Click();
+    void Command6_Click();
+    void Command2_Click();
+    void Command4_Click();
+    void Command3_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void createControls();
+    void focusWindowChanged(QWindow* window);
+    bool isRoot(const QTreeWidgetItem* node) const;
+    bool isCategory(const QTreeWidgetItem* node) const;
+    // Shows the stop message for a name or address that a node already has; false when neither is taken.
+    bool refuseDuplicate(const QString& name, const QString& address);
+    void addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text);
+
+    bool m_reloadOnActivate = false; // another window of the program was active since this one
+};
+
+// Opens the one feed address editor, modeless and above other windows, or brings the open one forward
+// (which reloads its tree). The tray menu and the bar's feed button call this.
+void openFeedEditor();
+// The open feed address editor, or nullptr.
+frmrss* loadedFeedEditor();

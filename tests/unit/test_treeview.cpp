@@ -1,0 +1,191 @@
+#include "core/FeedList.h"
+#include "core/XmlDocument.h"
+#include "feededit/CtreeView.h"
+#include "feededit/TreeNode.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+using treenode::NodeData;
+
+// One line per node in pre-order: depth, key, text, tag, check mark, expanded state and pictures.
+QStringList outline(QTreeWidget& tree)
+{
+    QStringList lines;
+    for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
+        const QTreeWidgetItem* node = *it;
+        int depth = 0;
+        for (const QTreeWidgetItem* up = node->parent(); up; up = up->parent())
+            ++depth;
+        lines << QStringLiteral("%1%2|%3|%4|chk=%5|exp=%6|img=%7/%8")
+                     .arg(QString(depth, QLatin1Char('-')), treenode::key(node), node->text(0), treenode::tag(node))
+                     .arg(treenode::isChecked(node))
+                     .arg(node->isExpanded())
+                     .arg(treenode::image(node))
+                     .arg(treenode::selectedImage(node));
+    }
+    return lines;
+}
+
+// The attributes of an element as "name=value", in their order in the file.
+QString attributes(const XmlElement& element)
+{
+    QStringList pairs;
+    for (const pugi::xml_attribute& attribute : element.node().attributes())
+        pairs << QString::fromUtf8(attribute.name()) + '=' + QString::fromUtf8(attribute.value());
+    return pairs.join(' ');
+}
+
+class TreeViewTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        view.setTreeView(&tree);
+        path = programFile(QStringLiteral("rss.xml"));
+    }
+
+    QTreeWidgetItem* add(QTreeWidgetItem* parent, const NodeData& data, bool expanded = false)
+    {
+        const int index = parent ? parent->childCount() : tree.topLevelItemCount();
+        QTreeWidgetItem* node = treenode::insert(&tree, parent, index, data);
+        node->setExpanded(expanded);
+        return node;
+    }
+
+    QStringList loadFile(const QByteArray& xml)
+    {
+        writeProgramFile(QStringLiteral("rss.xml"), xml);
+        QTreeWidget loaded;
+        CtreeView loader;
+        loader.setTreeView(&loaded);
+        loader.LoadFromFile(path, QStringLiteral("lb"));
+        return outline(loaded);
+    }
+
+    QTreeWidget tree;
+    CtreeView view;
+    QString path;
+};
+
+TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
+{
+    QTreeWidgetItem* root = add(nullptr, {"新闻频道", "新闻频道", "", 1, 0, false}, true);
+    QTreeWidgetItem* group = add(root, {"国际新闻", "国际新闻", "", 2, 3, false}, true);
+    // Created before its elder sibling: the file follows the tree's order, not the creation order.
+    treenode::insert(&tree, group, 0, {"http://b/rss", "Feed B", "备注", 4, 0, true});
+    treenode::insert(&tree, group, 0, {"http://a/rss", "Feed A", "", 4, 0, false});
+
+    ASSERT_TRUE(view.SaveToFile(path));
+
+    XmlDocument file;
+    ASSERT_TRUE(file.loadFile(path));
+    const std::vector<XmlElement> entries = file.elementsByTag(QStringLiteral("NODE"));
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_EQ(attributes(entries[0]), "");
+    EXPECT_EQ(attributes(entries[1]),
+              "Expanded=-1 Key=新闻频道 Text=新闻频道 Tag= Chk=0 Image=1 SelectedImage= Parentkey=");
+    EXPECT_EQ(attributes(entries[2]),
+              "Expanded=-1 Key=国际新闻 Text=国际新闻 Tag= Chk=0 Image=2 SelectedImage=3 Parentkey=新闻频道");
+    EXPECT_EQ(attributes(entries[3]),
+              "Expanded=0 Key=http://a/rss Text=Feed A Tag= Chk=0 Image=4 SelectedImage= Parentkey=国际新闻");
+    EXPECT_EQ(attributes(entries[4]),
+              "Expanded=0 Key=http://b/rss Text=Feed B Tag=备注 Chk=-1 Image=4 SelectedImage= Parentkey=国际新闻");
+
+    LoadFeedList(path);
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{"http://b/rss"});
+    EXPECT_EQ(feedLists().FeedNames, QStringList{"Feed B"});
+    EXPECT_EQ(feedLists().FeedParents, QStringList{"国际新闻"});
+
+    QTreeWidget loaded;
+    view.setTreeView(&loaded);
+    view.LoadFromFile(path, QStringLiteral("lb"));
+    EXPECT_EQ(outline(loaded), outline(tree));
+}
+
+TEST_F(TreeViewTest, CheckedGroupIsListedWithItsKey)
+{
+    QTreeWidgetItem* root = add(nullptr, {"Root", "Root", "", 1, 0, false});
+    QTreeWidgetItem* group = add(root, {"Tech", "Tech", "", 2, 3, true});
+    add(group, {"http://a/rss", "A", "", 4, 0, false});
+    ASSERT_TRUE(view.SaveToFile(path));
+    LoadFeedList(path);
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{"Tech"});
+    EXPECT_EQ(feedLists().FeedParents, QStringList{"Root"});
+}
+
+TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
+{
+    const QStringList tree = loadFile(R"(<NODE Expanded="-1" Key="root-element" Text="X" Chk="-1" Image="1">
+  <NODE Expanded="-1" Key="R" Text="Root" Tag="" Chk="0" Image="1" SelectedImage="" Parentkey=""/>
+  <NODE Expanded="0" Key="G" Text="Group" Tag="t" Chk="-1" Image="2" SelectedImage="3" Parentkey="R"/>
+  <NODE Key="http://a" Text="Picture only" Image="2" SelectedImage="" Parentkey="G"/>
+  <NODE Key="http://b" Image="" SelectedImage="" Parentkey="G"/>
+  <NODE Key="http://c" Text="Selected picture only" SelectedImage="3" Parentkey="G"/>
+  <NODE Key="http://d" Text="Not a number" Image="abc" Chk="True" Expanded="1" Parentkey="G"/>
+  <NODE Key="http://x" Text="Unknown parent" Parentkey="nowhere"/>
+  <NODE Key="http://a" Text="Duplicate key" Parentkey="G"/>
+  <NODE Key="http://y" Text="Under a skipped entry" Parentkey="http://x"/>
+  <NODE Text="No key" Parentkey="R"/>
+  <NODE Text="No key either" Parentkey="R"/>
+</NODE>)");
+    EXPECT_EQ(tree, QStringList({
+                        "R|Root||chk=0|exp=1|img=1/0",
+                        "-G|Group|t|chk=1|exp=0|img=2/3",
+                        "--http://a|Picture only||chk=0|exp=0|img=2/0",
+                        "--http://b|||chk=0|exp=0|img=0/0",
+                        "--http://c|Selected picture only||chk=0|exp=0|img=0/3",
+                        "--http://d|Not a number||chk=1|exp=1|img=0/0",
+                        "-|No key||chk=0|exp=0|img=0/0",
+                        "-|No key either||chk=0|exp=0|img=0/0",
+                    }));
+}
+
+TEST_F(TreeViewTest, UnreadableFilesGiveAnEmptyTree)
+{
+    const struct {
+        const char* what;
+        QByteArray content;
+    } cases[] = {
+        {"not XML", "rss"},
+        {"cut off", R"(<NODE><NODE Key="R" Text="Root" Parentkey=""/>)"},
+        {"only the root element", "<NODE/>"},
+        {"empty", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(loadFile(c.content), QStringList());
+    }
+
+    add(nullptr, {"R", "Root", "", 1, 0, false});
+    view.LoadFromFile(programFile(QStringLiteral("missing.xml")), QStringLiteral("lb"));
+    EXPECT_EQ(tree.topLevelItemCount(), 0);
+
+    copyShippedFile(QStringLiteral("rss.xml"));
+    view.LoadFromFile(path, QStringLiteral("other"));
+    EXPECT_EQ(tree.topLevelItemCount(), 0) << "only the mode word lb loads";
+}
+
+TEST_F(TreeViewTest, ShippedFileRoundTripsUnchanged)
+{
+    copyShippedFile(QStringLiteral("rss.xml"));
+    view.LoadFromFile(path, QStringLiteral("lb"));
+    const QStringList shipped = outline(tree);
+    ASSERT_EQ(shipped.size(), 14);
+    ASSERT_TRUE(view.SaveToFile(path));
+    EXPECT_EQ(loadFile(readFile(path)), shipped);
+}
+
+TEST_F(TreeViewTest, FailedSaveIsReported)
+{
+    add(nullptr, {"R", "Root", "", 1, 0, true});
+    ASSERT_TRUE(QDir().mkdir(path)); // a folder where the file should go
+    EXPECT_FALSE(view.SaveToFile(path));
+    EXPECT_FALSE(CtreeView().SaveToFile(programFile(QStringLiteral("other.xml")))) << "no tree set";
+}
+
+} // namespace

@@ -1,0 +1,70 @@
+#include "feededit/TreeNode.h"
+
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <algorithm>
+
+namespace treenode {
+namespace {
+
+qulonglong nextCreation = 0;
+
+qulonglong creation(const QTreeWidgetItem* node) { return node->data(0, CreationRole).toULongLong(); }
+
+} // namespace
+
+QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, const NodeData& data)
+{
+    auto* node = new QTreeWidgetItem(QStringList{data.text});
+    node->setData(0, KeyRole, data.key);
+    node->setData(0, TagRole, data.tag);
+    node->setData(0, ImageRole, data.image);
+    node->setData(0, SelectedImageRole, data.selectedImage);
+    node->setData(0, CreationRole, ++nextCreation);
+    // Set before the node joins the tree, so that no check change is reported for a new node.
+    node->setCheckState(0, data.checked ? Qt::Checked : Qt::Unchecked);
+    if (parent)
+        parent->insertChild(index, node);
+    else
+        tree->insertTopLevelItem(index, node);
+    return node;
+}
+
+QString key(const QTreeWidgetItem* node) { return node->data(0, KeyRole).toString(); }
+void setKey(QTreeWidgetItem* node, const QString& key) { node->setData(0, KeyRole, key); }
+QString tag(const QTreeWidgetItem* node) { return node->data(0, TagRole).toString(); }
+int image(const QTreeWidgetItem* node) { return node->data(0, ImageRole).toInt(); }
+int selectedImage(const QTreeWidgetItem* node) { return node->data(0, SelectedImageRole).toInt(); }
+bool isChecked(const QTreeWidgetItem* node) { return node->checkState(0) == Qt::Checked; }
+
+std::vector<QTreeWidgetItem*> inNumberOrder(QTreeWidget* tree)
+{
+    std::vector<QTreeWidgetItem*> nodes;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it)
+        nodes.push_back(*it);
+    std::ranges::sort(nodes, {}, creation);
+    return nodes;
+}
+
+QTreeWidgetItem* first(QTreeWidget* tree)
+{
+    QTreeWidgetItem* found = nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (!found || creation(*it) < creation(found))
+            found = *it;
+    }
+    return found;
+}
+
+QTreeWidgetItem* findByKey(QTreeWidget* tree, const QString& key)
+{
+    if (key.isEmpty())
+        return nullptr;
+    for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+        if (treenode::key(*it) == key)
+            return *it;
+    }
+    return nullptr;
+}
+
+} // namespace treenode

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The attributes a tree control's node carries beside its text and check mark, kept in item data
+// roles of column 0, and the node numbers: nodes are numbered in the order they were created, so the
+// first node read from rss.xml (the root) is node 1 for as long as it exists.
+namespace treenode {
+
+enum Role : int {
+    KeyRole = Qt::UserRole,   // unique within the tree when not empty
+    TagRole,                  // free text
+    ImageRole,                // picture number, 1-based; 0 for none
+    SelectedImageRole,        // picture shown while selected; 0 for none
+    CreationRole,             // creation serial, which orders the node numbers
+};
+
+// What a new node starts with.
+struct NodeData {
+    QString key;
+    QString text;
+    QString tag;
+    int image = 0;
+    int selectedImage = 0;
+    bool checked = false;
+};
+
+// Creates a checkable node and inserts it at position index among the children of parent (among the
+// top-level nodes when parent is null). Keys are not checked for uniqueness here.
+QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, const NodeData& data);
+
+QString key(const QTreeWidgetItem* node);
+void setKey(QTreeWidgetItem* node, const QString& key);
+QString tag(const QTreeWidgetItem* node);
+int image(const QTreeWidgetItem* node);
+int selectedImage(const QTreeWidgetItem* node);
+bool isChecked(const QTreeWidgetItem* node);
+
+// Every node of the tree, node 1 first.
+std::vector<QTreeWidgetItem*> inNumberOrder(QTreeWidget* tree);
+// Node 1, or null for an empty tree.
+QTreeWidgetItem* first(QTreeWidget* tree);
+// The node with the given non-empty key, or null.
+QTreeWidgetItem* findByKey(QTreeWidget* tree, const QString& key);
+
+} // namespace treenode
