@@ -109,6 +109,9 @@ void frmmain::Load()
         platform::SetWindowOpacity(this, 0);
         st.TickerShown = true;
     } else {
+        // A bar shown without fading is as much meant to be visible as one fading in; the tray's
+        // show/hide and its caption read this.
+        st.TickerShown = true;
         Timer4.setEnabled(false);
         platform::SetWindowOpacity(this, s.Dtra);
     }
