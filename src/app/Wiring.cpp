@@ -1,5 +1,6 @@
 #include "app/Wiring.h"
 
+#include "feededit/frmrss.h"
 #include "ticker/BarRequests.h"
 #include "tray/frmTrayI.h"
 
@@ -12,7 +13,11 @@ void connectWindows()
         return;
     connected = true;
     BarRequests& bar = barRequests();
+    QObject::connect(&bar, &BarRequests::feedEditorRequested, &bar, &openFeedEditor);
     QObject::connect(&bar, &BarRequests::trayHostRequested, &bar, [] {
-        loadTray();
+        if (loadedTray())
+            return;
+        frmTrayI& tray = loadTray();
+        QObject::connect(&tray, &frmTrayI::feedEditorRequested, &tray, &openFeedEditor);
     });
 }
