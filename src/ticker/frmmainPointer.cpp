@@ -186,7 +186,7 @@ void frmmain::Label1_MouseMove(int index)
     UpdateHoverPanels();
     if (settings().mfMousestop)
         setScrollInterval(0);
-    if (m_content == StripContent::Items)
+    if (m_content == StripContent::Items && settings().mfMouseDisp)
         loadPopup().Prepare(*this, index, pointerTwips().x());
 }
 
