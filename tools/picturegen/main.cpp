@@ -1,13 +1,14 @@
 // picturegen: draws every picture the program ships.
 //   picturegen backpics <dir>     the summary background pictures "BackPic N.jpg" and "BackPic N.bmp" (build step)
-//   picturegen resources <srcdir> the committed resource PNGs under <srcdir>/ticker/images, <srcdir>/tray/images
-//                                 and <srcdir>/feededit/images
+//   picturegen resources <srcdir> the committed resource PNGs under <srcdir>/ticker/images, <srcdir>/tray/images,
+//                                 <srcdir>/feededit/images and <srcdir>/settings/images
 //   picturegen logo <file.png>    the default logo, turned into the shipped GIF by make-logo.sh
 
 #include "BackPic.h"
 #include "HandCursor.h"
 #include "Logo.h"
 #include "PanelButtons.h"
+#include "SettingsTreeIcons.h"
 #include "Tails.h"
 #include "TrayIcon.h"
 #include "TreeNodeIcons.h"
@@ -60,7 +61,8 @@ bool writeResources(const QString &srcDir)
         ticker.push_back(std::move(tail));
     ticker.push_back({"hand.png", HandCursor::draw()});
     return saveAll(ticker, srcDir + "/ticker/images") && saveAll(TrayIcon::drawAll(), srcDir + "/tray/images")
-        && saveAll(TreeNodeIcons::drawAll(), srcDir + "/feededit/images");
+        && saveAll(TreeNodeIcons::drawAll(), srcDir + "/feededit/images")
+        && saveAll(SettingsTreeIcons::drawAll(), srcDir + "/settings/images");
 }
 
 int usage()
