@@ -1,0 +1,37 @@
+#include "settings/VersionCheck.h"
+
+#include "core/XmlDocument.h"
+
+namespace versioncheck {
+
+namespace {
+
+const QString OurServer = QStringLiteral("http://update.quorvalen.invalid");
+QString server = OurServer;
+
+} // namespace
+
+QUrl documentUrl() { return QUrl(server + QStringLiteral("/images/QVversion.xml")); }
+
+void setServer(const QString& base) { server = base.isEmpty() ? OurServer : base; }
+
+QStringList messagesFor(const QByteArray& document, const QString& charset)
+{
+    XmlDocument xml;
+    xml.loadBytes(document, charset);
+    QStringList messages;
+    for (const XmlElement& node : xml.elementsByTag(QStringLiteral("NODE[@version]"))) {
+        const QString version = node.attribute(QStringLiteral("version")).value_or(QString());
+        bool isNumber = false;
+        const double offered = version.trimmed().toDouble(&isNumber);
+        if (!isNumber) {
+            messages << QStringLiteral("检测新版本失败!");
+            break;
+        }
+        messages << (offered > OwnVersion ? QStringLiteral("Ondravi 已经推出最新版 ") + version + QStringLiteral(" 欢迎下载!")
+                                          : QStringLiteral("您的Ondravi已经是最新版本!"));
+    }
+    return messages;
+}
+
+} // namespace versioncheck

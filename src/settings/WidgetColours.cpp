@@ -1,0 +1,31 @@
+#include "settings/WidgetColours.h"
+
+#include "ticker/SettingFonts.h"
+
+#include <QColor>
+#include <QPalette>
+#include <QWidget>
+
+qint32 bgrFromColor(const QColor& color)
+{
+    return qint32(quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16);
+}
+
+qint32 backColor(const QWidget* widget) { return bgrFromColor(widget->palette().color(QPalette::Window)); }
+
+void setBackColor(QWidget* widget, qint32 bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colorFromBgr(bgr));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+qint32 foreColor(const QWidget* widget) { return bgrFromColor(widget->palette().color(QPalette::WindowText)); }
+
+void setForeColor(QWidget* widget, qint32 bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colorFromBgr(bgr));
+    widget->setPalette(palette);
+}

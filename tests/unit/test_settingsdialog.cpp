@@ -1,0 +1,520 @@
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "core/TickTimer.h"
+#include "core/XmlDocument.h"
+#include "settings/ClickLabel.h"
+#include "settings/frmconfig.h"
+#include "settings/WidgetColours.h"
+#include "support/BarFixture.h"
+#include "ticker/Fades.h"
+#include "ticker/TickerWindows.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+#include <unistd.h>
+
+namespace {
+
+// Preset answers instead of real dialogs; nothing set means the user cancels.
+struct PresetDialogs : CommonDialog {
+    std::optional<QColor> color;
+    std::optional<FontChoice> font;
+    QString file;
+    QStringList filters; // of every file dialog, in order
+
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return color; }
+    std::optional<FontChoice> chooseFont(QWidget*, const FontChoice&) override { return font; }
+    QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override
+    {
+        filters << filter;
+        return file;
+    }
+};
+
+class SettingsDialogTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        state().GradientColor1 = settings().Color1;
+        state().GradientColor2 = settings().Color2;
+    }
+    void TearDown() override
+    {
+        delete dialog.data();
+        settingsReloadTimer().setEnabled(false);
+        BarTest::TearDown();
+    }
+
+    frmconfig& open()
+    {
+        delete dialog.data();
+        dialog = new frmconfig;
+        auto preset = std::make_unique<PresetDialogs>();
+        dialogs = preset.get();
+        dialog->cdlColor = std::move(preset);
+        return *dialog;
+    }
+    bool restarting() const { return settingsReloadTimer().isEnabled(); }
+    QString picture(const QString& relativePath) const
+    {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        const QString path = programFile(relativePath);
+        writeProgramFile(relativePath, {});
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    std::vector<QString> messageTexts() const
+    {
+        std::vector<QString> texts;
+        for (const RecordedMessage& message : messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
+    QPointer<frmconfig> dialog;
+    PresetDialogs* dialogs = nullptr;
+};
+
+// --- loading ---
+
+TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
+{
+    const struct { qint16 speed; int slider; } cases[] = {{10, 2}, {14, 4}, {12, 3}, {0, 0}};
+    for (const auto& c : cases) {
+        settings().mfSpeed = c.speed;
+        EXPECT_EQ(open().hsbSpeed->value(), c.slider) << c.speed;
+        EXPECT_EQ(dialog->lblspeed->text(), QString::number(c.slider));
+    }
+    settings().Dtra = 200;
+    EXPECT_EQ(open().HScroll4->value(), 7);
+    EXPECT_EQ(settings().Dtra, 195);
+    EXPECT_EQ(dialog->Label3->text(), "7");
+    settings().mfHeight = 2400; // beyond the slider: left as laid out
+    EXPECT_EQ(open().HScroll1->value(), 0);
+}
+
+TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
+{
+    for (const QString& stored : {QString(), QStringLiteral("9")}) {
+        settings().mfPsfangan = stored;
+        const qint32 before = state().GradientColor1;
+        open();
+        EXPECT_TRUE(dialog->OptFa[0]->isChecked());
+        EXPECT_TRUE(dialog->OptFa[5]->isEnabled());
+        EXPECT_EQ(state().GradientColor1, before);
+        EXPECT_FALSE(restarting());
+    }
+    settings().mfPsfangan = QStringLiteral("3");
+    EXPECT_TRUE(open().OptFa[3]->isChecked());
+    EXPECT_FALSE(restarting());
+}
+
+TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsEmptiedAndHidden)
+{
+    settings().mfZdy = false;
+    settings().mfNews = QStringLiteral("old prompt");
+    open();
+    EXPECT_TRUE(dialog->TxtNews->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog->TxtNews->isHidden());
+    EXPECT_FALSE(dialog->DTP1->isEnabled());
+    dialog->Command1_Click(0);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(settings().mfNews, "");
+
+    settings().mfZdy = true;
+    settings().mfNews = QStringLiteral("prompt");
+    settings().mfTime = QStringLiteral("08:30:15");
+    open();
+    EXPECT_EQ(dialog->TxtNews->toPlainText(), "prompt");
+    EXPECT_FALSE(dialog->TxtNews->isHidden());
+    EXPECT_EQ(dialog->DTP1->time(), QTime(8, 30, 15));
+}
+
+TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
+{
+    const struct { bool fades; qint16 opacity; const char* file; } cases[] = {
+        {false, 255, "BackPic/BackPic 0.bmp"}, {true, 255, "BackPic/BackPic 0.jpg"}, {false, 235, "BackPic/BackPic 0.jpg"}};
+    for (const auto& c : cases) {
+        settings().mfIfBackpic = false;
+        settings().mfBackpic.clear();
+        settings().Itra2 = c.fades;
+        settings().Dtra2 = c.opacity;
+        open();
+        EXPECT_EQ(settings().mfBackpic, programFile(QLatin1String(c.file)));
+        EXPECT_TRUE(dialog->Command2->isEnabled());
+        EXPECT_FALSE(dialog->picback->isHidden());
+    }
+    settings().mfIfBackpic = true;
+    open();
+    EXPECT_FALSE(dialog->Command2->isEnabled());
+    EXPECT_TRUE(dialog->picback->isHidden());
+    EXPECT_TRUE(dialog->Picture6->isHidden());
+}
+
+TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
+{
+    open();
+    const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2, dialog->Frame3, dialog->Frame4};
+    const auto shown = [&] {
+        std::vector<bool> visible;
+        for (QGroupBox* panel : panels)
+            visible.push_back(!panel->isHidden());
+        return visible;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false}));
+    dialog->TreeView1_Click(); // no node selected yet
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false}));
+    ASSERT_EQ(dialog->TreeView1->topLevelItemCount(), 5);
+    EXPECT_EQ(dialog->TreeView1->topLevelItem(3)->text(0), "   定时");
+    for (int i = 0; i < 5; ++i) {
+        dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
+        dialog->TreeView1_Click();
+        std::vector<bool> expected(5, false);
+        expected[size_t(i)] = true;
+        EXPECT_EQ(shown(), expected) << i;
+    }
+    EXPECT_FALSE(dialog->TreeView1->topLevelItem(0)->icon(0).isNull());
+}
+
+TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
+{
+    openSettingsDialog();
+    frmconfig* first = loadedSettingsDialog();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->windowTitle(), "设置...");
+    first->hsbSpeed->setValue(9);
+    openSettingsDialog();
+    EXPECT_EQ(loadedSettingsDialog(), first);
+    EXPECT_EQ(first->hsbSpeed->value(), 9);
+    closeSettingsDialog();
+    EXPECT_EQ(loadedSettingsDialog(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// --- appearance editing ---
+
+TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
+{
+    const struct { int scheme; qint32 gradient1; const char* text; } cases[] = {
+        {0, 4194304, "16777215"}, {1, 309243, "0"}, {2, 128, "16777215"}, {3, 10485760, "16777215"}, {4, 0, "16777215"}};
+    for (const auto& c : cases) {
+        settings().mfPsfangan = QStringLiteral("5");
+        settings().Color4 = 0x123456;
+        open();
+        settingsReloadTimer().setEnabled(false);
+        dialog->OptFa_Click(c.scheme);
+        EXPECT_EQ(settings().mfPsfangan, QString::number(c.scheme));
+        EXPECT_EQ(state().GradientColor1, c.gradient1);
+        EXPECT_EQ(settings().NewsForeColor, QLatin1String(c.text));
+        EXPECT_EQ(backColor(dialog->Picture1[1]), c.gradient1);
+        EXPECT_EQ(settings().Color4, 0x123456);
+        EXPECT_EQ(backColor(dialog->Picture1[2]), 0x123456);
+        EXPECT_TRUE(restarting());
+    }
+}
+
+TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
+{
+    settings().mfPsfangan = QStringLiteral("2");
+    open();
+    const qint32 before = state().GradientColor1;
+    dialog->OptFa_Click(2);
+    EXPECT_EQ(state().GradientColor1, before);
+    EXPECT_FALSE(restarting());
+}
+
+TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
+{
+    settings().mfPsfangan = QStringLiteral("0");
+    open();
+    dialog->Picture1_Click(2); // cancelled
+    EXPECT_EQ(settings().mfPsfangan, "0");
+    EXPECT_FALSE(restarting());
+    dialogs->color = QColor(0x11, 0x22, 0x33);
+    dialog->Picture1_Click(2);
+    EXPECT_EQ(backColor(dialog->Label2[1]), 0x332211);
+    EXPECT_FALSE(restarting());
+
+    dialogs->color.reset();
+    const qint32 before = state().GradientColor2;
+    dialog->Picture1_Click(0); // cancelled, still the custom scheme and a restart
+    EXPECT_TRUE(dialog->OptFa[5]->isChecked());
+    EXPECT_EQ(settings().mfPsfangan, "5");
+    EXPECT_EQ(state().GradientColor2, before);
+    EXPECT_TRUE(restarting());
+
+    dialogs->color = QColor(0x10, 0x20, 0x30);
+    dialog->Picture1_Click(0);
+    EXPECT_EQ(state().GradientColor2, 0x302010);
+    EXPECT_EQ(backColor(dialog->Label2[0]), 0x302010);
+    EXPECT_EQ(backColor(dialog->Piclogo), 0x302010);
+}
+
+TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
+{
+    settings().Itra2 = false;
+    settings().Dtra2 = 255;
+    open();
+    dialog->Command2_Click();
+    dialog->HScroll5->setValue(9);
+    EXPECT_EQ(settings().Dtra2, 235);
+    dialog->Command2_Click();
+    ASSERT_EQ(dialogs->filters.size(), 2);
+    EXPECT_TRUE(dialogs->filters[0].startsWith("Pic files (*.bmp)"));
+    EXPECT_TRUE(dialogs->filters[1].startsWith("Pic files (*.jpg)"));
+}
+
+TEST_F(SettingsDialogTest, CancellingKeepsTheChosenBackgroundButNotTheLogo)
+{
+    const QString logoBefore = settings().mfPicLogo;
+    open();
+    dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
+    dialog->Command2_Click();
+    EXPECT_EQ(settings().mfBackpic, dialogs->file);
+    dialogs->file = picture(QStringLiteral("logo/mine.png"));
+    dialog->Cmdlogo_Click();
+    EXPECT_EQ(dialog->ChosenLogoPath, dialogs->file);
+    dialog->Command3_Click();
+    EXPECT_EQ(settings().mfPicLogo, logoBefore);
+    EXPECT_EQ(settings().mfBackpic, programFile(QStringLiteral("BackPic/mine.jpg")));
+
+    dialogs = nullptr;
+    open();
+    dialogs->file = programFile(QStringLiteral("logo/missing.gif")); // no picture: nothing happens
+    dialog->Cmdlogo_Click();
+    EXPECT_TRUE(dialog->ChosenLogoPath.isEmpty());
+}
+
+TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
+{
+    open();
+    QFont chosen(QStringLiteral("DejaVu Serif"), 13);
+    chosen.setStrikeOut(true);
+    chosen.setUnderline(true);
+    dialogs->font = CommonDialog::FontChoice{chosen, QColor(0, 0, 255)};
+    const QString before = settings().NewsFontName;
+    dialog->cmdnews_Click();
+    EXPECT_EQ(settings().NewsFontName, before);
+    EXPECT_EQ(dialog->Label2[0]->font().family(), "DejaVu Serif");
+    dialogs->font.reset();
+    dialog->cmdnews_Click(); // cancelled: the sample stays
+    EXPECT_TRUE(dialog->Label2[0]->font().strikeOut());
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().NewsFontName, "DejaVu Serif");
+    EXPECT_EQ(settings().NewsFontSize, "13");
+    EXPECT_EQ(settings().NewsFontStrikethru, "-1");
+    EXPECT_EQ(settings().NewsFontUnderline, "-1");
+    EXPECT_EQ(settings().NewsForeColor, QString::number(0xFF0000));
+}
+
+// --- apply and save ---
+
+TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
+{
+    settings().mfZdy = true;
+    settings().mfNews = QStringLiteral("x");
+    open();
+    dialog->TxtNews->clear();
+    dialog->hsbSpeed->setValue(10);
+    const qint16 speed = settings().mfSpeed;
+    dialog->Command1_Click(1);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"自定义新闻不能为空!"});
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(settings().mfSpeed, speed);
+    EXPECT_FALSE(restarting());
+    EXPECT_FALSE(dialog->isClosed());
+}
+
+TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
+{
+    open();
+    const struct { QSlider* slider; qint16* setting; qint16 low, high; } cases[] = {
+        {dialog->HScroll4, &settings().Dtra, 55, 255},
+        {dialog->HScroll5, &settings().Dtra2, 55, 255},
+        {dialog->HScroll1, &settings().mfHeight, 0, 1200},
+        {dialog->hsbAngle, &settings().mfNewsZytop, 0, 3400},
+        {dialog->hsbSpeed, &settings().mfSpeed, 0, 40}};
+    for (const auto& c : cases) {
+        c.slider->setValue(0);
+        dialog->Command1_Click(0);
+        EXPECT_EQ(*c.setting, c.low) << c.slider->objectName().toStdString();
+        c.slider->setValue(10);
+        dialog->Command1_Click(0);
+        EXPECT_EQ(*c.setting, c.high) << c.slider->objectName().toStdString();
+    }
+}
+
+TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
+{
+    settings().mfZdy = true;
+    settings().mfNews = QStringLiteral("x");
+    open();
+    dialog->TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfNews, "first\nsecond");
+}
+
+TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
+{
+    writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("Itra2"), QString()}}));
+    open();
+    dialog->hsbSpeed->setValue(7);
+    dialog->chkAbd->setChecked(!dialog->chkAbd->isChecked());
+    dialog->Chktran2->setChecked(true);
+    dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Sans"), 11), QColor(0x80, 0, 0)};
+    dialog->cmdzy_Click();
+    const QString shippedUrl = settings().mfUrl;
+    settings().mfUrl = QStringLiteral("http://not.saved/");
+    dialog->Command1_Click(1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_TRUE(restarting());
+    EXPECT_TRUE(settings().Itra2);
+
+    XmlDocument file;
+    ASSERT_TRUE(file.loadFile(programFile(QStringLiteral("config.xml"))));
+    const auto written = [&file](const char* key) {
+        return file.selectSingleNode(QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(key))).attribute("Value");
+    };
+    EXPECT_EQ(written("Itra2"), std::nullopt); // no element is added
+    EXPECT_EQ(written("mfUrl"), shippedUrl);
+    for (const SettingKey& key : settingKeys()) {
+        if (QLatin1String(key.name) != QLatin1String("mfUrl") && QLatin1String(key.name) != QLatin1String("Itra2")) {
+            EXPECT_EQ(written(key.name), settingText(settings(), key)) << key.name;
+        }
+    }
+    EXPECT_EQ(written("mfSpeed"), "28");
+    EXPECT_EQ(written("Dtra2"), QString::number(settings().Dtra2));
+    EXPECT_EQ(settings().DesFontName, "DejaVu Sans");
+    EXPECT_EQ(settings().DesForeColor, "128");
+}
+
+TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
+{
+    writeProgramFile(QStringLiteral("config.xml"), "<other/>");
+    open();
+    dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Serif"), 15), QColor(0, 0, 0)};
+    dialog->cmdnews_Click();
+    const QString font = settings().NewsFontName;
+    dialog->Command1_Click(1);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"配置文件错误,请重新安装程序!"});
+    EXPECT_FALSE(dialog->isClosed());
+    EXPECT_FALSE(restarting());
+    EXPECT_EQ(settings().NewsFontName, font);
+    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), "<other/>");
+}
+
+TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder does not stop root";
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    open();
+    dialog->Command1_Click(1);
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_FALSE(dialog->isClosed());
+    EXPECT_FALSE(restarting());
+}
+
+TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
+{
+    load();
+    unloadBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(loadedBar(), nullptr);
+    open().Command1_Click(0);
+    EXPECT_FALSE(dialog->isClosed());
+    ASSERT_TRUE(restarting());
+    for (int tick = 0; tick < 100 && restarting(); ++tick)
+        ReloadFade(settingsReloadTimer());
+    ASSERT_NE(loadedBar(), nullptr);
+    EXPECT_TRUE(loadedBar()->isVisible());
+}
+
+TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
+{
+    picture(QStringLiteral("BackPic/BackPic 28.jpg"));
+    settings().mfIfBackpic = true;
+    settings().mfBackpic = QStringLiteral("kept");
+    random = 0.5; // 0.5 * 56 = 28
+    open();
+    dialog->Chktran2->setChecked(true);
+    dialog->Command1_Click(0);
+    ASSERT_NE(loadedPopup(), nullptr);
+    EXPECT_FALSE(loadedPopup()->Image1.widget->pixmap().isNull());
+    EXPECT_EQ(settings().mfBackpic, "kept");
+}
+
+// --- timing ---
+
+TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
+{
+    settings().mfTimeDisp = true; // the field is enabled
+    open();
+    dialog->txttime->clear();
+    QTest::keyClicks(dialog->txttime, QStringLiteral("1a2"));
+    EXPECT_EQ(dialog->txttime->text(), "12");
+    QTest::keyClick(dialog->txttime, Qt::Key_Backspace);
+    EXPECT_EQ(dialog->txttime->text(), "1");
+}
+
+TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
+{
+    open();
+    const QString few = QStringLiteral("请输入1-99之间的整数!");
+    const QString many = QStringLiteral("请输入1-999之间的整数!");
+    const struct { QLineEdit* field; const char* text; QString message; const char* after; } cases[] = {
+        {dialog->txtcishu, "0", few, "3"},     {dialog->txtcishu, "05", few, "3"},
+        {dialog->txtcishu, "", few, "3"},      {dialog->txttime, "0", many, "60"},
+        {dialog->txtfenzhong, "", many, "60"}, {dialog->txttime, "999", {}, "999"},
+        {dialog->txtcishu, "99", {}, "99"},    {dialog->txtfenzhong, "1", {}, "1"}};
+    for (const auto& c : cases) {
+        messages.clear();
+        c.field->setText(QLatin1String(c.text));
+        dialog->numberField_LostFocus(c.field);
+        EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message})
+            << c.text;
+        EXPECT_EQ(c.field->text(), QLatin1String(c.after));
+    }
+}
+
+TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
+{
+    settings().mfTimeDisp = true;
+    open();
+    EXPECT_TRUE(dialog->txttime->isEnabled());
+    dialog->chktime->setChecked(false);
+    dialog->chktime_Click();
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog->Option1[0], dialog->Option1[1], dialog->txttime, dialog->Label1[4]})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    dialog->txttime->setText(QStringLiteral("45"));
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfTimeAround, 45);
+    EXPECT_FALSE(settings().mfTimeDisp);
+
+    dialog->Chkzdy->setChecked(true);
+    dialog->Chkzdy_Click();
+    EXPECT_TRUE(dialog->DTP1->isEnabled());
+    EXPECT_FALSE(dialog->TxtNews->isHidden());
+}
+
+} // namespace

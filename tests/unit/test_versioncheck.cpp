@@ -1,0 +1,92 @@
+#include "core/HttpRequest.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "settings/VersionCheck.h"
+#include "settings/frmconfig.h"
+#include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
+
+#include <QPushButton>
+#include <QSignalSpy>
+
+namespace {
+
+const QString Newer = QStringLiteral("Ondravi 已经推出最新版 %1 欢迎下载!");
+const QString Latest = QStringLiteral("您的Ondravi已经是最新版本!");
+const QString Failed = QStringLiteral("检测新版本失败!");
+
+class VersionCheckTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        copyShippedFile(QStringLiteral("config.xml"));
+        ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
+        versioncheck::setServer(server.url(QString()).toString());
+        dialog = std::make_unique<frmconfig>();
+    }
+    void TearDown() override
+    {
+        dialog.reset();
+        versioncheck::setServer(QString());
+        ProgramTest::TearDown();
+    }
+
+    // Presses the button and waits for the answer; the messages shown.
+    QStringList check()
+    {
+        dialog->Command5_Click();
+        auto* request = dialog->findChild<HttpRequest*>();
+        QSignalSpy answered(request, &HttpRequest::finished);
+        EXPECT_TRUE(answered.wait(10000));
+        QStringList texts;
+        for (const RecordedMessage& message : messages)
+            texts << message.text;
+        return texts;
+    }
+
+    TestHttpServer server;
+    std::unique_ptr<frmconfig> dialog;
+};
+
+QByteArray versions(const QStringList& offered)
+{
+    QByteArray xml = "<?xml version=\"1.0\"?><root>";
+    for (const QString& version : offered)
+        xml += "<NODE version=\"" + version.toUtf8() + "\"/>";
+    return xml + "<NODE other=\"1\"/></root>";
+}
+
+TEST_F(VersionCheckTest, ComparesEveryOfferedVersionWithOurs)
+{
+    const struct { QStringList offered; QStringList shown; } cases[] = {
+        {{"9.34"}, {Latest}},
+        {{"9.4"}, {Newer.arg("9.4")}},
+        {{"10"}, {Newer.arg("10")}},
+        {{"9.2"}, {Latest}},
+        {{"abc"}, {Failed}},
+        {{"9.34", "11"}, {Latest, Newer.arg("11")}},
+        {{"x", "11"}, {Failed}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        server.route("/images/QVversion.xml", TestHttpServer::Response::ok(versions(c.offered)));
+        EXPECT_EQ(check(), c.shown) << c.offered.join(',').toStdString();
+        EXPECT_TRUE(dialog->Command5->isEnabled());
+    }
+    EXPECT_EQ(server.requests().back().method, "GET");
+}
+
+TEST_F(VersionCheckTest, NothingFetchedSaysNothing)
+{
+    server.route("/images/QVversion.xml", TestHttpServer::Response::withStatus(404, "<NODE version=\"99\"/>"));
+    EXPECT_TRUE(check().isEmpty());
+    versioncheck::setServer(TestHttpServer::refusedUrl().toString());
+    EXPECT_TRUE(check().isEmpty());
+    server.route("/images/QVversion.xml", TestHttpServer::Response::ok("not xml <"));
+    versioncheck::setServer(server.url(QString()).toString());
+    EXPECT_TRUE(check().isEmpty());
+}
+
+} // namespace
