@@ -57,8 +57,10 @@ protected:
         for (int y = 10; y < 150; ++y)
             for (int x = 10; x < 557; ++x)
                 picture.setPixel(x, y, qRgb(230, 230, 210));
-        for (int n = 0; n < 42; ++n)
+        for (int n = 0; n < 42; ++n) {
             picture.save(programFile(QStringLiteral("BackPic/BackPic %1.bmp").arg(n)));
+            picture.save(programFile(QStringLiteral("BackPic/BackPic %1.jpg").arg(n)), "JPG", 100);
+        }
     }
     QPoint titleCentre()
     {
@@ -90,6 +92,29 @@ TEST_F(X11PopupTest, ColourKeyShapesThePopup)
         return count;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return magentaOnScreen() == 0; }, 10000)) << magentaOnScreen();
+}
+
+// Translucency needs a compositing manager; this test starts xcompmgr for itself.
+TEST_F(X11PopupTest, TranslucentPopupBlendsUnderACompositor)
+{
+    QProcess compositor;
+    compositor.start(QStringLiteral("xcompmgr"), {});
+    ASSERT_TRUE(compositor.waitForStarted());
+    settings().Dtra2 = 128;
+    cursor = titleCentre();
+    bar().Label1_MouseMove(0);
+    SummaryFade(bar());
+    frmDescrip* popup = loadedPopup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+    // A point of the picture well below the bar: opaque it would show the picture's red of 230.
+    const QPoint inside = popup->geometry().topLeft() + QPoint(280, popup->height() - 40);
+    const auto red = [&] {
+        return QColor(QGuiApplication::primaryScreen()->grabWindow(0, inside.x(), inside.y(), 1, 1).toImage().pixel(0, 0)).red();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return red() < 215; }, 10000)) << "red " << red();
+    compositor.terminate();
+    compositor.waitForFinished();
 }
 
 TEST_F(X11PopupTest, PressingATitleHandsItsLinkToTheBrowser)
