@@ -12,6 +12,7 @@
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
@@ -26,7 +27,8 @@
 #include <QSlider>
 #include <QTest>
 #include <QTreeWidget>
-#include <unistd.h>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -206,6 +208,20 @@ TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
     closeSettingsDialog();
     EXPECT_EQ(loadedSettingsDialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST_F(SettingsDialogTest, NoCaptionIsClipped)
+{
+    open();
+    for (QWidget* control : dialog->findChildren<QWidget*>()) {
+        const bool captioned = (qobject_cast<QAbstractButton*>(control) && !qobject_cast<QAbstractButton*>(control)->text().isEmpty())
+            || (qobject_cast<QLabel*>(control) && !qobject_cast<QLabel*>(control)->text().isEmpty());
+        if (!captioned)
+            continue;
+        EXPECT_GE(control->width(), control->sizeHint().width()) << control->objectName().toStdString();
+        const QWidget* box = control->parentWidget();
+        EXPECT_LE(control->geometry().right(), box->width()) << control->objectName().toStdString();
+    }
 }
 
 // --- appearance editing ---
@@ -421,18 +437,24 @@ TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), "<other/>");
 }
 
+// A file size limit stops every write, root's included (the usual read-only folder does not).
 TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "a read-only folder does not stop root";
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
     open();
+    const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     dialog->Command1_Click(1);
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"无法写入配置文件 config.xml,设置没有保存!"});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());
+    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
 }
 
 TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
