@@ -1,6 +1,5 @@
 #include "settings/frmconfig.h"
 
-#include "core/HttpRequest.h"
 #include "core/TickTimer.h"
 #include "platform/Platform.h"
 #include "settings/ClickLabel.h"
@@ -11,10 +10,10 @@
 #include <QDesktopServices>
 #include <QGroupBox>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QPointer>
 #include <QUrl>
 
 namespace {
@@ -78,11 +77,8 @@ void frmconfig::connectControls()
 
 void frmconfig::TreeView1_Click()
 {
-    const QTreeWidgetItem* node = TreeView1->currentItem();
-    if (!node)
-        return;
     const QList<QGroupBox*> panels = {Frame1, Frame6, Frame2, Frame3, Frame4};
-    const int index = TreeView1->indexOfTopLevelItem(const_cast<QTreeWidgetItem*>(node));
+    const int index = TreeView1->indexOfTopLevelItem(TreeView1->currentItem()); // -1 without a node
     if (index < 0 || index >= panels.size())
         return;
     for (int i = 0; i < panels.size(); ++i)

@@ -4,13 +4,13 @@
 #include "settings/CommonDialog.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <memory>
 #include <vector>
 
 class ClickLabel;
 class HttpRequest;
 class QCheckBox;
+class QPixmap;
 class QDateTimeEdit;
 class QGroupBox;
 class QLabel;
@@ -180,6 +180,8 @@ private:
     void chooseScheme(int index);
     void showSchemeColours();
     void chooseFont(ClickLabel* sample);
+    // The picture of a settings path; a relative path is taken from the program folder, as the bar does.
+    static QPixmap settingsPicture(const QString& path);
 
     // Apply helpers.
     void copyControls();

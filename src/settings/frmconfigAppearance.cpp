@@ -11,6 +11,7 @@
 #include "ticker/frmDescrip.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -176,9 +177,14 @@ void frmconfig::Chkbackpic_Click()
         return;
     if (settings().mfBackpic.isEmpty())
         settings().mfBackpic = numberedBackPicture(0);
-    const QPixmap picture(settings().mfBackpic);
+    const QPixmap picture = settingsPicture(settings().mfBackpic);
     if (!picture.isNull())
         picback->setPixmap(picture);
+}
+
+QPixmap frmconfig::settingsPicture(const QString& path)
+{
+    return path.isEmpty() ? QPixmap() : QPixmap(QDir(seams::programFolder()).filePath(path));
 }
 
 void frmconfig::slider_Change(QSlider* slider)

@@ -70,7 +70,8 @@ void frmconfig::Form_Load()
     loadChecks();
     loadCustomPrompt();
     loadBackPicture();
-    const QPixmap logo(s.mfPicLogo);
+    // Without a logo of its own the bar shows the default one.
+    const QPixmap logo = settingsPicture(s.mfPicLogo.isEmpty() ? QStringLiteral("logo/VOXA-NEWS.gif") : s.mfPicLogo);
     if (!logo.isNull()) {
         Piclogo->setPixmap(logo);
         Piclogo->adjustSize();
