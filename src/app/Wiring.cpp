@@ -1,6 +1,7 @@
 #include "app/Wiring.h"
 
 #include "feededit/frmrss.h"
+#include "settings/frmconfig.h"
 #include "ticker/BarRequests.h"
 #include "tray/frmTrayI.h"
 
@@ -14,10 +15,13 @@ void connectWindows()
     connected = true;
     BarRequests& bar = barRequests();
     QObject::connect(&bar, &BarRequests::feedEditorRequested, &bar, &openFeedEditor);
+    QObject::connect(&bar, &BarRequests::settingsRequested, &bar, &openSettingsDialog);
     QObject::connect(&bar, &BarRequests::trayHostRequested, &bar, [] {
         if (loadedTray())
             return;
         frmTrayI& tray = loadTray();
         QObject::connect(&tray, &frmTrayI::feedEditorRequested, &tray, &openFeedEditor);
+        QObject::connect(&tray, &frmTrayI::settingsRequested, &tray, &openSettingsDialog);
+        QObject::connect(&tray, &frmTrayI::settingsCloseRequested, &tray, &closeSettingsDialog);
     });
 }
