@@ -42,14 +42,14 @@ bool LoadSettings(const QString& path)
     return true;
 }
 
-bool WriteSettings(const QStringList& keys)
+SettingsWrite WriteSettings(const QStringList& keys)
 {
     const QString path = seams::programFile(ConfigFileName);
     XmlDocument doc;
     doc.loadFile(path);
     if (doc.selectSingleNode(QStringLiteral("NODE")).isNull()) {
         seams::showMessage(ConfigBrokenMessage, MessageIcon::Exclamation);
-        return false;
+        return SettingsWrite::ConfigBroken;
     }
     for (const QString& name : keys) {
         const SettingKey* key = findSettingKey(name);
@@ -57,5 +57,5 @@ bool WriteSettings(const QStringList& keys)
         if (!element.isNull())
             element.setAttribute(QStringLiteral("Value"), settingText(settings(), *key));
     }
-    return doc.save(path);
+    return doc.save(path) ? SettingsWrite::Saved : SettingsWrite::SaveFailed;
 }

@@ -14,8 +14,13 @@ inline const QString ConfigBrokenMessage = QStringLiteral("配置文件错误,�
 // their new values.
 bool LoadSettings(const QString& path);
 
+enum class SettingsWrite {
+    Saved,
+    ConfigBroken, // no root NODE element (also a missing or broken file): ConfigBrokenMessage was shown
+    SaveFailed,   // the file could not be replaced (full disk, read-only ...); the old one is whole
+};
+
 // Writes the current values of the given keys into config.xml in the program folder. Keys without an
-// element in the file are skipped; no element is ever added. Without a root NODE element (also a
-// missing or broken file) shows ConfigBrokenMessage and writes nothing. The file is replaced
-// atomically; returns false when nothing was saved.
-bool WriteSettings(const QStringList& keys);
+// element in the file are skipped; no element is ever added. Without a root NODE element shows
+// ConfigBrokenMessage and writes nothing. The file is replaced atomically.
+SettingsWrite WriteSettings(const QStringList& keys);

@@ -6,7 +6,6 @@
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
 #include "core/TickTimer.h"
-#include "core/XmlDocument.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
 #include "ticker/TickerWindows.h"
@@ -150,18 +149,16 @@ void frmconfig::giveSummaryItsPicture()
 // The fonts are written from the samples; the settings take them only once the file is written.
 bool frmconfig::saveToFile()
 {
-    XmlDocument document;
-    document.loadFile(seams::programFile(ConfigFileName));
-    if (document.selectSingleNode(QStringLiteral("NODE")).isNull()) {
-        tell(ConfigBrokenMessage, MessageIcon::Exclamation);
-        return false;
-    }
     const SettingsRecord before = settings();
     storeFonts(fontTexts(Label2[0]), fontTexts(Label2[1]));
-    if (WriteSettings(savedKeys()))
+    hide(); // the dialog hides while a message box of the write shows
+    const SettingsWrite result = WriteSettings(savedKeys());
+    if (result == SettingsWrite::SaveFailed)
+        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation);
+    show();
+    if (result == SettingsWrite::Saved)
         return true;
     settings() = before;
-    tell(SaveFailedMessage, MessageIcon::Exclamation);
     return false;
 }
 

@@ -148,7 +148,7 @@ TEST_F(SettingsTest, WriteUsesTheFileTextForms)
     settings().DesFontSize = QStringLiteral("10.5");
     settings().mfSpeed = 12;
     settings().mfUrl = QStringLiteral("http://changed.example/");
-    ASSERT_TRUE(WriteSettings({"mfOntop", "mfAbd", "Color4", "DesFontSize", "mfSpeed"}));
+    ASSERT_EQ(WriteSettings({"mfOntop", "mfAbd", "Color4", "DesFontSize", "mfSpeed"}), SettingsWrite::Saved);
     EXPECT_EQ(valueInFile("mfOntop"), "0");
     EXPECT_EQ(valueInFile("mfAbd"), "-1");
     EXPECT_EQ(valueInFile("Color4"), "16777215");
@@ -162,7 +162,7 @@ TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
     writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfTop", QString()}}));
     settings().mfTop = true;
     settings().mfOntop = true;
-    ASSERT_TRUE(WriteSettings({"mfTop", "mfOntop"}));
+    ASSERT_EQ(WriteSettings({"mfTop", "mfOntop"}), SettingsWrite::Saved);
     EXPECT_FALSE(QString::fromUtf8(readFile(configPath())).contains("mfTop"));
     EXPECT_EQ(valueInFile("mfOntop"), "-1");
 }
@@ -177,7 +177,7 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
         messages.clear();
         writeProgramFile(QStringLiteral("config.xml"), content);
         settings().mfOntop = true;
-        EXPECT_FALSE(WriteSettings({"mfOntop"}));
+        EXPECT_EQ(WriteSettings({"mfOntop"}), SettingsWrite::ConfigBroken);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
@@ -187,7 +187,7 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
 
 TEST_F(SettingsTest, WriteWithoutFileCreatesNone)
 {
-    EXPECT_FALSE(WriteSettings({"mfOntop"}));
+    EXPECT_EQ(WriteSettings({"mfOntop"}), SettingsWrite::ConfigBroken);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(QFile::exists(configPath()));
 }
@@ -197,7 +197,7 @@ TEST_F(SettingsTest, ChineseTextSurvivesSaveAndLoad)
     ASSERT_TRUE(load(configXml()));
     settings().NewsFontName = QStringLiteral("华文新魏");
     settings().mfNews = QStringLiteral("今晚八点:系统维护 & <升级>");
-    ASSERT_TRUE(WriteSettings({"NewsFontName", "mfNews"}));
+    ASSERT_EQ(WriteSettings({"NewsFontName", "mfNews"}), SettingsWrite::Saved);
     resetSettings();
     ASSERT_TRUE(LoadSettings(configPath()));
     EXPECT_EQ(settings().NewsFontName, QStringLiteral("华文新魏"));
@@ -217,11 +217,11 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
     rlimit small = saved;
     small.rlim_cur = 512;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool written = WriteSettings({"mfNews"});
+    const SettingsWrite written = WriteSettings({"mfNews"});
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(written);
+    EXPECT_EQ(written, SettingsWrite::SaveFailed);
     EXPECT_EQ(readFile(configPath()), before);
 }
 
