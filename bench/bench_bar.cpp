@@ -205,6 +205,7 @@ void measureMemory(frmmain& bar, TestHttpServer& server)
 
 int main(int argc, char** argv)
 {
+    platform::configureDisplayConnection(); // as the program does
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     platform::installDesktopServices();

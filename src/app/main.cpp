@@ -5,10 +5,7 @@
 
 int main(int argc, char** argv)
 {
-    // The bar needs global positioning and screen-edge struts, which only X11 offers (also under
-    // XWayland), so prefer xcb unless the user chose a platform.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("XDG_SESSION_TYPE") == "wayland")
-        qputenv("QT_QPA_PLATFORM", "xcb");
+    platform::configureDisplayConnection();
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvalen"));

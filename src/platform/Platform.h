@@ -85,6 +85,13 @@ void setCursorSource(CursorSource source); // empty restores QCursor::pos()
 
 // --- process ---
 
+// Chooses how Qt talks to the display; call before the QApplication exists. The bar needs global
+// positioning and screen-edge struts, which only X11 offers (also under XWayland), so xcb is preferred
+// unless the user chose a platform. Repaints go to the X server without shared memory: the bar repaints
+// a one-pixel column some fifty times a second, and waiting for each shared-memory completion cost
+// more than twice the CPU (program and X server together) of sending the column itself.
+void configureDisplayConnection();
+
 // Installs the desktop's message boxes (QMessageBox) and process end into the core seams.
 void installDesktopServices();
 // True when this is the only running instance of the executable at exePath for this user; the

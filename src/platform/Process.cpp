@@ -63,6 +63,14 @@ QString lockPath(const QString& exePath)
 
 } // namespace
 
+void configureDisplayConnection()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("XDG_SESSION_TYPE") == "wayland")
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+}
+
 void installDesktopServices()
 {
     seams::setMessageBoxHandler(showMessageBox);
