@@ -27,3 +27,39 @@ BUILD_DIR="$ROOT/build"
 configure_project() {
     cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
 }
+
+# Processes the scripts start in the background; stop_started ends them.
+started_pids=()
+stop_started() {
+    local pid
+    for pid in "${started_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    for pid in "${started_pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+
+# wait_for SECONDS COMMAND...: retries COMMAND every 0.1 s until it succeeds.
+wait_for() {
+    local tries=$(( $1 * 10 )); shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || { echo "timed out waiting for: $*" >&2; return 1; }
+        sleep 0.1
+    done
+}
+
+# start_display: starts Xvfb 1920x1080 on a display number the server picks itself (a guess from
+# /tmp/.X11-unix misses displays held through abstract sockets), exports DISPLAY, sets XVFB_PID and
+# starts openbox on it.
+start_display() {
+    local fifo
+    fifo="$(mktemp -u)"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    XVFB_PID=$!; started_pids+=($XVFB_PID)
+    local number
+    read -r -t 20 number <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start" >&2; return 1; }
+    rm -f "$fifo"
+    export DISPLAY=":$number"
+    wait_for 20 xdpyinfo
+    openbox >/dev/null 2>&1 & started_pids+=($!)
+    wait_for 20 wmctrl -m
+}
