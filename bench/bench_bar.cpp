@@ -12,7 +12,7 @@
 #include "platform/Platform.h"
 #include "support/TestHttpServer.h"
 #include "ticker/BarState.h"
-#include "ticker/FeedReader.h"
+#include "feeds/FeedReader.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/TickTimer.h"
-#include "ticker/FeedReader.h"
+#include "feeds/FeedReader.h"
 
 #include <QWidget>
 

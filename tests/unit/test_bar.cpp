@@ -2,7 +2,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/BarState.h"
-#include "ticker/FeedReader.h"
+#include "feeds/FeedReader.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"

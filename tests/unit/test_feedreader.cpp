@@ -1,5 +1,5 @@
-#include "ticker/FeedReader.h"
-#include "ticker/FeedText.h"
+#include "feeds/FeedReader.h"
+#include "feeds/FeedText.h"
 
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"

@@ -5,7 +5,7 @@
 #include "support/BarFixture.h"
 #include "ticker/BarRequests.h"
 #include "ticker/BarState.h"
-#include "ticker/FeedReader.h"
+#include "feeds/FeedReader.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"

@@ -1,7 +1,7 @@
 // quorvalen-feedcheck ADDRESS: fetches a feed with the bar's own reader and prints what the bar would
 // show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's message.
 #include "core/RuntimeState.h"
-#include "ticker/FeedReader.h"
+#include "feeds/FeedReader.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "ticker/FeedReader.h"
+#include "feeds/FeedReader.h"
 
 #include "core/XmlDocument.h"
-#include "ticker/FeedText.h"
+#include "feeds/FeedText.h"
 
 namespace {
 

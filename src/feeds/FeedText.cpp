@@ -1,4 +1,4 @@
-#include "ticker/FeedText.h"
+#include "feeds/FeedText.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>
