@@ -2,11 +2,11 @@
 
 #include "core/FeedList.h"
 #include "core/Seams.h"
+#include "core/Units.h"
 #include "feededit/CtreeView.h"
 #include "feededit/TreeImageList.h"
 #include "feededit/TreeNode.h"
 #include "platform/Platform.h"
-#include "ticker/TitleStrip.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,15 +1,10 @@
 #include "settings/WidgetColours.h"
 
-#include "ticker/SettingFonts.h"
+#include "ui/SettingFonts.h"
 
 #include <QColor>
 #include <QPalette>
 #include <QWidget>
-
-qint32 bgrFromColor(const QColor& color)
-{
-    return qint32(quint32(color.red()) | quint32(color.green()) << 8 | quint32(color.blue()) << 16);
-}
 
 qint32 backColor(const QWidget* widget) { return bgrFromColor(widget->palette().color(QPalette::Window)); }
 

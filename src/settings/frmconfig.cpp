@@ -1,10 +1,10 @@
 #include "settings/frmconfig.h"
 
 #include "core/TickTimer.h"
+#include "core/Units.h"
 #include "platform/Platform.h"
 #include "settings/ClickLabel.h"
 #include "ticker/Fades.h"
-#include "ticker/TitleStrip.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

@@ -9,6 +9,7 @@
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
 #include "ticker/frmDescrip.h"
+#include "ui/SettingFonts.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -2,9 +2,9 @@
 
 #include "settings/frmconfig.h"
 
+#include "core/Units.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
-#include "ticker/TitleStrip.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>

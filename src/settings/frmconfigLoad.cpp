@@ -3,14 +3,15 @@
 
 #include "settings/frmconfig.h"
 
+#include "core/PromptTime.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
+#include "core/Units.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
-#include "ticker/SettingFonts.h"
 #include "ticker/TickerWindows.h"
-#include "ticker/TitleStrip.h"
 #include "ticker/frmDescrip.h"
+#include "ui/SettingFonts.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -32,19 +33,6 @@ void loadSlider(QSlider* slider, double setting, double factor)
     const double position = std::nearbyint(setting / factor);
     if (position >= slider->minimum() && position <= slider->maximum())
         slider->setValue(int(position));
-}
-
-// The time of day of a stored prompt moment: written as "HH:mm:ss", older files may hold a date too.
-std::optional<QTime> storedTimeOfDay(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    for (const char* format : {"H:mm:ss", "H:mm"})
-        if (const QTime time = QTime::fromString(trimmed, QLatin1String(format)); time.isValid())
-            return time;
-    for (const char* format : {"yyyy-M-d H:mm:ss", "yyyy/M/d H:mm:ss", "yyyy-MM-ddTHH:mm:ss"})
-        if (const QDateTime moment = QDateTime::fromString(trimmed, QLatin1String(format)); moment.isValid())
-            return moment.time();
-    return std::nullopt;
 }
 
 void loadOptions(const std::vector<QRadioButton*>& pair, bool first) { pair[first ? 0 : 1]->setChecked(true); }
@@ -133,7 +121,7 @@ void frmconfig::loadCustomPrompt()
     Chkzdy->setChecked(s.mfZdy);
     Chkzdy_Click();
     if (s.mfZdy) {
-        if (const std::optional<QTime> time = storedTimeOfDay(s.mfTime))
+        if (const std::optional<QTime> time = promptTimeOfDay(s.mfTime))
             DTP1->setTime(*time);
         TxtNews->setPlainText(s.mfNews);
     } else {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Units.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QHash>
@@ -104,7 +106,3 @@ private:
 constexpr qint32 FirstTitleLead = 7365; // the first title starts this far beyond the screen's right edge
 constexpr qint32 TitleGap = 6000;       // between the end of one title and the start of the next
 constexpr qint32 LogoLead = 2000;       // the logo stands this far before its title
-
-// 15 twips make one logical pixel.
-constexpr int TwipsPerPixel = 15;
-inline int twipsToPixels(double twips) { return qRound(twips / TwipsPerPixel); }

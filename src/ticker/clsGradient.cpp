@@ -1,5 +1,6 @@
 #include "ticker/clsGradient.h"
 
+#include "core/BgrColor.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 

@@ -34,10 +34,3 @@ public:
 private:
     qint32 PaintGradient(QPainter& painter, qint32 width, qint32 height) const;
 };
-
-// 0x00BBGGRR, as colours are kept in settings and files.
-inline quint32 bgrToRgb(qint32 bgr)
-{
-    const quint32 c = quint32(bgr);
-    return 0xFF000000u | ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu);
-}

@@ -6,11 +6,11 @@
 #include "platform/Platform.h"
 #include "ticker/BarState.h"
 #include "ticker/GradientPanel.h"
-#include "ticker/SettingFonts.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
+#include "ui/SettingFonts.h"
 
 #include <QEvent>
 #include <QGuiApplication>

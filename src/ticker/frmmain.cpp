@@ -8,10 +8,10 @@
 #include "ticker/BarState.h"
 #include "ticker/Fades.h"
 #include "ticker/GradientPanel.h"
-#include "ticker/SettingFonts.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
+#include "ui/SettingFonts.h"
 
 #include <QCloseEvent>
 #include <QDir>

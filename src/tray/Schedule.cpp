@@ -1,7 +1,6 @@
 // The tray's one-second tick: the custom prompt at its time of day, and the timed display on the
 // hour or every N minutes.
-#include "tray/Schedule.h"
-
+#include "core/PromptTime.h"
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
@@ -10,22 +9,6 @@
 
 #include <QDateTime>
 #include <limits>
-
-std::optional<QTime> promptTimeOfDay(const QString& text)
-{
-    const QString trimmed = text.trimmed();
-    for (const char* format : {"HH:mm:ss", "H:mm:ss", "HH:mm", "H:mm"}) {
-        const QTime time = QTime::fromString(trimmed, QLatin1String(format));
-        if (time.isValid())
-            return time;
-    }
-    for (const char* format : {"yyyy-MM-dd HH:mm:ss", "yyyy-M-d H:mm:ss", "yyyy/M/d H:mm:ss", "yyyy-MM-ddTHH:mm:ss"}) {
-        const QDateTime dateTime = QDateTime::fromString(trimmed, QLatin1String(format));
-        if (dateTime.isValid())
-            return dateTime.time();
-    }
-    return std::nullopt;
-}
 
 void frmTrayI::Timer2_Timer()
 {

@@ -5,11 +5,11 @@
 #include "ticker/BarState.h"
 #include "ticker/Fades.h"
 #include "ticker/GradientPanel.h"
-#include "ticker/SettingFonts.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
+#include "ui/SettingFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,3 +1,5 @@
+#include "core/BgrColor.h"
+#include "core/PromptTime.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
 #include "support/TestEnvironment.h"
@@ -223,6 +225,32 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
 
     EXPECT_EQ(written, SettingsWrite::SaveFailed);
     EXPECT_EQ(readFile(configPath()), before);
+}
+
+TEST(PromptTime, ReadsTheTimeOfDayOfDateTimeTexts)
+{
+    const std::pair<const char*, std::optional<QTime>> cases[] = {
+        {"12:00:00", QTime(12, 0)},
+        {"7:05:09", QTime(7, 5, 9)},
+        {"2026-12-13 23:59:59", QTime(23, 59, 59)},
+        {"2026/1/2 8:00:00", QTime(8, 0)},
+        {"", std::nullopt},
+        {"25:00:00", std::nullopt},
+        {"noon", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(promptTimeOfDay(QString::fromLatin1(text)), expected) << text;
+}
+
+TEST(BgrColor, SwapsRedAndBlueBothWays)
+{
+    const std::pair<qint32, quint32> cases[] = {
+        {0x000000, 0xFF000000u}, {0x0000FF, 0xFFFF0000u}, {0xFF0000, 0xFF0000FFu}, {0x123456, 0xFF563412u},
+    };
+    for (const auto& [bgr, rgb] : cases) {
+        EXPECT_EQ(bgrToRgb(bgr), rgb) << bgr;
+        EXPECT_EQ(rgbToBgr(rgb), bgr) << bgr;
+    }
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "ticker/Fades.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/frmmain.h"
-#include "tray/Schedule.h"
 #include "tray/frmTrayI.h"
 
 #include <QAction>
@@ -233,21 +232,6 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     settings().mfTime = QStringLiteral("not a time");
     tray->Timer2_Timer();
     EXPECT_FALSE(tray->Timer5.isEnabled());
-}
-
-TEST(PromptTime, ReadsTheTimeOfDayOfDateTimeTexts)
-{
-    const std::pair<const char*, std::optional<QTime>> cases[] = {
-        {"12:00:00", QTime(12, 0)},
-        {"7:05:09", QTime(7, 5, 9)},
-        {"2026-12-13 23:59:59", QTime(23, 59, 59)},
-        {"2026/1/2 8:00:00", QTime(8, 0)},
-        {"", std::nullopt},
-        {"25:00:00", std::nullopt},
-        {"noon", std::nullopt},
-    };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(promptTimeOfDay(QString::fromLatin1(text)), expected) << text;
 }
 
 } // namespace

@@ -1,7 +1,7 @@
-#include "ticker/SettingFonts.h"
+#include "ui/SettingFonts.h"
 
+#include "core/BgrColor.h"
 #include "core/Settings.h"
-#include "ticker/clsGradient.h"
 
 namespace {
 
@@ -22,6 +22,8 @@ QFont fontFrom(const QString& name, const QString& size, const QString& bold, co
 } // namespace
 
 QColor colorFromBgr(qint32 bgr) { return QColor::fromRgb(bgrToRgb(bgr)); }
+
+qint32 bgrFromColor(const QColor& color) { return rgbToBgr(color.rgb()); }
 
 QFont newsFont()
 {

@@ -11,5 +11,6 @@ QColor newsColor();
 QFont descriptionFont();
 QColor descriptionColor();
 
-// A settings colour, 0x00BBGGRR, as a QColor.
+// A settings colour, 0x00BBGGRR, as a QColor, and back.
 QColor colorFromBgr(qint32 bgr);
+qint32 bgrFromColor(const QColor& color);
