@@ -52,16 +52,22 @@ void HttpRequest::post(const QUrl& url, const QByteArray& body, const QList<Head
 {
     if (!begin(url, deadlineMs))
         return;
-    QNetworkRequest request = makeRequest(url, deadlineMs);
-    for (const auto& [name, value] : headers)
-        request.setRawHeader(name, value);
-    watch(manager().post(request, body));
+    watch(manager().post(makeRequest(url, deadlineMs, headers), body));
 }
 
-void HttpRequest::get(const QUrl& url, int deadlineMs)
+void HttpRequest::get(const QUrl& url, int deadlineMs, const QList<Header>& headers)
 {
     if (begin(url, deadlineMs))
-        watch(manager().get(makeRequest(url, deadlineMs)));
+        watch(manager().get(makeRequest(url, deadlineMs, headers)));
+}
+
+QByteArray HttpRequest::header(const QByteArray& name) const
+{
+    for (const auto& [key, value] : m_headers) {
+        if (key.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return QByteArray();
 }
 
 void HttpRequest::abort()
@@ -82,6 +88,8 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     m_succeeded = false;
     m_body.clear();
     m_charset.clear();
+    m_headers.clear();
+    m_url = url;
     m_error.clear();
     // A refused address fails at a deadline of 0 ms: callers always see finished() from the event
     // loop, never from inside post() or get().
@@ -92,9 +100,11 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     return fetchable;
 }
 
-QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs) const
+QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs, const QList<Header>& headers) const
 {
     QNetworkRequest request(url);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
     request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(UserAgent));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
@@ -107,6 +117,10 @@ void HttpRequest::watch(QNetworkReply* reply)
     m_reply = reply;
     connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &HttpRequest::onFinished);
+    connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& to) {
+        m_url = to;
+        Q_EMIT redirected(to);
+    });
 }
 
 void HttpRequest::onReadyRead()
@@ -151,6 +165,8 @@ void HttpRequest::finish()
         if (code.isValid())
             m_status = code.toInt();
         m_charset = charsetFromContentType(m_reply->rawHeader("Content-Type"));
+        m_headers = m_reply->rawHeaderPairs();
+        m_url = m_reply->url();
     }
     // The reply goes before the signal, so a receiver may delete this object.
     releaseReply();

@@ -35,7 +35,7 @@ public:
     // deadlineMs bounds the whole exchange, from sending to the last byte of the body. Starting a
     // request while another is running aborts the earlier one.
     void post(const QUrl& url, const QByteArray& body, const QList<Header>& headers, int deadlineMs);
-    void get(const QUrl& url, int deadlineMs);
+    void get(const QUrl& url, int deadlineMs, const QList<Header>& headers = {});
     // Stops the request; finished() will not be emitted.
     void abort();
 
@@ -49,15 +49,21 @@ public:
     QByteArray body() const { return m_body; }
     // The charset parameter of the answer's Content-Type, or empty.
     QString charset() const { return m_charset; }
+    // A header of the final answer (name matched without regard to case), or empty.
+    QByteArray header(const QByteArray& name) const;
+    // The address that gave the final answer, after redirects; the requested one before that.
+    QUrl url() const { return m_url; }
     QString errorString() const { return m_error; }
 
 Q_SIGNALS:
+    // Each redirect that is followed, with the address it leads to.
+    void redirected(const QUrl& to);
     void finished();
 
 private:
     // Resets the state and arms the deadline; false when the address is not to be fetched.
     bool begin(const QUrl& url, int deadlineMs);
-    QNetworkRequest makeRequest(const QUrl& url, int deadlineMs) const;
+    QNetworkRequest makeRequest(const QUrl& url, int deadlineMs, const QList<Header>& headers) const;
     void watch(QNetworkReply* reply);
     void onReadyRead();
     void onFinished();
@@ -74,5 +80,7 @@ private:
     bool m_succeeded = false;
     QByteArray m_body;
     QString m_charset;
+    QList<Header> m_headers;
+    QUrl m_url;
     QString m_error;
 };

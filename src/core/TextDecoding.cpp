@@ -49,6 +49,11 @@ std::optional<ByteOrder> byteOrderOf(QByteArrayView b)
     return std::nullopt;
 }
 
+QString nameOf(Encoding encoding)
+{
+    return QString::fromLatin1(QStringConverter::nameForEncoding(encoding));
+}
+
 QByteArray decodeUnicode(const QByteArray& bytes, ByteOrder order)
 {
     if (order.encoding == Encoding::Utf8)
@@ -61,7 +66,7 @@ QByteArray decodeUnicode(const QByteArray& bytes, ByteOrder order)
 QString declaredEncoding(const QByteArray& bytes)
 {
     static const QRegularExpression declaration(
-        QStringLiteral(R"(^<\?xml\s[^>]*?\bencoding\s*=\s*["']([^"']+)["'])"));
+        QStringLiteral(R"(^\s*<\?xml\s[^>]*?\bencoding\s*=\s*["']([^"']+)["'])"));
     const QString head = QString::fromLatin1(bytes.first(std::min<qsizetype>(bytes.size(), 512)));
     return declaration.match(head).captured(1);
 }
@@ -144,14 +149,27 @@ std::optional<QByteArray> decodeNamed(const QByteArray& bytes, const QString& na
 
 QByteArray xmlBytesToUtf8(const QByteArray& bytes, const QString& httpCharset)
 {
-    if (const auto order = byteOrderOf(bytes))
+    EncodingChoice unused;
+    return xmlBytesToUtf8(bytes, httpCharset, unused);
+}
+
+QByteArray xmlBytesToUtf8(const QByteArray& bytes, const QString& httpCharset, EncodingChoice& choice)
+{
+    using Source = EncodingChoice::Source;
+    if (const auto order = byteOrderOf(bytes)) {
+        choice = {nameOf(order->encoding), Source::ByteOrder};
         return decodeUnicode(bytes, *order);
-    for (const QString& name : {httpCharset, declaredEncoding(bytes)}) {
+    }
+    for (const auto& [name, source] : {std::pair(httpCharset, Source::HttpCharset),
+                                       std::pair(declaredEncoding(bytes), Source::Declaration)}) {
         if (name.trimmed().isEmpty())
             continue;
-        if (auto decoded = decodeNamed(bytes, name))
+        if (auto decoded = decodeNamed(bytes, name)) {
+            choice = {name.trimmed(), source};
             return *std::move(decoded);
+        }
     }
+    choice = {QStringLiteral("UTF-8"), Source::Default};
     return bytes;
 }
 

@@ -127,10 +127,18 @@ bool XmlDocument::loadFile(const QString& path)
 
 bool XmlDocument::loadBytes(const QByteArray& bytes, const QString& httpCharset)
 {
+    return loadUtf8(xmlBytesToUtf8(bytes, httpCharset));
+}
+
+bool XmlDocument::loadUtf8(const QByteArray& utf8, qsizetype* errorOffset)
+{
     // Already UTF-8, so the parser must not act on the encoding named in the declaration.
-    const QByteArray utf8 = xmlBytesToUtf8(bytes, httpCharset);
-    if (m_doc.load_buffer(utf8.constData(), size_t(utf8.size()), ParseOptions, pugi::encoding_utf8))
+    const pugi::xml_parse_result result =
+        m_doc.load_buffer(utf8.constData(), size_t(utf8.size()), ParseOptions, pugi::encoding_utf8);
+    if (result)
         return true;
+    if (errorOffset)
+        *errorOffset = qsizetype(result.offset);
     m_doc.reset(); // a failed parse leaves the part read before the error
     return false;
 }

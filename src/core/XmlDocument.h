@@ -59,6 +59,9 @@ public:
     // The same for the body of an HTTP reply; httpCharset is the charset parameter of its
     // Content-Type, or empty.
     bool loadBytes(const QByteArray& bytes, const QString& httpCharset = QString());
+    // The same for text already in UTF-8, whatever its declaration says. On failure, errorOffset (if
+    // given) receives the byte offset in utf8 where the parser stopped.
+    bool loadUtf8(const QByteArray& utf8, qsizetype* errorOffset = nullptr);
 
     bool isEmpty() const;
 
