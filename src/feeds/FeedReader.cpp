@@ -1,33 +1,35 @@
 #include "feeds/FeedReader.h"
 
-#include "core/XmlDocument.h"
-#include "feeds/FeedText.h"
+#include "feeds/FeedParser.h"
 
 namespace {
 
 // The probe's form body, as the feed servers of this program have always received it.
 constexpr char ProbeBody[] = "YourName=Qibar&OtherInfo=How   are   you";
 
-// Only the item's own title, link and description count, in any letter case; a later duplicate
-// wins, and prefixed children ("dc:title", "media:description") are other elements.
-FeedItem readItem(const XmlElement& item)
+constexpr int NotModified = 304;
+
+QString encodingReason(EncodingChoice::Source source)
 {
-    QString title;
-    QString link;
-    QString description;
-    bool hasLink = false;
-    for (const XmlElement& child : item.childNodes()) {
-        const QString name = child.nodeName().toLower();
-        if (name == u"title") {
-            title = child.text();
-        } else if (name == u"link") {
-            link = child.text();
-            hasLink = true;
-        } else if (name == u"description") {
-            description = child.text();
-        }
+    switch (source) {
+    case EncodingChoice::Source::ByteOrder:
+        return QStringLiteral("byte order mark");
+    case EncodingChoice::Source::HttpCharset:
+        return QStringLiteral("HTTP charset");
+    case EncodingChoice::Source::Declaration:
+        return QStringLiteral("XML declaration");
+    case EncodingChoice::Source::Default:
+        break;
     }
-    return FeedItem{FeedText::title(title), FeedText::link(link), hasLink, FeedText::summary(description)};
+    return QStringLiteral("default");
+}
+
+// Why a document that arrived shows the empty-channel message.
+QString emptyReason(const FeedDiagnosis& diagnosis)
+{
+    if (diagnosis.parseError)
+        return QStringLiteral("not XML at line %1 column %2").arg(diagnosis.parseError->line).arg(diagnosis.parseError->column);
+    return diagnosis.format.isEmpty() ? QStringLiteral("not an RSS or Atom feed") : QStringLiteral("no items");
 }
 
 } // namespace
@@ -36,6 +38,8 @@ FeedReader::FeedReader(QObject* parent)
     : QObject(parent)
 {
     connect(&m_request, &HttpRequest::finished, this, &FeedReader::onRequestFinished);
+    connect(&m_request, &HttpRequest::redirected, this,
+            [this](const QUrl& to) { Q_EMIT noted(QStringLiteral("redirect to ") + to.toString()); });
 }
 
 void FeedReader::setDeadlines(int probeMs, int loadMs)
@@ -47,8 +51,10 @@ void FeedReader::setDeadlines(int probeMs, int loadMs)
 void FeedReader::fetch(const QString& address)
 {
     abort();
-    m_url = QUrl(address.trimmed());
+    m_address = address.trimmed();
+    m_url = QUrl(m_address);
     m_stage = Stage::Probe;
+    m_clock.start();
     m_request.post(m_url, ProbeBody, {{"Content-Type", "application/x-www-form-urlencoded"}}, m_probeDeadlineMs);
 }
 
@@ -60,18 +66,7 @@ void FeedReader::abort()
 
 FeedResult FeedReader::parse(const QByteArray& bytes, const QString& httpCharset)
 {
-    XmlDocument document;
-    if (!document.loadBytes(bytes, httpCharset))
-        return {};
-    const std::vector<XmlElement> elements = document.elementsByTag(QStringLiteral("rss/channel/item"));
-    if (elements.empty())
-        return {};
-    FeedResult result;
-    result.outcome = FeedResult::Outcome::Items;
-    result.items.reserve(elements.size());
-    for (const XmlElement& element : elements)
-        result.items.push_back(readItem(element));
-    return result;
+    return parseFeed(bytes, httpCharset, QUrl());
 }
 
 QString FeedReader::messageTitle(FeedResult::Outcome outcome)
@@ -89,10 +84,13 @@ QString FeedReader::messageTitle(FeedResult::Outcome outcome)
 
 void FeedReader::onRequestFinished()
 {
-    if (m_stage == Stage::Probe)
+    if (m_stage == Stage::Probe) {
+        noteRequest("POST");
         onProbeAnswered();
-    else if (m_stage == Stage::Load)
+    } else if (m_stage == Stage::Load) {
+        noteRequest("GET");
         onDocumentLoaded();
+    }
 }
 
 // No answer at all, or 404, means there is no feed here; any other status (405 for the POST, even
@@ -100,17 +98,84 @@ void FeedReader::onRequestFinished()
 void FeedReader::onProbeAnswered()
 {
     const std::optional<int> status = m_request.status();
-    if (!status || *status == 404)
-        return report(FeedResult{FeedResult::Outcome::NoAddress, {}});
+    if (!status)
+        return fail(FeedResult::Outcome::NoAddress, QStringLiteral("no answer to the probe: ") + m_request.errorString());
+    if (*status == 404)
+        return fail(FeedResult::Outcome::NoAddress, QStringLiteral("HTTP 404"));
     m_stage = Stage::Load;
-    m_request.get(m_url, m_loadDeadlineMs);
+    m_clock.start();
+    m_request.get(m_url, m_loadDeadlineMs, validators());
 }
 
 void FeedReader::onDocumentLoaded()
 {
     if (!m_request.succeeded())
-        return report(FeedResult{FeedResult::Outcome::EmptyChannel, {}});
-    report(parse(m_request.body(), m_request.charset()));
+        return fail(FeedResult::Outcome::EmptyChannel, m_request.errorString());
+    Q_EMIT noted(QStringLiteral("content type: ") + QString::fromLatin1(m_request.header("Content-Type")));
+    const auto cached = m_cache ? m_cache->constFind(m_address) : FeedCache::const_iterator();
+    if (m_request.status() == NotModified && m_cache && cached != m_cache->cend()) {
+        Q_EMIT noted(QStringLiteral("not modified: the remembered items"));
+        return report(cached->result);
+    }
+    FeedDiagnosis diagnosis;
+    const FeedResult result = parseFeed(m_request.body(), m_request.charset(), m_request.url(), &diagnosis);
+    noteDocument(diagnosis, result);
+    remember(result);
+    if (result.outcome != FeedResult::Outcome::Items)
+        return fail(result.outcome, emptyReason(diagnosis));
+    report(result);
+}
+
+void FeedReader::noteRequest(const char* method)
+{
+    const std::optional<int> status = m_request.status();
+    const QString outcome = status ? QStringLiteral("HTTP %1").arg(*status) : m_request.errorString();
+    Q_EMIT noted(QStringLiteral("%1 %2: %3 (%4 ms)")
+                     .arg(QLatin1String(method), m_url.toString(), outcome)
+                     .arg(m_clock.elapsed()));
+}
+
+void FeedReader::noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result)
+{
+    Q_EMIT noted(QStringLiteral("encoding: %1 (%2)").arg(diagnosis.encoding.name, encodingReason(diagnosis.encoding.source)));
+    Q_EMIT noted(QStringLiteral("format: ") + (diagnosis.format.isEmpty() ? QStringLiteral("none") : diagnosis.format));
+    const auto links = std::count_if(result.items.begin(), result.items.end(),
+                                     [](const FeedItem& item) { return !item.link.isEmpty(); });
+    Q_EMIT noted(QStringLiteral("items: %1, links: %2").arg(result.items.size()).arg(links));
+    for (const QString& feed : diagnosis.pageFeeds)
+        Q_EMIT noted(QStringLiteral("the page names the feed ") + feed);
+}
+
+QList<HttpRequest::Header> FeedReader::validators() const
+{
+    if (!m_cache || !m_cache->contains(m_address))
+        return {};
+    const CachedFeed& cached = m_cache->value(m_address);
+    QList<HttpRequest::Header> headers;
+    if (!cached.etag.isEmpty())
+        headers.append({"If-None-Match", cached.etag});
+    if (!cached.lastModified.isEmpty())
+        headers.append({"If-Modified-Since", cached.lastModified});
+    return headers;
+}
+
+// Only a complete answer with items and a validator is worth asking about again.
+void FeedReader::remember(const FeedResult& result)
+{
+    if (!m_cache)
+        return;
+    const QByteArray etag = m_request.header("ETag");
+    const QByteArray lastModified = m_request.header("Last-Modified");
+    if (result.outcome == FeedResult::Outcome::Items && (!etag.isEmpty() || !lastModified.isEmpty()))
+        m_cache->insert(m_address, CachedFeed{etag, lastModified, result});
+    else
+        m_cache->remove(m_address);
+}
+
+void FeedReader::fail(FeedResult::Outcome outcome, const QString& reason)
+{
+    Q_EMIT noted(QStringLiteral("the bar shows \"%1\": %2").arg(messageTitle(outcome), reason));
+    report(FeedResult{outcome, {}});
 }
 
 void FeedReader::report(const FeedResult& result)

@@ -1,35 +1,20 @@
 #pragma once
 
 #include "core/HttpRequest.h"
+#include "feeds/FeedCache.h"
+#include "feeds/FeedItem.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
-#include <vector>
 
-// One item of a feed, its texts already as the bar and the popup show them (FeedText).
-struct FeedItem {
-    QString title;
-    QString link;
-    bool hasLink = false; // the item had a <link> child (which may still be empty)
-    QString description;  // the summary
-};
-
-// What a fetch found: the items, or which of the two messages the bar shows instead.
-struct FeedResult {
-    enum class Outcome {
-        Items,        // at least one item
-        NoAddress,    // the probe got no answer, or 404
-        EmptyChannel, // the document could not be loaded or parsed, or has no rss/channel/item
-    };
-    Outcome outcome = Outcome::EmptyChannel;
-    std::vector<FeedItem> items; // in document order; empty unless outcome is Items
-};
+struct FeedDiagnosis;
 
 // Fetches one feed address the way the bar does: a POST probe, then, unless the probe found nothing
-// or 404, a GET of the same address read as an RSS document. Asynchronous: fetch() returns at once
+// or 404, a GET of the same address read as a feed (parseFeed). Asynchronous: fetch() returns at once
 // and finished() follows from the event loop. A newer fetch(), abort() or the destruction of the
 // reader cancels the fetch in flight, which then never reports.
 class FeedReader : public QObject {
@@ -44,6 +29,9 @@ public:
 
     // Bounds for the probe and for the document load (tests shorten them).
     void setDeadlines(int probeMs, int loadMs);
+    // Where the last good answer of each address is remembered, for conditional requests; none by
+    // default. The cache must outlive the reader.
+    void setCache(FeedCache* cache) { m_cache = cache; }
 
     // Cancels any fetch in flight and starts a new one.
     void fetch(const QString& address);
@@ -62,6 +50,9 @@ Q_SIGNALS:
     // Emitted once per fetch that was not cancelled. The receiver may start another fetch; to
     // delete the reader from here, use deleteLater().
     void finished(const FeedResult& result);
+    // One line about the fetch in flight, for the feed check: each request, redirect, what the
+    // document was read as, and why a message is shown.
+    void noted(const QString& line);
 
 private:
     enum class Stage { Idle, Probe, Load };
@@ -69,11 +60,19 @@ private:
     void onRequestFinished();
     void onProbeAnswered();
     void onDocumentLoaded();
+    void noteRequest(const char* method);
+    void noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result);
+    QList<HttpRequest::Header> validators() const;
+    void remember(const FeedResult& result);
+    void fail(FeedResult::Outcome outcome, const QString& reason);
     void report(const FeedResult& result);
 
     HttpRequest m_request;
+    QString m_address;
     QUrl m_url;
     Stage m_stage = Stage::Idle;
+    QElapsedTimer m_clock;
+    FeedCache* m_cache = nullptr;
     int m_probeDeadlineMs = ProbeDeadlineMs;
     int m_loadDeadlineMs = LoadDeadlineMs;
 };

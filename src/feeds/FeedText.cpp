@@ -1,12 +1,11 @@
 #include "feeds/FeedText.h"
 
+#include "feeds/HtmlEntities.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringView>
-#include <array>
 #include <initializer_list>
-#include <string_view>
-#include <unordered_map>
 
 // Our own small converter rather than QTextDocumentFragment::fromHtml: that one builds a whole text
 // document per summary (about 15 ms for a 300-item feed, on the UI thread), warns about fonts on
@@ -79,44 +78,6 @@ bool looksLikeHtml(const QString& text)
     return markup.match(text).hasMatch();
 }
 
-// The named character references that feeds actually use: the Latin-1 block, typography, arrows
-// and a few symbols.
-const std::unordered_map<std::u16string_view, char16_t>& namedEntities()
-{
-    static const auto table = [] {
-        // The HTML names of U+00A0 to U+00FF, in order.
-        static constexpr std::array<std::u16string_view, 96> latin1 = {
-            u"nbsp", u"iexcl", u"cent", u"pound", u"curren", u"yen", u"brvbar", u"sect", u"uml", u"copy",
-            u"ordf", u"laquo", u"not", u"shy", u"reg", u"macr", u"deg", u"plusmn", u"sup2", u"sup3",
-            u"acute", u"micro", u"para", u"middot", u"cedil", u"sup1", u"ordm", u"raquo", u"frac14",
-            u"frac12", u"frac34", u"iquest", u"Agrave", u"Aacute", u"Acirc", u"Atilde", u"Auml", u"Aring",
-            u"AElig", u"Ccedil", u"Egrave", u"Eacute", u"Ecirc", u"Euml", u"Igrave", u"Iacute", u"Icirc",
-            u"Iuml", u"ETH", u"Ntilde", u"Ograve", u"Oacute", u"Ocirc", u"Otilde", u"Ouml", u"times",
-            u"Oslash", u"Ugrave", u"Uacute", u"Ucirc", u"Uuml", u"Yacute", u"THORN", u"szlig", u"agrave",
-            u"aacute", u"acirc", u"atilde", u"auml", u"aring", u"aelig", u"ccedil", u"egrave", u"eacute",
-            u"ecirc", u"euml", u"igrave", u"iacute", u"icirc", u"iuml", u"eth", u"ntilde", u"ograve",
-            u"oacute", u"ocirc", u"otilde", u"ouml", u"divide", u"oslash", u"ugrave", u"uacute", u"ucirc",
-            u"uuml", u"yacute", u"thorn", u"yuml"};
-        std::unordered_map<std::u16string_view, char16_t> map = {
-            {u"quot", 0x22}, {u"amp", 0x26}, {u"apos", 0x27}, {u"lt", 0x3C}, {u"gt", 0x3E},
-            {u"OElig", 0x152}, {u"oelig", 0x153}, {u"Scaron", 0x160}, {u"scaron", 0x161},
-            {u"Yuml", 0x178}, {u"fnof", 0x192}, {u"circ", 0x2C6}, {u"tilde", 0x2DC},
-            {u"ensp", 0x2002}, {u"emsp", 0x2003}, {u"thinsp", 0x2009}, {u"zwnj", 0x200C},
-            {u"zwj", 0x200D}, {u"lrm", 0x200E}, {u"rlm", 0x200F}, {u"ndash", 0x2013},
-            {u"mdash", 0x2014}, {u"lsquo", 0x2018}, {u"rsquo", 0x2019}, {u"sbquo", 0x201A},
-            {u"ldquo", 0x201C}, {u"rdquo", 0x201D}, {u"bdquo", 0x201E}, {u"dagger", 0x2020},
-            {u"Dagger", 0x2021}, {u"bull", 0x2022}, {u"hellip", 0x2026}, {u"permil", 0x2030},
-            {u"prime", 0x2032}, {u"Prime", 0x2033}, {u"lsaquo", 0x2039}, {u"rsaquo", 0x203A},
-            {u"euro", 0x20AC}, {u"trade", 0x2122}, {u"larr", 0x2190}, {u"uarr", 0x2191},
-            {u"rarr", 0x2192}, {u"darr", 0x2193}, {u"harr", 0x2194}, {u"minus", 0x2212},
-        };
-        for (size_t i = 0; i < latin1.size(); ++i)
-            map.emplace(latin1[i], char16_t(0xA0 + i));
-        return map;
-    }();
-    return table;
-}
-
 // Numeric references in 128..159 name the Windows-1252 characters, as browsers read them.
 char32_t fromWindows1252(char32_t code)
 {
@@ -139,9 +100,7 @@ char32_t referencedCharacter(QStringView name)
             return QChar::ReplacementCharacter;
         return code >= 0x80 && code <= 0x9F ? fromWindows1252(code) : code;
     }
-    const auto& table = namedEntities();
-    const auto found = table.find(std::u16string_view(reinterpret_cast<const char16_t*>(name.utf16()), size_t(name.size())));
-    return found == table.end() ? 0 : found->second;
+    return htmlEntity(name);
 }
 
 bool isOneOf(QStringView name, std::initializer_list<const char*> names)
@@ -314,6 +273,16 @@ QString title(const QString& text)
 QString summary(const QString& text)
 {
     return looksLikeHtml(text) ? HtmlText(text).convert() : tidyPlainText(text);
+}
+
+QString htmlSummary(const QString& html)
+{
+    return HtmlText(html).convert();
+}
+
+QString plainSummary(const QString& text)
+{
+    return tidyPlainText(text);
 }
 
 QString link(const QString& text)

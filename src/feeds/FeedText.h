@@ -17,6 +17,11 @@ QString title(const QString& text);
 // and the ends are trimmed.
 QString summary(const QString& text);
 
+// The same for text known to be HTML, and for text known to be plain (which keeps a '<' or '&' as
+// written): for feeds that say which one they send.
+QString htmlSummary(const QString& html);
+QString plainSummary(const QString& text);
+
 // The link as written, without surrounding white space.
 QString link(const QString& text);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "feeds/FeedCache.h"
 #include "ticker/clsGradient.h"
 
 #include <QtGlobal>
@@ -8,15 +9,17 @@
 
 // What the bar keeps across its unloads and reloads: its two gradient painters (created once, so a
 // reload does not reset the shared gradient colours), the feed rotation, the middle-button state and
-// the popup picture numbers of the current titles.
+// the popup picture numbers of the current titles, and the last good answer of each feed address
+// for the rest of the program's run.
 struct BarState {
     std::unique_ptr<clsGradient> BarPainter;
     std::unique_ptr<clsGradient> PanelPainter;
     qint16 NextFeedIndex = 0;  // feed to load at the next end of a pass
     bool FastScroll = false;   // the middle button is held: eight steps a tick
     std::array<qint16, 256> ItemPictureNumbers{}; // popup background picture of title i, 0..41
+    FeedCache Feeds;
 };
 
 BarState& barState();
-// Back to a fresh start (for tests): no painters, first feed, no fast scrolling.
+// Back to a fresh start (for tests): no painters, first feed, no fast scrolling, no feed remembered.
 void resetBarState();

@@ -53,6 +53,7 @@ frmmain::frmmain()
     connect(&Timer1, &TickTimer::tick, this, &frmmain::Timer1_Timer);
     connect(&Timer2, &TickTimer::tick, this, &frmmain::Timer2_Timer);
     connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
+    m_reader.setCache(&barState().Feeds);
     connect(&m_reader, &FeedReader::finished, this, &frmmain::onFeedFetched);
     watchPointer();
 }

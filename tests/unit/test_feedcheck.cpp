@@ -91,6 +91,38 @@ TEST_F(FeedcheckTest, PrintsTheBarsMessageAndExits1)
     }
 }
 
+TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
+{
+    server.route("POST", "/gone", Response::withStatus(404));
+    server.route("/broken", Response::ok("<rss>\n<channel><item>"));
+    server.route("/empty", Response::ok(rss("")));
+    server.route("/huge", Response::huge(17 * 1024 * 1024));
+    server.route("/page", Response::ok(R"(<html><head><link rel="alternate" type="application/atom+xml" href="/atom.xml">)"
+                                       "</head><body>Not a feed</body></html>", "text/html"));
+    server.route("/moved", Response::redirect("/feed"));
+    server.route("/feed", Response::ok(rss("<item><title>T</title><link>/t</link></item>"), "text/xml; charset=GBK"));
+    const QString page = server.url("/page").toString();
+    const std::pair<const char*, QStringList> cases[] = {
+        {"/gone", {"POST " + server.url("/gone").toString() + ": HTTP 404 (", "HTTP 404"}},
+        {"/broken", {"format: none", "not XML at line 2 column"}},
+        {"/empty", {"format: RSS 2.0", "items: 0, links: 0", ": no items"}},
+        {"/huge", {"larger than 16777216 bytes"}},
+        {"/page", {"content type: text/html", "the page names the feed " + server.url("/atom.xml").toString(),
+                   "not XML at line 1 column"}},
+        {"/moved", {"redirect to " + server.url("/feed").toString(), "encoding: GBK (HTTP charset)",
+                    "items: 1, links: 1"}},
+    };
+    for (const auto& [path, expected] : cases) {
+        SCOPED_TRACE(path);
+        const ToolRun quiet = check(path);
+        const ToolRun run = runFeedcheck({QStringLiteral("--verbose"), server.url(QString::fromLatin1(path)).toString()});
+        EXPECT_EQ(run.exitCode, quiet.exitCode);
+        EXPECT_EQ(run.out, quiet.out);
+        for (const QString& part : expected)
+            EXPECT_TRUE(QString::fromUtf8(run.err).contains(part)) << part.toStdString() << "\n" << run.err.toStdString();
+    }
+}
+
 TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
 {
     for (const QStringList& arguments : {QStringList{}, QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}}) {

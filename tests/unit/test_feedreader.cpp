@@ -179,7 +179,7 @@ TEST_F(FeedReaderTest, WhatCannotBeReadAsItemsIsAnEmptyChannel)
                                        "text/html; charset=utf-8"));
     server.route("/empty", Response::ok(rss("")));
     server.route("/broken", Response::ok(rss(item("Cut", "http://e.example/", "off")).chopped(20)));
-    server.route("/atom", Response::ok(R"(<feed xmlns="http://www.w3.org/2005/Atom"><entry><title>A</title></entry></feed>)"));
+    server.route("/atom", Response::ok(R"(<feed xmlns="http://www.w3.org/2005/Atom"><title>No entries</title></feed>)"));
     server.route("POST", "/slow-load", Response::ok("probe"));
     server.route("GET", "/slow-load", Response::neverAnswer());
     server.route("POST", "/lost-load", Response::ok("probe"));

@@ -1,5 +1,6 @@
-// quorvalen-feedcheck ADDRESS: fetches a feed with the bar's own reader and prints what the bar would
-// show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's message.
+// quorvalen-feedcheck [--verbose] ADDRESS: fetches a feed with the bar's own reader and prints what the
+// bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
+// message. --verbose also tells on standard error how the fetch went and why a message is shown.
 #include "core/RuntimeState.h"
 #include "feeds/FeedReader.h"
 
@@ -52,15 +53,23 @@ void write(const QByteArray& text, FILE* stream)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const QStringList arguments = app.arguments();
+    QStringList arguments = app.arguments();
+    const bool verbose = arguments.size() == 3 && arguments.at(1) == u"--verbose";
+    if (verbose)
+        arguments.removeAt(1);
     if (arguments.size() != 2) {
         write("usage: quorvalen-feedcheck ADDRESS\n"
+              "       quorvalen-feedcheck --verbose ADDRESS\n"
               "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
-              "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n",
+              "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
+              "--verbose also writes each request, the encoding, the format and why a message is shown\n"
+              "to standard error.\n",
               stderr);
         return 2;
     }
     FeedReader reader;
+    if (verbose)
+        QObject::connect(&reader, &FeedReader::noted, &app, [](const QString& line) { write(line.toUtf8() + '\n', stderr); });
     int exitCode = 1;
     QObject::connect(&reader, &FeedReader::finished, &app, [&](const FeedResult& result) {
         if (result.outcome == FeedResult::Outcome::Items) {

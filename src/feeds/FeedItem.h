@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// One item of a feed, its texts already as the bar and the popup show them (FeedText).
+struct FeedItem {
+    QString title;
+    QString link;         // absolute when the feed's address allowed resolving it
+    bool hasLink = false; // the item had a link (which may still be empty)
+    QString description;  // the summary
+};
+
+// What a fetch found: the items, or which of the two messages the bar shows instead.
+struct FeedResult {
+    enum class Outcome {
+        Items,        // at least one item
+        NoAddress,    // the probe got no answer, or 404
+        EmptyChannel, // the document could not be loaded or parsed, or has no items in a known format
+    };
+    Outcome outcome = Outcome::EmptyChannel;
+    std::vector<FeedItem> items; // in document order; empty unless outcome is Items
+};

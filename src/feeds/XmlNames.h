@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <pugixml.hpp>
+
+// Namespaces and bases, which the XML parser leaves to us: an element's name is read as written
+// ("atom:link"), so its namespace is looked up in the xmlns attributes around it.
+namespace XmlNames {
+
+// The name without its prefix.
+QString localName(pugi::xml_node element);
+// The namespace the element's prefix (or the default namespace) stands for; empty for none.
+QString namespaceOf(pugi::xml_node element);
+// True when the element is localName in namespace ns.
+bool is(pugi::xml_node element, QStringView ns, QStringView localName);
+
+// The base address for links inside the element: address, as changed by every xml:base from the
+// root down to the element itself.
+QUrl baseOf(pugi::xml_node element, const QUrl& address);
+// A link as the bar stores it: trimmed, and resolved against base when it is relative. An empty link
+// stays empty, and an absolute one stays as written.
+QString resolvedLink(const QString& link, const QUrl& base);
+
+} // namespace XmlNames
