@@ -2,12 +2,14 @@
 
 #include "core/TickTimer.h"
 #include "feeds/FeedReader.h"
+#include "ticker/TitleStrip.h"
 
+#include <QEvent>
 #include <QWidget>
+#include <optional>
 
 class GradientPanel;
 class QLabel;
-class TitleStrip;
 
 // The ticker bar: a borderless dock window as wide as the screen, docked at its top or bottom edge,
 // scrolling the titles of the active feeds on its strip. Loading it (construction followed by Load)
@@ -126,6 +128,7 @@ private:
     void createControls();
     void watchPointer();
     bool stripEvent(QEvent* event);
+    void stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt::MouseButton button);
     QPoint pointerTwips() const; // in bar coordinates
     void resumeUnlessPaused();
     void dismissPopup();
@@ -143,4 +146,5 @@ private:
     qint32 m_top = 0;
     qint32 m_height = 945;
     StripContent m_content = StripContent::Items;
+    std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up
 };

@@ -69,23 +69,35 @@ bool frmmain::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The strip paints its titles and logos itself, so it tells here which of them the pointer is on.
+// Like a control that captures the pointer, the title, logo or bare strip that got a press also gets
+// the moves and the release that follow, wherever the pointer goes, until every button is up.
 bool frmmain::stripEvent(QEvent* event)
 {
-    using Kind = TitleStrip::Hit::Kind;
     const auto type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease
         && type != QEvent::MouseButtonDblClick)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const TitleStrip::Hit hit = picDraw->hitTest(mouse->position().toPoint());
+    const TitleStrip::Hit hit = m_pressed.value_or(picDraw->hitTest(mouse->position().toPoint()));
+    if (type == QEvent::MouseButtonPress)
+        m_pressed = hit;
+    else if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+        m_pressed.reset();
+    stripEventOn(hit, type, mouse->button());
+    return true;
+}
+
+void frmmain::stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt::MouseButton button)
+{
+    using Kind = TitleStrip::Hit::Kind;
     switch (type) {
     case QEvent::MouseButtonPress:
         if (hit.kind == Kind::Title)
-            Label1_MouseDown(hit.index, mouse->button());
+            Label1_MouseDown(hit.index, button);
         else if (hit.kind == Kind::Logo)
-            imglogo_MouseDown(mouse->button());
+            imglogo_MouseDown(button);
         else
-            picDraw_MouseDown(mouse->button());
+            picDraw_MouseDown(button);
         break;
     case QEvent::MouseMove:
         picDraw->setCursor(DragActive ? Qt::SizeAllCursor : hit.kind == Kind::Title ? handCursor() : Qt::ArrowCursor);
@@ -107,7 +119,6 @@ bool frmmain::stripEvent(QEvent* event)
             picDraw_DblClick();
         break;
     }
-    return true;
 }
 
 // --- strip, titles and logos ---
@@ -167,7 +178,12 @@ void frmmain::imglogo_MouseDown(Qt::MouseButton button)
 
 void frmmain::imglogo_MouseMove() { resumeUnlessPaused(); }
 
-void frmmain::Label_MouseUp() { barState().FastScroll = false; }
+// Any release ends fast scrolling and a drag, whatever control got the press.
+void frmmain::Label_MouseUp()
+{
+    barState().FastScroll = false;
+    DragActive = false;
+}
 
 void frmmain::Label1_MouseDown(int index, Qt::MouseButton button)
 {

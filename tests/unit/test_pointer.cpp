@@ -11,7 +11,9 @@
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 
@@ -186,6 +188,65 @@ TEST_F(PointerTest, DragMovesTheBarOnlyVertically)
     cursor += QPoint(0, -50);
     bar().picDraw_MouseMove();
     EXPECT_EQ(bar().geometry().y(), start.y() - 200);
+}
+
+// The moves and the release after a press go to the control that got the press, wherever the pointer
+// goes; the cursor source sits 100 px above the events, so a drag step shows as a moved bar.
+TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
+{
+    using Kind = TitleStrip::Hit::Kind;
+    settings().mfMouseDisp = false;
+    endPassAndWait();
+    titleZeroInView();
+    const auto pointOn = [this](Kind kind) {
+        for (int y = 0; y < bar().picDraw->height(); y += 2) {
+            for (int x = 0; x < bar().picDraw->width(); x += 2) {
+                if (bar().picDraw->hitTest({x, y}).kind == kind)
+                    return QPoint(x, y);
+            }
+        }
+        ADD_FAILURE() << "nothing of this kind on the strip";
+        return QPoint();
+    };
+    const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, bar().picDraw->mapToGlobal(at), button, held, {});
+        QApplication::sendEvent(bar().picDraw, &event);
+    };
+    struct Case {
+        const char* what;
+        Kind press, moveOver, releaseOver;
+        Qt::MouseButton button;
+        bool dragged, hovered;
+    };
+    const Case cases[] = {
+        {"left on the strip, across a title", Kind::Strip, Kind::Title, Kind::Title, Qt::LeftButton, true, false},
+        {"left on the strip, across a logo", Kind::Strip, Kind::Logo, Kind::Logo, Qt::LeftButton, true, false},
+        {"middle on a title, across the strip", Kind::Title, Kind::Strip, Kind::Strip, Qt::MiddleButton, false, true},
+        {"middle on a logo, across a title", Kind::Logo, Kind::Title, Kind::Title, Qt::MiddleButton, false, false},
+        {"left on a title, across the strip", Kind::Title, Kind::Strip, Kind::Strip, Qt::LeftButton, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QPoint pressAt = pointOn(c.press);
+        cursor = bar().picDraw->mapToGlobal(pressAt);
+        const int top = bar().y();
+        send(QEvent::MouseButtonPress, pressAt, c.button, c.button);
+        cursor += QPoint(0, -100);
+        send(QEvent::MouseMove, pointOn(c.moveOver), Qt::NoButton, c.button);
+        EXPECT_EQ(bar().y(), c.dragged ? top - 100 : top);
+        EXPECT_EQ(bar().TitleHovered, c.hovered);
+        send(QEvent::MouseButtonRelease, pointOn(c.releaseOver), c.button, Qt::NoButton);
+        EXPECT_FALSE(bar().DragActive);
+        EXPECT_FALSE(barState().FastScroll);
+
+        const int released = bar().y();
+        cursor += QPoint(0, -50);
+        send(QEvent::MouseMove, pointOn(c.releaseOver), Qt::NoButton, Qt::NoButton);
+        EXPECT_EQ(bar().y(), released); // no button held: the bar stays
+        bar().setBarTop(top * 15);
+        bar().LeaveBar();
+        bar().TitleHovered = false;
+    }
 }
 
 TEST_F(PointerTest, DoubleClickClosesOnStripAndLogoButNotOnATitle)
