@@ -9,7 +9,7 @@
 namespace seams {
 namespace {
 
-void printMessage(const QString& text, MessageIcon, const QString& title)
+void printMessage(const QString& text, MessageIcon, const QString& title, QObject*)
 {
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
 }
@@ -32,9 +32,9 @@ Services& services()
 
 void setMessageBoxHandler(MessageBoxHandler handler) { services().messageBox = std::move(handler); }
 
-void showMessage(const QString& text, MessageIcon icon, const QString& title)
+void showMessage(const QString& text, MessageIcon icon, const QString& title, QObject* owner)
 {
-    services().messageBox(text, icon, title.isEmpty() ? ProgramTitle : title);
+    services().messageBox(text, icon, title.isEmpty() ? ProgramTitle : title, owner);
 }
 
 void setProcessEndHandler(ProcessEndHandler handler) { services().processEnd = std::move(handler); }

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 // Services that reach outside the program: message boxes, ending the process, the program folder,
 // the clock and the random source. The desktop build installs the real handlers at start-up
 // (platform::installDesktopServices); tests install recorders and fixed values instead.
@@ -15,10 +17,13 @@ namespace seams {
 // The program's title, used when a message box is shown without a title of its own.
 inline const QString ProgramTitle = QStringLiteral("quorvalen");
 
-using MessageBoxHandler = std::function<void(const QString& text, MessageIcon icon, const QString& title)>;
+// owner is the window that raises the box (null: whichever window is active), so that the box stays
+// above it, also when that window is kept on top.
+using MessageBoxHandler =
+    std::function<void(const QString& text, MessageIcon icon, const QString& title, QObject* owner)>;
 void setMessageBoxHandler(MessageBoxHandler handler);
 // Shows a modal message box; an empty title stands for ProgramTitle.
-void showMessage(const QString& text, MessageIcon icon, const QString& title = QString());
+void showMessage(const QString& text, MessageIcon icon, const QString& title = QString(), QObject* owner = nullptr);
 
 using ProcessEndHandler = std::function<void(int exitCode)>;
 void setProcessEndHandler(ProcessEndHandler handler);

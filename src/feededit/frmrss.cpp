@@ -198,7 +198,7 @@ void frmrss::Command7_Click()
         return;
     const QTreeWidgetItem* owner = treenode::findByKey(TreeM, txtml->text());
     if (owner && owner != node) {
-        seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle);
+        seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle, this);
         return;
     }
     node->setText(0, txtlb->text());
@@ -210,11 +210,11 @@ bool frmrss::refuseDuplicate(const QString& name, const QString& address)
 {
     for (const QTreeWidgetItem* node : treenode::inNumberOrder(TreeM)) {
         if (treenode::key(node) == address) {
-            seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle);
+            seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle, this);
             return true;
         }
         if (node->text(0) == name) {
-            seams::showMessage(NameTaken, MessageIcon::Stop, DuplicateTitle);
+            seams::showMessage(NameTaken, MessageIcon::Stop, DuplicateTitle, this);
             return true;
         }
     }
@@ -253,13 +253,13 @@ void frmrss::Command6_Click()
 void frmrss::Command2_Click()
 {
     if (std::ranges::none_of(treenode::inNumberOrder(TreeM), treenode::isChecked)) {
-        seams::showMessage(NothingChecked, MessageIcon::Information, windowTitle());
+        seams::showMessage(NothingChecked, MessageIcon::Information, windowTitle(), this);
         return;
     }
     CtreeView view;
     view.setTreeView(TreeM);
     if (!view.SaveToFile(feedListPath())) {
-        seams::showMessage(SaveFailed, MessageIcon::Exclamation, windowTitle());
+        seams::showMessage(SaveFailed, MessageIcon::Exclamation, windowTitle(), this);
         return;
     }
     LoadFeedList(feedListPath());

@@ -2,7 +2,7 @@
 
 #include "core/Seams.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -29,9 +29,13 @@ QMessageBox::Icon messageBoxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
-void showMessageBox(const QString& text, MessageIcon icon, const QString& title)
+// A box with a parent is transient for it: the window manager keeps it above its parent, in the
+// parent's layer when that is kept on top.
+void showMessageBox(const QString& text, MessageIcon icon, const QString& title, QObject* owner)
 {
-    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok);
+    QWidget* parent = owner && owner->isWidgetType() ? static_cast<QWidget*>(owner)->window()
+                                                    : QApplication::activeWindow();
+    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

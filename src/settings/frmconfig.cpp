@@ -94,9 +94,7 @@ void frmconfig::labZC_Click() { platform::openLink(LumenoPage); }
 
 void frmconfig::tell(const QString& text, MessageIcon icon)
 {
-    hide();
-    seams::showMessage(text, icon);
-    show();
+    seams::showMessage(text, icon, QString(), this);
 }
 
 void frmconfig::closeEvent(QCloseEvent* event)

@@ -151,11 +151,9 @@ bool frmconfig::saveToFile()
 {
     const SettingsRecord before = settings();
     storeFonts(fontTexts(Label2[0]), fontTexts(Label2[1]));
-    hide(); // the dialog hides while a message box of the write shows
     const SettingsWrite result = WriteSettings(savedKeys());
     if (result == SettingsWrite::SaveFailed)
-        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation);
-    show();
+        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation, QString(), this);
     if (result == SettingsWrite::Saved)
         return true;
     settings() = before;

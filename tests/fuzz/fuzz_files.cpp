@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static QCoreApplication app(argc, argv);
     static QTemporaryDir dir;
     static const bool quiet = [] {
-        seams::setMessageBoxHandler([](const QString&, MessageIcon, const QString&) {});
+        seams::setMessageBoxHandler([](const QString&, MessageIcon, const QString&, QObject*) {});
         seams::setProcessEndHandler([](int) {});
         seams::setProgramFolder(dir.path());
         return true;

@@ -13,8 +13,9 @@ void ProgramTest::SetUp()
 {
     ASSERT_TRUE(folder.isValid());
     seams::setProgramFolder(folder.path());
-    seams::setMessageBoxHandler([this](const QString& text, MessageIcon icon, const QString& title) {
-        messages.push_back({text, icon, title});
+    seams::setMessageBoxHandler([this](const QString& text, MessageIcon icon, const QString& title,
+                                           QObject* owner) {
+        messages.push_back({text, icon, title, owner});
     });
     seams::setProcessEndHandler([this](int code) { processEnds.push_back(code); });
     seams::setClock([this] { return clock; });

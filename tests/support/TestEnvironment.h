@@ -18,6 +18,7 @@ struct RecordedMessage {
     QString text;
     MessageIcon icon;
     QString title;
+    QObject* owner; // the window that raised the box, when it said so
 };
 
 // Base fixture: a fresh temporary program folder, recorders in place of message boxes and the

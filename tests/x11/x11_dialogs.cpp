@@ -1,0 +1,89 @@
+// The program's dialogs and their message boxes as the window manager stacks and decorates them.
+#include "feededit/frmrss.h"
+#include "platform/Platform.h"
+#include "settings/frmconfig.h"
+#include "support/BarFixture.h"
+#include "XProbe.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+class X11DialogTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        copyShippedFile(QStringLiteral("rss.xml"));
+        ASSERT_TRUE(probe.connected());
+    }
+    void TearDown() override
+    {
+        closeSettingsDialog();
+        if (frmrss* editor = loadedFeedEditor())
+            editor->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        BarTest::TearDown();
+    }
+    static xcb_window_t id(const QWidget* w) { return xcb_window_t(w->winId()); }
+
+    XProbe probe;
+};
+
+// The feed editor is kept above other windows; its message box must still come up above it.
+TEST_F(X11DialogTest, TheEditorsMessageBoxIsAboveTheEditor)
+{
+    openFeedEditor();
+    frmrss* editor = loadedFeedEditor();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+    for (QTreeWidgetItemIterator it(editor->TreeM); *it; ++it)
+        (*it)->setCheckState(0, Qt::Unchecked);
+
+    platform::installDesktopServices(); // the real message box, answered below while it shows
+    bool above = false;
+    bool onScreen = false;
+    QTimer::singleShot(0, [&] {
+        QWidget* box = nullptr;
+        if (!QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 5000))
+            return;
+        if (!QTest::qWaitForWindowExposed(box))
+            ADD_FAILURE() << "the message box never showed";
+        above = QTest::qWaitFor([&] { return probe.stackedAbove(id(box), id(editor)); }, 5000);
+        onScreen = QRect(QPoint(0, 0), QSize(1920, 1080)).contains(QRect(probe.screenPosition(id(box)), box->size()));
+        static_cast<QMessageBox*>(box)->accept();
+    });
+    editor->Command2_Click(); // nothing checked
+    EXPECT_TRUE(above);
+    EXPECT_TRUE(onScreen);
+}
+
+// Both dialogs have a fixed size: they ask the window manager for neither a minimise nor a maximise
+// button, and openbox offers no maximising. (Openbox leaves minimising to every window whatever the
+// window asks for.)
+TEST_F(X11DialogTest, FixedSizeDialogsAskForNoMinimiseOrMaximiseButton)
+{
+    constexpr uint32_t FunctionsFlag = 1, MinimiseFunction = 8, MaximiseFunction = 16;
+    constexpr uint32_t MinimiseDecoration = 32, MaximiseDecoration = 64;
+    openFeedEditor();
+    openSettingsDialog();
+    for (QWidget* dialog : std::initializer_list<QWidget*>{loadedFeedEditor(), loadedSettingsDialog()}) {
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        SCOPED_TRACE(qPrintable(dialog->objectName()));
+        const std::vector<uint32_t> hints = probe.property(id(dialog), "_MOTIF_WM_HINTS");
+        ASSERT_GE(hints.size(), 3u);
+        EXPECT_TRUE(hints[0] & FunctionsFlag);
+        EXPECT_EQ(hints[1] & (MinimiseFunction | MaximiseFunction), 0u);
+        EXPECT_EQ(hints[2] & (MinimiseDecoration | MaximiseDecoration), 0u);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return probe.hasAtom(id(dialog), "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_CLOSE"); }));
+        for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            EXPECT_FALSE(probe.hasAtom(id(dialog), "_NET_WM_ALLOWED_ACTIONS", action)) << action;
+    }
+}
+
+} // namespace
