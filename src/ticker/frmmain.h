@@ -133,6 +133,7 @@ private:
     void resumeUnlessPaused();
     void dismissPopup();
     void endCurrentPass();
+    void closeWithPopup();
     void applyTitleFonts();
     void loadLogo();
     void placeWindow();

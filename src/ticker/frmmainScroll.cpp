@@ -105,7 +105,7 @@ void frmmain::EndPass()
     }
     incrementSaturating(st.RoundCount);
     if (s.mfTimeClose && s.mfRorT && st.RoundCount > s.mfRtimes)
-        unloadBar();
+        closeWithPopup();
 }
 
 // Sizes the feed-name panel to its two labels and places both panels at the ends of the bar.
@@ -161,11 +161,18 @@ void frmmain::LayoutCustomPrompt()
     setScrollInterval(10);
 }
 
+// A close by round or time count takes the popup along, whether or not the bar fades out first.
+void frmmain::closeWithPopup()
+{
+    unloadBar();
+    unloadPopup();
+}
+
 void frmmain::Timer2_Timer()
 {
     const SettingsRecord& s = settings();
     RuntimeState& st = state();
     incrementSaturating(st.SecondCount);
     if (s.mfTimeClose && !s.mfRorT && st.SecondCount > s.mfRtime)
-        unloadBar();
+        closeWithPopup();
 }

@@ -5,6 +5,7 @@
 #include "ticker/BarState.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
+#include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
 #include "ticker/GradientPanel.h"
@@ -73,6 +74,32 @@ TEST_F(ScrollTest, ClosesAfterSeconds)
     bar().Timer2_Timer();
     EXPECT_EQ(loadedBar(), nullptr);
     EXPECT_EQ(state().SecondCount, 31);
+}
+
+// A popup showing when the bar closes itself goes with it, also while the bar only starts to fade out.
+TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
+{
+    settings().mfTimeClose = true;
+    settings().mfRtimes = 0;
+    settings().mfRtime = 0;
+    for (const bool roundCount : {true, false}) {
+        for (const bool fades : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "round count " << roundCount << ", fades " << fades);
+            settings().mfRorT = roundCount;
+            settings().Itra = fades;
+            setFeeds({"/a"});
+            load();
+            state().TickerFadedOut = false;
+            loadPopup().show();
+            if (roundCount)
+                bar().EndPass();
+            else
+                bar().Timer2_Timer();
+            EXPECT_EQ(loadedPopup(), nullptr);
+            EXPECT_EQ(loadedBar() != nullptr, fades); // a fading bar is unloaded at the end of its fade
+            state().TickerFadedOut = true;
+        }
+    }
 }
 
 TEST_F(ScrollTest, CountersSaturate)
