@@ -1,5 +1,6 @@
 #include "ticker/TickerWindows.h"
 
+#include "core/RuntimeState.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
@@ -21,7 +22,12 @@ frmmain& loadBar()
     return *bar;
 }
 
-void showBar() { loadBar().show(); }
+// Whatever path shows the bar (a bar loaded hidden included), the tray's show/hide must say so.
+void showBar()
+{
+    loadBar().show();
+    state().TickerShown = true;
+}
 
 void unloadBar()
 {

@@ -222,6 +222,7 @@ bool frmmain::QueryUnloadAndUnload()
     }
     // Every close ends the custom prompt, so that it shows once per prompt time.
     st.CustomPromptActive = false;
+    st.TickerShown = false;
     m_reader.abort();
     return true;
 }

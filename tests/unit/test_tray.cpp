@@ -75,6 +75,69 @@ TEST_F(TrayTest, ShowAndHideTwice)
     }
 }
 
+// However the bar came or went, the flag says whether it is on screen, so the tray's caption and its
+// first command match what the user sees.
+TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
+{
+    const auto fadeOut = [this] {
+        for (int i = 0; i < 100 && loadedBar(); ++i)
+            TickerFade(*loadedBar());
+    };
+    const std::pair<const char*, std::function<void()>> paths[] = {
+        {"close button", [] { showBar(); loadedBar()->ImgM_Click(); }},
+        {"double-click", [] { showBar(); loadedBar()->picDraw_DblClick(); }},
+        {"timed close", [] {
+             settings().mfTimeClose = true;
+             settings().mfRorT = false;
+             settings().mfRtime = 1;
+             showBar();
+             for (int second = 0; second < 3 && loadedBar(); ++second)
+                 loadedBar()->Timer2_Timer();
+         }},
+        {"always on top off", [this] { settings().mfOntop = true; showBar(); tray->mnutop_Click(); }},
+        {"started hidden, then shown by the schedule", [] {
+             loadBar();
+             state().TickerShown = false;
+             showBar();
+         }},
+        {"close that fades out", [fadeOut] {
+             settings().Itra = true;
+             showBar();
+             state().TickerFadedOut = false;
+             unloadBar();
+             fadeOut();
+         }},
+        {"shown again during a fade-out", [] {
+             settings().Itra = true;
+             showBar();
+             state().TickerFadedOut = false;
+             unloadBar();
+             showBar();
+         }},
+    };
+    for (const auto& [path, run] : paths) {
+        SCOPED_TRACE(path);
+        run();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool shown = barShown();
+        EXPECT_EQ(state().TickerShown, shown);
+        tray->refreshMenu();
+        EXPECT_EQ(tray->munshow->text(), shown ? QStringLiteral("隐藏新闻(&S)") : QStringLiteral("显示新闻(&S)"));
+        tray->munshow_Click();
+        runHideFade();
+        for (int i = 0; i < 100 && loadedBar() && loadedBar()->Timer4.isEnabled(); ++i)
+            loadedBar()->Timer4_Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_NE(barShown(), shown); // the first command does what the caption said
+
+        settings().Itra = false;
+        state().TickerFadedOut = true;
+        settings().mfTimeClose = false;
+        unloadBar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(TrayTest, ClickThroughIsTheCheckMark)
 {
     showBar();
