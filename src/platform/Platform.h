@@ -33,8 +33,12 @@ void setStaysOnTop(QWidget* window, bool on);
 
 // Makes a frameless top-level a dock: no taskbar or pager entry, on every desktop, never takes the
 // keyboard focus, left undecorated and where Qt puts it. Call before the window is first shown.
-// Window managers keep docks above ordinary windows (openbox does so with or without setStaysOnTop).
+// Window managers keep docks above ordinary windows unless setDockStaysOnTop turns that off.
 void prepareDockWindow(QWidget* window);
+// Keeps a dock above every ordinary window (on), or lets a raised ordinary window cover it (off); either
+// way it keeps its reservation, its place on every desktop and its absence from the taskbar. A dock is
+// kept below only when marked so (_NET_WM_STATE_BELOW): openbox then stacks it with ordinary windows.
+void setDockStaysOnTop(QWidget* dock, bool on);
 
 enum class ScreenEdge { Top, Bottom };
 // Keeps other windows out of the strip between the bar and the given edge of the screen, as wide as

@@ -34,6 +34,18 @@ void setWindowFlag(QWidget* window, Qt::WindowType flag, bool on)
     flushX11();
 }
 
+// Before the native window exists a stacking hint goes with the widget's flags. Changing it on a
+// native window that is not mapped yet would make Qt recreate the X window when it is shown, and the
+// properties already written on it (struts, dock states) would be lost.
+void setStackingHint(QWidget* window, Qt::WindowType hint, bool on)
+{
+    if (window && !window->windowHandle()) {
+        window->setWindowFlag(hint, on);
+        return;
+    }
+    setWindowFlag(window, hint, on);
+}
+
 } // namespace
 
 void SetWindowOpacity(QWidget* window, int alpha)
@@ -69,16 +81,12 @@ void applyMagentaColorKey(QWidget* window)
 
 void setInputTransparent(QWidget* window, bool on) { setWindowFlag(window, Qt::WindowTransparentForInput, on); }
 
-void setStaysOnTop(QWidget* window, bool on)
+void setStaysOnTop(QWidget* window, bool on) { setStackingHint(window, Qt::WindowStaysOnTopHint, on); }
+
+void setDockStaysOnTop(QWidget* dock, bool on)
 {
-    // Before the native window exists the hint goes with the widget's flags. Changing it on a native
-    // window that is not mapped yet would make Qt recreate the X window when it is shown, and the
-    // properties already written on it (struts, dock states) would be lost.
-    if (window && !window->windowHandle()) {
-        window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-        return;
-    }
-    setWindowFlag(window, Qt::WindowStaysOnTopHint, on);
+    setStackingHint(dock, Qt::WindowStaysOnBottomHint, !on);
+    setStackingHint(dock, Qt::WindowStaysOnTopHint, on);
 }
 
 } // namespace platform

@@ -19,7 +19,7 @@ void endHidden(frmmain& bar, bool parkTails)
             popup->ParkTails();
     }
     if (settings().mfOntop)
-        platform::setStaysOnTop(&bar, true);
+        platform::setDockStaysOnTop(&bar, true);
     bar.TitleHovered = false;
     bar.Timer5.setEnabled(false);
 }

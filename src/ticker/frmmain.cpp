@@ -133,8 +133,7 @@ void frmmain::Load()
     st.SecondCount = 0;
     st.MinuteCount = 0;
     Q_EMIT barRequests().trayHostRequested();
-    if (s.mfOntop)
-        platform::setStaysOnTop(this, true);
+    platform::setDockStaysOnTop(this, s.mfOntop);
 
     QPalette line;
     line.setColor(QPalette::Window, colorFromBgr(st.GradientColor1));

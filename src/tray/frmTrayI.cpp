@@ -146,7 +146,7 @@ void frmTrayI::mnutop_Click()
     } else {
         s.mfOntop = true;
         if (frmmain* bar = loadedBar())
-            platform::setStaysOnTop(bar, true);
+            platform::setDockStaysOnTop(bar, true);
     }
     WriteSettings({QStringLiteral("mfOntop")});
 }

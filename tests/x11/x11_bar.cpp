@@ -3,6 +3,7 @@
 
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
+#include "platform/Platform.h"
 #include "support/BarFixture.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/frmmain.h"
@@ -83,6 +84,43 @@ TEST_F(X11BarTest, AlwaysOnTopSetsTheAboveState)
     const xcb_window_t id = shownBar();
     EXPECT_TRUE(eventually([&] { return probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"); }));
     EXPECT_TRUE(probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+}
+
+// With "always on top" the bar stays above a raised ordinary window; without it the window covers the
+// bar. Both hold for a bar loaded that way and for one switched while it shows.
+TEST_F(X11BarTest, ARaisedWindowCoversTheBarOnlyWhenItIsNotOnTop)
+{
+    settings().mfTop = true;
+    settings().mfAbd = false;
+    QWidget ordinary;
+    ordinary.setGeometry(100, 10, 300, 200);
+    ordinary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&ordinary));
+    const auto id = [](const QWidget& w) { return xcb_window_t(w.winId()); };
+    const auto raisedWindowIsAbove = [&] {
+        ordinary.raise();
+        ordinary.activateWindow();
+        return eventually([&] { return probe.stackedAbove(id(ordinary), id(bar())); }, 1500);
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        bool covered;
+    };
+    const Step steps[] = {
+        {"loaded on top", [&] { settings().mfOntop = true; shownBar(); }, false},
+        {"switched off", [&] { platform::setDockStaysOnTop(&bar(), false); }, true},
+        {"switched on", [&] { platform::setDockStaysOnTop(&bar(), true); }, false},
+        {"loaded not on top", [&] { settings().mfOntop = false; shownBar(); }, true},
+        {"switched on after loading", [&] { platform::setDockStaysOnTop(&bar(), true); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        EXPECT_EQ(raisedWindowIsAbove(), step.covered);
+        EXPECT_TRUE(probe.hasAtom(id(bar()), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
+        EXPECT_EQ(probe.property(id(bar()), "_NET_WM_DESKTOP"), std::vector<uint32_t>{0xFFFFFFFF});
+    }
 }
 
 TEST_F(X11BarTest, ScrollsTitlesOfALocalFeed)
