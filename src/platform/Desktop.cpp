@@ -42,12 +42,13 @@ int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBac
 
 bool openLink(const QString& link)
 {
-    // Feed documents often wrap the link in white space.
-    const QUrl url(link.trimmed(), QUrl::StrictMode);
+    // Feed documents often wrap the link in white space, and real links carry characters a strict
+    // parser refuses (spaces, |, {}, ^, `, "): like a browser, the tolerant parser percent-encodes them.
+    const QUrl url(link.trimmed(), QUrl::TolerantMode);
     if (!isWebLink(url))
         return false;
     if (const LinkOpener& opener = linkOpener()) {
-        opener(url.toString());
+        opener(url.toString(QUrl::EncodeSpaces));
         return true;
     }
     return QDesktopServices::openUrl(url);

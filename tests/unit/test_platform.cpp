@@ -202,6 +202,12 @@ TEST_F(Links, OpensAbsoluteWebLinks)
         {"HTTPS://Example.COM/x", "https://example.com/x"},
         {"\n  http://example.com/padded  \n", "http://example.com/padded"},
         {"http://example.com/新闻/1", "http://example.com/新闻/1"},
+        // What a browser opens although a strict parser refuses it.
+        {"http://example.com/two words.html", "http://example.com/two%20words.html"},
+        {"http://example.com/a|b?q={x}^y", "http://example.com/a%7Cb?q=%7Bx%7D%5Ey"},
+        {"http://example.com/`quoted\"", "http://example.com/%60quoted%22"},
+        {"http://example.com/100%zz", "http://example.com/100%25zz"},
+        {"https://example.com/search?q=a b&c=\"d\"", "https://example.com/search?q=a%20b&c=%22d%22"},
     };
     for (const auto& [link, expected] : cases) {
         opened.clear();
@@ -215,7 +221,7 @@ TEST_F(Links, IgnoresEverythingElse)
     const char* const links[] = {
         "javascript:alert(1)", "file:///etc/passwd", "/usr/bin/xterm", "news/item.html", "", "   ",
         "http://", "https:///path", "ftp://example.com/file", "mailto:a@example.com", "http://exa mple.com/",
-        "http://example.com/%zz",
+        "http://exa|mple.com/", "//example.com/no-scheme",
     };
     for (const char* link : links)
         EXPECT_FALSE(platform::openLink(QString::fromUtf8(link))) << link;
