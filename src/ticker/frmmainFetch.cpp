@@ -25,6 +25,10 @@ void frmmain::FetchFeed()
 
 void frmmain::onFeedFetched(const FeedResult& result)
 {
+    // The strip went on moving while the feed loaded: the first title enters from the same lead
+    // beyond the right edge, however long that took.
+    picDraw->Label1[0].Left = screenWidth() + FirstTitleLead - picDraw->stripLeft();
+    picDraw->setStripWidth(picDraw->stripWidth() - picDraw->stripLeft());
     if (result.outcome == FeedResult::Outcome::Items) {
         layoutItems(result);
     } else {

@@ -314,9 +314,11 @@ void frmmain::ImgL_Click() { Q_EMIT barRequests().feedEditorRequested(); }
 void frmmain::ImgC_Click() { Q_EMIT barRequests().settingsRequested(); }
 
 // The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
-// the feed NextFeedIndex designates (or, while paused, as soon as play is pressed).
+// the feed NextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
+// loading is given up: the user asked for another one.
 void frmmain::endCurrentPass()
 {
+    m_reader.abort();
     StripLabel& title = picDraw->Label1.back();
     title.Left = -title.Width;
     StripLabel& shadow = picDraw->Label2.back();

@@ -30,7 +30,7 @@ void frmmain::Timer1_Timer()
     const StripLabel& last = picDraw->Label1.back();
     if (picDraw->stripLeft() + last.Left + last.Width > 0)
         MoveStep();
-    else
+    else if (!m_reader.isFetching()) // a feed slower than a pass still gets its turn
         EndPass();
 }
 

@@ -223,6 +223,25 @@ TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
     EXPECT_EQ(loadedBar(), nullptr);
 }
 
+// A feed slower than a pass: the pass waits for it instead of giving it up, and its first title
+// enters from the usual lead beyond the right edge, however far the strip moved meanwhile.
+TEST_F(FetchTest, APassWaitsForASlowFeed)
+{
+    settings().mfSpeed = 2000; // a pass in a few ticks
+    server.route("/slow", TestHttpServer::Response::ok(rss(2)).dripped(64, 30));
+    setFeeds({"/slow", "/slow"}); // two, so that every pass moves the feed index on
+    load();
+    QSignalSpy laidOut(&bar(), &frmmain::stripLaidOut);
+    bar().EndPass();
+    EXPECT_EQ(ticksUntilPassEnds(500), 500); // the fetch is still in flight: no new pass
+    ASSERT_TRUE(laidOut.wait(10000));
+    const StripLabel& first = bar().picDraw->Label1[0];
+    EXPECT_EQ(first.Caption, QStringLiteral("Title 0"));
+    EXPECT_EQ(bar().picDraw->stripLeft() + first.Left, frmmain::screenWidth() + FirstTitleLead);
+    EXPECT_LT(ticksUntilPassEnds(), 500); // the items scroll through and the next pass follows
+    EXPECT_EQ(laidOut.count(), 1);
+}
+
 TEST_F(FetchTest, PausedBarStaysPausedWhenTheFeedArrives)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(2)));
