@@ -12,7 +12,9 @@ class HttpRequest;
 class QCheckBox;
 class QPixmap;
 class QDateTimeEdit;
+class QFocusEvent;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -189,8 +191,12 @@ private:
     bool saveToFile();
     void restartBar();
 
+    // Timing helpers.
+    static int typedCharacter(const QKeyEvent& key);
+    bool movesWithinDialog(const QFocusEvent& event) const;
+
     void versionAnswered();
-    // Shows a message box with the dialog hidden, as every message of this dialog is shown.
+    // Shows a message box above the dialog, as every message of this dialog is shown.
     void tell(const QString& text, MessageIcon icon);
 
     bool m_closed = false;

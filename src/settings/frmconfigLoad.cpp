@@ -23,16 +23,17 @@
 #include <QSlider>
 #include <QTreeWidget>
 #include <cmath>
+#include <algorithm>
 #include <optional>
 
 namespace {
 
-// setting / factor, rounded half to even; out of the slider's range it stays as it was.
+// setting / factor, rounded half to even; a value beyond the slider's range (a hand-edited file)
+// puts it at the nearer end, so that a later Apply stores a value the slider can show.
 void loadSlider(QSlider* slider, double setting, double factor)
 {
     const double position = std::nearbyint(setting / factor);
-    if (position >= slider->minimum() && position <= slider->maximum())
-        slider->setValue(int(position));
+    slider->setValue(int(std::clamp(position, double(slider->minimum()), double(slider->maximum()))));
 }
 
 void loadOptions(const std::vector<QRadioButton*>& pair, bool first) { pair[first ? 0 : 1]->setChecked(true); }

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "settings/VersionCheck.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -35,9 +38,16 @@ void frmconfig::connectTiming()
     connect(chktime, &QCheckBox::clicked, this, &frmconfig::chktime_Click);
     connect(chkclose, &QCheckBox::clicked, this, &frmconfig::chkclose_Click);
     connect(Chkzdy, &QCheckBox::clicked, this, &frmconfig::Chkzdy_Click);
-    connect(TxtNews, &QPlainTextEdit::textChanged, this, [this] {
-        if (TxtNews->toPlainText().size() > PromptMaxLength) // a text box of at most 100 characters
-            TxtNews->setPlainText(TxtNews->toPlainText().left(PromptMaxLength));
+    // A text box of at most 100 characters: what goes beyond is refused at the end of the insertion,
+    // which keeps the first characters of a paste that fit and the cursor where the typing left it.
+    connect(TxtNews->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        const qsizetype excess = TxtNews->toPlainText().size() - PromptMaxLength;
+        if (excess <= 0)
+            return;
+        QTextCursor refused(TxtNews->document());
+        refused.setPosition(position + added - int(excess));
+        refused.setPosition(position + added, QTextCursor::KeepAnchor);
+        refused.removeSelectedText();
     });
 }
 
@@ -47,13 +57,36 @@ bool frmconfig::eventFilter(QObject* watched, QEvent* event)
     if (!field)
         return QDialog::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        const int ascii = key->key() == Qt::Key_Backspace ? 8 : key->text().isEmpty() ? 0 : int(key->text()[0].unicode());
-        return ascii != 0 && numberField_KeyPress(ascii) == 0; // keys without text (arrows ...) pass
+        const int ascii = typedCharacter(*static_cast<QKeyEvent*>(event));
+        return ascii != 0 && numberField_KeyPress(ascii) == 0;
     }
-    if (event->type() == QEvent::FocusOut)
+    if (event->type() == QEvent::FocusOut && movesWithinDialog(*static_cast<QFocusEvent*>(event)))
         numberField_LostFocus(field);
     return QDialog::eventFilter(watched, event);
+}
+
+// The character a key types, 8 for Backspace, or 0 for a key that types nothing: Tab, Enter, Escape,
+// arrows and shortcuts keep their usual meaning.
+int frmconfig::typedCharacter(const QKeyEvent& key)
+{
+    if (key.key() == Qt::Key_Backspace)
+        return 8;
+    const bool shortcut = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (shortcut || key.text().isEmpty() || !key.text()[0].isPrint())
+        return 0;
+    return key.text()[0].unicode();
+}
+
+// The range is checked when the user moves on to another control of the dialog, not when another
+// window, the field's context menu or the closing dialog takes the focus, nor for Cancel.
+bool frmconfig::movesWithinDialog(const QFocusEvent& event) const
+{
+    const Qt::FocusReason reason = event.reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::MouseFocusReason
+        && reason != Qt::ShortcutFocusReason)
+        return false;
+    const QWidget* next = QApplication::focusWidget();
+    return next && next != Command3 && isAncestorOf(next) && isVisible();
 }
 
 int frmconfig::numberField_KeyPress(int keyAscii)

@@ -12,6 +12,10 @@
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
+#include <functional>
+#include <QTextCursor>
+#include <QFocusEvent>
+#include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -108,8 +112,26 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     EXPECT_EQ(open().HScroll4->value(), 7);
     EXPECT_EQ(settings().Dtra, 195);
     EXPECT_EQ(dialog->Label3->text(), "7");
-    settings().mfHeight = 2400; // beyond the slider: left as laid out
-    EXPECT_EQ(open().HScroll1->value(), 0);
+}
+
+// A hand-edited file may hold values no slider position gives: the slider shows the nearer end, and
+// Apply then stores that end's value, never the value of an untouched slider at 0.
+TEST_F(SettingsDialogTest, StoredValuesBeyondASliderPutItAtTheNearerEnd)
+{
+    const struct { qint16* setting; qint16 stored; QSlider* frmconfig::*slider; int position; qint16 applied; } cases[] = {
+        {&settings().mfHeight, 2400, &frmconfig::HScroll1, 10, 1200},
+        {&settings().mfHeight, -300, &frmconfig::HScroll1, 0, 0},
+        {&settings().mfSpeed, 32767, &frmconfig::hsbSpeed, 10, 40},
+        {&settings().mfYinying, -32768, &frmconfig::HScroll3, 0, 0},
+        {&settings().Dtra, 20000, &frmconfig::HScroll4, 10, 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        *c.setting = c.stored;
+        EXPECT_EQ((open().*c.slider)->value(), c.position);
+        dialog->Command1_Click(0);
+        EXPECT_EQ(*c.setting, c.applied);
+    }
 }
 
 TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
@@ -497,6 +519,110 @@ TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
     EXPECT_EQ(dialog->txttime->text(), "12");
     QTest::keyClick(dialog->txttime, Qt::Key_Backspace);
     EXPECT_EQ(dialog->txttime->text(), "1");
+}
+
+// Only keys that type a character meet the digit filter; Tab, Escape and shortcuts do their usual work.
+TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
+{
+    settings().mfTimeDisp = true;
+    settings().mfTimeClose = true;
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool(frmconfig&)> happened;
+    } cases[] = {
+        {"tab", Qt::Key_Tab, {}, [](frmconfig& d) { return !d.txtcishu->hasFocus(); }},
+        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, [](frmconfig& d) { return !d.txtcishu->hasFocus(); }},
+        {"ctrl+a", Qt::Key_A, Qt::ControlModifier, [](frmconfig& d) { return d.txtcishu->selectedText() == "12"; }},
+        {"escape", Qt::Key_Escape, {}, [](frmconfig& d) { return !d.isVisible(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open().show();
+        QApplication::setActiveWindow(dialog);
+        dialog->txtcishu->setText(QStringLiteral("12"));
+        dialog->txtcishu->setFocus();
+        ASSERT_TRUE(dialog->txtcishu->hasFocus());
+        QTest::keyClick(dialog->txtcishu, c.key, c.modifiers);
+        EXPECT_TRUE(c.happened(*dialog));
+        EXPECT_EQ(dialog->txtcishu->text(), "12");
+    }
+}
+
+// The range warning belongs to moving on within the dialog, not to leaving it.
+TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
+{
+    settings().mfTimeClose = true;
+    QWidget otherWindow;
+    const struct {
+        const char* what;
+        std::function<void(frmconfig&)> leave;
+        bool warned;
+    } cases[] = {
+        {"tab to the next control", [](frmconfig& d) { d.txtfenzhong->setFocus(Qt::TabFocusReason); }, true},
+        {"click on a button", [](frmconfig& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
+        {"cancel", [](frmconfig& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
+        {"dialog closed", [](frmconfig& d) { d.close(); }, false},
+        {"another window", [&](frmconfig&) {
+             otherWindow.show();
+             QApplication::setActiveWindow(&otherWindow);
+         }, false},
+        {"the field's context menu", [](frmconfig& d) {
+             QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+             QApplication::sendEvent(d.txtcishu, &popup);
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open().show();
+        QApplication::setActiveWindow(dialog);
+        dialog->txtcishu->setFocus();
+        dialog->txtcishu->setText(QStringLiteral("0"));
+        messages.clear();
+        c.leave(*dialog);
+        EXPECT_EQ(messageTexts().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(messages.front().owner, dialog.data()); // shown above the dialog
+        }
+        otherWindow.hide();
+    }
+}
+
+// At most 100 characters: whatever goes beyond is refused, the text and the cursor stay as they were,
+// and a paste keeps its first characters that fit.
+TEST_F(SettingsDialogTest, PromptRefusesCharactersBeyondItsLimit)
+{
+    settings().mfZdy = true;
+    const QString full(100, u'a');
+    const QString short97(97, u'a');
+    const struct {
+        const char* what;
+        QString text;
+        int cursor;
+        std::function<void(QPlainTextEdit*)> edit;
+        QString after;
+        int cursorAfter;
+    } cases[] = {
+        {"typing at the end of a full text", full, 100, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, full, 100},
+        {"typing inside a full text", full, 40, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, full, 40},
+        {"pasting at the end", short97, 97, [](QPlainTextEdit* e) { e->insertPlainText(QStringLiteral("bcdef")); },
+         short97 + "bcd", 100},
+        {"pasting inside", short97, 10, [](QPlainTextEdit* e) { e->insertPlainText(QStringLiteral("bcdef")); },
+         QString(10, u'a') + "bcd" + QString(87, u'a'), 13},
+        {"typing below the limit", short97, 97, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, short97 + "b", 98},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPlainTextEdit* prompt = open().TxtNews;
+        prompt->setPlainText(c.text);
+        QTextCursor cursor = prompt->textCursor();
+        cursor.setPosition(c.cursor);
+        prompt->setTextCursor(cursor);
+        c.edit(prompt);
+        EXPECT_EQ(prompt->toPlainText(), c.after);
+        EXPECT_EQ(prompt->textCursor().position(), c.cursorAfter);
+    }
 }
 
 TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
