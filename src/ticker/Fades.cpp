@@ -76,6 +76,7 @@ void ReloadFade(TickTimer& timer)
     RuntimeState& st = state();
     if (!settings().Itra) {
         timer.setEnabled(false);
+        unloadPopup(); // it comes back at the next hover in the new colours and fonts, as after a fade
         unloadBar();
         showBar();
         return;

@@ -12,15 +12,13 @@
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
-#include <functional>
-#include <QTextCursor>
-#include <QFocusEvent>
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFile>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -30,8 +28,10 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidget>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 namespace {
@@ -492,6 +492,24 @@ TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
         ReloadFade(settingsReloadTimer());
     ASSERT_NE(loadedBar(), nullptr);
     EXPECT_TRUE(loadedBar()->isVisible());
+}
+
+// Without fades the bar is rebuilt at once; the popup, loaded before, shows the new summary background
+// and font at the next hover.
+TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
+{
+    settings().Itra = false;
+    loadPopup();
+    open();
+    setBackColor(dialog->Picture1[2], 0xFF0000); // BGR: pure blue
+    QFont font = dialog->Label2[1]->font();
+    font.setPointSize(23);
+    dialog->Label2[1]->setFont(font);
+    dialog->Command1_Click(0);
+    ReloadFade(settingsReloadTimer());
+    frmDescrip& popup = loadPopup(); // the next hover
+    EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(popup.Label1.widget->font().pointSize(), 23);
 }
 
 TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
