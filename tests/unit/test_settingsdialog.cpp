@@ -409,6 +409,26 @@ TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
     EXPECT_EQ(settings().mfNews, "first\nsecond");
 }
 
+// A Save that has nothing to say closes the dialog straight away, without hiding and showing it first.
+TEST_F(SettingsDialogTest, SaveClosesWithoutFlicker)
+{
+    open().show();
+    struct HideCounter : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } counter;
+    dialog->installEventFilter(&counter);
+    dialog->Command1_Click(1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_EQ(counter.hides, 1);
+    dialog->removeEventFilter(&counter);
+}
+
 TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("Itra2"), QString()}}));
