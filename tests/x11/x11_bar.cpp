@@ -117,6 +117,13 @@ TEST_F(X11BarTest, ARaisedWindowCoversTheBarOnlyWhenItIsNotOnTop)
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         step.run();
+        // Judge the stacking only once the window manager has taken the new state in.
+        const char* wanted = step.covered ? "_NET_WM_STATE_BELOW" : "_NET_WM_STATE_ABOVE";
+        const char* gone = step.covered ? "_NET_WM_STATE_ABOVE" : "_NET_WM_STATE_BELOW";
+        ASSERT_TRUE(eventually([&] {
+            return probe.hasAtom(id(bar()), "_NET_WM_STATE", wanted)
+                && !probe.hasAtom(id(bar()), "_NET_WM_STATE", gone);
+        }));
         EXPECT_EQ(raisedWindowIsAbove(), step.covered);
         EXPECT_TRUE(probe.hasAtom(id(bar()), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
         EXPECT_EQ(probe.property(id(bar()), "_NET_WM_DESKTOP"), std::vector<uint32_t>{0xFFFFFFFF});
