@@ -3,6 +3,7 @@
 #include "app/Wiring.h"
 #include "core/FeedList.h"
 #include "core/RuntimeState.h"
+#include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "core/SettingsFile.h"
 #include "platform/Platform.h"
@@ -14,6 +15,9 @@ StartupResult runStartup(const QStringList& arguments, const QString& executable
         seams::endProcess(0);
         return StartupResult::Ended;
     }
+    // Only this instance writes the two files, so any temporary file beside them is a leftover.
+    for (const QString& name : {ConfigFileName, FeedListFileName})
+        SaveFolder::removeInterruptedSaves(seams::programFile(name));
     state().DefaultGradientAngle = 90.0f;
     if (!LoadSettings(seams::programFile(ConfigFileName)))
         return StartupResult::Ended;

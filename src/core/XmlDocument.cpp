@@ -1,5 +1,6 @@
 #include "core/XmlDocument.h"
 
+#include "core/SaveFolder.h"
 #include "core/TextDecoding.h"
 
 #include <QFile>
@@ -196,5 +197,8 @@ bool XmlDocument::save(const QString& path) const
     m_doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
     // commit() misses a write that fails while it flushes the buffer (a full disk) and would put the
     // cut-off file in place: flush first, and leave the old file alone when that fails.
-    return file.flush() && file.commit();
+    if (!file.flush() || !file.commit())
+        return false;
+    SaveFolder::sync(path);
+    return true;
 }

@@ -5,6 +5,10 @@
 #include "platform/Platform.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
 namespace {
 
 class StartupTest : public ProgramTest {
@@ -72,6 +76,33 @@ TEST_F(StartupTest, BrokenSettingsEndTheProcess)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
     EXPECT_EQ(processEnds, std::vector<int>{1});
+}
+
+// A save interrupted between writing its temporary file and renaming it leaves that file behind.
+TEST_F(StartupTest, LeftoversOfInterruptedSavesAreRemoved)
+{
+    QStringList leftovers;
+    for (const char* name : {"config.xml", "rss.xml"}) {
+        QTemporaryFile saving(programFile(QString::fromLatin1(name)) + QStringLiteral(".XXXXXX")); // QSaveFile's naming
+        saving.setAutoRemove(false);
+        ASSERT_TRUE(saving.open());
+        leftovers << QFileInfo(saving.fileName()).fileName();
+    }
+    leftovers << QStringLiteral("config.xml.a1B2c3");
+    const QStringList others = {
+        QStringLiteral("config.xml"), QStringLiteral("rss.xml"), QStringLiteral("config.xml.abcde"),
+        QStringLiteral("config.xml.abcdefg"), QStringLiteral("config.xml.ab-def"), QStringLiteral("config.xmlXabcdef"),
+        QStringLiteral("myconfig.xml.abcdef"), QStringLiteral("notes.txt.abcdef"),
+    };
+    for (const QString& name : leftovers + others.mid(2))
+        writeProgramFile(name, "<NODE/>");
+    QDir(folder.path()).mkdir(QStringLiteral("rss.xml.folder")); // the pattern, but not a file
+
+    EXPECT_EQ(runStartup({}, executable()), StartupResult::ShowBar);
+    for (const QString& name : leftovers)
+        EXPECT_FALSE(QFileInfo::exists(programFile(name))) << qPrintable(name);
+    for (const QString& name : others + QStringList{QStringLiteral("rss.xml.folder")})
+        EXPECT_TRUE(QFileInfo::exists(programFile(name))) << qPrintable(name);
 }
 
 } // namespace
