@@ -6,7 +6,7 @@
 // One item of a feed, its texts already as the bar and the popup show them (FeedText).
 struct FeedItem {
     QString title;
-    QString link;         // absolute when the feed's address allowed resolving it
+    QString link;         // an absolute http or https address, or empty
     bool hasLink = false; // the item had a link (which may still be empty)
     QString description;  // the summary
 };

@@ -2,6 +2,8 @@
 
 #include "feeds/FeedText.h"
 
+#include "core/WebAddress.h"
+
 #include <vector>
 
 namespace XmlNames {
@@ -55,10 +57,13 @@ QUrl baseOf(pugi::xml_node element, const QUrl& address)
 QString resolvedLink(const QString& link, const QUrl& base)
 {
     const QString trimmed = FeedText::link(link);
+    if (trimmed.isEmpty())
+        return QString();
     const QUrl url(trimmed);
-    if (trimmed.isEmpty() || !url.isRelative() || base.isRelative())
-        return trimmed;
-    return base.resolved(url).toString();
+    if (!url.isRelative())
+        return isWebAddress(url) ? trimmed : QString();
+    const QUrl resolved = base.resolved(url);
+    return isWebAddress(resolved) ? resolved.toString() : QString();
 }
 
 } // namespace XmlNames

@@ -18,8 +18,9 @@ bool is(pugi::xml_node element, QStringView ns, QStringView localName);
 // The base address for links inside the element: address, as changed by every xml:base from the
 // root down to the element itself.
 QUrl baseOf(pugi::xml_node element, const QUrl& address);
-// A link as the bar stores it: trimmed, and resolved against base when it is relative. An empty link
-// stays empty, and an absolute one stays as written.
+// A link as the bar stores it: trimmed, and resolved against base when it is relative; an absolute
+// http or https address stays as written. Anything that is no such address then (a relative link
+// without a base, "javascript:", "file:") is empty.
 QString resolvedLink(const QString& link, const QUrl& base);
 
 } // namespace XmlNames

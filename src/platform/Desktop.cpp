@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "core/WebAddress.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QDesktopServices>
@@ -20,13 +22,6 @@ CursorSource& cursorSource()
     return source;
 }
 
-// Feed links come from the network: only web pages are opened, never local files or programs.
-bool isWebLink(const QUrl& url)
-{
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        && !url.host().isEmpty();
-}
-
 } // namespace
 
 int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBackspace)
@@ -45,7 +40,7 @@ bool openLink(const QString& link)
     // Feed documents often wrap the link in white space, and real links carry characters a strict
     // parser refuses (spaces, |, {}, ^, `, "): like a browser, the tolerant parser percent-encodes them.
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
-    if (!isWebLink(url))
+    if (!isWebAddress(url))
         return false;
     if (const LinkOpener& opener = linkOpener()) {
         opener(url.toString(QUrl::EncodeSpaces));

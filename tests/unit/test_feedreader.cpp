@@ -1,3 +1,4 @@
+#include "feeds/FeedParser.h"
 #include "feeds/FeedReader.h"
 #include "feeds/FeedText.h"
 
@@ -317,6 +318,35 @@ TEST(FeedTextTest, TitlesAreOneLineAndLinksTrimmed)
     EXPECT_EQ(FeedText::title(QStringLiteral(" Big\n\tnews\u00A0 \r\n today  ")), "Big news today");
     EXPECT_EQ(FeedText::title(QStringLiteral("AT&amp;T <b>")), "AT&amp;T <b>");
     EXPECT_EQ(FeedText::link(QStringLiteral(" \n http://h.example/a b \t")), "http://h.example/a b");
+}
+
+// A link that could not be opened as a web page is not kept: the bar never holds a local path or a
+// script as an item's link, nor a relative link it cannot resolve.
+TEST(FeedLinkTest, AreAbsoluteWebAddressesOrEmpty)
+{
+    const QUrl address(QStringLiteral("http://news.example/dir/feed.xml"));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // written, kept with the feed's address, kept without one
+        {"https://h.example/a?b=1#c", "https://h.example/a?b=1#c", "https://h.example/a?b=1#c"},
+        {"HTTP://H.example/", "HTTP://H.example/", "HTTP://H.example/"},
+        {"/news/1", "http://news.example/news/1", ""},
+        {" news/1 ", "http://news.example/dir/news/1", ""},
+        {"//h.example/a", "http://h.example/a", ""},
+        {"javascript:alert(1)", "", ""},
+        {"file:///etc/passwd", "", ""},
+        {"ftp://h.example/a", "", ""},
+        {"http://", "", ""},
+        {"", "", ""},
+    };
+    for (const auto& [written, resolved, alone] : cases) {
+        const QByteArray document = rss(item("T", written, "D"));
+        const FeedResult withAddress = parseFeed(document, QString(), address);
+        const FeedResult withoutAddress = FeedReader::parse(document);
+        ASSERT_EQ(withAddress.items.size(), 1u) << written;
+        ASSERT_EQ(withoutAddress.items.size(), 1u) << written;
+        EXPECT_EQ(withAddress.items[0].link, QString::fromLatin1(resolved)) << written;
+        EXPECT_EQ(withoutAddress.items[0].link, QString::fromLatin1(alone)) << written;
+    }
 }
 
 } // namespace
