@@ -23,9 +23,16 @@ ensure_packages() {
 # The build tree that stages build/app/.
 BUILD_DIR="$ROOT/build"
 
+# Compiler cache, when installed: the CI machine keeps it between runs. Paths inside the checkout are
+# hashed relative to it, so a fresh clone in another folder still hits the cache.
+export CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=1
+compiler_launcher() {
+    if command -v ccache >/dev/null; then echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"; fi
+}
+
 # Configures the build tree in Release; extra arguments are CMake cache settings.
 configure_project() {
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release $(compiler_launcher) "$@" >/dev/null
 }
 
 # Processes the scripts start in the background; stop_started ends them.
