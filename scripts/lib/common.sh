@@ -66,7 +66,7 @@ start_display() {
     read -r -t 20 number <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start" >&2; return 1; }
     rm -f "$fifo"
     export DISPLAY=":$number"
-    wait_for 20 xdpyinfo
+    wait_for 60 xdpyinfo
     openbox >/dev/null 2>&1 & started_pids+=($!)
-    wait_for 20 wmctrl -m
+    wait_for 60 wmctrl -m
 }
