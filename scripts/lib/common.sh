@@ -63,7 +63,7 @@ start_display() {
     Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     XVFB_PID=$!; started_pids+=($XVFB_PID)
     local number
-    read -r -t 20 number <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start" >&2; return 1; }
+    read -r -t 60 number <"$fifo" || { rm -f "$fifo"; echo "Xvfb did not start" >&2; return 1; }
     rm -f "$fifo"
     export DISPLAY=":$number"
     wait_for 60 xdpyinfo
