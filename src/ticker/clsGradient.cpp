@@ -72,6 +72,8 @@ qint32 translateSystemColor(qint32 color)
     return (color < 0 && index <= 24) ? systemColor(int(index)) : color;
 }
 
+float normalisedAngle(float degrees) { return float(degrees - 360.0 * std::floor(degrees / 360.0)); }
+
 } // namespace
 
 clsGradient::clsGradient()
@@ -88,19 +90,20 @@ qint32 clsGradient::Color2() const { return state().GradientColor2; }
 void clsGradient::setColor2(qint32 color) { state().GradientColor2 = translateSystemColor(color); }
 float clsGradient::Angle() const { return state().GradientAngle; }
 
-void clsGradient::setAngle(float degrees)
-{
-    state().GradientAngle = float(degrees - 360.0 * std::floor(degrees / 360.0));
-}
+void clsGradient::setAngle(float degrees) { state().GradientAngle = normalisedAngle(degrees); }
 
-bool clsGradient::Draw(QImage& target) const
+bool clsGradient::Draw(QImage& target) const { return Draw(target, Color1(), Color2(), Angle()); }
+
+bool clsGradient::Draw(QImage& target, qint32 color1, qint32 color2, float angle)
 {
     const qint32 width = target.width();
     const qint32 height = target.height();
     if (width <= 1 || height <= 1)
         return false;
     QPainter painter(&target);
-    return PaintGradient(painter, width, height) > 0;
+    return PaintGradient(painter, width, height, translateSystemColor(color1), translateSystemColor(color2),
+                         normalisedAngle(angle))
+        > 0;
 }
 
 qint32 clsGradient::BlendColors(qint32 Color1, qint32 Color2, qint32 Steps, std::vector<qint32>& colors)
@@ -127,9 +130,8 @@ qint32 clsGradient::BlendColors(qint32 Color1, qint32 Color2, qint32 Steps, std:
     return Steps;
 }
 
-qint32 clsGradient::PaintGradient(QPainter& painter, qint32 W, qint32 H) const
+qint32 clsGradient::PaintGradient(QPainter& painter, qint32 W, qint32 H, qint32 color1, qint32 color2, float angle)
 {
-    const float angle = state().GradientAngle;
     const PointF C{std::floor(float(W) / 2), std::floor(float(H) / 2)};
     const float L = float(W > H ? W : H);
     const float r = (std::sqrt(L * L + L * L) + 2) / 2;
@@ -182,7 +184,7 @@ qint32 clsGradient::PaintGradient(QPainter& painter, qint32 W, qint32 H) const
 
     const qint32 n = qint32(points.size());
     std::vector<qint32> colors;
-    BlendColors(Color1(), Color2(), roundEven(n / 2.0), colors);
+    BlendColors(color1, color2, roundEven(n / 2.0), colors);
 
     painter.setRenderHint(QPainter::Antialiasing, false);
     qint32 k = 0;

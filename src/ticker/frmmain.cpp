@@ -184,13 +184,9 @@ void frmmain::PaintBackground()
     BarState& bar = barState();
     if (!bar.BarPainter)
         bar.BarPainter = std::make_unique<clsGradient>();
-    clsGradient& painter = *bar.BarPainter;
     const RuntimeState& st = state();
-    painter.setAngle(st.GradientAngle);
-    painter.setColor1(st.GradientColor1);
-    painter.setColor2(st.GradientColor2);
-    painter.Draw(picDraw->backgroundCanvas());
-    painter.Draw(Pict2->canvas());
+    for (QImage* canvas : {&picDraw->backgroundCanvas(), &Pict2->canvas()})
+        clsGradient::Draw(*canvas, st.GradientColor1, st.GradientColor2, st.GradientAngle);
     picDraw->update();
     Pict2->update();
 }

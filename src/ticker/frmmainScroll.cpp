@@ -9,6 +9,7 @@
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
+#include "ticker/clsGradient.h"
 
 #include <QLabel>
 
@@ -130,23 +131,12 @@ void frmmain::layoutFeedPanel()
     picDraw->setView(settings().mfnewsZT ? Pict1->width() : 0, Picture1->height());
 }
 
-// The panel has colours of its own; the shared gradient colours are put back afterwards, since
-// every painter reads and writes the same ones.
+// The panel has colours of its own; they go to the painter as arguments, so the bar's shared
+// gradient colours stay as they are.
 void frmmain::paintFeedPanel()
 {
-    RuntimeState& st = state();
-    const qint32 saved1 = st.GradientColor1;
-    const qint32 saved2 = st.GradientColor2;
-    BarState& bar = barState();
-    if (!bar.PanelPainter)
-        bar.PanelPainter = std::make_unique<clsGradient>();
-    bar.PanelPainter->setAngle(st.GradientAngle);
-    bar.PanelPainter->setColor2(settings().Color5);
-    bar.PanelPainter->setColor1(settings().Color6);
-    bar.PanelPainter->Draw(Pict1->canvas());
+    clsGradient::Draw(Pict1->canvas(), settings().Color6, settings().Color5, state().GradientAngle);
     Pict1->update();
-    st.GradientColor1 = saved1;
-    st.GradientColor2 = saved2;
 }
 
 void frmmain::LayoutCustomPrompt()

@@ -133,4 +133,18 @@ TEST_F(GradientTest, NewPainterResetsTheSharedValues)
     EXPECT_EQ(state().GradientColor1, Red);
 }
 
+TEST_F(GradientTest, ColoursGivenAsArgumentsLeaveTheSharedOnesAlone)
+{
+    const QImage shared = paint(30);
+    state().GradientColor1 = 0x010203;
+    state().GradientColor2 = 0x040506;
+    QImage given(50, 30, QImage::Format_RGB32);
+    given.fill(Qt::black);
+    EXPECT_TRUE(clsGradient::Draw(given, Red, Blue, 30 + 360));
+    EXPECT_EQ(given, shared);
+    EXPECT_EQ(state().GradientColor1, 0x010203);
+    EXPECT_EQ(state().GradientColor2, 0x040506);
+    EXPECT_FLOAT_EQ(state().GradientAngle, 30.0f);
+}
+
 } // namespace
