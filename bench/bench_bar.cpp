@@ -11,9 +11,8 @@
 #include "core/SettingsFile.h"
 #include "platform/Platform.h"
 #include "support/TestHttpServer.h"
-#include "ticker/BarState.h"
+#include "ticker/Ticker.h"
 #include "feeds/FeedReader.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
@@ -68,14 +67,13 @@ void stageProgramFolder(const QString& folder)
         fail("the staged config.xml could not be read");
     settings().Itra = false; // the bar at once, without its fade-in
     state().DefaultGradientAngle = 90.0f;
-    resetBarState();
 }
 
 // The feed at url as the only checked feed.
-void useFeed(const QUrl& url)
+void useFeed(frmmain& bar, const QUrl& url)
 {
     feedLists() = FeedLists{{url.toString()}, {QStringLiteral("Bench")}, {QStringLiteral("Bench")}};
-    barState().NextFeedIndex = 0;
+    bar.ticker().barState().NextFeedIndex = 0;
 }
 
 // Ends the pass and waits until the fetched feed is on the strip.
@@ -89,10 +87,10 @@ void endPassAndWait(frmmain& bar, int timeoutMs)
         fail("the strip does not show the benchmark feed");
 }
 
-frmmain& shownBar()
+frmmain& shownBar(Ticker& ticker)
 {
-    showBar();
-    frmmain& bar = *loadedBar();
+    ticker.showBar();
+    frmmain& bar = *ticker.loadedBar();
     if (!QTest::qWaitForWindowExposed(&bar))
         fail("the bar was never exposed");
     return bar;
@@ -114,7 +112,7 @@ void timeParse(const QByteArray& feed)
 
 void timeFetchAndLayout(frmmain& bar, TestHttpServer& server)
 {
-    useFeed(server.url(QStringLiteral("/feed")));
+    useFeed(bar, server.url(QStringLiteral("/feed")));
     std::vector<double> ms;
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
@@ -165,7 +163,7 @@ void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& fee
 
     const int chunk = int(feed.size() / (DripMs / DripIntervalMs)) + 1;
     server.route("GET", "/drip", TestHttpServer::Response::ok(feed, "application/rss+xml").dripped(chunk, DripIntervalMs));
-    useFeed(server.url(QStringLiteral("/drip")));
+    useFeed(bar, server.url(QStringLiteral("/drip")));
     gaps.restart();
     endPassAndWait(bar, DripMs + 20000);
     QTest::qWait(1000); // the freshly laid-out strip starts scrolling
@@ -187,15 +185,15 @@ double peakRssMiB()
 
 void measureMemory(frmmain& bar, TestHttpServer& server)
 {
-    useFeed(server.url(QStringLiteral("/feed")));
+    useFeed(bar, server.url(QStringLiteral("/feed")));
     endPassAndWait(bar, 10000);
-    barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
+    bar.ticker().barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
     const qint32 firstScreen = frmmain::screenWidth() + FirstTitleLead;
     QElapsedTimer timer;
     timer.start();
     while (bar.picDraw->stripLeft() > -firstScreen && timer.elapsed() < 120000)
         QTest::qWait(50);
-    barState().FastScroll = false;
+    bar.ticker().barState().FastScroll = false;
     if (bar.picDraw->stripLeft() > -firstScreen)
         fail("the bar did not scroll its first screen");
     print("peak_rss_300_items_mib", peakRssMiB());
@@ -217,7 +215,8 @@ int main(int argc, char** argv)
     server.route("POST", "/feed", TestHttpServer::Response::ok({}));
     server.route("POST", "/drip", TestHttpServer::Response::ok({}));
     server.route("GET", "/feed", TestHttpServer::Response::ok(feed, "application/rss+xml"));
-    frmmain& bar = shownBar();
+    Ticker ticker;
+    frmmain& bar = shownBar(ticker);
 
     if (argc > 1 && QByteArray(argv[1]) == "memory") {
         measureMemory(bar, server);
@@ -227,6 +226,6 @@ int main(int argc, char** argv)
         measureTickGaps(bar, server, feed);
     }
     settings().Itra = false;
-    unloadBar();
+    ticker.unloadBar();
     return 0;
 }

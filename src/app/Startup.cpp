@@ -1,15 +1,14 @@
 #include "app/Startup.h"
 
-#include "app/Wiring.h"
 #include "core/FeedList.h"
 #include "core/RuntimeState.h"
 #include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "core/SettingsFile.h"
 #include "platform/Platform.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 
-StartupResult runStartup(const QStringList& arguments, const QString& executablePath)
+StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& executablePath)
 {
     if (!platform::acquireSingleInstanceLock(executablePath)) {
         seams::endProcess(0);
@@ -22,15 +21,14 @@ StartupResult runStartup(const QStringList& arguments, const QString& executable
     if (!LoadSettings(seams::programFile(ConfigFileName)))
         return StartupResult::Ended;
     LoadFeedList(seams::programFile(FeedListFileName));
-    connectWindows();
 
     if (!arguments.join(QString()).isEmpty()) {
-        loadBar();
+        ticker.loadBar();
         state().TickerShown = false;
         state().ScheduleArmed = false;
         return StartupResult::LoadHidden;
     }
-    showBar();
+    ticker.showBar();
     state().ScheduleArmed = true;
     return StartupResult::ShowBar;
 }

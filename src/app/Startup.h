@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class Ticker;
+
 enum class StartupResult {
     Ended,      // a second instance, or config.xml could not be read: the process is ending
     ShowBar,    // the bar is shown; the schedule is armed
@@ -10,6 +12,6 @@ enum class StartupResult {
 };
 
 // Start-up: refuses a second instance of executablePath silently, sets the default gradient angle,
-// reads config.xml and rss.xml from the program folder, then shows the bar and arms the schedule,
-// or, with any non-empty argument, loads the bar hidden with the schedule disarmed.
-StartupResult runStartup(const QStringList& arguments, const QString& executablePath);
+// reads config.xml and rss.xml from the program folder, then shows the ticker's bar and arms the
+// schedule, or, with any non-empty argument, loads the bar hidden with the schedule disarmed.
+StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& executablePath);

@@ -2,26 +2,27 @@
 
 #include "feededit/frmrss.h"
 #include "settings/frmconfig.h"
-#include "ticker/BarRequests.h"
+#include "ticker/Ticker.h"
 #include "tray/frmTrayI.h"
 
-#include <QObject>
-
-void connectWindows()
+Wiring::Wiring(Ticker& ticker) : m_ticker(ticker)
 {
-    static bool connected = false;
-    if (connected)
+    connect(&ticker, &Ticker::feedEditorRequested, this, &openFeedEditor);
+    connect(&ticker, &Ticker::settingsRequested, this, [this] { openSettingsDialog(m_ticker); });
+    connect(&ticker, &Ticker::trayHostRequested, this, &Wiring::loadTray);
+}
+
+Wiring::~Wiring() { delete m_tray.data(); }
+
+frmTrayI* Wiring::tray() const { return m_tray; }
+
+void Wiring::loadTray()
+{
+    if (m_tray)
         return;
-    connected = true;
-    BarRequests& bar = barRequests();
-    QObject::connect(&bar, &BarRequests::feedEditorRequested, &bar, &openFeedEditor);
-    QObject::connect(&bar, &BarRequests::settingsRequested, &bar, &openSettingsDialog);
-    QObject::connect(&bar, &BarRequests::trayHostRequested, &bar, [] {
-        if (loadedTray())
-            return;
-        frmTrayI& tray = loadTray();
-        QObject::connect(&tray, &frmTrayI::feedEditorRequested, &tray, &openFeedEditor);
-        QObject::connect(&tray, &frmTrayI::settingsRequested, &tray, &openSettingsDialog);
-        QObject::connect(&tray, &frmTrayI::settingsCloseRequested, &tray, &closeSettingsDialog);
-    });
+    m_tray = new frmTrayI(m_ticker);
+    m_tray->Load();
+    connect(m_tray, &frmTrayI::feedEditorRequested, this, &openFeedEditor);
+    connect(m_tray, &frmTrayI::settingsRequested, this, [this] { openSettingsDialog(m_ticker); });
+    connect(m_tray, &frmTrayI::settingsCloseRequested, this, &closeSettingsDialog);
 }

@@ -1,5 +1,7 @@
 #include "app/Startup.h"
+#include "app/Wiring.h"
 #include "platform/Platform.h"
+#include "ticker/Ticker.h"
 
 #include <QApplication>
 
@@ -12,8 +14,10 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false); // the tray keeps the program alive
     platform::installDesktopServices();
 
+    Ticker ticker;
+    Wiring wiring(ticker);
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (runStartup(arguments, QApplication::applicationFilePath()) == StartupResult::Ended)
+    if (runStartup(ticker, arguments, QApplication::applicationFilePath()) == StartupResult::Ended)
         return 0;
     return QApplication::exec();
 }

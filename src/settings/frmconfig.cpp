@@ -4,7 +4,7 @@
 #include "core/Units.h"
 #include "platform/Platform.h"
 #include "settings/ClickLabel.h"
-#include "ticker/Fades.h"
+#include "ticker/Ticker.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -36,17 +36,7 @@ static void initSettingsResources()
     Q_UNUSED(done);
 }
 
-TickTimer& settingsReloadTimer()
-{
-    static TickTimer* timer = [] {
-        auto* created = new TickTimer(10, false, qApp);
-        QObject::connect(created, &TickTimer::tick, created, [created] { ReloadFade(*created); });
-        return created;
-    }();
-    return *timer;
-}
-
-frmconfig::frmconfig() : Timer4(settingsReloadTimer())
+frmconfig::frmconfig(Ticker& ticker) : Timer4(ticker.reloadTimer()), m_ticker(ticker)
 {
     initSettingsResources();
     setObjectName(QStringLiteral("frmconfig"));
@@ -103,10 +93,10 @@ void frmconfig::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
 }
 
-void openSettingsDialog()
+void openSettingsDialog(Ticker& ticker)
 {
     if (!loadedSettingsDialog()) {
-        dialog = new frmconfig;
+        dialog = new frmconfig(ticker);
         platform::setStaysOnTop(dialog, true);
     }
     dialog->show();

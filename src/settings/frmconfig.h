@@ -22,6 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 class QTreeWidget;
+class Ticker;
 class TickTimer;
 
 // The settings dialog "设置...": a navigation tree and five panels (appearance, effects, position,
@@ -31,7 +32,7 @@ class TickTimer;
 class frmconfig : public QDialog {
     Q_OBJECT
 public:
-    frmconfig();
+    explicit frmconfig(Ticker& ticker);
     ~frmconfig() override;
 
     // --- the window ---
@@ -46,7 +47,7 @@ public:
     std::vector<QPushButton*> Command1; // Apply, Save
     QPushButton* Command3 = nullptr;    // Cancel
     std::unique_ptr<CommonDialog> cdlColor = std::make_unique<CommonDialog>();
-    // ReloadFade's timer. It outlives the dialog: a restart started by Save runs on after it closed.
+    // The ticker's ReloadFade timer. It outlives the dialog: a restart started by Save runs on after it closed.
     TickTimer& Timer4;
     // The logo chosen in this opening of the dialog; Apply takes it.
     QString ChosenLogoPath;
@@ -199,14 +200,13 @@ private:
     // Shows a message box above the dialog, as every message of this dialog is shown.
     void tell(const QString& text, MessageIcon icon);
 
+    Ticker& m_ticker;
     bool m_closed = false;
     HttpRequest* m_versionRequest = nullptr;
 };
 
-// ReloadFade's timer for the settings dialog: created on first use, lives for the whole run.
-TickTimer& settingsReloadTimer();
 // Opens the one settings dialog, modeless and above other windows, or brings the open one forward.
-void openSettingsDialog();
+void openSettingsDialog(Ticker& ticker);
 // Unloads the open settings dialog; nothing when none is open.
 void closeSettingsDialog();
 // The open settings dialog, or nullptr.

@@ -8,7 +8,7 @@
 #include "core/TickTimer.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
@@ -138,7 +138,7 @@ void frmconfig::copyControls()
 void frmconfig::giveSummaryItsPicture()
 {
     const SettingsRecord& s = settings();
-    frmDescrip& popup = loadPopup();
+    frmDescrip& popup = m_ticker.loadPopup();
     if (s.mfIfBackpic)
         popup.LoadBackground(numberedBackPicture(int(seams::randomUnit() * 56)));
     else
@@ -164,7 +164,7 @@ void frmconfig::restartBar()
 {
     state().TickerAlpha = settings().Dtra;
     Timer4.setEnabled(true); // ReloadFade rebuilds the bar from the settings
-    if (frmmain* bar = loadedBar()) {
+    if (frmmain* bar = m_ticker.loadedBar()) {
         setBackColor(bar->Picture1, settings().Color1);
         bar->Picture1->update();
     }

@@ -9,7 +9,7 @@
 #include "core/Units.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmDescrip.h"
 #include "ui/SettingFonts.h"
 
@@ -152,7 +152,7 @@ void frmconfig::loadSamples()
     setForeColor(Label2[0], settingColor(s.NewsForeColor));
     setBackColor(Label2[0], state().GradientColor2);
     // The summary sample shows what the popup shows: its label's font once it is loaded.
-    const frmDescrip* popup = loadedPopup();
+    const frmDescrip* popup = m_ticker.loadedPopup();
     Label2[1]->setFont(popup ? popup->Label1.widget->font() : descriptionFont());
     setForeColor(Label2[1], popup ? foreColor(popup->Label1.widget) : settingColor(s.DesForeColor));
     setBackColor(Label2[1], s.Color4);

@@ -18,7 +18,3 @@ struct BarState {
     std::array<qint16, 256> ItemPictureNumbers{}; // popup background picture of title i, 0..41
     FeedCache Feeds;
 };
-
-BarState& barState();
-// Back to a fresh start (for tests): no painters, first feed, no fast scrolling, no feed remembered.
-void resetBarState();

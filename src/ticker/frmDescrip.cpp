@@ -4,10 +4,9 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
-#include "ticker/BarState.h"
+#include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 #include "ui/SettingFonts.h"
@@ -103,7 +102,7 @@ void frmDescrip::Prepare(frmmain& bar, int index, qint32 pointerXTwips)
 {
     const SettingsRecord& s = settings();
     const std::vector<StripLabel>& titles = bar.picDraw->Label1;
-    const auto& pictures = barState().ItemPictureNumbers;
+    const auto& pictures = bar.ticker().barState().ItemPictureNumbers;
     if (index < 0 || size_t(index) >= titles.size() || size_t(index) >= pictures.size())
         return;
     const QString& summary = titles[size_t(index)].Tag;
@@ -269,14 +268,4 @@ bool OpenItemLink(int index)
         return false;
     platform::openLink(links[size_t(index)]); // a link the desktop cannot open fails silently
     return true;
-}
-
-void SetPopupColorKey()
-{
-    frmDescrip* popup = loadedPopup();
-    if (!popup)
-        return;
-    // A colour key leaves no room for translucency: whatever opacity a fade left goes.
-    platform::SetWindowOpacity(popup, 255);
-    platform::applyMagentaColorKey(popup);
 }

@@ -7,8 +7,8 @@ class frmmain;
 
 // The summary popup: the summary of the title under the pointer over a background picture, hung from
 // the bar by a callout tail at the pointer. Its controls keep their places in twips and are put on
-// screen in pixels. It is loaded on the first hover (TickerWindows: loadPopup) and shown, faded and
-// hidden by SummaryFade.
+// screen in pixels. It is loaded on the first hover (Ticker::loadPopup) and shown, faded and
+// hidden by Ticker::SummaryFade.
 class frmDescrip : public QWidget {
     Q_OBJECT
 public:
@@ -87,5 +87,3 @@ QString numberedBackPicture(int n);
 
 // Opens the link of title index (0..255) in the browser; false, opening nothing, for any other index.
 bool OpenItemLink(int index);
-// Shows the loaded popup fully opaque with its magenta pixels cut out; nothing when it is not loaded.
-void SetPopupColorKey();

@@ -4,12 +4,9 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
-#include "ticker/BarRequests.h"
-#include "ticker/BarState.h"
-#include "ticker/Fades.h"
+#include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ui/SettingFonts.h"
 
@@ -38,7 +35,7 @@ QLabel* makeButton(QWidget* panel, const char* name, const char* picture, const 
 
 } // namespace
 
-frmmain::frmmain()
+frmmain::frmmain(Ticker& ticker) : m_ticker(ticker)
 {
     initTickerResources();
     setObjectName(QStringLiteral("frmmain"));
@@ -53,7 +50,7 @@ frmmain::frmmain()
     connect(&Timer1, &TickTimer::tick, this, &frmmain::Timer1_Timer);
     connect(&Timer2, &TickTimer::tick, this, &frmmain::Timer2_Timer);
     connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
-    m_reader.setCache(&barState().Feeds);
+    m_reader.setCache(&m_ticker.barState().Feeds);
     connect(&m_reader, &FeedReader::finished, this, &frmmain::onFeedFetched);
     watchPointer();
 }
@@ -102,7 +99,7 @@ void frmmain::Load()
 {
     const SettingsRecord& s = settings();
     RuntimeState& st = state();
-    BarState& bar = barState();
+    BarState& bar = m_ticker.barState();
 
     hide();
     platform::prepareDockWindow(this);
@@ -132,7 +129,7 @@ void frmmain::Load()
     st.RoundCount = 0;
     st.SecondCount = 0;
     st.MinuteCount = 0;
-    Q_EMIT barRequests().trayHostRequested();
+    Q_EMIT m_ticker.trayHostRequested();
     platform::setDockStaysOnTop(this, s.mfOntop);
 
     QPalette line;
@@ -181,7 +178,7 @@ void frmmain::loadLogo()
 
 void frmmain::PaintBackground()
 {
-    BarState& bar = barState();
+    BarState& bar = m_ticker.barState();
     if (!bar.BarPainter)
         bar.BarPainter = std::make_unique<clsGradient>();
     const RuntimeState& st = state();
@@ -225,7 +222,7 @@ bool frmmain::QueryUnloadAndUnload()
 void frmmain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    unloadBar(); // the window system's close goes the same way as every other close
+    m_ticker.unloadBar(); // the window system's close goes the same way as every other close
 }
 
-void frmmain::Timer4_Timer() { TickerFade(*this); }
+void frmmain::Timer4_Timer() { m_ticker.TickerFade(*this); }

@@ -10,6 +10,7 @@
 
 class GradientPanel;
 class QLabel;
+class Ticker;
 
 // The ticker bar: a borderless dock window as wide as the screen, docked at its top or bottom edge,
 // scrolling the titles of the active feeds on its strip. Loading it (construction followed by Load)
@@ -17,7 +18,7 @@ class QLabel;
 class frmmain : public QWidget {
     Q_OBJECT
 public:
-    frmmain();
+    explicit frmmain(Ticker& ticker);
     ~frmmain() override;
 
     // --- set-up and docking ---
@@ -72,6 +73,9 @@ public:
     int scrollInterval() const { return Timer1.isRunning() ? Timer1.interval() : 0; }
     // The bar is paused exactly when the play button is shown.
     bool isPaused() const;
+
+    // The owner that loaded this bar.
+    Ticker& ticker() const { return m_ticker; }
 
     // Geometry of the bar in twips.
     static qint32 screenWidth();
@@ -143,6 +147,7 @@ private:
     void layoutItems(const FeedResult& result);
     void onFeedFetched(const FeedResult& result);
 
+    Ticker& m_ticker;
     FeedReader m_reader;
     qint32 m_top = 0;
     qint32 m_height = 945;

@@ -4,7 +4,7 @@
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
-#include "ticker/BarState.h"
+#include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 
 namespace {
@@ -97,7 +97,7 @@ void frmmain::layoutItems(const FeedResult& result)
         shadow.Top = titles[0].Top + s.mfYinying;
         shadow.Visible = true;
         if (i < LinkedItems)
-            barState().ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
+            m_ticker.barState().ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
     }
     picDraw->setStripWidth(width);
     m_content = StripContent::Items;

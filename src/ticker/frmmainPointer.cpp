@@ -6,12 +6,9 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
-#include "ticker/BarRequests.h"
-#include "ticker/BarState.h"
-#include "ticker/Fades.h"
+#include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmDescrip.h"
 
@@ -144,7 +141,7 @@ void frmmain::dismissPopup()
 void frmmain::picDraw_MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        barState().FastScroll = true;
+        m_ticker.barState().FastScroll = true;
     else if (button == Qt::LeftButton)
         DragActive = true;
     DragOffset = pointerTwips().y() - m_top;
@@ -163,17 +160,17 @@ void frmmain::picDraw_MouseMove()
 
 void frmmain::picDraw_MouseUp()
 {
-    barState().FastScroll = false;
+    m_ticker.barState().FastScroll = false;
     DragActive = false;
     picDraw->setCursor(Qt::ArrowCursor);
 }
 
-void frmmain::picDraw_DblClick() { unloadBar(); }
+void frmmain::picDraw_DblClick() { m_ticker.unloadBar(); }
 
 void frmmain::imglogo_MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        barState().FastScroll = true;
+        m_ticker.barState().FastScroll = true;
 }
 
 void frmmain::imglogo_MouseMove() { resumeUnlessPaused(); }
@@ -181,14 +178,14 @@ void frmmain::imglogo_MouseMove() { resumeUnlessPaused(); }
 // Any release ends fast scrolling and a drag, whatever control got the press.
 void frmmain::Label_MouseUp()
 {
-    barState().FastScroll = false;
+    m_ticker.barState().FastScroll = false;
     DragActive = false;
 }
 
 void frmmain::Label1_MouseDown(int index, Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton) {
-        barState().FastScroll = true;
+        m_ticker.barState().FastScroll = true;
         return;
     }
     // The fetch messages and the custom prompt carry no link of their own.
@@ -203,7 +200,7 @@ void frmmain::Label1_MouseMove(int index)
     if (settings().mfMousestop)
         setScrollInterval(0);
     if (m_content == StripContent::Items && settings().mfMouseDisp)
-        loadPopup().Prepare(*this, index, pointerTwips().x());
+        m_ticker.loadPopup().Prepare(*this, index, pointerTwips().x());
 }
 
 // --- panels ---
@@ -237,7 +234,7 @@ void frmmain::LeaveBar()
     if (TitleHovered) {
         resumeUnlessPaused();
         dismissPopup();
-        if (frmDescrip* popup = loadedPopup()) {
+        if (frmDescrip* popup = m_ticker.loadedPopup()) {
             popup->ClearSummary();
             popup->ParkTails();
         }
@@ -255,17 +252,17 @@ void frmmain::Timer3_Timer()
     const QPoint pointer = pointerTwips();
     if (pointer.y() < m_top || pointer.y() > m_top + m_height)
         LeaveBar();
-    if (!clickThroughChecked())
+    if (!m_ticker.clickThroughChecked())
         return;
     if (pointer.y() > m_top && (pointer.x() > leftOf(Pict2) + 100 || pointer.x() < widthOf(Pict1) - 100)) {
-        SetClickThrough(1);
+        m_ticker.SetClickThrough(1);
     } else {
-        SetClickThrough(0);
+        m_ticker.SetClickThrough(0);
         LeaveBar();
     }
 }
 
-void frmmain::Timer5_Timer() { SummaryFade(*this); }
+void frmmain::Timer5_Timer() { m_ticker.SummaryFade(*this); }
 
 // --- buttons ---
 
@@ -283,7 +280,7 @@ void frmmain::ImgZ_Click()
     setScrollInterval(0);
 }
 
-void frmmain::ImgM_Click() { unloadBar(); }
+void frmmain::ImgM_Click() { m_ticker.unloadBar(); }
 
 void frmmain::ImgQ_Click()
 {
@@ -309,9 +306,9 @@ void frmmain::ImgH_Click()
     Timer1_Timer(); // a jump past the last title ends the pass at once
 }
 
-void frmmain::ImgL_Click() { Q_EMIT barRequests().feedEditorRequested(); }
+void frmmain::ImgL_Click() { Q_EMIT m_ticker.feedEditorRequested(); }
 
-void frmmain::ImgC_Click() { Q_EMIT barRequests().settingsRequested(); }
+void frmmain::ImgC_Click() { Q_EMIT m_ticker.settingsRequested(); }
 
 // The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
 // the feed NextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
@@ -328,7 +325,7 @@ void frmmain::endCurrentPass()
 
 void frmmain::ImgS_Click()
 {
-    BarState& bar = barState();
+    BarState& bar = m_ticker.barState();
     if (bar.NextFeedIndex <= 1)
         return;
     bar.NextFeedIndex = qint16(bar.NextFeedIndex - 2);
@@ -338,7 +335,7 @@ void frmmain::ImgS_Click()
 
 void frmmain::ImgX_Click()
 {
-    BarState& bar = barState();
+    BarState& bar = m_ticker.barState();
     if (bar.NextFeedIndex > feedLists().FeedUrls.size() - 1)
         bar.NextFeedIndex = 0;
     endCurrentPass();

@@ -5,9 +5,8 @@
 #include "core/FeedList.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
-#include "ticker/BarState.h"
+#include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/clsGradient.h"
 
@@ -37,7 +36,7 @@ void frmmain::Timer1_Timer()
 
 void frmmain::MoveStep()
 {
-    const qint32 step = settings().mfSpeed * (barState().FastScroll ? 8 : 1);
+    const qint32 step = settings().mfSpeed * (m_ticker.barState().FastScroll ? 8 : 1);
     picDraw->setStripLeft(picDraw->stripLeft() - step);
 }
 
@@ -66,7 +65,7 @@ void frmmain::RebaseStrip()
 void frmmain::EndPass()
 {
     const FeedLists& feeds = feedLists();
-    BarState& bar = barState();
+    BarState& bar = m_ticker.barState();
     RuntimeState& st = state();
     SettingsRecord& s = settings();
 
@@ -154,8 +153,8 @@ void frmmain::LayoutCustomPrompt()
 // A close by round or time count takes the popup along, whether or not the bar fades out first.
 void frmmain::closeWithPopup()
 {
-    unloadBar();
-    unloadPopup();
+    m_ticker.unloadBar();
+    m_ticker.unloadPopup();
 }
 
 void frmmain::Timer2_Timer()

@@ -4,7 +4,7 @@
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "tray/frmTrayI.h"
 
 #include <QDateTime>
@@ -38,7 +38,7 @@ void frmTrayI::Timer2_Timer()
     if (!due) {
         st.ScheduleArmed = true;
     } else if (st.ScheduleArmed) {
-        showBar();
+        m_ticker.showBar();
         st.ScheduleArmed = false;
     }
 }

@@ -5,14 +5,11 @@
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
 #include "platform/Platform.h"
-#include "ticker/BarRequests.h"
-#include "ticker/Fades.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmmain.h"
 
 #include <QCloseEvent>
 #include <QMenu>
-#include <QPointer>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -27,8 +24,6 @@ static void initTrayResources()
 }
 
 namespace {
-
-QPointer<frmTrayI> host;
 
 const QString ShowCaption = QStringLiteral("显示新闻(&S)");
 const QString HideCaption = QStringLiteral("隐藏新闻(&S)");
@@ -50,7 +45,7 @@ QString autostartData()
     return platform::autostartCommand(seams::programFile(QStringLiteral("quorvalen")), QStringLiteral("/start"));
 }
 
-frmTrayI::frmTrayI()
+frmTrayI::frmTrayI(Ticker& ticker) : m_ticker(ticker)
 {
     initTrayResources();
     setObjectName(QStringLiteral("frmTrayI"));
@@ -67,12 +62,12 @@ frmTrayI::frmTrayI()
             munshow_Click();
     });
     connect(&Timer2, &TickTimer::tick, this, &frmTrayI::Timer2_Timer);
-    connect(&Timer4, &TickTimer::tick, this, [this] { HideFade(Timer4); });
-    connect(&Timer5, &TickTimer::tick, this, [this] { CustomPromptFade(Timer5); });
-    setClickThroughSource([this] { return munyywx->isChecked(); });
+    connect(&Timer4, &TickTimer::tick, this, [this] { m_ticker.HideFade(Timer4); });
+    connect(&Timer5, &TickTimer::tick, this, [this] { m_ticker.CustomPromptFade(Timer5); });
+    m_ticker.setClickThroughSource([this] { return munyywx->isChecked(); });
 }
 
-frmTrayI::~frmTrayI() { setClickThroughSource({}); }
+frmTrayI::~frmTrayI() { m_ticker.setClickThroughSource({}); }
 
 void frmTrayI::createMenu()
 {
@@ -134,7 +129,7 @@ void frmTrayI::mnureg_Click() { Q_EMIT feedEditorRequested(); }
 void frmTrayI::munyywx_Click()
 {
     // The action has already toggled its own check mark.
-    SetClickThrough(munyywx->isChecked() ? 0 : 1);
+    m_ticker.SetClickThrough(munyywx->isChecked() ? 0 : 1);
 }
 
 void frmTrayI::mnutop_Click()
@@ -142,10 +137,10 @@ void frmTrayI::mnutop_Click()
     SettingsRecord& s = settings();
     if (s.mfOntop) {
         s.mfOntop = false;
-        unloadBar(); // it comes back without the topmost placement
+        m_ticker.unloadBar(); // it comes back without the topmost placement
     } else {
         s.mfOntop = true;
-        if (frmmain* bar = loadedBar())
+        if (frmmain* bar = m_ticker.loadedBar())
             platform::setDockStaysOnTop(bar, true);
     }
     WriteSettings({QStringLiteral("mfOntop")});
@@ -168,9 +163,8 @@ void frmTrayI::mnuExit_Click()
 {
     trayIcon->hide();
     Q_EMIT settingsCloseRequested();
-    unloadPopup();
-    unloadBar();
-    host = nullptr;
+    m_ticker.unloadPopup();
+    m_ticker.unloadBar();
     hide();
     deleteLater();
     seams::endProcess(0); // also ends a fade-out that the bar's close may have started
@@ -181,14 +175,3 @@ void frmTrayI::closeEvent(QCloseEvent* event)
     event->ignore();
     mnuExit_Click();
 }
-
-frmTrayI& loadTray()
-{
-    if (!host) {
-        host = new frmTrayI;
-        host->Load();
-    }
-    return *host;
-}
-
-frmTrayI* loadedTray() { return host; }

@@ -8,6 +8,7 @@ class QAction;
 class QMenu;
 class QSystemTrayIcon;
 class QTimer;
+class Ticker;
 
 // The hidden tray host. It lives for the whole run: it owns the notification-area icon and its menu,
 // runs the schedule on Timer2, and two of the bar's fades (HideFade on Timer4, CustomPromptFade on
@@ -16,7 +17,7 @@ class QTimer;
 class frmTrayI : public QWidget {
     Q_OBJECT
 public:
-    frmTrayI();
+    explicit frmTrayI(Ticker& ticker);
     ~frmTrayI() override;
 
     // Adds the icon (as soon as a notification area exists).
@@ -62,12 +63,9 @@ private:
     void createMenu();
     void showIconWhenPossible();
 
+    Ticker& m_ticker;
     QTimer* m_trayWatch = nullptr;
 };
-
-// The one tray host: loaded by the bar's load step on first use, never unloaded before the exit.
-frmTrayI& loadTray();
-frmTrayI* loadedTray();
 
 // The autostart entry's value name and its data: this program with "/start".
 inline constexpr const char* AutostartValueName = "quorvalen";

@@ -4,8 +4,7 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
-#include "ticker/BarState.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmmain.h"
 
 #include <QCoreApplication>
@@ -19,31 +18,30 @@ void BarTest::SetUp()
     ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
     settings().Itra = false; // most tests want the bar at once; fade tests switch it on
     state().DefaultGradientAngle = 90.0f;
-    resetBarState();
 }
 
 void BarTest::TearDown()
 {
     settings().Itra = false;
     state().TickerFadedOut = true;
-    unloadBar();
+    ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProgramTest::TearDown();
 }
 
 frmmain& BarTest::load()
 {
-    if (loadedBar()) {
+    if (ticker.loadedBar()) {
         const bool fades = settings().Itra;
         settings().Itra = false;
-        unloadBar();
+        ticker.unloadBar();
         settings().Itra = fades;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    return loadBar();
+    return ticker.loadBar();
 }
 
-frmmain& BarTest::bar() { return loadedBar() ? *loadedBar() : load(); }
+frmmain& BarTest::bar() { return ticker.loadedBar() ? *ticker.loadedBar() : load(); }
 
 void BarTest::endPassAndWait()
 {
@@ -65,9 +63,9 @@ void BarTest::setFeeds(const QStringList& paths)
 
 int BarTest::ticksUntilPassEnds(int limit)
 {
-    const qint16 before = barState().NextFeedIndex;
+    const qint16 before = ticker.barState().NextFeedIndex;
     int ticks = 0;
-    while (ticks < limit && loadedBar() && barState().NextFeedIndex == before) {
+    while (ticks < limit && ticker.loadedBar() && ticker.barState().NextFeedIndex == before) {
         bar().Timer1_Timer();
         ++ticks;
     }

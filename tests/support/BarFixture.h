@@ -2,6 +2,7 @@
 
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
+#include "ticker/Ticker.h"
 
 #include <QByteArray>
 
@@ -28,4 +29,6 @@ protected:
     static QByteArray rss(int count);
 
     TestHttpServer server;
+    // The owner of the bar under test: fresh for each test, so nothing the bar remembers leaks into the next.
+    Ticker ticker;
 };

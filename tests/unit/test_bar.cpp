@@ -1,9 +1,8 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "ticker/BarState.h"
+#include "ticker/Ticker.h"
 #include "feeds/FeedReader.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
@@ -71,17 +70,17 @@ TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
     state().TickerAlpha = 30;
     state().TickerFadedOut = false;
     state().CustomPromptActive = true;
-    unloadBar();
-    ASSERT_NE(loadedBar(), nullptr); // the close became a fade-out
+    ticker.unloadBar();
+    ASSERT_NE(ticker.loadedBar(), nullptr); // the close became a fade-out
     EXPECT_FALSE(state().TickerShown);
     EXPECT_FALSE(state().CustomPromptActive);
-    unloadBar(); // a second close during the fade-out is again refused
-    ASSERT_NE(loadedBar(), nullptr);
+    ticker.unloadBar(); // a second close during the fade-out is again refused
+    ASSERT_NE(ticker.loadedBar(), nullptr);
     bar().Timer4_Timer();
     bar().Timer4_Timer();
     EXPECT_EQ(state().TickerAlpha, 10);
     bar().Timer4_Timer();
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(state().TickerFadedOut);
     EXPECT_EQ(state().TickerAlpha, 0);
 }
@@ -90,8 +89,8 @@ TEST_F(BarLoadTest, CloseWithoutFadesEndsThePromptAtOnce)
 {
     load();
     state().CustomPromptActive = true;
-    unloadBar();
-    EXPECT_EQ(loadedBar(), nullptr);
+    ticker.unloadBar();
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_FALSE(state().CustomPromptActive);
 }
 
@@ -107,10 +106,10 @@ TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
 {
     load();
-    const clsGradient* painter = barState().BarPainter.get();
+    const clsGradient* painter = ticker.barState().BarPainter.get();
     state().GradientColor1 = 0x123456; // a scheme preview changes the shared colours
     load();
-    EXPECT_EQ(barState().BarPainter.get(), painter);
+    EXPECT_EQ(ticker.barState().BarPainter.get(), painter);
     EXPECT_EQ(state().GradientColor1, 0x123456);
 }
 
@@ -118,7 +117,7 @@ TEST_F(BarLoadTest, BackgroundIsTheGradient)
 {
     settings().Color1 = 0x0000FF; // red at the bottom
     settings().Color2 = 0xFF0000; // blue at the top
-    barState().BarPainter.reset();
+    ticker.barState().BarPainter.reset();
     load();
     const QImage strip = bar().picDraw->grab().toImage();
     const QColor bottom = strip.pixelColor(strip.width() / 2, strip.height() - 1);
@@ -170,7 +169,7 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
         EXPECT_EQ(s[i].Caption, t[i].Caption);
         EXPECT_EQ(logos[i].Left, t[i].Left - 2000);
         EXPECT_EQ(state().ItemLinks[i], QStringLiteral("http://link/%1").arg(i));
-        EXPECT_EQ(barState().ItemPictureNumbers[i], 41);
+        EXPECT_EQ(ticker.barState().ItemPictureNumbers[i], 41);
         width += t[i].Width + 2 * screen;
     }
     EXPECT_EQ(bar().picDraw->stripWidth(), width);
@@ -216,11 +215,11 @@ TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
     QSignalSpy received(&server, &TestHttpServer::requestReceived);
     bar().EndPass();
     ASSERT_TRUE(received.wait(5000));
-    unloadBar();
+    ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
 // A feed slower than a pass: the pass waits for it instead of giving it up, and its first title

@@ -2,8 +2,7 @@
 #include "core/Settings.h"
 #include "core/TickTimer.h"
 #include "support/BarFixture.h"
-#include "ticker/Fades.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
@@ -15,11 +14,11 @@ namespace {
 class FadeTest : public BarTest {
 protected:
     // Runs a fade's ticks until it stops itself; returns how many ticks that took.
-    int runUntilStopped(void (*fade)(TickTimer&), int limit = 1000)
+    int runUntilStopped(void (Ticker::*fade)(TickTimer&), int limit = 1000)
     {
         int ticks = 0;
         while (timer.isEnabled() && ticks < limit) {
-            fade(timer);
+            (ticker.*fade)(timer);
             ++ticks;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -37,11 +36,11 @@ TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
     state().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
     state().TickerShown = false;
     for (int tick = 1; tick <= 19; ++tick)
-        HideFade(timer);
+        ticker.HideFade(timer);
     EXPECT_EQ(state().TickerAlpha, 10);
-    EXPECT_NE(loadedBar(), nullptr);
-    HideFade(timer);
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_NE(ticker.loadedBar(), nullptr);
+    ticker.HideFade(timer);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(state().TickerFadedOut);
     EXPECT_FALSE(timer.isEnabled());
 }
@@ -49,9 +48,9 @@ TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
 TEST_F(FadeTest, HideFadeShowsTheBarWhenItIsWanted)
 {
     state().TickerShown = true;
-    EXPECT_EQ(runUntilStopped(HideFade), 1);
-    ASSERT_NE(loadedBar(), nullptr);
-    EXPECT_TRUE(loadedBar()->isVisible());
+    EXPECT_EQ(runUntilStopped(&Ticker::HideFade), 1);
+    ASSERT_NE(ticker.loadedBar(), nullptr);
+    EXPECT_TRUE(ticker.loadedBar()->isVisible());
 }
 
 TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
@@ -64,20 +63,20 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
     QPointer<frmmain> old = &bar();
 
     for (int tick = 1; tick <= 25; ++tick)
-        ReloadFade(timer);
+        ticker.ReloadFade(timer);
     EXPECT_EQ(state().TickerAlpha, 5);
     EXPECT_FALSE(old->Timer4.isEnabled()); // its own fade-in is held off
-    ReloadFade(timer);
-    EXPECT_EQ(loadedBar(), nullptr);
-    ReloadFade(timer);
-    ASSERT_NE(loadedBar(), nullptr);
-    EXPECT_NE(loadedBar(), old.data());
-    EXPECT_TRUE(loadedBar()->Timer4.isEnabled()); // the fresh bar fades in
+    ticker.ReloadFade(timer);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
+    ticker.ReloadFade(timer);
+    ASSERT_NE(ticker.loadedBar(), nullptr);
+    EXPECT_NE(ticker.loadedBar(), old.data());
+    EXPECT_TRUE(ticker.loadedBar()->Timer4.isEnabled()); // the fresh bar fades in
     EXPECT_FALSE(timer.isEnabled());
 
     // Closed again while fading in: the reload's fade-out already counts, so it goes at once.
-    unloadBar();
-    EXPECT_EQ(loadedBar(), nullptr);
+    ticker.unloadBar();
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
 TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
@@ -85,10 +84,10 @@ TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
     settings().Itra = false;
     load();
     QPointer<frmmain> old = &bar();
-    EXPECT_EQ(runUntilStopped(ReloadFade), 1);
-    ASSERT_NE(loadedBar(), nullptr);
+    EXPECT_EQ(runUntilStopped(&Ticker::ReloadFade), 1);
+    ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(old.isNull());
-    EXPECT_TRUE(loadedBar()->isVisible());
+    EXPECT_TRUE(ticker.loadedBar()->isVisible());
 }
 
 TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
@@ -96,7 +95,7 @@ TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
     settings().Itra = false;
     settings().mfNews = QStringLiteral("下午三点开会");
     load();
-    EXPECT_EQ(runUntilStopped(CustomPromptFade), 1);
+    EXPECT_EQ(runUntilStopped(&Ticker::CustomPromptFade), 1);
     EXPECT_TRUE(state().CustomPromptActive);
     bar().EndPass();
     EXPECT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("下午三点开会"));

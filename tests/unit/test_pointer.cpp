@@ -3,11 +3,9 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/BarRequests.h"
-#include "ticker/BarState.h"
+#include "ticker/Ticker.h"
 #include "feeds/FeedReader.h"
 #include "ticker/GradientPanel.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
@@ -38,7 +36,7 @@ protected:
     {
         platform::setCursorSource({});
         platform::setLinkOpener({});
-        setClickThroughSource({});
+        ticker.setClickThroughSource({});
         BarTest::TearDown();
     }
     // A point of the bar in pixels: x from its left, y from its top.
@@ -84,14 +82,14 @@ TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
 {
     endPassAndWait(); // feed /a, three titles
     bar().ImgZ_Click();
-    const qint16 next = barState().NextFeedIndex;
+    const qint16 next = ticker.barState().NextFeedIndex;
     const qint32 page = frmmain::screenWidth() - bar().Pict1->width() * 15;
     const qint32 before = bar().picDraw->stripLeft();
     bar().ImgH_Click(); // a page, then one scroll tick run at once
     EXPECT_EQ(bar().picDraw->stripLeft(), before - page - settings().mfSpeed);
-    for (int i = 0; i < 50 && barState().NextFeedIndex == next; ++i)
+    for (int i = 0; i < 50 && ticker.barState().NextFeedIndex == next; ++i)
         bar().ImgH_Click();
-    EXPECT_EQ(barState().NextFeedIndex, next + 1);
+    EXPECT_EQ(ticker.barState().NextFeedIndex, next + 1);
     EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
     EXPECT_EQ(bar().scrollInterval(), 0);
     EXPECT_TRUE(bar().isPaused());
@@ -140,11 +138,11 @@ TEST_F(PointerTest, FeedButtonsStepThroughThreeFeeds)
         load();
         for (int pass = 0; pass < c.passes; ++pass)
             bar().EndPass();
-        const qint16 before = barState().NextFeedIndex;
+        const qint16 before = ticker.barState().NextFeedIndex;
         const qint32 lastLeft = bar().picDraw->Label1.back().Left;
         c.next ? bar().ImgX_Click() : bar().ImgS_Click();
         if (!c.loaded) {
-            EXPECT_EQ(barState().NextFeedIndex, before);
+            EXPECT_EQ(ticker.barState().NextFeedIndex, before);
             EXPECT_EQ(bar().picDraw->Label1.back().Left, lastLeft);
             continue;
         }
@@ -237,7 +235,7 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
         EXPECT_EQ(bar().TitleHovered, c.hovered);
         send(QEvent::MouseButtonRelease, pointOn(c.releaseOver), c.button, Qt::NoButton);
         EXPECT_FALSE(bar().DragActive);
-        EXPECT_FALSE(barState().FastScroll);
+        EXPECT_FALSE(ticker.barState().FastScroll);
 
         const int released = bar().y();
         cursor += QPoint(0, -50);
@@ -256,10 +254,10 @@ TEST_F(PointerTest, DoubleClickClosesOnStripAndLogoButNotOnATitle)
     const StripLabel& title = bar().picDraw->Label1[0];
     const QPoint onTitle = QPoint(200 + title.Width / 30, (title.Top + title.Height / 2) / 15) - bar().picDraw->pos();
     QTest::mouseDClick(bar().picDraw, Qt::LeftButton, {}, onTitle);
-    ASSERT_NE(loadedBar(), nullptr);
+    ASSERT_NE(ticker.loadedBar(), nullptr);
 
     QTest::mouseDClick(bar().picDraw, Qt::LeftButton, {}, QPoint(bar().picDraw->width() - 2, 2));
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
 TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
@@ -286,7 +284,7 @@ TEST_F(PointerTest, MessagesAndThePromptOpenNothing)
 TEST_F(PointerTest, ClickThroughTakesThePointerOnlyNearThePanels)
 {
     bool clickThrough = true;
-    setClickThroughSource([&] { return clickThrough; });
+    ticker.setClickThroughSource([&] { return clickThrough; });
     bar().EndPass(); // lays out the panels
     bar().show();
     ASSERT_NE(bar().windowHandle(), nullptr);
@@ -337,8 +335,8 @@ TEST_F(PointerTest, PanelButtonsAskForTheEditorAndTheSettings)
 {
     int editor = 0;
     int dialog = 0;
-    QObject::connect(&barRequests(), &BarRequests::feedEditorRequested, &server, [&] { ++editor; });
-    QObject::connect(&barRequests(), &BarRequests::settingsRequested, &server, [&] { ++dialog; });
+    QObject::connect(&ticker, &Ticker::feedEditorRequested, &server, [&] { ++editor; });
+    QObject::connect(&ticker, &Ticker::settingsRequested, &server, [&] { ++dialog; });
     bar().ImgL_Click();
     bar().ImgC_Click();
     EXPECT_EQ(editor, 1);

@@ -2,10 +2,8 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/BarState.h"
-#include "ticker/Fades.h"
+#include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
-#include "ticker/TickerWindows.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
@@ -44,7 +42,7 @@ protected:
 
     void TearDown() override
     {
-        unloadPopup();
+        ticker.unloadPopup();
         platform::setLinkOpener({});
         BarTest::TearDown();
     }
@@ -52,21 +50,21 @@ protected:
     // Loads the bar afresh (with the current mfTop) and a fresh popup.
     frmmain& loadWithTitles()
     {
-        unloadPopup();
+        ticker.unloadPopup();
         frmmain& loaded = load();
         loaded.Pict1->resize(PanelWidth / 15, loaded.Pict1->height());
         loaded.picDraw->Label1.resize(4);
         for (int i = 0; i < 4; ++i) {
             loaded.picDraw->Label1[size_t(i)].Tag = i < 3 ? QStringLiteral("Summary %1").arg(i) : QString();
             state().ItemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
-            barState().ItemPictureNumbers[size_t(i)] = 7;
+            ticker.barState().ItemPictureNumbers[size_t(i)] = 7;
         }
         return loaded;
     }
 
     frmDescrip& hover(int index, qint32 x)
     {
-        frmDescrip& popup = loadPopup();
+        frmDescrip& popup = ticker.loadPopup();
         popup.Prepare(bar(), index, x);
         return popup;
     }
@@ -193,12 +191,12 @@ TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)
     frmDescrip& popup = hover(0, 0);
     EXPECT_EQ(pictureWidth(popup), 567); // colour-key mode: the .bmp set
 
-    barState().ItemPictureNumbers[1] = 8; // no such picture: the previous one stays
+    ticker.barState().ItemPictureNumbers[1] = 8; // no such picture: the previous one stays
     hover(1, 0);
     EXPECT_EQ(pictureWidth(popup), 567);
 
     settings().Itra2 = true;
-    barState().ItemPictureNumbers[2] = 7;
+    ticker.barState().ItemPictureNumbers[2] = 7;
     hover(2, 0);
     EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
 
@@ -213,7 +211,7 @@ TEST_F(PopupTest, LoadAndEveryPreparationTakeTheSummarySettings)
 {
     settings().Color4 = 0x0000FF; // red
     loadWithTitles();
-    frmDescrip& popup = loadPopup();
+    frmDescrip& popup = ticker.loadPopup();
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(popup.Label1.widget->font(), descriptionFont());
     EXPECT_EQ(popup.Label1.widget->palette().color(QPalette::WindowText), descriptionColor());
@@ -231,7 +229,7 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     frmDescrip& popup = hover(0, 0);
     std::vector<qint16> alphas;
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
-        SummaryFade(bar);
+        ticker.SummaryFade(bar);
         alphas.push_back(state().SummaryAlpha);
     }
     EXPECT_EQ(alphas, (std::vector<qint16>{30, 60, 90, 120, 150, 180, 210, 240, 255}));
@@ -242,7 +240,7 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     bar.Timer5.setEnabled(true);
     alphas.clear();
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
-        SummaryFade(bar);
+        ticker.SummaryFade(bar);
         alphas.push_back(state().SummaryAlpha);
         if (state().SummaryAlpha == 15) {
             EXPECT_NEAR(popup.windowOpacity(), 15 / 255.0, 0.01);
@@ -260,7 +258,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     frmmain& bar = loadWithTitles();
     frmDescrip& popup = hover(0, PanelWidth + 2000);
     platform::SetWindowOpacity(&popup, 20); // left over from an earlier fade
-    SummaryFade(bar);
+    ticker.SummaryFade(bar);
     EXPECT_FALSE(bar.Timer5.isEnabled());
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
@@ -270,7 +268,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     bar.TitleHovered = true;
     state().SummaryActive = false;
     bar.Timer5.setEnabled(true);
-    SummaryFade(bar);
+    ticker.SummaryFade(bar);
     EXPECT_FALSE(bar.Timer5.isEnabled());
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(popup.Image6.Top, Parked);
@@ -279,7 +277,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
 
     settings().Dtra2 = 235;
     hover(1, 0);
-    SummaryFade(bar);
+    ticker.SummaryFade(bar);
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 235 / 255.0, 0.01);
     EXPECT_TRUE(popup.mask().isEmpty());
@@ -290,22 +288,22 @@ TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
     frmmain& bar = loadWithTitles();
     bar.TitleHovered = true;
     bar.Timer5.setEnabled(true);
-    SummaryFade(bar); // hiding a popup that is not loaded
-    EXPECT_EQ(loadedPopup(), nullptr);
+    ticker.SummaryFade(bar); // hiding a popup that is not loaded
+    EXPECT_EQ(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(bar.TitleHovered);
     EXPECT_FALSE(bar.Timer5.isEnabled());
 
     state().SummaryActive = true;
-    SummaryFade(bar);
-    ASSERT_NE(loadedPopup(), nullptr);
-    EXPECT_TRUE(loadedPopup()->isVisible());
+    ticker.SummaryFade(bar);
+    ASSERT_NE(ticker.loadedPopup(), nullptr);
+    EXPECT_TRUE(ticker.loadedPopup()->isVisible());
 }
 
 TEST_F(PopupTest, TailsAndTextOpenTheTitlesLink)
 {
     frmmain& bar = loadWithTitles();
     frmDescrip& popup = hover(1, 0);
-    SummaryFade(bar);
+    ticker.SummaryFade(bar);
     QTest::mouseClick(popup.Image6.widget, Qt::LeftButton);
     QTest::mouseClick(popup.Label1.widget, Qt::LeftButton);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("http://link/1"), QStringLiteral("http://link/1")}));

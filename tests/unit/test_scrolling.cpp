@@ -2,8 +2,7 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "ticker/BarState.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
@@ -57,9 +56,9 @@ TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
     load();
     bar().EndPass();
     bar().EndPass();
-    ASSERT_NE(loadedBar(), nullptr);
+    ASSERT_NE(ticker.loadedBar(), nullptr);
     bar().EndPass(); // the third load of the feed
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
 TEST_F(ScrollTest, ClosesAfterSeconds)
@@ -70,9 +69,9 @@ TEST_F(ScrollTest, ClosesAfterSeconds)
     load();
     for (int second = 1; second <= 30; ++second)
         bar().Timer2_Timer();
-    ASSERT_NE(loadedBar(), nullptr);
+    ASSERT_NE(ticker.loadedBar(), nullptr);
     bar().Timer2_Timer();
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_EQ(state().SecondCount, 31);
 }
 
@@ -90,13 +89,13 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
             setFeeds({"/a"});
             load();
             state().TickerFadedOut = false;
-            loadPopup().show();
+            ticker.loadPopup().show();
             if (roundCount)
                 bar().EndPass();
             else
                 bar().Timer2_Timer();
-            EXPECT_EQ(loadedPopup(), nullptr);
-            EXPECT_EQ(loadedBar() != nullptr, fades); // a fading bar is unloaded at the end of its fade
+            EXPECT_EQ(ticker.loadedPopup(), nullptr);
+            EXPECT_EQ(ticker.loadedBar() != nullptr, fades); // a fading bar is unloaded at the end of its fade
             state().TickerFadedOut = true;
         }
     }
@@ -126,7 +125,7 @@ TEST_F(ScrollTest, FastScrollMovesEightSteps)
 {
     settings().mfSpeed = 4;
     load();
-    barState().FastScroll = true;
+    ticker.barState().FastScroll = true;
     bar().Timer1_Timer();
     EXPECT_EQ(bar().picDraw->stripLeft(), -30 - 32);
 }

@@ -7,8 +7,7 @@
 #include "settings/frmconfig.h"
 #include "settings/WidgetColours.h"
 #include "support/BarFixture.h"
-#include "ticker/Fades.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
@@ -63,20 +62,20 @@ protected:
     void TearDown() override
     {
         delete dialog.data();
-        settingsReloadTimer().setEnabled(false);
+        ticker.reloadTimer().setEnabled(false);
         BarTest::TearDown();
     }
 
     frmconfig& open()
     {
         delete dialog.data();
-        dialog = new frmconfig;
+        dialog = new frmconfig(ticker);
         auto preset = std::make_unique<PresetDialogs>();
         dialogs = preset.get();
         dialog->cdlColor = std::move(preset);
         return *dialog;
     }
-    bool restarting() const { return settingsReloadTimer().isEnabled(); }
+    bool restarting() { return ticker.reloadTimer().isEnabled(); }
     QString picture(const QString& relativePath) const
     {
         QImage image(40, 20, QImage::Format_RGB32);
@@ -219,12 +218,12 @@ TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
 
 TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
 {
-    openSettingsDialog();
+    openSettingsDialog(ticker);
     frmconfig* first = loadedSettingsDialog();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), "设置...");
     first->hsbSpeed->setValue(9);
-    openSettingsDialog();
+    openSettingsDialog(ticker);
     EXPECT_EQ(loadedSettingsDialog(), first);
     EXPECT_EQ(first->hsbSpeed->value(), 9);
     closeSettingsDialog();
@@ -256,7 +255,7 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
         settings().mfPsfangan = QStringLiteral("5");
         settings().Color4 = 0x123456;
         open();
-        settingsReloadTimer().setEnabled(false);
+        ticker.reloadTimer().setEnabled(false);
         dialog->OptFa_Click(c.scheme);
         EXPECT_EQ(settings().mfPsfangan, QString::number(c.scheme));
         EXPECT_EQ(state().GradientColor1, c.gradient1);
@@ -502,16 +501,16 @@ TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
 TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
 {
     load();
-    unloadBar();
+    ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ASSERT_EQ(loadedBar(), nullptr);
+    ASSERT_EQ(ticker.loadedBar(), nullptr);
     open().Command1_Click(0);
     EXPECT_FALSE(dialog->isClosed());
     ASSERT_TRUE(restarting());
     for (int tick = 0; tick < 100 && restarting(); ++tick)
-        ReloadFade(settingsReloadTimer());
-    ASSERT_NE(loadedBar(), nullptr);
-    EXPECT_TRUE(loadedBar()->isVisible());
+        ticker.ReloadFade(ticker.reloadTimer());
+    ASSERT_NE(ticker.loadedBar(), nullptr);
+    EXPECT_TRUE(ticker.loadedBar()->isVisible());
 }
 
 // Without fades the bar is rebuilt at once; the popup, loaded before, shows the new summary background
@@ -519,15 +518,15 @@ TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
 TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
 {
     settings().Itra = false;
-    loadPopup();
+    ticker.loadPopup();
     open();
     setBackColor(dialog->Picture1[2], 0xFF0000); // BGR: pure blue
     QFont font = dialog->Label2[1]->font();
     font.setPointSize(23);
     dialog->Label2[1]->setFont(font);
     dialog->Command1_Click(0);
-    ReloadFade(settingsReloadTimer());
-    frmDescrip& popup = loadPopup(); // the next hover
+    ticker.ReloadFade(ticker.reloadTimer());
+    frmDescrip& popup = ticker.loadPopup(); // the next hover
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(popup.Label1.widget->font().pointSize(), 23);
 }
@@ -541,8 +540,8 @@ TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
     open();
     dialog->Chktran2->setChecked(true);
     dialog->Command1_Click(0);
-    ASSERT_NE(loadedPopup(), nullptr);
-    EXPECT_FALSE(loadedPopup()->Image1.widget->pixmap().isNull());
+    ASSERT_NE(ticker.loadedPopup(), nullptr);
+    EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
     EXPECT_EQ(settings().mfBackpic, "kept");
 }
 

@@ -1,9 +1,11 @@
 #include "app/Startup.h"
+#include "app/Wiring.h"
 #include "core/FeedList.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/TestEnvironment.h"
+#include "ticker/Ticker.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,11 +23,14 @@ protected:
     }
     // Each test starts "its own" executable, so instance locks of earlier tests do not interfere.
     QString executable() const { return programFile(QStringLiteral("quorvalen")); }
+
+    Ticker ticker;
+    Wiring wiring{ticker};
 };
 
 TEST_F(StartupTest, WithoutArgumentShowsTheBarAndArmsTheSchedule)
 {
-    EXPECT_EQ(runStartup({}, executable()), StartupResult::ShowBar);
+    EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::ShowBar);
     EXPECT_TRUE(state().ScheduleArmed);
     EXPECT_FLOAT_EQ(state().DefaultGradientAngle, 90.0f);
     EXPECT_EQ(settings().mfSpeed, 8);
@@ -45,7 +50,7 @@ TEST_F(StartupTest, AnyArgumentStartsHiddenAndDisarmed)
     for (const auto& [arguments, expected] : cases) {
         resetState();
         state().TickerShown = true;
-        EXPECT_EQ(runStartup(arguments, executable() + QString::number(run++)), expected) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(runStartup(ticker, arguments, executable() + QString::number(run++)), expected) << qPrintable(arguments.join(' '));
         EXPECT_EQ(state().ScheduleArmed, expected == StartupResult::ShowBar);
         EXPECT_EQ(state().TickerShown, expected == StartupResult::ShowBar);
     }
@@ -54,7 +59,7 @@ TEST_F(StartupTest, AnyArgumentStartsHiddenAndDisarmed)
 TEST_F(StartupTest, SecondInstanceEndsSilently)
 {
     ASSERT_TRUE(platform::acquireSingleInstanceLock(executable()));
-    EXPECT_EQ(runStartup({}, executable()), StartupResult::Ended);
+    EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::Ended);
     EXPECT_EQ(processEnds, std::vector<int>{0});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfSpeed, 0); // nothing was read
@@ -63,7 +68,7 @@ TEST_F(StartupTest, SecondInstanceEndsSilently)
 TEST_F(StartupTest, MissingFeedListIsNoError)
 {
     QFile::remove(programFile(QStringLiteral("rss.xml")));
-    EXPECT_EQ(runStartup({}, executable()), StartupResult::ShowBar);
+    EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::ShowBar);
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QString()});
     EXPECT_EQ(feedLists().FeedNames, QStringList{QString()});
     EXPECT_TRUE(messages.empty());
@@ -72,7 +77,7 @@ TEST_F(StartupTest, MissingFeedListIsNoError)
 TEST_F(StartupTest, BrokenSettingsEndTheProcess)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfRtime", QString()}}));
-    EXPECT_EQ(runStartup({}, executable()), StartupResult::Ended);
+    EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::Ended);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
     EXPECT_EQ(processEnds, std::vector<int>{1});
@@ -98,7 +103,7 @@ TEST_F(StartupTest, LeftoversOfInterruptedSavesAreRemoved)
         writeProgramFile(name, "<NODE/>");
     QDir(folder.path()).mkdir(QStringLiteral("rss.xml.folder")); // the pattern, but not a file
 
-    EXPECT_EQ(runStartup({}, executable()), StartupResult::ShowBar);
+    EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::ShowBar);
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFileInfo::exists(programFile(name))) << qPrintable(name);
     for (const QString& name : others + QStringList{QStringLiteral("rss.xml.folder")})

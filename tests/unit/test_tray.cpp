@@ -2,8 +2,7 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/Fades.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmmain.h"
 #include "tray/frmTrayI.h"
 
@@ -20,7 +19,7 @@ protected:
     {
         BarTest::SetUp();
         qputenv("XDG_CONFIG_HOME", programFile(QStringLiteral("xdg")).toUtf8());
-        tray = new frmTrayI;
+        tray = new frmTrayI(ticker);
     }
     void TearDown() override
     {
@@ -33,10 +32,10 @@ protected:
     void runHideFade()
     {
         for (int i = 0; i < 100 && tray->Timer4.isEnabled(); ++i)
-            HideFade(tray->Timer4);
+            ticker.HideFade(tray->Timer4);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    bool barShown() { return loadedBar() && loadedBar()->isVisible(); }
+    bool barShown() { return ticker.loadedBar() && ticker.loadedBar()->isVisible(); }
 
     frmTrayI* tray = nullptr;
 };
@@ -62,13 +61,13 @@ TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
 
 TEST_F(TrayTest, ShowAndHideTwice)
 {
-    showBar();
+    ticker.showBar();
     state().TickerShown = true;
     for (int round = 0; round < 2; ++round) {
         tray->munshow_Click();
         EXPECT_FALSE(state().TickerShown);
         runHideFade();
-        EXPECT_EQ(loadedBar(), nullptr);
+        EXPECT_EQ(ticker.loadedBar(), nullptr);
         tray->munshow_Click();
         runHideFade();
         EXPECT_TRUE(barShown());
@@ -80,39 +79,39 @@ TEST_F(TrayTest, ShowAndHideTwice)
 TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
 {
     const auto fadeOut = [this] {
-        for (int i = 0; i < 100 && loadedBar(); ++i)
-            TickerFade(*loadedBar());
+        for (int i = 0; i < 100 && ticker.loadedBar(); ++i)
+            ticker.TickerFade(*ticker.loadedBar());
     };
     const std::pair<const char*, std::function<void()>> paths[] = {
-        {"close button", [] { showBar(); loadedBar()->ImgM_Click(); }},
-        {"double-click", [] { showBar(); loadedBar()->picDraw_DblClick(); }},
-        {"timed close", [] {
+        {"close button", [this] { ticker.showBar(); ticker.loadedBar()->ImgM_Click(); }},
+        {"double-click", [this] { ticker.showBar(); ticker.loadedBar()->picDraw_DblClick(); }},
+        {"timed close", [this] {
              settings().mfTimeClose = true;
              settings().mfRorT = false;
              settings().mfRtime = 1;
-             showBar();
-             for (int second = 0; second < 3 && loadedBar(); ++second)
-                 loadedBar()->Timer2_Timer();
+             ticker.showBar();
+             for (int second = 0; second < 3 && ticker.loadedBar(); ++second)
+                 ticker.loadedBar()->Timer2_Timer();
          }},
-        {"always on top off", [this] { settings().mfOntop = true; showBar(); tray->mnutop_Click(); }},
-        {"started hidden, then shown by the schedule", [] {
-             loadBar();
+        {"always on top off", [this] { settings().mfOntop = true; ticker.showBar(); tray->mnutop_Click(); }},
+        {"started hidden, then shown by the schedule", [this] {
+             ticker.loadBar();
              state().TickerShown = false;
-             showBar();
+             ticker.showBar();
          }},
-        {"close that fades out", [fadeOut] {
+        {"close that fades out", [this, fadeOut] {
              settings().Itra = true;
-             showBar();
+             ticker.showBar();
              state().TickerFadedOut = false;
-             unloadBar();
+             ticker.unloadBar();
              fadeOut();
          }},
-        {"shown again during a fade-out", [] {
+        {"shown again during a fade-out", [this] {
              settings().Itra = true;
-             showBar();
+             ticker.showBar();
              state().TickerFadedOut = false;
-             unloadBar();
-             showBar();
+             ticker.unloadBar();
+             ticker.showBar();
          }},
     };
     for (const auto& [path, run] : paths) {
@@ -125,23 +124,23 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         EXPECT_EQ(tray->munshow->text(), shown ? QStringLiteral("隐藏新闻(&S)") : QStringLiteral("显示新闻(&S)"));
         tray->munshow_Click();
         runHideFade();
-        for (int i = 0; i < 100 && loadedBar() && loadedBar()->Timer4.isEnabled(); ++i)
-            loadedBar()->Timer4_Timer();
+        for (int i = 0; i < 100 && ticker.loadedBar() && ticker.loadedBar()->Timer4.isEnabled(); ++i)
+            ticker.loadedBar()->Timer4_Timer();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(barShown(), shown); // the first command does what the caption said
 
         settings().Itra = false;
         state().TickerFadedOut = true;
         settings().mfTimeClose = false;
-        unloadBar();
+        ticker.unloadBar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 
 TEST_F(TrayTest, ClickThroughIsTheCheckMark)
 {
-    showBar();
-    const auto through = [] { return loadedBar()->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput); };
+    ticker.showBar();
+    const auto through = [this] { return ticker.loadedBar()->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput); };
     tray->munyywx->trigger();
     EXPECT_TRUE(tray->munyywx->isChecked());
     EXPECT_TRUE(through());
@@ -153,19 +152,19 @@ TEST_F(TrayTest, ClickThroughIsTheCheckMark)
 TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
 {
     settings().mfOntop = true;
-    showBar();
+    ticker.showBar();
     tray->mnutop_Click();
     EXPECT_FALSE(settings().mfOntop);
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(QString::fromUtf8(readFile(programFile(QStringLiteral("config.xml")))).contains(
         QStringLiteral("name=\"mfOntop\" Value=\"0\"")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    showBar();
-    EXPECT_FALSE(loadedBar()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ticker.showBar();
+    EXPECT_FALSE(ticker.loadedBar()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     tray->mnutop_Click();
     EXPECT_TRUE(settings().mfOntop);
-    EXPECT_TRUE(loadedBar()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(ticker.loadedBar()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(TrayTest, AlwaysOnTopWithoutConfigFileWarnsAndWritesNothing)
@@ -212,10 +211,10 @@ TEST_F(ScheduleTest, OnTheHourFiresOncePerHour)
     EXPECT_TRUE(barShown());
     EXPECT_FALSE(state().ScheduleArmed);
 
-    unloadBar();
+    ticker.unloadBar();
     at(10, 0, 31);
     tray->Timer2_Timer();
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
     at(10, 1, 0);
     tray->Timer2_Timer();
     EXPECT_TRUE(state().ScheduleArmed);
@@ -230,7 +229,7 @@ TEST_F(ScheduleTest, StartedHiddenWaitsForTheNextHour)
     state().ScheduleArmed = false; // started with "/start"
     at(10, 0, 30);
     tray->Timer2_Timer();
-    EXPECT_EQ(loadedBar(), nullptr);
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
     at(10, 1, 0);
     tray->Timer2_Timer();
     at(11, 0, 0);
@@ -245,12 +244,12 @@ TEST_F(ScheduleTest, EveryNMinutesCountsSecondsSinceTheBarWasCreated)
     for (const auto& [minutes, seconds] : periods) {
         SCOPED_TRACE(minutes);
         settings().Itra = false;
-        unloadBar();
+        ticker.unloadBar();
         settings().mfTimeAround = minutes;
         state().MinuteCount = seconds - 1;
         tray->Timer2_Timer();
         EXPECT_EQ(state().MinuteCount, seconds);
-        EXPECT_EQ(loadedBar(), nullptr);
+        EXPECT_EQ(ticker.loadedBar(), nullptr);
         EXPECT_TRUE(state().ScheduleArmed);
         tray->Timer2_Timer();
         EXPECT_TRUE(barShown()); // on the tick that reaches seconds + 1
@@ -261,7 +260,7 @@ TEST_F(ScheduleTest, ALoadedBarKeepsItsCountSoItDoesNotFireAgain)
 {
     settings().mfHourDisp = false;
     settings().mfTimeAround = 30;
-    loadBar(); // loaded but hidden, as after a start with "/start" without fading
+    ticker.loadBar(); // loaded but hidden, as after a start with "/start" without fading
     state().ScheduleArmed = true;
     state().MinuteCount = 1800;
     tray->Timer2_Timer();
@@ -284,12 +283,12 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     EXPECT_FALSE(tray->Timer5.isEnabled()); // no text, no prompt
     EXPECT_TRUE(barShown());
 
-    unloadBar();
+    ticker.unloadBar();
     state().ScheduleArmed = true;
     settings().mfNews = QStringLiteral("提示");
     tray->Timer2_Timer();
     EXPECT_TRUE(tray->Timer5.isEnabled());
-    EXPECT_EQ(loadedBar(), nullptr); // the display was not looked at
+    EXPECT_EQ(ticker.loadedBar(), nullptr); // the display was not looked at
 
     tray->Timer5.setEnabled(false);
     settings().mfTime = QStringLiteral("not a time");

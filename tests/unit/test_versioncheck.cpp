@@ -3,6 +3,7 @@
 #include "core/SettingsFile.h"
 #include "settings/VersionCheck.h"
 #include "settings/frmconfig.h"
+#include "ticker/Ticker.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 
@@ -23,7 +24,7 @@ protected:
         copyShippedFile(QStringLiteral("config.xml"));
         ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
         versioncheck::setServer(server.url(QString()).toString());
-        dialog = std::make_unique<frmconfig>();
+        dialog = std::make_unique<frmconfig>(ticker);
     }
     void TearDown() override
     {
@@ -46,6 +47,7 @@ protected:
     }
 
     TestHttpServer server;
+    Ticker ticker;
     std::unique_ptr<frmconfig> dialog;
 };
 

@@ -5,7 +5,7 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmmain.h"
 
 #include <QGuiApplication>
@@ -40,7 +40,7 @@ protected:
     xcb_window_t shownBar()
     {
         load();
-        showBar();
+        ticker.showBar();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&bar(), 10000));
         return xcb_window_t(bar().winId());
     }
@@ -73,8 +73,8 @@ TEST_F(X11BarTest, ReservedEdgeComesBackWhenTheBarCloses)
     // Even a close that turns into a fade-out gives the edge back at once.
     settings().Itra = true;
     state().TickerFadedOut = false;
-    unloadBar();
-    ASSERT_NE(loadedBar(), nullptr);
+    ticker.unloadBar();
+    ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(eventually([&] { return probe.workArea().top() == freeTop; }));
 }
 

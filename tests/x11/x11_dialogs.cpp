@@ -70,7 +70,7 @@ TEST_F(X11DialogTest, FixedSizeDialogsAskForNoMinimiseOrMaximiseButton)
     constexpr uint32_t FunctionsFlag = 1, MinimiseFunction = 8, MaximiseFunction = 16;
     constexpr uint32_t MinimiseDecoration = 32, MaximiseDecoration = 64;
     openFeedEditor();
-    openSettingsDialog();
+    openSettingsDialog(ticker);
     for (QWidget* dialog : std::initializer_list<QWidget*>{loadedFeedEditor(), loadedSettingsDialog()}) {
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));

@@ -3,8 +3,7 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/Fades.h"
-#include "ticker/TickerWindows.h"
+#include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
@@ -36,7 +35,7 @@ protected:
         platform::setLinkOpener([this](const QString& url) { opened << url; });
         platform::setCursorSource([this] { return cursor; });
         load();
-        showBar();
+        ticker.showBar();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar()));
         endPassAndWait();
         TitleStrip& strip = *bar().picDraw;
@@ -46,7 +45,7 @@ protected:
     {
         platform::setLinkOpener({});
         platform::setCursorSource({});
-        unloadPopup();
+        ticker.unloadPopup();
         BarTest::TearDown();
     }
     // Every background picture number, drawn against magenta like the shipped .bmp set.
@@ -77,8 +76,8 @@ TEST_F(X11PopupTest, ColourKeyShapesThePopup)
 {
     cursor = titleCentre();
     bar().Label1_MouseMove(0);
-    SummaryFade(bar()); // shown at once, in colour-key mode
-    frmDescrip* popup = loadedPopup();
+    ticker.SummaryFade(bar()); // shown at once, in colour-key mode
+    frmDescrip* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
     const QRect area = popup->geometry();
@@ -103,8 +102,8 @@ TEST_F(X11PopupTest, TranslucentPopupBlendsUnderACompositor)
     settings().Dtra2 = 128;
     cursor = titleCentre();
     bar().Label1_MouseMove(0);
-    SummaryFade(bar());
-    frmDescrip* popup = loadedPopup();
+    ticker.SummaryFade(bar());
+    frmDescrip* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
     // A point of the picture well below the bar: opaque it would show the picture's red of 230.

@@ -27,7 +27,7 @@ protected:
 
 TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclipped)
 {
-    openSettingsDialog();
+    openSettingsDialog(ticker);
     frmconfig* dialog = loadedSettingsDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));

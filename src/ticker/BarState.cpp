@@ -1,9 +1,0 @@
-#include "ticker/BarState.h"
-
-BarState& barState()
-{
-    static BarState s;
-    return s;
-}
-
-void resetBarState() { barState() = BarState{}; }

@@ -1,0 +1,253 @@
+#include "ticker/Ticker.h"
+
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+
+Ticker::Ticker()
+{
+    connect(&m_reloadTimer, &TickTimer::tick, this, [this] { ReloadFade(m_reloadTimer); });
+}
+
+Ticker::~Ticker()
+{
+    delete m_popup.data();
+    delete m_bar.data();
+}
+
+// --- windows ---
+
+frmmain* Ticker::loadedBar() const { return m_bar; }
+
+frmmain& Ticker::loadBar()
+{
+    if (!m_bar) {
+        m_bar = new frmmain(*this);
+        m_bar->Load();
+    }
+    return *m_bar;
+}
+
+// Whatever path shows the bar (a bar loaded hidden included), the tray's show/hide must say so.
+void Ticker::showBar()
+{
+    loadBar().show();
+    state().TickerShown = true;
+}
+
+void Ticker::unloadBar()
+{
+    if (!m_bar || !m_bar->QueryUnloadAndUnload())
+        return;
+    frmmain* closing = m_bar;
+    m_bar = nullptr;
+    closing->hide();
+    closing->deleteLater();
+}
+
+frmDescrip* Ticker::loadedPopup() const { return m_popup; }
+
+frmDescrip& Ticker::loadPopup()
+{
+    if (!m_popup) {
+        m_popup = new frmDescrip;
+        m_popup->Load();
+    }
+    return *m_popup;
+}
+
+void Ticker::unloadPopup()
+{
+    if (!m_popup)
+        return;
+    frmDescrip* closing = m_popup;
+    m_popup = nullptr;
+    closing->hide();
+    closing->deleteLater();
+}
+
+// --- click-through ---
+
+void Ticker::setClickThroughSource(std::function<bool()> source) { m_clickThroughSource = std::move(source); }
+
+bool Ticker::clickThroughChecked() const { return m_clickThroughSource && m_clickThroughSource(); }
+
+void Ticker::SetClickThrough(qint16 mode)
+{
+    if (m_bar && (mode == 0 || mode == 1))
+        platform::setInputTransparent(m_bar, mode == 0);
+}
+
+// --- the bar's fades ---
+
+void Ticker::TickerFade(frmmain& bar)
+{
+    RuntimeState& st = state();
+    const qint16 full = settings().Dtra;
+    if (st.TickerShown) {
+        st.TickerAlpha = qint16(st.TickerAlpha + 10);
+        if (st.TickerAlpha >= full) {
+            st.TickerAlpha = full;
+            st.TickerFadedOut = false;
+            bar.Timer4.setEnabled(false);
+        }
+        platform::SetWindowOpacity(&bar, st.TickerAlpha);
+        return;
+    }
+    st.TickerAlpha = qint16(st.TickerAlpha - 10);
+    if (st.TickerAlpha > 0) {
+        platform::SetWindowOpacity(&bar, st.TickerAlpha);
+        return;
+    }
+    st.TickerAlpha = 0;
+    st.TickerFadedOut = true;
+    unloadPopup();
+    unloadBar();
+    platform::trimWorkingSet();
+}
+
+// Applies TickerAlpha to the bar, if it is loaded.
+void Ticker::applyBarAlpha()
+{
+    if (m_bar)
+        platform::SetWindowOpacity(m_bar, state().TickerAlpha);
+}
+
+// The end of a fade-out: the popup and the bar go.
+void Ticker::unloadFadedBar()
+{
+    RuntimeState& st = state();
+    st.TickerAlpha = 0;
+    st.TickerFadedOut = true;
+    unloadPopup();
+    unloadBar();
+}
+
+void Ticker::HideFade(TickTimer& timer)
+{
+    RuntimeState& st = state();
+    if (st.TickerShown) {
+        showBar();
+        timer.setEnabled(false);
+        return;
+    }
+    st.TickerAlpha = qint16(st.TickerAlpha - 10);
+    if (st.TickerAlpha > 0) {
+        applyBarAlpha();
+        return;
+    }
+    unloadFadedBar();
+    timer.setEnabled(false);
+}
+
+void Ticker::ReloadFade(TickTimer& timer)
+{
+    RuntimeState& st = state();
+    if (!settings().Itra) {
+        timer.setEnabled(false);
+        unloadPopup(); // it comes back at the next hover in the new colours and fonts, as after a fade
+        unloadBar();
+        showBar();
+        return;
+    }
+    if (st.TickerAlpha <= 0) {
+        showBar();
+        timer.setEnabled(false);
+        return;
+    }
+    st.TickerAlpha = qint16(st.TickerAlpha - 10);
+    if (m_bar)
+        m_bar->Timer4.setEnabled(false); // a fade-in still running must not work against this one
+    if (st.TickerAlpha <= 0)
+        unloadFadedBar();
+    else
+        applyBarAlpha();
+}
+
+void Ticker::CustomPromptFade(TickTimer& timer)
+{
+    state().CustomPromptActive = true;
+    ReloadFade(timer);
+    // The reload's own close of the bar ends the prompt mode, as every close does; the fresh bar must
+    // show the prompt all the same.
+    state().CustomPromptActive = true;
+}
+
+// --- the summary popup's fade ---
+
+void Ticker::SummaryFade(frmmain& bar)
+{
+    if (settings().Itra2)
+        popupFadeStep(bar);
+    else
+        switchPopupAtOnce(bar);
+}
+
+// The popup has gone: its text emptied, the bar back on top of it, the titles free to be hovered.
+void Ticker::endPopupHidden(frmmain& bar, bool parkTails)
+{
+    if (m_popup) {
+        m_popup->hide();
+        m_popup->ClearSummary();
+        if (parkTails)
+            m_popup->ParkTails();
+    }
+    if (settings().mfOntop)
+        platform::setDockStaysOnTop(&bar, true);
+    bar.TitleHovered = false;
+    bar.Timer5.setEnabled(false);
+}
+
+void Ticker::popupFadeStep(frmmain& bar)
+{
+    RuntimeState& st = state();
+    const qint16 full = settings().Dtra2;
+    if (st.SummaryActive) {
+        frmDescrip& popup = loadPopup();
+        st.SummaryAlpha = qint16(st.SummaryAlpha + 30);
+        if (st.SummaryAlpha >= full) {
+            st.SummaryAlpha = full;
+            bar.Timer5.setEnabled(false);
+        }
+        // The opacity goes first, so that the popup never shows at the one it had before.
+        platform::SetWindowOpacity(&popup, st.SummaryAlpha);
+        popup.show();
+        return;
+    }
+    st.SummaryAlpha = qint16(st.SummaryAlpha - 30);
+    if (st.SummaryAlpha > 0) {
+        platform::SetWindowOpacity(m_popup, st.SummaryAlpha);
+        return;
+    }
+    st.SummaryAlpha = 0;
+    endPopupHidden(bar, false);
+}
+
+void Ticker::switchPopupAtOnce(frmmain& bar)
+{
+    if (!state().SummaryActive) {
+        endPopupHidden(bar, true);
+        return;
+    }
+    bar.Timer5.setEnabled(false);
+    frmDescrip& popup = loadPopup();
+    const qint16 full = settings().Dtra2;
+    if (full == 255) {
+        popup.show(); // the colour key is cut from what the shown popup renders
+        SetPopupColorKey();
+        return;
+    }
+    platform::SetWindowOpacity(&popup, full);
+    popup.show();
+}
+
+void Ticker::SetPopupColorKey()
+{
+    if (!m_popup)
+        return;
+    // A colour key leaves no room for translucency: whatever opacity a fade left goes.
+    platform::SetWindowOpacity(m_popup, 255);
+    platform::applyMagentaColorKey(m_popup);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include "core/TickTimer.h"
+#include "ticker/BarState.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QtGlobal>
+#include <functional>
+
+class frmDescrip;
+class frmmain;
+
+// The one owner of the ticker: it loads, shows and unloads the bar and its summary popup, keeps what
+// the bar remembers across its unloads, and runs the fades on its windows' timers. The application
+// owns it and hands it by reference to the tray, the settings dialog and the feed editor, so every
+// part of the program sees the same bar.
+class Ticker : public QObject {
+    Q_OBJECT
+public:
+    Ticker();
+    // Frees the windows still loaded.
+    ~Ticker() override;
+
+    // --- windows ---
+    // The loaded bar, or nullptr.
+    frmmain* loadedBar() const;
+    // The bar, loading it (its load step runs) when it is not loaded.
+    frmmain& loadBar();
+    // Loads the bar when needed and shows it.
+    void showBar();
+    // A close request for the bar. It may turn into a fade-out, which unloads the bar when it ends;
+    // otherwise the bar is unloaded now (and deleted once control returns to the event loop).
+    void unloadBar();
+    // The summary popup, loaded on the first hover and unloaded with the bar.
+    frmDescrip* loadedPopup() const;
+    frmDescrip& loadPopup();
+    // Hides the popup and frees it once control returns to the event loop; nothing when it is not loaded.
+    void unloadPopup();
+
+    // What the bar keeps across its unloads and reloads.
+    BarState& barState() { return m_state; }
+
+    // --- click-through ---
+    // Its only record is the check mark of the tray menu's entry, which installs the source; until
+    // then the mode is off.
+    void setClickThroughSource(std::function<bool()> source);
+    bool clickThroughChecked() const;
+    // On the loaded bar: mode 0 lets every pointer action through to the windows below, mode 1 takes
+    // the pointer again; other modes, or no loaded bar, do nothing.
+    void SetClickThrough(qint16 mode);
+
+    // --- fades (they step TickerAlpha and SummaryAlpha and stop by disabling their own timer) ---
+    // One tick of the bar's own fade (its Timer4): towards Dtra while TickerShown, towards 0
+    // otherwise; at 0 the bar is unloaded and freed memory is given back to the system.
+    void TickerFade(frmmain& bar);
+    // One tick of the summary popup's fade (the bar's Timer5): shows the popup while SummaryActive,
+    // hides it otherwise, stepping SummaryAlpha by 30 when the popup fades (Itra2), at once when not.
+    void SummaryFade(frmmain& bar);
+    // The tray's show/hide (its Timer4): shows the bar while TickerShown, otherwise fades it out by
+    // 10 a tick and unloads it at 0.
+    void HideFade(TickTimer& timer);
+    // The restart of the bar (reloadTimer): fades the bar out from TickerAlpha, holding off the bar's
+    // own fade, unloads it at 0 and shows it afresh on the next tick; without fading it reloads the
+    // bar at once. It always ends with the bar shown.
+    void ReloadFade(TickTimer& timer);
+    // The schedule's custom prompt (the tray's Timer5): ReloadFade with CustomPromptActive set, so
+    // the fresh bar scrolls the prompt.
+    void CustomPromptFade(TickTimer& timer);
+    // Shows the loaded popup fully opaque with its magenta pixels cut out; nothing when it is not loaded.
+    void SetPopupColorKey();
+
+    // The timer of ReloadFade, which the settings dialog starts to restart the bar; it outlives the
+    // dialog, since a restart started by Save runs on after it closed.
+    TickTimer& reloadTimer() { return m_reloadTimer; }
+
+Q_SIGNALS:
+    // What the bar asks of the windows above it, which live in libraries that build on this one.
+    void feedEditorRequested();
+    void settingsRequested();
+    // The bar's load step loads the tray host (once; later loads find it there).
+    void trayHostRequested();
+
+private:
+    void applyBarAlpha();
+    void unloadFadedBar();
+    void popupFadeStep(frmmain& bar);
+    void switchPopupAtOnce(frmmain& bar);
+    void endPopupHidden(frmmain& bar, bool parkTails);
+
+    QPointer<frmmain> m_bar;
+    QPointer<frmDescrip> m_popup;
+    BarState m_state;
+    std::function<bool()> m_clickThroughSource;
+    TickTimer m_reloadTimer{10, false};
+};
