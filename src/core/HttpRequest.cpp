@@ -1,6 +1,7 @@
 #include "core/HttpRequest.h"
 
 #include "core/TextDecoding.h"
+#include "core/Version.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -105,7 +106,7 @@ QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs, const 
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(UserAgent));
+    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(UserAgentName) + ProgramVersion);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setTransferTimeout(std::max(1, deadlineMs));

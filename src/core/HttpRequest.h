@@ -25,7 +25,8 @@ class HttpRequest : public QObject {
 public:
     static constexpr qint64 MaxBodyBytes = 16 * 1024 * 1024;
     static constexpr int MaxRedirects = 10;
-    static constexpr const char* UserAgent = "quorvalen/9.34";
+    // Requests name the program as this, followed by its version.
+    static constexpr const char* UserAgentName = "quorvalen/";
 
     using Header = std::pair<QByteArray, QByteArray>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Version.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -9,7 +11,7 @@
 namespace versioncheck {
 
 // The version this program compares with the offered ones.
-inline constexpr double OwnVersion = 9.34;
+inline constexpr double OwnVersion = ProgramVersionNumber;
 inline constexpr int DeadlineMs = 10000;
 
 // The version document on the update server; tests point the server at a local one.
