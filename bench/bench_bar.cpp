@@ -3,29 +3,19 @@
 //                     scroll ticks while that feed drips in over 10 s;
 //   bench_bar memory: peak resident memory once the bar has scrolled the first screen of that feed.
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
+#include "BarHarness.h"
 #include "BenchFeed.h"
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Seams.h"
 #include "core/Settings.h"
-#include "core/SettingsFile.h"
-#include "platform/Platform.h"
 #include "support/TestHttpServer.h"
 #include "ticker/Ticker.h"
 #include "feeds/FeedReader.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
+#include <QTimer>
 #include <vector>
 
 namespace {
@@ -34,67 +24,6 @@ constexpr int Items = 300;
 constexpr int Runs = 9;
 constexpr int DripMs = 10000;
 constexpr int DripIntervalMs = 100;
-constexpr qint32 FirstTitleLead = 7365; // where the bar puts the first title, beyond the right edge
-
-void print(const char* name, double value)
-{
-    std::printf("%s %.1f\n", name, value);
-    std::fflush(stdout);
-}
-
-[[noreturn]] void fail(const char* what)
-{
-    std::fprintf(stderr, "bench_bar: %s\n", what);
-    std::exit(1);
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// A private program folder with the staged settings and logos, so the bar can write its files freely.
-void stageProgramFolder(const QString& folder)
-{
-    const QDir app(QStringLiteral(QUORVALEN_APP_DIR));
-    QFile::copy(app.filePath(ConfigFileName), folder + u'/' + ConfigFileName);
-    QDir(folder).mkdir(QStringLiteral("logo"));
-    for (const QString& logo : QDir(app.filePath(QStringLiteral("logo"))).entryList(QDir::Files))
-        QFile::copy(app.filePath(QStringLiteral("logo/") + logo), folder + QStringLiteral("/logo/") + logo);
-    seams::setProgramFolder(folder);
-    if (!LoadSettings(seams::programFile(ConfigFileName)))
-        fail("the staged config.xml could not be read");
-    settings().Itra = false; // the bar at once, without its fade-in
-    state().DefaultGradientAngle = 90.0f;
-}
-
-// The feed at url as the only checked feed.
-void useFeed(frmmain& bar, const QUrl& url)
-{
-    feedLists() = FeedLists{{url.toString()}, {QStringLiteral("Bench")}, {QStringLiteral("Bench")}};
-    bar.ticker().barState().NextFeedIndex = 0;
-}
-
-// Ends the pass and waits until the fetched feed is on the strip.
-void endPassAndWait(frmmain& bar, int timeoutMs)
-{
-    QSignalSpy laidOut(&bar, &frmmain::stripLaidOut);
-    bar.EndPass();
-    if (!laidOut.wait(timeoutMs))
-        fail("the feed never reached the strip");
-    if (bar.picDraw->Label1.size() != size_t(Items))
-        fail("the strip does not show the benchmark feed");
-}
-
-frmmain& shownBar(Ticker& ticker)
-{
-    ticker.showBar();
-    frmmain& bar = *ticker.loadedBar();
-    if (!QTest::qWaitForWindowExposed(&bar))
-        fail("the bar was never exposed");
-    return bar;
-}
 
 void timeParse(const QByteArray& feed)
 {
@@ -117,19 +46,22 @@ void timeFetchAndLayout(frmmain& bar, TestHttpServer& server)
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        endPassAndWait(bar, 10000);
+        endPassAndWait(bar, 10000, Items);
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
     print("fetch_and_layout_300_items_ms", median(ms));
 }
 
-// Records the longest gap between two scroll ticks, and apart from it the gap that spans the moment
-// the fetched feed lands on the strip (parse and layout run on this thread).
+// Records the longest gap between two ticks of a 10 ms probe timer, which stands for a scroll timer
+// that ticks every 10 ms (the scroll timer itself sleeps through ticks that move no pixel), and apart
+// from it the gap that spans the moment the fetched feed lands on the strip.
 class TickGaps {
 public:
     explicit TickGaps(frmmain& bar)
     {
-        QObject::connect(&bar.Timer1, &TickTimer::tick, &bar, [this] { onTick(); });
+        m_probe.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_probe, &QTimer::timeout, &bar, [this] { onTick(); });
+        m_probe.start(10);
         QObject::connect(&bar, &frmmain::stripLaidOut, &bar, [this] { m_laidOut = true; });
     }
     void restart() { m_longestNs = 0, m_atLayoutNs = 0, m_laidOut = false, m_last.invalidate(); }
@@ -149,6 +81,7 @@ private:
         }
         m_last.start();
     }
+    QTimer m_probe;
     QElapsedTimer m_last;
     qint64 m_longestNs = 0;
     qint64 m_atLayoutNs = 0;
@@ -165,7 +98,7 @@ void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& fee
     server.route("GET", "/drip", TestHttpServer::Response::ok(feed, "application/rss+xml").dripped(chunk, DripIntervalMs));
     useFeed(bar, server.url(QStringLiteral("/drip")));
     gaps.restart();
-    endPassAndWait(bar, DripMs + 20000);
+    endPassAndWait(bar, DripMs + 20000, Items);
     QTest::qWait(1000); // the freshly laid-out strip starts scrolling
     print("tick_gap_max_during_fetch_ms", gaps.longestMs());
     print("tick_gap_max_before_layout_ms", gaps.longestBeforeLayoutMs());
@@ -186,7 +119,7 @@ double peakRssMiB()
 void measureMemory(frmmain& bar, TestHttpServer& server)
 {
     useFeed(bar, server.url(QStringLiteral("/feed")));
-    endPassAndWait(bar, 10000);
+    endPassAndWait(bar, 10000, Items);
     bar.ticker().barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
     const qint32 firstScreen = frmmain::screenWidth() + FirstTitleLead;
     QElapsedTimer timer;
@@ -203,12 +136,7 @@ void measureMemory(frmmain& bar, TestHttpServer& server)
 
 int main(int argc, char** argv)
 {
-    platform::configureDisplayConnection(); // as the program does
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::installDesktopServices();
-    QTemporaryDir folder;
-    stageProgramFolder(folder.path());
+    BenchApplication app(argc, argv);
 
     const QByteArray feed = benchFeed(Items);
     TestHttpServer server;

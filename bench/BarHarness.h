@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <vector>
+
+class Ticker;
+class frmmain;
+
+// What the bar benchmarks share: printing figures, a staged program folder, a bar on screen that
+// scrolls one local feed, and the CPU time of processes.
+
+// Prints one "name value" line.
+void print(const char* name, double value);
+[[noreturn]] void fail(const char* what);
+double median(std::vector<double> values);
+// The value below which the fraction p (0..1) of values lie.
+double percentile(std::vector<double> values, double p);
+
+// A private program folder with the staged settings and logos, so the bar can write its files freely.
+void stageProgramFolder(const QString& folder);
+// The feed at url as the only checked feed.
+void useFeed(frmmain& bar, const QUrl& url);
+// Ends the pass and waits until the fetched feed, of items titles, is on the strip.
+void endPassAndWait(frmmain& bar, int timeoutMs, int items);
+frmmain& shownBar(Ticker& ticker);
+
+// User plus system CPU seconds used so far by the process pid (0: this process, all its threads).
+double cpuSeconds(int pid = 0);

@@ -1,0 +1,137 @@
+// Figures of the scrolling bar on a real X display, one "name value" line each:
+//   bench_scroll pacing:    how evenly the strip moves at speed 8: the 99th percentile of the
+//                           deviation of each whole-pixel step, as painted, from the moment of the
+//                           scroll tick that made it due;
+//   bench_scroll paused PID: the CPU share of this process plus the X server PID while the pointer
+//                           rests on a title, the strip stopped and the summary popup shown.
+#include "BarHarness.h"
+#include "BenchFeed.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "support/TestHttpServer.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+constexpr int Items = 300;
+constexpr int Speed = 8;
+constexpr int TickMs = 10;
+constexpr int PacingMs = 10000;
+constexpr int PausedMs = 20000;
+
+// Records, at each paint of the strip that shows a new whole-pixel offset, how far the paint came
+// after the scroll tick that made the step due (ticks counted from the first recorded step).
+class StepRecorder : public QObject {
+public:
+    explicit StepRecorder(TitleStrip& strip) : m_strip(strip) { strip.installEventFilter(this); }
+    std::vector<double> deviationsMs() const
+    {
+        std::vector<double> d = m_lateMs;
+        const double typical = median(d);
+        for (double& x : d)
+            x = std::abs(x - typical);
+        return d;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const int offset = twipsToPixels(m_strip.stripLeft());
+        if (event->type() != QEvent::Paint || offset == m_offset)
+            return false;
+        m_offset = offset;
+        if (!m_clock.isValid()) {
+            m_clock.start();
+            m_firstLeft = m_strip.stripLeft();
+        }
+        const double ticks = double(m_firstLeft - m_strip.stripLeft()) / Speed;
+        m_lateMs.push_back(m_clock.nsecsElapsed() / 1e6 - ticks * TickMs);
+        return false;
+    }
+
+private:
+    TitleStrip& m_strip;
+    QElapsedTimer m_clock;
+    qint32 m_firstLeft = 0;
+    int m_offset = 0;
+    std::vector<double> m_lateMs;
+};
+
+void measurePacing(frmmain& bar)
+{
+    QTest::qWait(1000);
+    StepRecorder steps(*bar.picDraw);
+    QTest::qWait(PacingMs);
+    print("pacing_p99_ms", percentile(steps.deviationsMs(), 0.99));
+}
+
+// Rests the pointer on the first title once it is well inside the bar.
+void hoverFirstTitle(frmmain& bar)
+{
+    const TitleStrip& strip = *bar.picDraw;
+    const auto titleX = [&] { return twipsToPixels(strip.stripLeft() + strip.Label1[0].Left) - strip.x(); };
+    QElapsedTimer waited;
+    waited.start();
+    while (titleX() > strip.width() / 2 && waited.elapsed() < 60000)
+        QTest::qWait(50);
+    const QPoint onTitle = bar.geometry().topLeft() + strip.pos() + QPoint(titleX() + 5, strip.height() / 2);
+    platform::setCursorSource([onTitle] { return onTitle; });
+    bar.Label1_MouseMove(0);
+    if (bar.scrollInterval() != 0)
+        fail("resting on a title did not stop the strip");
+}
+
+void measurePaused(frmmain& bar, int xServerPid)
+{
+    hoverFirstTitle(bar);
+    QTest::qWait(3000); // the popup fades in
+    const frmDescrip* popup = bar.ticker().loadedPopup();
+    if (!popup || !popup->isVisible())
+        fail("the summary popup is not shown");
+    QElapsedTimer clock;
+    clock.start();
+    const double before = cpuSeconds() + cpuSeconds(xServerPid);
+    QTest::qWait(PausedMs);
+    const double used = cpuSeconds() + cpuSeconds(xServerPid) - before;
+    print("cpu_paused_percent", 100.0 * used / (clock.nsecsElapsed() / 1e9));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    platform::configureDisplayConnection(); // as the program does
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::installDesktopServices();
+    QTemporaryDir folder;
+    stageProgramFolder(folder.path());
+    settings().mfSpeed = Speed;
+
+    TestHttpServer server;
+    server.route("POST", "/feed", TestHttpServer::Response::ok({}));
+    server.route("GET", "/feed", TestHttpServer::Response::ok(benchFeed(Items), "application/rss+xml"));
+    Ticker ticker;
+    frmmain& bar = shownBar(ticker);
+    useFeed(bar, server.url(QStringLiteral("/feed")));
+    endPassAndWait(bar, 10000, Items);
+
+    const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
+    if (mode == "pacing")
+        measurePacing(bar);
+    else if (mode == "paused" && argc > 2)
+        measurePaused(bar, QByteArray(argv[2]).toInt());
+    else
+        fail("usage: bench_scroll pacing | paused X_SERVER_PID");
+    ticker.unloadBar();
+    return 0;
+}
