@@ -5,6 +5,7 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
+#include "platform/Platform.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
@@ -38,6 +39,14 @@ double percentile(std::vector<double> values, double p)
         fail("no samples");
     std::sort(values.begin(), values.end());
     return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
+}
+
+BenchApplication::BenchApplication(int& argc, char** argv)
+    : QApplication((platform::configureDisplayConnection(), argc), argv)
+{
+    setQuitOnLastWindowClosed(false);
+    platform::installDesktopServices();
+    stageProgramFolder(m_folder.path());
 }
 
 void stageProgramFolder(const QString& folder)

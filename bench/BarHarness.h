@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <vector>
 
@@ -16,6 +18,16 @@ void print(const char* name, double value);
 double median(std::vector<double> values);
 // The value below which the fraction p (0..1) of values lie.
 double percentile(std::vector<double> values, double p);
+
+// The application of a bar benchmark: the display connection as the program makes it, the desktop
+// services, and the staged program folder below.
+class BenchApplication : public QApplication {
+public:
+    BenchApplication(int& argc, char** argv);
+
+private:
+    QTemporaryDir m_folder;
+};
 
 // A private program folder with the staged settings and logos, so the bar can write its files freely.
 void stageProgramFolder(const QString& folder);

@@ -14,9 +14,7 @@
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 
@@ -109,12 +107,7 @@ void measurePaused(frmmain& bar, int xServerPid)
 
 int main(int argc, char** argv)
 {
-    platform::configureDisplayConnection(); // as the program does
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    platform::installDesktopServices();
-    QTemporaryDir folder;
-    stageProgramFolder(folder.path());
+    BenchApplication app(argc, argv);
     settings().mfSpeed = Speed;
 
     TestHttpServer server;

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/TickSchedule.h"
+
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <functional>
 
 // A window timer with an interval and an enabled switch: it ticks every interval while it is enabled
 // and its interval is above 0. Tests switch all tick timers to manual driving, so that nothing ticks
@@ -19,6 +23,11 @@ public:
     // Enabled with an interval above 0: the timer is running.
     bool isRunning() const { return m_enabled && m_interval > 0; }
 
+    // A paced timer wakes only for the ticks that matter: after each wake it asks ticksUntilDue how
+    // many ticks from now the next one is that changes something, sleeps until that tick falls due
+    // and then ticks once for every tick due, so the count of ticks over time stays the same.
+    void setPacing(std::function<int()> ticksUntilDue);
+
     static void setManualDriving(bool manual);
 
 Q_SIGNALS:
@@ -26,8 +35,15 @@ Q_SIGNALS:
 
 private:
     void apply();
+    void onTimeout();
+    void wakeForTick(int ticksAhead);
 
     QTimer m_timer;
+    std::function<int()> m_ticksUntilDue;
+    QElapsedTimer m_clock;
+    TickSchedule m_schedule;
+    int m_planned = 1;
+    quint64 m_starts = 0; // counts (re)starts, so a tick handler that restarts the timer ends a catch-up
     int m_interval;
     bool m_enabled;
 };

@@ -48,6 +48,7 @@ frmmain::frmmain(Ticker& ticker) : m_ticker(ticker)
     createControls();
 
     connect(&Timer1, &TickTimer::tick, this, &frmmain::Timer1_Timer);
+    Timer1.setPacing([this] { return scrollTicksUntilVisibleChange(); });
     connect(&Timer2, &TickTimer::tick, this, &frmmain::Timer2_Timer);
     connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
     m_reader.setCache(&m_ticker.barState().Feeds);

@@ -32,6 +32,9 @@ public:
     // --- scrolling ---
     void Timer1_Timer(); // scroll tick
     void MoveStep();
+    qint32 scrollStep() const; // twips a tick
+    // Timer1 wakes only for the ticks that change what the bar shows.
+    int scrollTicksUntilVisibleChange() const;
     void RebaseStrip();
     void EndPass();
     void LayoutCustomPrompt();

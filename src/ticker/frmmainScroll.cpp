@@ -7,14 +7,13 @@
 #include "core/Settings.h"
 #include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
+#include "ticker/ScrollPacing.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/clsGradient.h"
 
 #include <QLabel>
 
 namespace {
-
-constexpr qint32 RebaseLimit = -200000;
 
 // Size and place in twips for the panel labels, which are real widgets.
 qint32 widthOf(const QWidget* w) { return w->width() * TwipsPerPixel; }
@@ -25,7 +24,7 @@ void place(QWidget* w, qint32 left, qint32 top) { w->move(twipsToPixels(left), t
 
 void frmmain::Timer1_Timer()
 {
-    if (picDraw->stripLeft() < RebaseLimit)
+    if (picDraw->stripLeft() < StripRebaseLimit)
         RebaseStrip();
     const StripLabel& last = picDraw->Label1.back();
     if (picDraw->stripLeft() + last.Left + last.Width > 0)
@@ -34,10 +33,14 @@ void frmmain::Timer1_Timer()
         EndPass();
 }
 
-void frmmain::MoveStep()
+qint32 frmmain::scrollStep() const { return settings().mfSpeed * (m_ticker.barState().FastScroll ? 8 : 1); }
+
+void frmmain::MoveStep() { picDraw->setStripLeft(picDraw->stripLeft() - scrollStep()); }
+
+int frmmain::scrollTicksUntilVisibleChange() const
 {
-    const qint32 step = settings().mfSpeed * (m_ticker.barState().FastScroll ? 8 : 1);
-    picDraw->setStripLeft(picDraw->stripLeft() - step);
+    const StripLabel& last = picDraw->Label1.back();
+    return ticksUntilVisibleChange(picDraw->stripLeft(), last.Left + last.Width, scrollStep());
 }
 
 void frmmain::RebaseStrip()
@@ -47,9 +50,9 @@ void frmmain::RebaseStrip()
     auto& titles = picDraw->Label1;
     auto& shadows = picDraw->Label2;
     for (size_t i = 0; i < titles.size(); ++i) {
-        titles[i].Left += RebaseLimit;
+        titles[i].Left += StripRebaseLimit;
         if (i < shadows.size()) {
-            shadows[i].Left += RebaseLimit;
+            shadows[i].Left += StripRebaseLimit;
             if (shadows[i].Left > 0) {
                 if (i > 0)
                     titles[i].Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;
