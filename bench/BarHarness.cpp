@@ -57,7 +57,7 @@ void stageProgramFolder(const QString& folder)
     for (const QString& logo : QDir(app.filePath(QStringLiteral("logo"))).entryList(QDir::Files))
         QFile::copy(app.filePath(QStringLiteral("logo/") + logo), folder + QStringLiteral("/logo/") + logo);
     seams::setProgramFolder(folder);
-    if (!LoadSettings(seams::programFile(ConfigFileName)))
+    if (!LoadSettings(seams::settingsFile(ConfigFileName)))
         fail("the staged config.xml could not be read");
     settings().Itra = false; // the bar at once, without its fade-in
     state().DefaultGradientAngle = 90.0f;

@@ -1,6 +1,7 @@
 #include "app/Startup.h"
 
 #include "core/FeedList.h"
+#include "core/FileLocations.h"
 #include "core/RuntimeState.h"
 #include "core/SaveFolder.h"
 #include "core/Seams.h"
@@ -8,19 +9,20 @@
 #include "platform/Platform.h"
 #include "ticker/Ticker.h"
 
-StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& executablePath)
+StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey)
 {
-    if (!platform::acquireSingleInstanceLock(executablePath)) {
+    if (!platform::acquireSingleInstanceLock(instanceKey)) {
         seams::endProcess(0);
         return StartupResult::Ended;
     }
     // Only this instance writes the two files, so any temporary file beside them is a leftover.
     for (const QString& name : {ConfigFileName, FeedListFileName})
-        SaveFolder::removeInterruptedSaves(seams::programFile(name));
+        SaveFolder::removeInterruptedSaves(seams::settingsFile(name));
     state().DefaultGradientAngle = 90.0f;
-    if (!LoadSettings(seams::programFile(ConfigFileName)))
+    filelocations::seedSettingsFolder(); // what could not be seeded fails to load just below
+    if (!LoadSettings(seams::settingsFile(ConfigFileName)))
         return StartupResult::Ended;
-    LoadFeedList(seams::programFile(FeedListFileName));
+    LoadFeedList(seams::settingsFile(FeedListFileName));
 
     if (!arguments.join(QString()).isEmpty()) {
         ticker.loadBar();

@@ -11,7 +11,8 @@ enum class StartupResult {
     LoadHidden, // started with an argument (autostart passes "/start"): the bar is loaded hidden
 };
 
-// Start-up: refuses a second instance of executablePath silently, sets the default gradient angle,
-// reads config.xml and rss.xml from the program folder, then shows the ticker's bar and arms the
-// schedule, or, with any non-empty argument, loads the bar hidden with the schedule disarmed.
-StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& executablePath);
+// Start-up: refuses a second instance for instanceKey (the settings folder) silently, sets the default
+// gradient angle, seeds the settings folder on the first start of an installed program, reads
+// config.xml and rss.xml from it, then shows the ticker's bar and arms the schedule, or, with any
+// non-empty argument, loads the bar hidden with the schedule disarmed.
+StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey);

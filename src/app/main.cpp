@@ -1,5 +1,6 @@
 #include "app/Startup.h"
 #include "app/Wiring.h"
+#include "core/FileLocations.h"
 #include "platform/Platform.h"
 #include "ticker/Ticker.h"
 
@@ -17,7 +18,8 @@ int main(int argc, char** argv)
     Ticker ticker;
     Wiring wiring(ticker);
     const QStringList arguments = QApplication::arguments().mid(1);
-    if (runStartup(ticker, arguments, QApplication::applicationFilePath()) == StartupResult::Ended)
+    seams::setFolders(filelocations::locate(QApplication::applicationFilePath()));
+    if (runStartup(ticker, arguments, seams::settingsFolder()) == StartupResult::Ended)
         return 0;
     return QApplication::exec();
 }

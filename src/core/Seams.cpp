@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,7 @@ void printMessage(const QString& text, MessageIcon, const QString& title, QObjec
 struct Services {
     MessageBoxHandler messageBox = printMessage;
     ProcessEndHandler processEnd = [](int code) { std::exit(code); };
-    QString folder;
+    Folders folders;
     Clock clock = [] { return QDateTime::currentDateTime(); };
     RandomSource random = [] { return QRandomGenerator::global()->generateDouble(); };
 };
@@ -41,15 +42,43 @@ void setProcessEndHandler(ProcessEndHandler handler) { services().processEnd = s
 
 void endProcess(int exitCode) { services().processEnd(exitCode); }
 
-QString programFolder()
+void setFolders(const Folders& folders) { services().folders = folders; }
+
+void setProgramFolder(const QString& folder)
 {
-    const QString& folder = services().folder;
+    setFolders({folder, folder, QDir(folder).filePath(QStringLiteral("quorvalen"))});
+}
+
+// Until start-up decides otherwise, the program runs from its own folder.
+QString settingsFolder()
+{
+    const QString& folder = services().folders.settings;
     return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
 }
 
-void setProgramFolder(const QString& folder) { services().folder = folder; }
+QString dataFolder()
+{
+    const QString& folder = services().folders.data;
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
 
-QString programFile(const QString& relativePath) { return QDir(programFolder()).filePath(relativePath); }
+QString executablePath()
+{
+    const QString& path = services().folders.executable;
+    return path.isEmpty() ? QCoreApplication::applicationFilePath() : path;
+}
+
+QString settingsFile(const QString& relativePath) { return QDir(settingsFolder()).filePath(relativePath); }
+
+QString dataFile(const QString& relativePath) { return QDir(dataFolder()).filePath(relativePath); }
+
+QString picturePath(const QString& path)
+{
+    if (path.isEmpty() || QDir::isAbsolutePath(path))
+        return path;
+    const QString own = settingsFile(path);
+    return QFileInfo::exists(own) ? own : dataFile(path);
+}
 
 void setClock(Clock clock) { services().clock = std::move(clock); }
 

@@ -6,7 +6,7 @@
 
 class QObject;
 
-// Services that reach outside the program: message boxes, ending the process, the program folder,
+// Services that reach outside the program: message boxes, ending the process, the program's folders,
 // the clock and the random source. The desktop build installs the real handlers at start-up
 // (platform::installDesktopServices); tests install recorders and fixed values instead.
 
@@ -30,11 +30,26 @@ void setProcessEndHandler(ProcessEndHandler handler);
 // Ends the process. Under a test recorder it returns, so callers stop their own work after it.
 void endProcess(int exitCode);
 
-// The folder of the running program, where config.xml, rss.xml, logo/ and BackPic/ live.
-QString programFolder();
+// Where the program's files live. The settings folder holds the user's config.xml and rss.xml; the
+// data folder the shipped files (logo/, BackPic/, the first config.xml and rss.xml). The executable
+// is what autostart starts.
+struct Folders {
+    QString settings;
+    QString data;
+    QString executable;
+};
+void setFolders(const Folders& folders);
+// Portable layout: everything in one program folder, the executable "quorvalen" included.
 void setProgramFolder(const QString& folder);
-// programFolder() joined with a relative path such as "config.xml" or "BackPic/BackPic 0.jpg".
-QString programFile(const QString& relativePath);
+QString settingsFolder();
+QString dataFolder();
+QString executablePath();
+// The folders joined with a relative path such as "config.xml" or "BackPic/BackPic 0.jpg".
+QString settingsFile(const QString& relativePath);
+QString dataFile(const QString& relativePath);
+// A picture path from the settings: an absolute path as it is; a relative one in the settings folder
+// when the user put a picture there, otherwise in the data folder.
+QString picturePath(const QString& path);
 
 using Clock = std::function<QDateTime()>;
 void setClock(Clock clock);
@@ -45,7 +60,8 @@ using RandomSource = std::function<double()>;
 void setRandomSource(RandomSource source);
 double randomUnit();
 
-// Back to the defaults: stderr messages, std::exit, the executable's folder, the system clock and
+// Back to the defaults: stderr messages, std::exit, the executable's folder as the portable program
+// folder, the system clock and
 // a generator seeded from the clock.
 void reset();
 

@@ -11,11 +11,11 @@ QString keyQuery(const char* name)
     return QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(name));
 }
 
-// The picture named in the shipped file stands for the one in the program's BackPic folder.
+// The picture named in the shipped file stands for the one in the shipped BackPic folder.
 void expandShippedBackPicture(SettingsRecord& record)
 {
     if (record.mfBackpic == QLatin1String("BackPic 0.jpg"))
-        record.mfBackpic = seams::programFile(QStringLiteral("BackPic/BackPic 0.jpg"));
+        record.mfBackpic = seams::dataFile(QStringLiteral("BackPic/BackPic 0.jpg"));
 }
 
 bool failLoad()
@@ -44,7 +44,7 @@ bool LoadSettings(const QString& path)
 
 SettingsWrite WriteSettings(const QStringList& keys)
 {
-    const QString path = seams::programFile(ConfigFileName);
+    const QString path = seams::settingsFile(ConfigFileName);
     XmlDocument doc;
     doc.loadFile(path);
     if (doc.selectSingleNode(QStringLiteral("NODE")).isNull()) {

@@ -61,7 +61,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, i
     return control;
 }
 
-QString feedListPath() { return seams::programFile(FeedListFileName); }
+QString feedListPath() { return seams::settingsFile(FeedListFileName); }
 
 } // namespace
 

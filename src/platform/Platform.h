@@ -98,9 +98,9 @@ void configureDisplayConnection();
 
 // Installs the desktop's message boxes (QMessageBox) and process end into the core seams.
 void installDesktopServices();
-// True when this is the only running instance of the executable at exePath for this user; the
+// True when this is the only running instance for key (the settings folder) for this user; the
 // lock is held until the process ends.
-bool acquireSingleInstanceLock(const QString& exePath);
+bool acquireSingleInstanceLock(const QString& key);
 // Gives freed heap memory back to the system (after the bar has faded out).
 void trimWorkingSet();
 

@@ -55,12 +55,12 @@ QString lockFolder()
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
-// One lock per installation: the executable's real path, whatever link or relative path started it.
-QString lockPath(const QString& exePath)
+// One lock per settings folder: its real path, whatever link or relative path names it.
+QString lockPath(const QString& path)
 {
-    const QFileInfo exe(exePath);
-    const QString canonical = exe.canonicalFilePath();
-    const QByteArray key = (canonical.isEmpty() ? exe.absoluteFilePath() : canonical).toUtf8();
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    const QByteArray key = (canonical.isEmpty() ? file.absoluteFilePath() : canonical).toUtf8();
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
     return QDir(lockFolder()).filePath(QStringLiteral("quorvalen-%1.lock").arg(QLatin1String(hash)));
 }
@@ -81,10 +81,10 @@ void installDesktopServices()
     seams::setProcessEndHandler(endProcess);
 }
 
-bool acquireSingleInstanceLock(const QString& exePath)
+bool acquireSingleInstanceLock(const QString& key)
 {
     static std::vector<std::unique_ptr<QLockFile>> held;
-    auto lock = std::make_unique<QLockFile>(lockPath(exePath));
+    auto lock = std::make_unique<QLockFile>(lockPath(key));
     // A running instance keeps its lock however long it runs; a crashed one is recognised by its
     // process id being gone.
     lock->setStaleLockTime(0);

@@ -78,7 +78,7 @@ void frmconfig::TreeView1_Click()
 void frmconfig::Command3_Click() { close(); }
 
 // The label names the program's folder, which is what the shell's default for an empty target opens.
-void frmconfig::Label6_Click() { QDesktopServices::openUrl(QUrl::fromLocalFile(seams::programFolder())); }
+void frmconfig::Label6_Click() { QDesktopServices::openUrl(QUrl::fromLocalFile(seams::settingsFolder())); }
 
 void frmconfig::labZC_Click() { platform::openLink(LumenoPage); }
 

@@ -12,7 +12,6 @@
 #include "ui/SettingFonts.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -145,7 +144,7 @@ void frmconfig::chooseFont(ClickLabel* sample)
 
 void frmconfig::Cmdlogo_Click()
 {
-    const QString path = cdlColor->openFile(this, seams::programFile(QStringLiteral("logo")), FileDialogTitle,
+    const QString path = cdlColor->openFile(this, seams::dataFile(QStringLiteral("logo")), FileDialogTitle,
                                             QStringLiteral("LOGO files (*.gif);;All files (*.*)"));
     const QPixmap logo(path);
     if (path.isEmpty() || logo.isNull())
@@ -159,7 +158,7 @@ void frmconfig::Command2_Click()
 {
     const QString filter = ColourKeyMode() ? QStringLiteral("Pic files (*.bmp);;All files (*.*)")
                                            : QStringLiteral("Pic files (*.jpg);;All files (*.*)");
-    const QString path = cdlColor->openFile(this, seams::programFile(QStringLiteral("BackPic")), FileDialogTitle, filter);
+    const QString path = cdlColor->openFile(this, seams::dataFile(QStringLiteral("BackPic")), FileDialogTitle, filter);
     const QPixmap picture(path);
     if (path.isEmpty() || picture.isNull())
         return;
@@ -185,7 +184,7 @@ void frmconfig::Chkbackpic_Click()
 
 QPixmap frmconfig::settingsPicture(const QString& path)
 {
-    return path.isEmpty() ? QPixmap() : QPixmap(QDir(seams::programFolder()).filePath(path));
+    return path.isEmpty() ? QPixmap() : QPixmap(seams::picturePath(path));
 }
 
 void frmconfig::slider_Change(QSlider* slider)

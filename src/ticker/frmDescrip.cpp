@@ -109,7 +109,7 @@ void frmDescrip::Prepare(frmmain& bar, int index, qint32 pointerXTwips)
     if (!s.mfMouseDisp || summary.isEmpty() || Label1Tag == QString::number(index))
         return;
 
-    LoadBackground(s.mfIfBackpic ? numberedBackPicture(pictures[size_t(index)]) : s.mfBackpic);
+    LoadBackground(s.mfIfBackpic ? numberedBackPicture(pictures[size_t(index)]) : seams::picturePath(s.mfBackpic));
     ParkTails();
     Tag = QString::number(index);
     if (s.mfTop)
@@ -258,7 +258,7 @@ bool ColourKeyMode() { return !settings().Itra2 && settings().Dtra2 == 255; }
 QString numberedBackPicture(int n)
 {
     const QString extension = ColourKeyMode() ? QStringLiteral("bmp") : QStringLiteral("jpg");
-    return seams::programFile(QStringLiteral("BackPic/BackPic %1.%2").arg(n).arg(extension));
+    return seams::dataFile(QStringLiteral("BackPic/BackPic %1.%2").arg(n).arg(extension));
 }
 
 bool OpenItemLink(int index)

@@ -11,7 +11,6 @@
 #include "ui/SettingFonts.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -170,10 +169,10 @@ void frmmain::loadLogo()
 {
     if (!settings().mfLogo)
         return;
-    const QFileInfo chosen(QDir(seams::programFolder()), settings().mfPicLogo);
-    const QString path = !settings().mfPicLogo.isEmpty() && chosen.isFile()
-        ? chosen.filePath()
-        : seams::programFile(QStringLiteral("logo/VOXA-NEWS.gif"));
+    const QString chosen = seams::picturePath(settings().mfPicLogo);
+    const QString path = !chosen.isEmpty() && QFileInfo(chosen).isFile()
+        ? chosen
+        : seams::dataFile(QStringLiteral("logo/VOXA-NEWS.gif"));
     picDraw->setLogo(QPixmap(path));
 }
 

@@ -42,7 +42,7 @@ QAction* addEntry(QMenu* menu, const char* name, const QString& caption, void (f
 
 QString autostartData()
 {
-    return platform::autostartCommand(seams::programFile(QStringLiteral("quorvalen")), QStringLiteral("/start"));
+    return platform::autostartCommand(seams::executablePath(), QStringLiteral("/start"));
 }
 
 frmTrayI::frmTrayI(Ticker& ticker) : m_ticker(ticker)

@@ -110,4 +110,25 @@ TEST_F(StartupTest, LeftoversOfInterruptedSavesAreRemoved)
         EXPECT_TRUE(QFileInfo::exists(programFile(name))) << qPrintable(name);
 }
 
+// Installed: the user's folder is seeded from the shipped files on the first start, and a damaged
+// copy of the user's still stops with the message; the shipped files are never written.
+TEST_F(StartupTest, InstalledProgramSeedsAndReadsTheUsersCopy)
+{
+    const QString user = programFile(QStringLiteral("home/.config/quorvalen"));
+    seams::setFolders({user, folder.path(), programFile(QStringLiteral("bin/quorvalen"))});
+    const QByteArray shipped = readFile(programFile(QStringLiteral("config.xml")));
+
+    EXPECT_EQ(runStartup(ticker, {}, user), StartupResult::ShowBar);
+    EXPECT_EQ(readFile(user + QStringLiteral("/config.xml")), shipped);
+    EXPECT_EQ(readFile(user + QStringLiteral("/rss.xml")), readFile(programFile(QStringLiteral("rss.xml"))));
+    EXPECT_FALSE(feedLists().FeedUrls.first().isEmpty());
+    EXPECT_TRUE(messages.empty());
+
+    writeProgramFile(QStringLiteral("home/.config/quorvalen/config.xml"), configXml({{"mfTop", "yes"}}));
+    EXPECT_EQ(runStartup(ticker, {}, user + QStringLiteral("/again")), StartupResult::Ended);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
+    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), shipped);
+}
+
 } // namespace

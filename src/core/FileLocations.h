@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/Seams.h"
+
+#include <QString>
+
+// Where the program keeps its files. Portable: a config.xml beside the executable means the program
+// reads and writes everything in its own folder, as a build folder does. Installed: the user's files
+// live in $XDG_CONFIG_HOME/quorvalen (~/.config/quorvalen) and the shipped ones in
+// <prefix>/share/quorvalen, which is never written.
+namespace filelocations {
+
+// The folders for the executable at executablePath.
+seams::Folders locate(const QString& executablePath);
+
+// Creates seams::settingsFolder() and copies the shipped config.xml and rss.xml into it when it holds no
+// config.xml yet. Each copy is atomic and config.xml comes last, so a start that was interrupted
+// while seeding seeds again. False when something could not be copied.
+bool seedSettingsFolder();
+
+} // namespace filelocations
