@@ -92,13 +92,14 @@ frmrss::frmrss()
 }
 
 // Only coming back from another window of this program reloads the tree: not coming back from
-// another application (the user may have copied an address from the browser) nor from a message box.
+// another application (the user may have copied an address from the browser), from a message box or
+// file dialog, nor from the tree's own context menu.
 void frmrss::focusWindowChanged(QWindow* window)
 {
     if (!window)
         return; // another application
     if (window != windowHandle())
-        m_reloadOnActivate = m_reloadOnActivate || window->modality() == Qt::NonModal;
+        m_reloadOnActivate = m_reloadOnActivate || (window->modality() == Qt::NonModal && window->type() != Qt::Popup);
     else if (std::exchange(m_reloadOnActivate, false))
         Form_Activate();
 }
@@ -130,6 +131,8 @@ void frmrss::createControls()
     Command4 = button(this, "Command4", QStringLiteral("删除(&D)"), 4845);
     Command3 = button(this, "Command3", QStringLiteral("退出(&X)"), 5685);
 
+    TreeM->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(TreeM, &QTreeWidget::customContextMenuRequested, this, &frmrss::showTreeMenu);
     connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TreeM_NodeClick(node); });
     connect(TreeM->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& changed, const QModelIndex&, const QList<int>& roles) {

@@ -4,6 +4,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -45,11 +46,20 @@ public:
     void Command4_Click();
     void Command3_Click();
 
+    // The tree's context menu: OPML import and export, and on a feed the check of its address.
+    QMenu* createTreeMenu(QTreeWidgetItem* node);
+    // Merges an OPML file into the tree as Add would and says what was added and skipped; a refused
+    // file says why and leaves the tree as it was. Nothing is saved until Save.
+    void ImportOpml(const QString& path);
+    // Writes the tree as shown, saved or not, to an OPML file.
+    void ExportOpml(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
+    void showTreeMenu(const QPoint& position);
     void focusWindowChanged(QWindow* window);
     bool isRoot(const QTreeWidgetItem* node) const;
     bool isCategory(const QTreeWidgetItem* node) const;

@@ -4,6 +4,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -366,6 +367,84 @@ TEST_F(FeedEditorTest, OneEditorOpensOnTopAndClosingUnloadsIt)
     openFeedEditor();
     dialog = loadedFeedEditor();
     EXPECT_TRUE(dialog);
+}
+
+// OPML import merges into the tree as Add would: unchecked, groups merged by name, addresses already
+// there skipped; nothing reaches rss.xml before Save.
+TEST_F(FeedEditorTest, OpmlImportMergesIntoTheTreeUntilSave)
+{
+    const QString path = writeProgramFile(QStringLiteral("in.opml"), R"(<opml version="2.0"><body>
+        <outline text="Top" xmlUrl="http://f"/>
+        <outline text="科技">
+          <outline text="Again" xmlUrl="http://c"/>
+          <outline text="D" xmlUrl="http://d"/>
+        </outline>
+        <outline text="新组"><outline text="E" xmlUrl="http://e"/><outline text="X" xmlUrl="file:///x"/></outline>
+        </body></opml>)");
+    dialog->ImportOpml(path);
+
+    EXPECT_EQ(tree(), "新闻频道[国际新闻[BBC<http://a>,NPR<http://b>],科技[Hacker News<http://c>,D<http://d>],"
+                      "空分类,Top<http://f>,新组[E<http://e>]]");
+    EXPECT_TRUE(checkedKeys().isEmpty());
+    EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QStringLiteral("新增 1 个分组、3 个新闻地址;合并 1 个同名分组;跳过 2 个新闻地址。\n")))
+        << qPrintable(messages[0].text);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("file:///x")));
+
+    node("http://d")->setCheckState(0, Qt::Checked);
+    dialog->Command2_Click();
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://d")});
+}
+
+TEST_F(FeedEditorTest, RefusedOpmlLeavesTheTreeAsItWas)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"entity", writeProgramFile(QStringLiteral("dtd.opml"),
+                                    R"(<!DOCTYPE opml [<!ENTITY x "y">]><opml><body><outline text="&x;" xmlUrl="http://z"/></body></opml>)")},
+        {"missing", programFile(QStringLiteral("missing.opml"))},
+    };
+    for (const auto& [name, path] : cases) {
+        messages.clear();
+        dialog->ImportOpml(path);
+        EXPECT_EQ(tree(), Unchanged) << name;
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation) << name;
+    }
+}
+
+TEST_F(FeedEditorTest, OpmlImportIntoAnEmptyListMakesARoot)
+{
+    ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("rss.xml"))));
+    dialog->Form_Activate();
+    dialog->ImportOpml(writeProgramFile(QStringLiteral("in.opml"),
+                                        R"(<opml><body><outline text="G"><outline text="A" xmlUrl="http://a"/></outline></body></opml>)"));
+    EXPECT_EQ(tree(), "新闻频道[G[A<http://a>]]");
+}
+
+// Export writes the tree as shown, unsaved additions included; an import of it adds nothing.
+TEST_F(FeedEditorTest, OpmlExportWritesTheTreeAsShown)
+{
+    add("科技", "新的", "https://new.example/rss");
+    const QString path = programFile(QStringLiteral("out.opml"));
+    dialog->ExportOpml(path);
+    const QString written = QString::fromUtf8(readFile(path));
+    EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline text="科技" title="科技">)"))) << qPrintable(written);
+    EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline type="rss" text="新的" title="新的" xmlUrl="https://new.example/rss" />)")));
+    EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline text="空分类" title="空分类" />)")));
+
+    const QString before = tree();
+    dialog->ImportOpml(path);
+    EXPECT_EQ(tree(), before);
+    EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("新增 0 个分组、0 个新闻地址;合并 3 个同名分组;跳过 4 个新闻地址。")))
+        << qPrintable(messages.back().text);
+
+    messages.clear();
+    dialog->ExportOpml(folder.path()); // a folder cannot be replaced by a file
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
 }
 
 } // namespace

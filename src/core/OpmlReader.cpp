@@ -1,0 +1,122 @@
+#include "core/Opml.h"
+
+#include "core/TextDecoding.h"
+
+#include <QFile>
+#include <QUrl>
+#include <optional>
+#include <pugixml.hpp>
+#include <vector>
+
+namespace {
+
+const QString TooLarge = QStringLiteral("OPML 文件太大(超过 4 MiB),没有导入。");
+const QString NotXml = QStringLiteral("这不是格式正确的 XML 文件,没有导入。");
+const QString HasDtd = QStringLiteral("OPML 文件含有 DTD(文档类型定义),为安全起见没有导入。");
+const QString NotOpml = QStringLiteral("这不是 OPML 文件(缺少 opml 和 body 元素),没有导入。");
+const QString TooDeep = QStringLiteral("OPML 文件的层次太深(超过 %1 层),没有导入。").arg(MaxOpmlDepth);
+const QString CannotRead = QStringLiteral("无法读取 %1。");
+const QString NotHttp = QStringLiteral("跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
+
+OpmlOutlines refused(const QString& reason)
+{
+    OpmlOutlines result;
+    result.refusal = reason;
+    return result;
+}
+
+QString attributeText(pugi::xml_node node, const char* name) { return QString::fromUtf8(node.attribute(name).value()).trimmed(); }
+
+bool hasOutlines(pugi::xml_node node) { return bool(node.child("outline")); }
+
+// The next outline to read on one level of nesting, and where the feeds of that level go.
+struct Level {
+    pugi::xml_node outline;
+    int group; // index in groups, or -1 for the root
+};
+
+// Reads the outlines in document order without recursion, one stack entry per open level.
+class Reader {
+public:
+    OpmlOutlines read(pugi::xml_node body)
+    {
+        std::vector<Level> levels{{body.child("outline"), -1}};
+        while (!levels.empty()) {
+            Level& level = levels.back();
+            const pugi::xml_node outline = level.outline;
+            if (!outline) {
+                levels.pop_back();
+                continue;
+            }
+            level.outline = outline.next_sibling("outline");
+            const std::optional<int> inner = readOutline(outline, level.group);
+            if (!inner || !hasOutlines(outline))
+                continue;
+            if (levels.size() >= size_t(MaxOpmlDepth))
+                return refused(TooDeep);
+            levels.push_back({outline.child("outline"), *inner});
+        }
+        return std::move(m_result);
+    }
+
+private:
+    // Takes a feed or a group; returns where the outlines inside it go when there are any.
+    std::optional<int> readOutline(pugi::xml_node outline, int group)
+    {
+        const QString text = attributeText(outline, "text");
+        const QString title = attributeText(outline, "title");
+        const QString name = text.isEmpty() ? title : text;
+        const QString address = attributeText(outline, "xmlUrl");
+        if (hasOutlines(outline) || address.isEmpty()) {
+            if (name.isEmpty()) // a nameless wrapper: its feeds stay where they are
+                return group;
+            m_result.groups.push_back({name, {}});
+            return int(m_result.groups.size()) - 1;
+        }
+        if (!isFeedAddress(address)) {
+            m_result.skipped << NotHttp.arg(name, address);
+            return std::nullopt;
+        }
+        auto& feeds = group < 0 ? m_result.rootFeeds : m_result.groups[size_t(group)].feeds;
+        feeds.push_back({name.isEmpty() ? address : name, address});
+        return std::nullopt;
+    }
+
+    OpmlOutlines m_result;
+};
+
+} // namespace
+
+bool isFeedAddress(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        && !url.host().isEmpty();
+}
+
+OpmlOutlines readOpml(const QByteArray& bytes)
+{
+    if (bytes.size() > MaxOpmlBytes)
+        return refused(TooLarge);
+    const QByteArray utf8 = xmlBytesToUtf8(bytes);
+    pugi::xml_document doc;
+    // The DOCTYPE is parsed only to be seen: nothing of it is ever expanded or fetched.
+    if (!doc.load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default | pugi::parse_doctype,
+                         pugi::encoding_utf8))
+        return refused(NotXml);
+    for (pugi::xml_node node : doc.children())
+        if (node.type() == pugi::node_doctype)
+            return refused(HasDtd);
+    const pugi::xml_node body = doc.child("opml").child("body");
+    if (!body)
+        return refused(NotOpml);
+    return Reader().read(body);
+}
+
+OpmlOutlines readOpmlFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(CannotRead.arg(path));
+    return readOpml(file.read(MaxOpmlBytes + 1));
+}

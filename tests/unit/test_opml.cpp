@@ -1,0 +1,122 @@
+#include "core/Opml.h"
+#include "support/TestEnvironment.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The outlines as text: root feeds, then each group with its feeds in [], feeds as title<address>.
+QString describe(const OpmlOutlines& read)
+{
+    auto feeds = [](const std::vector<OpmlFeed>& list) {
+        QStringList text;
+        for (const OpmlFeed& feed : list)
+            text << feed.title + '<' + feed.address + '>';
+        return text.join(',');
+    };
+    QStringList parts{feeds(read.rootFeeds)};
+    for (const OpmlGroup& group : read.groups)
+        parts << group.name + '[' + feeds(group.feeds) + ']';
+    return parts.join(';');
+}
+
+QByteArray opml(const QByteArray& body) { return "<?xml version=\"1.0\"?><opml version=\"2.0\"><body>" + body + "</body></opml>"; }
+
+TEST(OpmlReader, GroupsFeedsAndNestedGroupsOnTwoLevels)
+{
+    const OpmlOutlines read = readOpml(opml(R"(
+        <outline type="rss" text="Top" xmlUrl="https://top.example/rss"/>
+        <outline text="科技" title="ignored">
+          <outline type="rss" title="Only a title" xmlUrl="http://a.example/feed"/>
+          <outline type="rss" xmlUrl=" http://b.example/feed "/>
+          <outline text="Inner">
+            <outline text="Deep" xmlUrl="http://c.example/feed"/>
+          </outline>
+          <outline text="After" xmlUrl="http://d.example/feed"/>
+        </outline>
+        <outline title="Empty group"/>
+        <outline><outline text="Unwrapped" xmlUrl="http://e.example/feed"/></outline>)"));
+    EXPECT_EQ(read.refusal, QString());
+    EXPECT_EQ(describe(read).toStdString(),
+              "Top<https://top.example/rss>,Unwrapped<http://e.example/feed>;"
+              "科技[Only a title<http://a.example/feed>,http://b.example/feed<http://b.example/feed>,"
+              "After<http://d.example/feed>];Inner[Deep<http://c.example/feed>];Empty group[]")
+        << "a nameless wrapper's feed goes where the wrapper stands: the root";
+    EXPECT_TRUE(read.skipped.isEmpty());
+}
+
+TEST(OpmlReader, AddressesThatAreNotHttpAreSkippedWithTheirReason)
+{
+    const char* const addresses[] = {"javascript:alert(1)", "file:///etc/passwd", "ftp://x.example/rss", "feed.xml",
+                                     "http://", "data:text/xml,<rss/>"};
+    QByteArray body = R"(<outline text="Good" xmlUrl="http://ok.example/rss"/>)";
+    for (const char* address : addresses)
+        body += QByteArray(R"(<outline text="Bad" xmlUrl=")") + address + "\"/>";
+    const OpmlOutlines read = readOpml(opml(body));
+    EXPECT_EQ(describe(read).toStdString(), "Good<http://ok.example/rss>");
+    ASSERT_EQ(read.skipped.size(), std::size(addresses));
+    for (size_t i = 0; i < std::size(addresses); ++i)
+        EXPECT_TRUE(read.skipped[qsizetype(i)].contains(QString::fromUtf8(addresses[i]))) << addresses[i];
+}
+
+TEST(OpmlReader, HostileFilesAreRefusedWhole)
+{
+    QByteArray deep;
+    for (int i = 0; i <= MaxOpmlDepth; ++i)
+        deep += "<outline text=\"g" + QByteArray::number(i) + "\">";
+    deep += R"(<outline text="F" xmlUrl="http://f.example/rss"/>)";
+    for (int i = 0; i <= MaxOpmlDepth; ++i)
+        deep += "</outline>";
+    const QByteArray feed = R"(<outline text="&e;" xmlUrl="http://f.example/rss"/>)";
+    const std::pair<const char*, QByteArray> cases[] = {
+        {"internal entity", R"(<?xml version="1.0"?><!DOCTYPE opml [<!ENTITY e "x">]><opml><body>)" + feed
+                                + "</body></opml>"},
+        {"external entity", R"(<!DOCTYPE opml [<!ENTITY e SYSTEM "file:///etc/passwd">]><opml><body>)" + feed
+                                + "</body></opml>"},
+        {"external DTD", R"(<!DOCTYPE opml SYSTEM "http://127.0.0.1:1/opml.dtd"><opml><body/></opml>)"},
+        {"too large", opml(QByteArray(MaxOpmlBytes, ' '))},
+        {"too deep", opml(deep)},
+        {"not XML", "<opml><body><outline text=\"x\"></body>"},
+        {"not OPML", R"(<rss version="2.0"><channel/></rss>)"},
+        {"empty", ""},
+    };
+    for (const auto& [name, bytes] : cases) {
+        const OpmlOutlines read = readOpml(bytes);
+        EXPECT_FALSE(read.refusal.isEmpty()) << name;
+        EXPECT_TRUE(read.rootFeeds.empty() && read.groups.empty()) << name;
+    }
+}
+
+TEST(OpmlReader, TheDeepestAllowedNestingIsRead)
+{
+    QByteArray body;
+    for (int i = 1; i < MaxOpmlDepth; ++i)
+        body += "<outline text=\"g" + QByteArray::number(i) + "\">";
+    body += R"(<outline text="F" xmlUrl="http://f.example/rss"/>)";
+    for (int i = 1; i < MaxOpmlDepth; ++i)
+        body += "</outline>";
+    const OpmlOutlines read = readOpml(opml(body));
+    EXPECT_EQ(read.refusal, QString());
+    ASSERT_EQ(read.groups.size(), size_t(MaxOpmlDepth - 1));
+    EXPECT_EQ(read.groups.back().feeds.size(), 1u);
+}
+
+TEST(OpmlWriter, RoundTripKeepsNamesAddressesAndGroups)
+{
+    const std::vector<OpmlFeed> rootFeeds{{QStringLiteral("Top \"quoted\" & <b>"), QStringLiteral("https://t.example/?a=1&b=2")}};
+    const std::vector<OpmlGroup> groups{
+        {QStringLiteral("科技"), {{QStringLiteral("少数派"), QStringLiteral("https://sspai.com/feed")}}},
+        {QStringLiteral("空分类"), {}},
+    };
+    const QByteArray written = writeOpml(QStringLiteral("新闻频道"), rootFeeds, groups);
+    EXPECT_TRUE(written.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+    EXPECT_TRUE(written.contains(R"(<opml version="2.0">)"));
+    EXPECT_TRUE(written.contains(R"(<outline type="rss" text="少数派" title="少数派" xmlUrl="https://sspai.com/feed")"));
+
+    const OpmlOutlines read = readOpml(written);
+    EXPECT_EQ(describe(read).toStdString(), "Top \"quoted\" & <b><https://t.example/?a=1&b=2>;科技[少数派<https://sspai.com/feed>];空分类[]");
+    EXPECT_TRUE(read.skipped.isEmpty());
+}
+
+} // namespace
