@@ -1,3 +1,4 @@
+#include "app/Commands.h"
 #include "app/Startup.h"
 #include "app/Wiring.h"
 #include "core/FileLocations.h"
@@ -8,8 +9,14 @@
 
 int main(int argc, char** argv)
 {
-    platform::configureDisplayConnection();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine line = parseCommandLine(arguments);
+    if (line.command != Command::Run)
+        return runCommand(line, argc, argv); // before any display is opened
 
+    platform::configureDisplayConnection();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvalen"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray keeps the program alive
@@ -17,9 +24,8 @@ int main(int argc, char** argv)
 
     Ticker ticker;
     Wiring wiring(ticker);
-    const QStringList arguments = QApplication::arguments().mid(1);
     seams::setFolders(filelocations::locate(QApplication::applicationFilePath()));
-    if (runStartup(ticker, arguments, seams::settingsFolder()) == StartupResult::Ended)
+    if (runStartup(ticker, line.arguments, seams::settingsFolder()) == StartupResult::Ended)
         return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,132 @@
+#include "app/CommandLine.h"
+#include "core/Version.h"
+#include "platform/Platform.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QProcess>
+
+namespace {
+
+TEST(CommandLine, OptionsAndArguments)
+{
+    struct Case {
+        QStringList arguments;
+        Command command;
+        QString file;
+        QStringList rest;
+    };
+    const Case cases[] = {
+        {{}, Command::Run, {}, {}},
+        {{"/start"}, Command::Run, {}, {"/start"}},
+        {{"--help"}, Command::Help, {}, {}},
+        {{"-h"}, Command::Help, {}, {}},
+        {{"--version"}, Command::Version, {}, {}},
+        {{"--export-opml", "out.opml"}, Command::ExportOpml, "out.opml", {}},
+        {{"--import-opml=in.opml"}, Command::ImportOpml, "in.opml", {}},
+        {{"--bogus"}, Command::BadUsage, {}, {}},
+        {{"-x"}, Command::BadUsage, {}, {}},
+        {{"--import-opml"}, Command::BadUsage, {}, {}},
+        {{"--help", "--version"}, Command::BadUsage, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parseCommandLine(c.arguments);
+        const QString shown = c.arguments.join(' ');
+        EXPECT_EQ(line.command, c.command) << qPrintable(shown);
+        EXPECT_EQ(line.file, c.file) << qPrintable(shown);
+        if (c.command == Command::Run)
+            EXPECT_EQ(line.arguments, c.rest) << qPrintable(shown);
+        EXPECT_EQ(line.error.isEmpty(), c.command != Command::BadUsage) << qPrintable(shown);
+    }
+}
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The program copied into a portable folder of its own, run without any display.
+class ProgramCommandTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUORVALEN_PATH), programFile(QStringLiteral("quorvalen"))));
+        copyShippedFile(QStringLiteral("config.xml"));
+        copyShippedFile(QStringLiteral("rss.xml"));
+    }
+    ProgramRun run(const QStringList& arguments)
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        process.setProcessEnvironment(environment);
+        process.start(programFile(QStringLiteral("quorvalen")), arguments);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+};
+
+TEST_F(ProgramCommandTest, HelpVersionAndBadUsageNeedNoDisplay)
+{
+    const ProgramRun help = run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--import-opml FILE")) << qPrintable(help.out);
+    const ProgramRun version = run({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
+    const ProgramRun bad = run({"--bogus"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.startsWith("Unknown option 'bogus'.")) << qPrintable(bad.err);
+    EXPECT_TRUE(bad.err.contains("Usage: quorvalen"));
+}
+
+TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
+{
+    const QString exported = programFile(QStringLiteral("feeds.opml"));
+    const ProgramRun out = run({"--export-opml", exported});
+    ASSERT_EQ(out.exitCode, 0) << qPrintable(out.err);
+    EXPECT_TRUE(readFile(exported).contains(R"(xmlUrl="https://hnrss.org/frontpage")"));
+
+    writeProgramFile(QStringLiteral("rss.xml"), R"(<?xml version="1.0"?><NODE>
+        <NODE Expanded="-1" Key="Mine" Text="Mine" Tag="" Chk="0" Image="1" SelectedImage="" Parentkey=""/>
+        <NODE Expanded="-1" Key="科技" Text="科技" Tag="" Chk="0" Image="2" SelectedImage="" Parentkey="Mine"/>
+        <NODE Expanded="0" Key="https://hnrss.org/frontpage" Text="HN" Tag="" Chk="-1" Image="4" SelectedImage="" Parentkey="科技"/>
+        </NODE>)");
+    const ProgramRun in = run({"--import-opml", exported});
+    ASSERT_EQ(in.exitCode, 0) << qPrintable(in.err);
+    EXPECT_EQ(in.out, QStringLiteral("新增 2 个分组、9 个新闻地址;合并 1 个同名分组;跳过 1 个新闻地址。\n"));
+    const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
+    EXPECT_TRUE(list.contains(R"(Key="https://sspai.com/feed" Text="少数派" Tag="" Chk="0" Image="2" SelectedImage="" Parentkey="科技")"));
+    EXPECT_TRUE(list.contains(R"(Key="https://hnrss.org/frontpage" Text="HN" Tag="" Chk="-1")"));
+}
+
+TEST_F(ProgramCommandTest, OpmlCommandsRefuseWhileTheProgramRuns)
+{
+    const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
+    const QString opml = writeProgramFile(QStringLiteral("in.opml"),
+                                          R"(<opml><body><outline text="A" xmlUrl="http://a.example/"/></body></opml>)");
+    ASSERT_TRUE(platform::acquireSingleInstanceLock(folder.path()));
+    for (const char* option : {"--import-opml", "--export-opml"}) {
+        const ProgramRun refused = run({QLatin1String(option), opml});
+        EXPECT_EQ(refused.exitCode, 1) << option;
+        EXPECT_TRUE(refused.err.contains(QStringLiteral("正在运行"))) << qPrintable(refused.err);
+    }
+    EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), list);
+    EXPECT_TRUE(readFile(opml).contains("http://a.example/"));
+}
+
+TEST_F(ProgramCommandTest, RefusedImportLeavesTheListWhole)
+{
+    const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
+    const QString opml = writeProgramFile(QStringLiteral("in.opml"), R"(<!DOCTYPE opml [<!ENTITY e "x">]><opml/>)");
+    const ProgramRun refused = run({"--import-opml", opml});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("DTD")) << qPrintable(refused.err);
+    EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), list);
+}
+
+} // namespace
