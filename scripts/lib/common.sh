@@ -2,8 +2,9 @@
 
 # Packages needed to build and run the program.
 BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libpugixml-dev libxcb1-dev libgl-dev fonts-wqy-microhei"
-# Packages needed by the tests: GoogleTest and the real-window tools.
-TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick"
+# Packages needed by the tests: GoogleTest, the real-window tools and the validators of the installed
+# desktop entry and metadata.
+TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream"
 
 # Installs the Debian packages among "$@" that are not installed yet, as root or through sudo.
 ensure_packages() {

@@ -2,6 +2,7 @@
 //   picturegen backpics <dir>     the summary background pictures "BackPic N.jpg" and "BackPic N.bmp" (build step)
 //   picturegen resources <srcdir> the committed resource PNGs under <srcdir>/ticker/images, <srcdir>/tray/images,
 //                                 <srcdir>/feededit/images and <srcdir>/settings/images
+//   picturegen icons <dir>        the desktop icon in the hicolor theme's layout under <dir> (build step)
 //   picturegen logo <file.png>    the default logo, turned into the shipped GIF by make-logo.sh
 
 #include "BackPic.h"
@@ -14,6 +15,8 @@
 #include "TreeNodeIcons.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -31,15 +34,36 @@ bool save(const QImage &image, const QString &path, int quality = -1)
     return false;
 }
 
+bool makeFolderFor(const QString &path)
+{
+    const QString dir = QFileInfo(path).absolutePath();
+    if (QDir().mkpath(dir))
+        return true;
+    std::fprintf(stderr, "picturegen: cannot create %s\n", qPrintable(dir));
+    return false;
+}
+
+// File names may hold sub-folders, which are created.
 bool saveAll(const std::vector<NamedImage> &images, const QString &dir, int quality = -1)
 {
-    if (!QDir().mkpath(dir)) {
-        std::fprintf(stderr, "picturegen: cannot create %s\n", qPrintable(dir));
+    for (const NamedImage &named : images) {
+        const QString path = dir + '/' + named.fileName;
+        if (!makeFolderFor(path) || !save(named.image, path, quality))
+            return false;
+    }
+    return true;
+}
+
+// The hicolor icon theme's folders: NxN/apps/quorvalen.png and scalable/apps/quorvalen.svg.
+bool writeAppIcons(const QString &dir)
+{
+    const QString svgPath = dir + "/scalable/apps/quorvalen.svg";
+    QFile svg(svgPath);
+    if (!saveAll(TrayIcon::drawAppIcons(), dir) || !makeFolderFor(svgPath) || !svg.open(QIODevice::WriteOnly)
+        || svg.write(TrayIcon::appIconSvg()) < 0) {
+        std::fprintf(stderr, "picturegen: cannot write %s\n", qPrintable(svgPath));
         return false;
     }
-    for (const NamedImage &named : images)
-        if (!save(named.image, dir + '/' + named.fileName, quality))
-            return false;
     return true;
 }
 
@@ -67,7 +91,7 @@ bool writeResources(const QString &srcDir)
 
 int usage()
 {
-    std::fputs("usage: picturegen backpics <dir> | resources <srcdir> | logo <file.png>\n", stderr);
+    std::fputs("usage: picturegen backpics <dir> | icons <dir> | resources <srcdir> | logo <file.png>\n", stderr);
     return 2;
 }
 
@@ -88,6 +112,8 @@ int main(int argc, char *argv[])
         written = writeBackPics(target);
     else if (mode == "resources")
         written = writeResources(target);
+    else if (mode == "icons")
+        written = writeAppIcons(target);
     else if (mode == "logo")
         written = save(Logo::draw(), target);
     else
