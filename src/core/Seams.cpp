@@ -17,6 +17,10 @@ void printMessage(const QString& text, MessageIcon, const QString& title, QObjec
 
 struct Services {
     MessageBoxHandler messageBox = printMessage;
+    QuestionHandler question = [](const QString& text, const QString& title, QObject*) {
+        printMessage(text, MessageIcon::Question, title, nullptr);
+        return false;
+    };
     ProcessEndHandler processEnd = [](int code) { std::exit(code); };
     Folders folders;
     Clock clock = [] { return QDateTime::currentDateTime(); };
@@ -37,6 +41,10 @@ void showMessage(const QString& text, MessageIcon icon, const QString& title, QO
 {
     services().messageBox(text, icon, title.isEmpty() ? ProgramTitle : title, owner);
 }
+
+void setQuestionHandler(QuestionHandler handler) { services().question = std::move(handler); }
+
+bool askYesNo(const QString& text, const QString& title, QObject* owner) { return services().question(text, title, owner); }
 
 void setProcessEndHandler(ProcessEndHandler handler) { services().processEnd = std::move(handler); }
 

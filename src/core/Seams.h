@@ -25,6 +25,11 @@ void setMessageBoxHandler(MessageBoxHandler handler);
 // Shows a modal message box; an empty title stands for ProgramTitle.
 void showMessage(const QString& text, MessageIcon icon, const QString& title = QString(), QObject* owner = nullptr);
 
+using QuestionHandler = std::function<bool(const QString& text, const QString& title, QObject* owner)>;
+void setQuestionHandler(QuestionHandler handler);
+// Asks a yes/no question in a modal box raised by owner, as showMessage does; true for yes.
+bool askYesNo(const QString& text, const QString& title, QObject* owner = nullptr);
+
 using ProcessEndHandler = std::function<void(int exitCode)>;
 void setProcessEndHandler(ProcessEndHandler handler);
 // Ends the process. Under a test recorder it returns, so callers stop their own work after it.
@@ -60,7 +65,7 @@ using RandomSource = std::function<double()>;
 void setRandomSource(RandomSource source);
 double randomUnit();
 
-// Back to the defaults: stderr messages, std::exit, the executable's folder as the portable program
+// Back to the defaults: stderr messages, "no" to every question, std::exit, the executable's folder as the portable program
 // folder, the system clock and
 // a generator seeded from the clock.
 void reset();

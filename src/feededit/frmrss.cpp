@@ -25,6 +25,7 @@ const QString DuplicateTitle = QStringLiteral("Ondravi");
 const QString AddressTaken = QStringLiteral("此新闻地址已经添加过!");
 const QString NameTaken = QStringLiteral("此新闻名称已经添加过!");
 const QString NothingChecked = QStringLiteral("请至少选择一项新闻地址(在其中一项上打勾)!");
+const QString PageNamesFeed = QStringLiteral("「%1」的地址是一个网页,网页指向新闻地址:\n%2\n用这个新闻地址代替网页的地址吗?");
 const QString SaveFailed = QStringLiteral("无法写入 rss.xml,新闻地址没有保存!");
 
 // New nodes show the closed group picture.
@@ -251,6 +252,23 @@ void frmrss::Command6_Click()
         const int index = parent ? parent->indexOfChild(selected) : TreeM->indexOfTopLevelItem(selected);
         addNode(parent, index + 1, address, name);
     }
+}
+
+// The node is looked up again: the tree may have been edited or reloaded while the check ran.
+void frmrss::offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress)
+{
+    if (!seams::askYesNo(PageNamesFeed.arg(name, feedAddress), windowTitle(), this))
+        return;
+    QTreeWidgetItem* node = treenode::findByKey(TreeM, pageAddress);
+    if (!node)
+        return;
+    if (treenode::findByKey(TreeM, feedAddress)) {
+        seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle, this);
+        return;
+    }
+    treenode::setKey(node, feedAddress);
+    if (TreeM->currentItem() == node)
+        txtml->setText(feedAddress);
 }
 
 void frmrss::Command2_Click()

@@ -10,6 +10,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWindow;
 class TreeImageList;
+class FeedReader;
+struct FeedResult;
 
 // The feed address editor "新闻地址设置": the tree of categories and named feeds read from rss.xml,
 // edited here and written back whole by Save, which also rebuilds the active feed lists. Modeless;
@@ -53,6 +55,11 @@ public:
     void ImportOpml(const QString& path);
     // Writes the tree as shown, saved or not, to an OPML file.
     void ExportOpml(const QString& path);
+    // Fetches the feed's address in the background as the bar does and says what it found: the format
+    // and the number of items, or why it cannot be read; for an HTML page that names feeds, it offers
+    // to put the first one in place of the page's address. A newer check or closing the editor cancels it.
+    void CheckFeed(QTreeWidgetItem* feed);
+    FeedReader* feedChecker() const { return m_checker; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +74,11 @@ private:
     bool refuseDuplicate(const QString& name, const QString& address);
     void addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text);
 
+    void reportCheck(const QString& name, const QString& address, const FeedResult& result);
+    // An HTML page named a feed: offers to put its address in place of the page's.
+    void offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress);
+
+    FeedReader* m_checker = nullptr;
     bool m_reloadOnActivate = false; // another window of the program was active since this one
 };
 

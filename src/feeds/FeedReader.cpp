@@ -51,6 +51,8 @@ void FeedReader::setDeadlines(int probeMs, int loadMs)
 void FeedReader::fetch(const QString& address)
 {
     abort();
+    m_diagnosis = FeedDiagnosis();
+    m_failureReason.clear();
     m_address = address.trimmed();
     m_url = QUrl(m_address);
     m_stage = Stage::Probe;
@@ -117,12 +119,11 @@ void FeedReader::onDocumentLoaded()
         Q_EMIT noted(QStringLiteral("not modified: the remembered items"));
         return report(cached->result);
     }
-    FeedDiagnosis diagnosis;
-    const FeedResult result = parseFeed(m_request.body(), m_request.charset(), m_request.url(), &diagnosis);
-    noteDocument(diagnosis, result);
+    const FeedResult result = parseFeed(m_request.body(), m_request.charset(), m_request.url(), &m_diagnosis);
+    noteDocument(m_diagnosis, result);
     remember(result);
     if (result.outcome != FeedResult::Outcome::Items)
-        return fail(result.outcome, emptyReason(diagnosis));
+        return fail(result.outcome, emptyReason(m_diagnosis));
     report(result);
 }
 
@@ -174,6 +175,7 @@ void FeedReader::remember(const FeedResult& result)
 
 void FeedReader::fail(FeedResult::Outcome outcome, const QString& reason)
 {
+    m_failureReason = reason;
     Q_EMIT noted(QStringLiteral("the bar shows \"%1\": %2").arg(messageTitle(outcome), reason));
     report(FeedResult{outcome, {}});
 }

@@ -3,6 +3,7 @@
 #include "core/HttpRequest.h"
 #include "feeds/FeedCache.h"
 #include "feeds/FeedItem.h"
+#include "feeds/FeedParser.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -11,7 +12,6 @@
 #include <QStringView>
 #include <QUrl>
 
-struct FeedDiagnosis;
 
 // Fetches one feed address the way the bar does: a POST probe, then, unless the probe found nothing
 // or 404, a GET of the same address read as a feed (parseFeed). Asynchronous: fetch() returns at once
@@ -46,6 +46,11 @@ public:
     // The single title the bar shows for a message outcome; empty for Items.
     static QString messageTitle(FeedResult::Outcome outcome);
 
+    // What the last finished fetch read, for the feed check: the document's format and the feeds an
+    // HTML page names (empty when no document was read), and why a message is shown (empty for Items).
+    const FeedDiagnosis& diagnosis() const { return m_diagnosis; }
+    const QString& failureReason() const { return m_failureReason; }
+
 Q_SIGNALS:
     // Emitted once per fetch that was not cancelled. The receiver may start another fetch; to
     // delete the reader from here, use deleteLater().
@@ -73,6 +78,8 @@ private:
     Stage m_stage = Stage::Idle;
     QElapsedTimer m_clock;
     FeedCache* m_cache = nullptr;
+    FeedDiagnosis m_diagnosis;
+    QString m_failureReason;
     int m_probeDeadlineMs = ProbeDeadlineMs;
     int m_loadDeadlineMs = LoadDeadlineMs;
 };

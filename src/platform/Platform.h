@@ -96,7 +96,7 @@ void setCursorSource(CursorSource source); // empty restores QCursor::pos()
 // more than twice the CPU (program and X server together) of sending the column itself.
 void configureDisplayConnection();
 
-// Installs the desktop's message boxes (QMessageBox) and process end into the core seams.
+// Installs the desktop's message boxes and questions (QMessageBox) and process end into the core seams.
 void installDesktopServices();
 // True when this is the only running instance for key (the settings folder) for this user; the
 // lock is held until the process ends.

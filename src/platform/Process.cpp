@@ -31,13 +31,23 @@ QMessageBox::Icon messageBoxIcon(MessageIcon icon)
 
 // A box with a parent is transient for it: the window manager keeps it above its parent, in the
 // parent's layer when that is kept on top.
+QWidget* ownerWindow(QObject* owner)
+{
+    return owner && owner->isWidgetType() ? static_cast<QWidget*>(owner)->window() : QApplication::activeWindow();
+}
+
 void showMessageBox(const QString& text, MessageIcon icon, const QString& title, QObject* owner)
 {
-    QWidget* parent = owner && owner->isWidgetType() ? static_cast<QWidget*>(owner)->window()
-                                                    : QApplication::activeWindow();
-    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, parent);
+    QMessageBox box(messageBoxIcon(icon), title, text, QMessageBox::Ok, ownerWindow(owner));
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool askInMessageBox(const QString& text, const QString& title, QObject* owner)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, ownerWindow(owner));
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
 }
 
 // Before the event loop runs (a failed start-up) there is no loop to leave: end at once.
@@ -78,6 +88,7 @@ void configureDisplayConnection()
 void installDesktopServices()
 {
     seams::setMessageBoxHandler(showMessageBox);
+    seams::setQuestionHandler(askInMessageBox);
     seams::setProcessEndHandler(endProcess);
 }
 

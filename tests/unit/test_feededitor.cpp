@@ -1,11 +1,15 @@
 #include "core/FeedList.h"
 #include "feededit/TreeNode.h"
 #include "feededit/frmrss.h"
+#include "support/TestHttpServer.h"
+#include "feeds/FeedReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -445,6 +449,93 @@ TEST_F(FeedEditorTest, OpmlExportWritesTheTreeAsShown)
     dialog->ExportOpml(folder.path()); // a folder cannot be replaced by a file
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+}
+
+
+// The check fetches in the background as the bar does; the editor's event loop keeps running meanwhile.
+TEST_F(FeedEditorTest, FeedCheckSaysWhatTheAddressServes)
+{
+    TestHttpServer server;
+    server.route("/feed", TestHttpServer::Response::ok(
+                              "<rss version=\"2.0\"><channel><item><title>A</title></item><item><title>B</title></item>"
+                              "</channel></rss>"));
+    server.route("/page", TestHttpServer::Response::ok("<html><body>no feed</body></html>", "text/html"));
+    server.route("/gone", TestHttpServer::Response::withStatus(404));
+    const std::pair<const char*, QString> cases[] = {
+        {"/feed", QStringLiteral("「BBC」可以读取:RSS 2.0 格式,2 条新闻。")},
+        {"/page", QStringLiteral("「BBC」无法读取:该频道内容为空!请更换新闻地址!\n原因:not an RSS or Atom feed")},
+        {"/gone", QStringLiteral("「BBC」无法读取:未检测到新闻地址,请检查网络连接是否正常!\n原因:HTTP 404")},
+    };
+    QTreeWidgetItem* bbc = node("http://a");
+    for (const auto& [path, expected] : cases) {
+        messages.clear();
+        treenode::setKey(bbc, server.url(QLatin1String(path)).toString());
+        dialog->CheckFeed(bbc);
+        EXPECT_TRUE(messages.empty()) << "reported before the answer came";
+        QSignalSpy finished(dialog->feedChecker(), &FeedReader::finished);
+        ASSERT_TRUE(finished.wait(10000)) << path;
+        ASSERT_EQ(messages.size(), 1u) << path;
+        EXPECT_EQ(messages[0].text, expected);
+    }
+}
+
+// A page that names feeds: the first one may take the page's place, unless another node has it.
+TEST_F(FeedEditorTest, FeedCheckOffersTheFeedAnHtmlPageNames)
+{
+    TestHttpServer server;
+    server.route("/page", TestHttpServer::Response::ok(
+                              R"(<html><head><link rel="alternate" type="application/rss+xml" href="/first.xml">)"
+                              R"(<link rel="alternate" type="application/atom+xml" href="http://b"></head></html>)",
+                              "text/html"));
+    const QString page = server.url(QStringLiteral("/page")).toString();
+    const QString first = server.url(QStringLiteral("/first.xml")).toString();
+    struct Case {
+        bool answer;
+        const char* takenBy; // a node that already has the feed's address, or null
+        QString keyAfter;
+        size_t messagesAfter;
+    };
+    const Case cases[] = {
+        {true, nullptr, first, 0},
+        {false, nullptr, page, 0},
+        {true, "http://c", page, 1}, // "此新闻地址已经添加过!"
+    };
+    for (const Case& c : cases) {
+        dialog->Form_Activate();
+        messages.clear();
+        QStringList questions;
+        seams::setQuestionHandler([&](const QString& text, const QString&, QObject*) {
+            questions << text;
+            return c.answer;
+        });
+        QTreeWidgetItem* bbc = node("http://a");
+        treenode::setKey(bbc, page);
+        if (c.takenBy)
+            treenode::setKey(node(c.takenBy), first);
+        dialog->CheckFeed(bbc);
+        QSignalSpy finished(dialog->feedChecker(), &FeedReader::finished);
+        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(first)) << qPrintable(questions[0]);
+        EXPECT_EQ(treenode::key(bbc), c.keyAfter);
+        EXPECT_EQ(messages.size(), c.messagesAfter);
+    }
+}
+
+TEST_F(FeedEditorTest, TheContextMenuOffersTheCheckOnFeedsOnly)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"http://a", {"检测新闻地址", "", "导入 OPML…", "导出 OPML…"}},
+        {"科技", {"导入 OPML…", "导出 OPML…"}},
+        {"新闻频道", {"导入 OPML…", "导出 OPML…"}},
+    };
+    for (const auto& [key, expected] : cases) {
+        std::unique_ptr<QMenu> menu(dialog->createTreeMenu(node(key)));
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        EXPECT_EQ(texts, expected) << key;
+    }
 }
 
 } // namespace
