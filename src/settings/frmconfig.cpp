@@ -1,6 +1,5 @@
 #include "settings/frmconfig.h"
 
-#include "core/TickTimer.h"
 #include "core/Units.h"
 #include "platform/Platform.h"
 #include "settings/ClickLabel.h"
@@ -36,7 +35,7 @@ static void initSettingsResources()
     Q_UNUSED(done);
 }
 
-frmconfig::frmconfig(Ticker& ticker) : Timer4(ticker.reloadTimer()), m_ticker(ticker)
+frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
 {
     initSettingsResources();
     setObjectName(QStringLiteral("frmconfig"));

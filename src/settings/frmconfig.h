@@ -23,7 +23,6 @@ class QRadioButton;
 class QSlider;
 class QTreeWidget;
 class Ticker;
-class TickTimer;
 
 // The settings dialog "设置...": a navigation tree and five panels (appearance, effects, position,
 // timing, about) that edit every setting but the feed address. It reads the settings when it is
@@ -47,8 +46,6 @@ public:
     std::vector<QPushButton*> Command1; // Apply, Save
     QPushButton* Command3 = nullptr;    // Cancel
     std::unique_ptr<CommonDialog> cdlColor = std::make_unique<CommonDialog>();
-    // The ticker's ReloadFade timer. It outlives the dialog: a restart started by Save runs on after it closed.
-    TickTimer& Timer4;
     // The logo chosen in this opening of the dialog; Apply takes it.
     QString ChosenLogoPath;
 

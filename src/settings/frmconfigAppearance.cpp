@@ -5,9 +5,9 @@
 
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
-#include "core/TickTimer.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
+#include "ticker/Ticker.h"
 #include "ticker/frmDescrip.h"
 #include "ui/SettingFonts.h"
 
@@ -74,7 +74,7 @@ void frmconfig::chooseScheme(int index)
     SettingsRecord& s = settings();
     RuntimeState& st = state();
     s.mfPsfangan = QString::number(index);
-    Timer4.setEnabled(true); // ReloadFade: the bar is the preview
+    m_ticker.previewSettings(); // the bar is the preview
     if (index == CustomScheme) {
         st.GradientColor1 = backColor(Picture1[1]);
         st.GradientColor2 = backColor(Picture1[0]);

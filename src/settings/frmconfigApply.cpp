@@ -5,12 +5,10 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
-#include "core/TickTimer.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
 #include "ticker/Ticker.h"
 #include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
 
 #include <QCheckBox>
 #include <QDateTimeEdit>
@@ -138,12 +136,7 @@ void frmconfig::copyControls()
 void frmconfig::giveSummaryItsPicture()
 {
     const SettingsRecord& s = settings();
-    frmDescrip& popup = m_ticker.loadPopup();
-    if (s.mfIfBackpic)
-        popup.LoadBackground(numberedBackPicture(int(seams::randomUnit() * 56)));
-    else
-        popup.LoadBackground(s.mfBackpic);
-    popup.Image1.widget->setVisible(true);
+    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : s.mfBackpic);
 }
 
 // The fonts are written from the samples; the settings take them only once the file is written.
@@ -160,12 +153,4 @@ bool frmconfig::saveToFile()
     return false;
 }
 
-void frmconfig::restartBar()
-{
-    state().TickerAlpha = settings().Dtra;
-    Timer4.setEnabled(true); // ReloadFade rebuilds the bar from the settings
-    if (frmmain* bar = m_ticker.loadedBar()) {
-        setBackColor(bar->Picture1, settings().Color1);
-        bar->Picture1->update();
-    }
-}
+void frmconfig::restartBar() { m_ticker.restartWithSettings(); }

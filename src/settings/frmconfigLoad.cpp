@@ -10,7 +10,6 @@
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
 #include "ticker/Ticker.h"
-#include "ticker/frmDescrip.h"
 #include "ui/SettingFonts.h"
 
 #include <QCheckBox>
@@ -152,9 +151,8 @@ void frmconfig::loadSamples()
     setForeColor(Label2[0], settingColor(s.NewsForeColor));
     setBackColor(Label2[0], state().GradientColor2);
     // The summary sample shows what the popup shows: its label's font once it is loaded.
-    const frmDescrip* popup = m_ticker.loadedPopup();
-    Label2[1]->setFont(popup ? popup->Label1.widget->font() : descriptionFont());
-    setForeColor(Label2[1], popup ? foreColor(popup->Label1.widget) : settingColor(s.DesForeColor));
+    Label2[1]->setFont(m_ticker.summaryFont());
+    setForeColor(Label2[1], m_ticker.summaryColor());
     setBackColor(Label2[1], s.Color4);
     for (ClickLabel* sample : Label2)
         sample->adjustSize();

@@ -5,6 +5,9 @@
 #include "platform/Platform.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
+#include "ui/SettingFonts.h"
+
+#include <QLabel>
 
 Ticker::Ticker()
 {
@@ -250,4 +253,30 @@ void Ticker::SetPopupColorKey()
     // A colour key leaves no room for translucency: whatever opacity a fade left goes.
     platform::SetWindowOpacity(m_popup, 255);
     platform::applyMagentaColorKey(m_popup);
+}
+
+void Ticker::previewSettings() { m_reloadTimer.setEnabled(true); }
+
+void Ticker::restartWithSettings()
+{
+    state().TickerAlpha = settings().Dtra;
+    m_reloadTimer.setEnabled(true);
+    if (m_bar)
+        m_bar->paintTopLine(settings().Color1);
+}
+
+void Ticker::changePopupPicture(const QString& path)
+{
+    frmDescrip& popup = loadPopup();
+    popup.LoadBackground(path);
+    popup.Image1.widget->setVisible(true);
+}
+
+QFont Ticker::summaryFont() const { return m_popup ? m_popup->Label1.widget->font() : descriptionFont(); }
+
+qint32 Ticker::summaryColor() const
+{
+    if (!m_popup)
+        return settingColor(settings().DesForeColor);
+    return bgrFromColor(m_popup->Label1.widget->palette().color(QPalette::WindowText));
 }

@@ -3,6 +3,7 @@
 #include "core/TickTimer.h"
 #include "ticker/BarState.h"
 
+#include <QFont>
 #include <QObject>
 #include <QPointer>
 #include <QtGlobal>
@@ -70,9 +71,22 @@ public:
     // Shows the loaded popup fully opaque with its magenta pixels cut out; nothing when it is not loaded.
     void SetPopupColorKey();
 
-    // The timer of ReloadFade, which the settings dialog starts to restart the bar; it outlives the
-    // dialog, since a restart started by Save runs on after it closed.
+    // The timer of ReloadFade; it outlives the settings dialog, since a restart started by Save runs
+    // on after the dialog closed.
     TickTimer& reloadTimer() { return m_reloadTimer; }
+
+    // --- what the settings dialog asks ---
+    // Restarts the bar so that it shows the settings as they are now: a chosen scheme's preview.
+    void previewSettings();
+    // Restarts the bar after Apply or Save, fading out from the new opacity Dtra; the loaded bar's
+    // top line takes Color1 at once.
+    void restartWithSettings();
+    // Loads the popup when needed and shows the picture file behind its text.
+    void changePopupPicture(const QString& path);
+    // What the summary is shown in: the loaded popup's font and colour (0x00BBGGRR), otherwise the
+    // settings'.
+    QFont summaryFont() const;
+    qint32 summaryColor() const;
 
 Q_SIGNALS:
     // What the bar asks of the windows above it, which live in libraries that build on this one.

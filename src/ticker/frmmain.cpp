@@ -132,9 +132,7 @@ void frmmain::Load()
     Q_EMIT m_ticker.trayHostRequested();
     platform::setDockStaysOnTop(this, s.mfOntop);
 
-    QPalette line;
-    line.setColor(QPalette::Window, colorFromBgr(st.GradientColor1));
-    Picture1->setPalette(line);
+    paintTopLine(st.GradientColor1);
     Picture1->setGeometry(0, 0, width(), twipsToPixels(8));
     picDraw->setView(0, Picture1->height());
     picDraw->imglogo[0].Top = m_height / 2 - 130;
@@ -223,6 +221,14 @@ void frmmain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     m_ticker.unloadBar(); // the window system's close goes the same way as every other close
+}
+
+void frmmain::paintTopLine(qint32 bgr)
+{
+    QPalette line;
+    line.setColor(QPalette::Window, colorFromBgr(bgr));
+    Picture1->setPalette(line);
+    Picture1->update();
 }
 
 void frmmain::Timer4_Timer() { m_ticker.TickerFade(*this); }

@@ -24,6 +24,8 @@ public:
     // --- set-up and docking ---
     void Load();
     void PaintBackground();
+    // The thin line along the bar's top edge (Picture1), in a settings colour.
+    void paintTopLine(qint32 bgr);
     void SetAppBar(bool on);
     // The close request: gives the screen edge back, then either starts a fade-out and refuses
     // (returns false) or agrees to be unloaded.
