@@ -1,26 +1,45 @@
 #include "settings/frmconfig.h"
 
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
 #include "core/Units.h"
 #include "platform/Platform.h"
-#include "settings/ClickLabel.h"
+#include "settings/AboutPanel.h"
+#include "settings/AppearancePanel.h"
+#include "settings/DialogControls.h"
+#include "settings/EffectsPanel.h"
+#include "settings/PositionPanel.h"
+#include "settings/TimingPanel.h"
 #include "ticker/Ticker.h"
+#include "ticker/frmDescrip.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
-#include <QGroupBox>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
-#include <QPointer>
-#include <QUrl>
+
+using namespace dialogcontrols;
 
 namespace {
 
-// The web page of the party that the about panel's link names.
-const QString LumenoPage = QStringLiteral("https://lumeno.invalid/");
+const QString EmptyPromptMessage = QStringLiteral("自定义新闻不能为空!");
+const QString SaveFailedMessage = QStringLiteral("无法写入配置文件 config.xml,设置没有保存!");
 
 QPointer<frmconfig> dialog;
+
+// Every key but the feed address, which only the bar and the feed editor handle.
+QStringList savedKeys()
+{
+    QStringList keys;
+    for (const SettingKey& key : settingKeys())
+        if (QLatin1String(key.name) != QLatin1String("mfUrl"))
+            keys << QString::fromLatin1(key.name);
+    return keys;
+}
 
 } // namespace
 
@@ -43,7 +62,6 @@ frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
-    connectControls();
     Form_Load();
     setFixedSize(twipsToPixels(8080), twipsToPixels(5480));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
@@ -51,17 +69,77 @@ frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
 
 frmconfig::~frmconfig() = default;
 
-void frmconfig::connectControls()
+// The buttons come before the panels' controls in the tab order, as designed.
+void frmconfig::createControls()
 {
+    TreeView1 = make<QTreeWidget>(this, QStringLiteral("TreeView1"), 15, 15, 1815, 4890);
+    TreeView1->setHeaderHidden(true);
+    TreeView1->setRootIsDecorated(false);
+    Picture10 = make<QWidget>(this, QStringLiteral("Picture10"), 1845, 135, 165, 4320);
+    auto* divider = make<QFrame>(Picture10, QStringLiteral("Frame5"), 30, -30, 225, 4140);
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    Frame5 = divider;
+    Command1 = {make<QPushButton>(this, indexed("Command1", 0), QStringLiteral("应用(&A)"), 3855, 4425, 990, 375),
+                make<QPushButton>(this, indexed("Command1", 1), QStringLiteral("保存(&S)"), 5077, 4425, 990, 375)};
+    Command3 = make<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("取消(&C)"), 6300, 4425, 990, 375);
+    for (QPushButton* button : {Command1[0], Command1[1], Command3})
+        button->setAutoDefault(false);
+    createPanels();
+    fitCaptions();
     connect(TreeView1, &QTreeWidget::itemClicked, this, &frmconfig::TreeView1_Click);
     connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(Command3, &QPushButton::clicked, this, &frmconfig::Command3_Click);
-    connect(Label6, &ClickLabel::clicked, this, &frmconfig::Label6_Click);
-    connect(labZC, &ClickLabel::clicked, this, &frmconfig::labZC_Click);
-    connect(Command5, &QPushButton::clicked, this, &frmconfig::Command5_Click);
-    connectAppearance();
-    connectTiming();
+}
+
+void frmconfig::createPanels()
+{
+    Frame1 = new AppearancePanel(this, Label1, m_ticker, cdlColor);
+    Frame6 = new EffectsPanel(this);
+    Frame2 = new PositionPanel(this, Label1);
+    Frame3 = new TimingPanel(this, Label1, Command3);
+    Frame4 = new AboutPanel(this);
+}
+
+// Captions are laid out for the original's font; in the chosen font a Chinese caption may need more
+// room, and a clipped caption is worse than a control that reaches a little further.
+void frmconfig::fitCaptions()
+{
+    const auto widen = [this](QWidget* control) {
+        const int wanted = control->sizeHint().width();
+        if (wanted > control->width())
+            control->resize(wanted, std::max(control->height(), control->sizeHint().height()));
+        QWidget* box = control->parentWidget();
+        if (box && box != this && !qobject_cast<QGroupBox*>(box) && control->geometry().right() >= box->width())
+            box->resize(control->geometry().right() + 1, box->height());
+    };
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        widen(button);
+    for (QLabel* label : findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            widen(label);
+}
+
+// Loading: the controls take the current settings. A value that does not fit its control leaves the
+// control as laid out.
+void frmconfig::Form_Load()
+{
+    setWindowTitle(QStringLiteral("设置..."));
+    const char* const nodes[] = {"外观", "特效", "位置", "定时", "说明"};
+    for (int i = 0; i < 5; ++i) {
+        auto* node = new QTreeWidgetItem(TreeView1, {QStringLiteral("   ") + QString::fromUtf8(nodes[i])});
+        node->setIcon(0, QIcon(QStringLiteral(":/settings/node%1.png").arg(i + 1)));
+    }
+    Frame1->load();
+    Frame6->load();
+    Frame2->load();
+    Frame3->load();
+    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{Frame2, Frame3, Frame4, Frame6}) {
+        panel->move(Frame1->pos());
+        panel->hide();
+    }
+    Frame5->move(twipsToPixels(Frame1->x() * TwipsPerPixel - 1807), Frame5->y());
 }
 
 void frmconfig::TreeView1_Click()
@@ -76,14 +154,49 @@ void frmconfig::TreeView1_Click()
 
 void frmconfig::Command3_Click() { close(); }
 
-// The label names the program's folder, which is what the shell's default for an empty target opens.
-void frmconfig::Label6_Click() { QDesktopServices::openUrl(QUrl::fromLocalFile(seams::settingsFolder())); }
-
-void frmconfig::labZC_Click() { platform::openLink(LumenoPage); }
-
-void frmconfig::tell(const QString& text, MessageIcon icon)
+void frmconfig::Command1_Click(int index)
 {
-    seams::showMessage(text, icon, QString(), this);
+    if (Frame3->promptMissing()) {
+        seams::showMessage(EmptyPromptMessage, MessageIcon::Exclamation, QString(), this);
+        return;
+    }
+    copyControls();
+    giveSummaryItsPicture();
+    if (index == 1) {
+        if (!saveToFile())
+            return;
+        close(); // deleted later: the samples are still there for the fonts below
+    }
+    m_ticker.restartWithSettings();
+    Frame1->storeFonts();
+}
+
+void frmconfig::copyControls()
+{
+    Frame1->store();
+    Frame6->store();
+    Frame2->store();
+    Frame3->store();
+}
+
+void frmconfig::giveSummaryItsPicture()
+{
+    const SettingsRecord& s = settings();
+    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : s.mfBackpic);
+}
+
+// The fonts are written from the samples; the settings take them only once the file is written.
+bool frmconfig::saveToFile()
+{
+    const SettingsRecord before = settings();
+    Frame1->storeFonts();
+    const SettingsWrite result = WriteSettings(savedKeys());
+    if (result == SettingsWrite::SaveFailed)
+        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation, QString(), this);
+    if (result == SettingsWrite::Saved)
+        return true;
+    settings() = before;
+    return false;
 }
 
 void frmconfig::closeEvent(QCloseEvent* event)

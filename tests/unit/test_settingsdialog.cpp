@@ -3,7 +3,12 @@
 #include "core/SettingsFile.h"
 #include "core/TickTimer.h"
 #include "core/XmlDocument.h"
+#include "settings/AboutPanel.h"
+#include "settings/AppearancePanel.h"
 #include "settings/ClickLabel.h"
+#include "settings/EffectsPanel.h"
+#include "settings/PositionPanel.h"
+#include "settings/TimingPanel.h"
 #include "settings/frmconfig.h"
 #include "settings/WidgetColours.h"
 #include "support/BarFixture.h"
@@ -104,30 +109,30 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     const struct { qint16 speed; int slider; } cases[] = {{10, 2}, {14, 4}, {12, 3}, {0, 0}};
     for (const auto& c : cases) {
         settings().mfSpeed = c.speed;
-        EXPECT_EQ(open().hsbSpeed->value(), c.slider) << c.speed;
-        EXPECT_EQ(dialog->lblspeed->text(), QString::number(c.slider));
+        EXPECT_EQ(open().Frame2->hsbSpeed->value(), c.slider) << c.speed;
+        EXPECT_EQ(dialog->Frame2->lblspeed->text(), QString::number(c.slider));
     }
     settings().Dtra = 200;
-    EXPECT_EQ(open().HScroll4->value(), 7);
+    EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
     EXPECT_EQ(settings().Dtra, 195);
-    EXPECT_EQ(dialog->Label3->text(), "7");
+    EXPECT_EQ(dialog->Frame2->Label3->text(), "7");
 }
 
 // A hand-edited file may hold values no slider position gives: the slider shows the nearer end, and
 // Apply then stores that end's value, never the value of an untouched slider at 0.
 TEST_F(SettingsDialogTest, StoredValuesBeyondASliderPutItAtTheNearerEnd)
 {
-    const struct { qint16* setting; qint16 stored; QSlider* frmconfig::*slider; int position; qint16 applied; } cases[] = {
-        {&settings().mfHeight, 2400, &frmconfig::HScroll1, 10, 1200},
-        {&settings().mfHeight, -300, &frmconfig::HScroll1, 0, 0},
-        {&settings().mfSpeed, 32767, &frmconfig::hsbSpeed, 10, 40},
-        {&settings().mfYinying, -32768, &frmconfig::HScroll3, 0, 0},
-        {&settings().Dtra, 20000, &frmconfig::HScroll4, 10, 255},
+    const struct { qint16* setting; qint16 stored; QSlider* PositionPanel::*slider; int position; qint16 applied; } cases[] = {
+        {&settings().mfHeight, 2400, &PositionPanel::HScroll1, 10, 1200},
+        {&settings().mfHeight, -300, &PositionPanel::HScroll1, 0, 0},
+        {&settings().mfSpeed, 32767, &PositionPanel::hsbSpeed, 10, 40},
+        {&settings().mfYinying, -32768, &PositionPanel::HScroll3, 0, 0},
+        {&settings().Dtra, 20000, &PositionPanel::HScroll4, 10, 255},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         *c.setting = c.stored;
-        EXPECT_EQ((open().*c.slider)->value(), c.position);
+        EXPECT_EQ((open().Frame2->*c.slider)->value(), c.position);
         dialog->Command1_Click(0);
         EXPECT_EQ(*c.setting, c.applied);
     }
@@ -139,13 +144,13 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
         settings().mfPsfangan = stored;
         const qint32 before = state().GradientColor1;
         open();
-        EXPECT_TRUE(dialog->OptFa[0]->isChecked());
-        EXPECT_TRUE(dialog->OptFa[5]->isEnabled());
+        EXPECT_TRUE(dialog->Frame1->OptFa[0]->isChecked());
+        EXPECT_TRUE(dialog->Frame1->OptFa[5]->isEnabled());
         EXPECT_EQ(state().GradientColor1, before);
         EXPECT_FALSE(restarting());
     }
     settings().mfPsfangan = QStringLiteral("3");
-    EXPECT_TRUE(open().OptFa[3]->isChecked());
+    EXPECT_TRUE(open().Frame1->OptFa[3]->isChecked());
     EXPECT_FALSE(restarting());
 }
 
@@ -154,9 +159,9 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsEmptiedAndHidden)
     settings().mfZdy = false;
     settings().mfNews = QStringLiteral("old prompt");
     open();
-    EXPECT_TRUE(dialog->TxtNews->toPlainText().isEmpty());
-    EXPECT_TRUE(dialog->TxtNews->isHidden());
-    EXPECT_FALSE(dialog->DTP1->isEnabled());
+    EXPECT_TRUE(dialog->Frame3->TxtNews->toPlainText().isEmpty());
+    EXPECT_TRUE(dialog->Frame3->TxtNews->isHidden());
+    EXPECT_FALSE(dialog->Frame3->DTP1->isEnabled());
     dialog->Command1_Click(0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfNews, "");
@@ -165,9 +170,9 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsEmptiedAndHidden)
     settings().mfNews = QStringLiteral("prompt");
     settings().mfTime = QStringLiteral("08:30:15");
     open();
-    EXPECT_EQ(dialog->TxtNews->toPlainText(), "prompt");
-    EXPECT_FALSE(dialog->TxtNews->isHidden());
-    EXPECT_EQ(dialog->DTP1->time(), QTime(8, 30, 15));
+    EXPECT_EQ(dialog->Frame3->TxtNews->toPlainText(), "prompt");
+    EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
+    EXPECT_EQ(dialog->Frame3->DTP1->time(), QTime(8, 30, 15));
 }
 
 TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
@@ -181,14 +186,14 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
         settings().Dtra2 = c.opacity;
         open();
         EXPECT_EQ(settings().mfBackpic, programFile(QLatin1String(c.file)));
-        EXPECT_TRUE(dialog->Command2->isEnabled());
-        EXPECT_FALSE(dialog->picback->isHidden());
+        EXPECT_TRUE(dialog->Frame1->Command2->isEnabled());
+        EXPECT_FALSE(dialog->Frame1->picback->isHidden());
     }
     settings().mfIfBackpic = true;
     open();
-    EXPECT_FALSE(dialog->Command2->isEnabled());
-    EXPECT_TRUE(dialog->picback->isHidden());
-    EXPECT_TRUE(dialog->Picture6->isHidden());
+    EXPECT_FALSE(dialog->Frame1->Command2->isEnabled());
+    EXPECT_TRUE(dialog->Frame1->picback->isHidden());
+    EXPECT_TRUE(dialog->Frame1->Picture6->isHidden());
 }
 
 TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
@@ -222,10 +227,10 @@ TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
     frmconfig* first = loadedSettingsDialog();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), "设置...");
-    first->hsbSpeed->setValue(9);
+    first->Frame2->hsbSpeed->setValue(9);
     openSettingsDialog(ticker);
     EXPECT_EQ(loadedSettingsDialog(), first);
-    EXPECT_EQ(first->hsbSpeed->value(), 9);
+    EXPECT_EQ(first->Frame2->hsbSpeed->value(), 9);
     closeSettingsDialog();
     EXPECT_EQ(loadedSettingsDialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -256,13 +261,13 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
         settings().Color4 = 0x123456;
         open();
         ticker.reloadTimer().setEnabled(false);
-        dialog->OptFa_Click(c.scheme);
+        dialog->Frame1->OptFa_Click(c.scheme);
         EXPECT_EQ(settings().mfPsfangan, QString::number(c.scheme));
         EXPECT_EQ(state().GradientColor1, c.gradient1);
         EXPECT_EQ(settings().NewsForeColor, QLatin1String(c.text));
-        EXPECT_EQ(backColor(dialog->Picture1[1]), c.gradient1);
+        EXPECT_EQ(backColor(dialog->Frame1->Picture1[1]), c.gradient1);
         EXPECT_EQ(settings().Color4, 0x123456);
-        EXPECT_EQ(backColor(dialog->Picture1[2]), 0x123456);
+        EXPECT_EQ(backColor(dialog->Frame1->Picture1[2]), 0x123456);
         EXPECT_TRUE(restarting());
     }
 }
@@ -272,7 +277,7 @@ TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
     settings().mfPsfangan = QStringLiteral("2");
     open();
     const qint32 before = state().GradientColor1;
-    dialog->OptFa_Click(2);
+    dialog->Frame1->OptFa_Click(2);
     EXPECT_EQ(state().GradientColor1, before);
     EXPECT_FALSE(restarting());
 }
@@ -281,27 +286,27 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
 {
     settings().mfPsfangan = QStringLiteral("0");
     open();
-    dialog->Picture1_Click(2); // cancelled
+    dialog->Frame1->Picture1_Click(2); // cancelled
     EXPECT_EQ(settings().mfPsfangan, "0");
     EXPECT_FALSE(restarting());
     dialogs->color = QColor(0x11, 0x22, 0x33);
-    dialog->Picture1_Click(2);
-    EXPECT_EQ(backColor(dialog->Label2[1]), 0x332211);
+    dialog->Frame1->Picture1_Click(2);
+    EXPECT_EQ(backColor(dialog->Frame1->Label2[1]), 0x332211);
     EXPECT_FALSE(restarting());
 
     dialogs->color.reset();
     const qint32 before = state().GradientColor2;
-    dialog->Picture1_Click(0); // cancelled, still the custom scheme and a restart
-    EXPECT_TRUE(dialog->OptFa[5]->isChecked());
+    dialog->Frame1->Picture1_Click(0); // cancelled, still the custom scheme and a restart
+    EXPECT_TRUE(dialog->Frame1->OptFa[5]->isChecked());
     EXPECT_EQ(settings().mfPsfangan, "5");
     EXPECT_EQ(state().GradientColor2, before);
     EXPECT_TRUE(restarting());
 
     dialogs->color = QColor(0x10, 0x20, 0x30);
-    dialog->Picture1_Click(0);
+    dialog->Frame1->Picture1_Click(0);
     EXPECT_EQ(state().GradientColor2, 0x302010);
-    EXPECT_EQ(backColor(dialog->Label2[0]), 0x302010);
-    EXPECT_EQ(backColor(dialog->Piclogo), 0x302010);
+    EXPECT_EQ(backColor(dialog->Frame1->Label2[0]), 0x302010);
+    EXPECT_EQ(backColor(dialog->Frame1->Piclogo), 0x302010);
 }
 
 TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
@@ -309,10 +314,10 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     settings().Itra2 = false;
     settings().Dtra2 = 255;
     open();
-    dialog->Command2_Click();
-    dialog->HScroll5->setValue(9);
+    dialog->Frame1->Command2_Click();
+    dialog->Frame2->HScroll5->setValue(9);
     EXPECT_EQ(settings().Dtra2, 235);
-    dialog->Command2_Click();
+    dialog->Frame1->Command2_Click();
     ASSERT_EQ(dialogs->filters.size(), 2);
     EXPECT_TRUE(dialogs->filters[0].startsWith("Pic files (*.bmp)"));
     EXPECT_TRUE(dialogs->filters[1].startsWith("Pic files (*.jpg)"));
@@ -323,11 +328,11 @@ TEST_F(SettingsDialogTest, CancellingKeepsTheChosenBackgroundButNotTheLogo)
     const QString logoBefore = settings().mfPicLogo;
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
-    dialog->Command2_Click();
+    dialog->Frame1->Command2_Click();
     EXPECT_EQ(settings().mfBackpic, dialogs->file);
     dialogs->file = picture(QStringLiteral("logo/mine.png"));
-    dialog->Cmdlogo_Click();
-    EXPECT_EQ(dialog->ChosenLogoPath, dialogs->file);
+    dialog->Frame1->Cmdlogo_Click();
+    EXPECT_EQ(dialog->Frame1->ChosenLogoPath, dialogs->file);
     dialog->Command3_Click();
     EXPECT_EQ(settings().mfPicLogo, logoBefore);
     EXPECT_EQ(settings().mfBackpic, programFile(QStringLiteral("BackPic/mine.jpg")));
@@ -335,8 +340,8 @@ TEST_F(SettingsDialogTest, CancellingKeepsTheChosenBackgroundButNotTheLogo)
     dialogs = nullptr;
     open();
     dialogs->file = programFile(QStringLiteral("logo/missing.gif")); // no picture: nothing happens
-    dialog->Cmdlogo_Click();
-    EXPECT_TRUE(dialog->ChosenLogoPath.isEmpty());
+    dialog->Frame1->Cmdlogo_Click();
+    EXPECT_TRUE(dialog->Frame1->ChosenLogoPath.isEmpty());
 }
 
 TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
@@ -347,12 +352,12 @@ TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
     chosen.setUnderline(true);
     dialogs->font = CommonDialog::FontChoice{chosen, QColor(0, 0, 255)};
     const QString before = settings().NewsFontName;
-    dialog->cmdnews_Click();
+    dialog->Frame1->cmdnews_Click();
     EXPECT_EQ(settings().NewsFontName, before);
-    EXPECT_EQ(dialog->Label2[0]->font().family(), "DejaVu Serif");
+    EXPECT_EQ(dialog->Frame1->Label2[0]->font().family(), "DejaVu Serif");
     dialogs->font.reset();
-    dialog->cmdnews_Click(); // cancelled: the sample stays
-    EXPECT_TRUE(dialog->Label2[0]->font().strikeOut());
+    dialog->Frame1->cmdnews_Click(); // cancelled: the sample stays
+    EXPECT_TRUE(dialog->Frame1->Label2[0]->font().strikeOut());
     dialog->Command1_Click(0);
     EXPECT_EQ(settings().NewsFontName, "DejaVu Serif");
     EXPECT_EQ(settings().NewsFontSize, "13");
@@ -368,8 +373,8 @@ TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("x");
     open();
-    dialog->TxtNews->clear();
-    dialog->hsbSpeed->setValue(10);
+    dialog->Frame3->TxtNews->clear();
+    dialog->Frame2->hsbSpeed->setValue(10);
     const qint16 speed = settings().mfSpeed;
     dialog->Command1_Click(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{"自定义新闻不能为空!"});
@@ -383,11 +388,11 @@ TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
 {
     open();
     const struct { QSlider* slider; qint16* setting; qint16 low, high; } cases[] = {
-        {dialog->HScroll4, &settings().Dtra, 55, 255},
-        {dialog->HScroll5, &settings().Dtra2, 55, 255},
-        {dialog->HScroll1, &settings().mfHeight, 0, 1200},
-        {dialog->hsbAngle, &settings().mfNewsZytop, 0, 3400},
-        {dialog->hsbSpeed, &settings().mfSpeed, 0, 40}};
+        {dialog->Frame2->HScroll4, &settings().Dtra, 55, 255},
+        {dialog->Frame2->HScroll5, &settings().Dtra2, 55, 255},
+        {dialog->Frame2->HScroll1, &settings().mfHeight, 0, 1200},
+        {dialog->Frame2->hsbAngle, &settings().mfNewsZytop, 0, 3400},
+        {dialog->Frame2->hsbSpeed, &settings().mfSpeed, 0, 40}};
     for (const auto& c : cases) {
         c.slider->setValue(0);
         dialog->Command1_Click(0);
@@ -403,7 +408,7 @@ TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("x");
     open();
-    dialog->TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
+    dialog->Frame3->TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
     dialog->Command1_Click(0);
     EXPECT_EQ(settings().mfNews, "first\nsecond");
 }
@@ -432,11 +437,11 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("Itra2"), QString()}}));
     open();
-    dialog->hsbSpeed->setValue(7);
-    dialog->chkAbd->setChecked(!dialog->chkAbd->isChecked());
-    dialog->Chktran2->setChecked(true);
+    dialog->Frame2->hsbSpeed->setValue(7);
+    dialog->Frame6->chkAbd->setChecked(!dialog->Frame6->chkAbd->isChecked());
+    dialog->Frame6->Chktran2->setChecked(true);
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Sans"), 11), QColor(0x80, 0, 0)};
-    dialog->cmdzy_Click();
+    dialog->Frame1->cmdzy_Click();
     const QString shippedUrl = settings().mfUrl;
     settings().mfUrl = QStringLiteral("http://not.saved/");
     dialog->Command1_Click(1);
@@ -468,7 +473,7 @@ TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
     writeProgramFile(QStringLiteral("config.xml"), "<other/>");
     open();
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Serif"), 15), QColor(0, 0, 0)};
-    dialog->cmdnews_Click();
+    dialog->Frame1->cmdnews_Click();
     const QString font = settings().NewsFontName;
     dialog->Command1_Click(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{"配置文件错误,请重新安装程序!"});
@@ -520,10 +525,10 @@ TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
     settings().Itra = false;
     ticker.loadPopup();
     open();
-    setBackColor(dialog->Picture1[2], 0xFF0000); // BGR: pure blue
-    QFont font = dialog->Label2[1]->font();
+    setBackColor(dialog->Frame1->Picture1[2], 0xFF0000); // BGR: pure blue
+    QFont font = dialog->Frame1->Label2[1]->font();
     font.setPointSize(23);
-    dialog->Label2[1]->setFont(font);
+    dialog->Frame1->Label2[1]->setFont(font);
     dialog->Command1_Click(0);
     ticker.ReloadFade(ticker.reloadTimer());
     frmDescrip& popup = ticker.loadPopup(); // the next hover
@@ -538,7 +543,7 @@ TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
     settings().mfBackpic = QStringLiteral("kept");
     random = 0.5; // 0.5 * 56 = 28
     open();
-    dialog->Chktran2->setChecked(true);
+    dialog->Frame6->Chktran2->setChecked(true);
     dialog->Command1_Click(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
@@ -551,11 +556,11 @@ TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
 {
     settings().mfTimeDisp = true; // the field is enabled
     open();
-    dialog->txttime->clear();
-    QTest::keyClicks(dialog->txttime, QStringLiteral("1a2"));
-    EXPECT_EQ(dialog->txttime->text(), "12");
-    QTest::keyClick(dialog->txttime, Qt::Key_Backspace);
-    EXPECT_EQ(dialog->txttime->text(), "1");
+    dialog->Frame3->txttime->clear();
+    QTest::keyClicks(dialog->Frame3->txttime, QStringLiteral("1a2"));
+    EXPECT_EQ(dialog->Frame3->txttime->text(), "12");
+    QTest::keyClick(dialog->Frame3->txttime, Qt::Key_Backspace);
+    EXPECT_EQ(dialog->Frame3->txttime->text(), "1");
 }
 
 // Only keys that type a character meet the digit filter; Tab, Escape and shortcuts do their usual work.
@@ -569,21 +574,21 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
         Qt::KeyboardModifiers modifiers;
         std::function<bool(frmconfig&)> happened;
     } cases[] = {
-        {"tab", Qt::Key_Tab, {}, [](frmconfig& d) { return !d.txtcishu->hasFocus(); }},
-        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, [](frmconfig& d) { return !d.txtcishu->hasFocus(); }},
-        {"ctrl+a", Qt::Key_A, Qt::ControlModifier, [](frmconfig& d) { return d.txtcishu->selectedText() == "12"; }},
+        {"tab", Qt::Key_Tab, {}, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"ctrl+a", Qt::Key_A, Qt::ControlModifier, [](frmconfig& d) { return d.Frame3->txtcishu->selectedText() == "12"; }},
         {"escape", Qt::Key_Escape, {}, [](frmconfig& d) { return !d.isVisible(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open().show();
         QApplication::setActiveWindow(dialog);
-        dialog->txtcishu->setText(QStringLiteral("12"));
-        dialog->txtcishu->setFocus();
-        ASSERT_TRUE(dialog->txtcishu->hasFocus());
-        QTest::keyClick(dialog->txtcishu, c.key, c.modifiers);
+        dialog->Frame3->txtcishu->setText(QStringLiteral("12"));
+        dialog->Frame3->txtcishu->setFocus();
+        ASSERT_TRUE(dialog->Frame3->txtcishu->hasFocus());
+        QTest::keyClick(dialog->Frame3->txtcishu, c.key, c.modifiers);
         EXPECT_TRUE(c.happened(*dialog));
-        EXPECT_EQ(dialog->txtcishu->text(), "12");
+        EXPECT_EQ(dialog->Frame3->txtcishu->text(), "12");
     }
 }
 
@@ -597,7 +602,7 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
         std::function<void(frmconfig&)> leave;
         bool warned;
     } cases[] = {
-        {"tab to the next control", [](frmconfig& d) { d.txtfenzhong->setFocus(Qt::TabFocusReason); }, true},
+        {"tab to the next control", [](frmconfig& d) { d.Frame3->txtfenzhong->setFocus(Qt::TabFocusReason); }, true},
         {"click on a button", [](frmconfig& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
         {"cancel", [](frmconfig& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
         {"dialog closed", [](frmconfig& d) { d.close(); }, false},
@@ -607,15 +612,15 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
          }, false},
         {"the field's context menu", [](frmconfig& d) {
              QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-             QApplication::sendEvent(d.txtcishu, &popup);
+             QApplication::sendEvent(d.Frame3->txtcishu, &popup);
          }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open().show();
         QApplication::setActiveWindow(dialog);
-        dialog->txtcishu->setFocus();
-        dialog->txtcishu->setText(QStringLiteral("0"));
+        dialog->Frame3->txtcishu->setFocus();
+        dialog->Frame3->txtcishu->setText(QStringLiteral("0"));
         messages.clear();
         c.leave(*dialog);
         EXPECT_EQ(messageTexts().size(), c.warned ? 1u : 0u);
@@ -651,7 +656,7 @@ TEST_F(SettingsDialogTest, PromptRefusesCharactersBeyondItsLimit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QPlainTextEdit* prompt = open().TxtNews;
+        QPlainTextEdit* prompt = open().Frame3->TxtNews;
         prompt->setPlainText(c.text);
         QTextCursor cursor = prompt->textCursor();
         cursor.setPosition(c.cursor);
@@ -668,14 +673,14 @@ TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
     const QString few = QStringLiteral("请输入1-99之间的整数!");
     const QString many = QStringLiteral("请输入1-999之间的整数!");
     const struct { QLineEdit* field; const char* text; QString message; const char* after; } cases[] = {
-        {dialog->txtcishu, "0", few, "3"},     {dialog->txtcishu, "05", few, "3"},
-        {dialog->txtcishu, "", few, "3"},      {dialog->txttime, "0", many, "60"},
-        {dialog->txtfenzhong, "", many, "60"}, {dialog->txttime, "999", {}, "999"},
-        {dialog->txtcishu, "99", {}, "99"},    {dialog->txtfenzhong, "1", {}, "1"}};
+        {dialog->Frame3->txtcishu, "0", few, "3"},     {dialog->Frame3->txtcishu, "05", few, "3"},
+        {dialog->Frame3->txtcishu, "", few, "3"},      {dialog->Frame3->txttime, "0", many, "60"},
+        {dialog->Frame3->txtfenzhong, "", many, "60"}, {dialog->Frame3->txttime, "999", {}, "999"},
+        {dialog->Frame3->txtcishu, "99", {}, "99"},    {dialog->Frame3->txtfenzhong, "1", {}, "1"}};
     for (const auto& c : cases) {
         messages.clear();
         c.field->setText(QLatin1String(c.text));
-        dialog->numberField_LostFocus(c.field);
+        dialog->Frame3->numberField_LostFocus(c.field);
         EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message})
             << c.text;
         EXPECT_EQ(c.field->text(), QLatin1String(c.after));
@@ -686,20 +691,20 @@ TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
 {
     settings().mfTimeDisp = true;
     open();
-    EXPECT_TRUE(dialog->txttime->isEnabled());
-    dialog->chktime->setChecked(false);
-    dialog->chktime_Click();
-    for (QWidget* control : std::initializer_list<QWidget*>{dialog->Option1[0], dialog->Option1[1], dialog->txttime, dialog->Label1[4]})
+    EXPECT_TRUE(dialog->Frame3->txttime->isEnabled());
+    dialog->Frame3->chktime->setChecked(false);
+    dialog->Frame3->chktime_Click();
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog->Frame3->Option1[0], dialog->Frame3->Option1[1], dialog->Frame3->txttime, dialog->Label1[4]})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    dialog->txttime->setText(QStringLiteral("45"));
+    dialog->Frame3->txttime->setText(QStringLiteral("45"));
     dialog->Command1_Click(0);
     EXPECT_EQ(settings().mfTimeAround, 45);
     EXPECT_FALSE(settings().mfTimeDisp);
 
-    dialog->Chkzdy->setChecked(true);
-    dialog->Chkzdy_Click();
-    EXPECT_TRUE(dialog->DTP1->isEnabled());
-    EXPECT_FALSE(dialog->TxtNews->isHidden());
+    dialog->Frame3->Chkzdy->setChecked(true);
+    dialog->Frame3->Chkzdy_Click();
+    EXPECT_TRUE(dialog->Frame3->DTP1->isEnabled());
+    EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
 }
 
 } // namespace

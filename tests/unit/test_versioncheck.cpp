@@ -1,6 +1,7 @@
 #include "core/HttpRequest.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
+#include "settings/AboutPanel.h"
 #include "settings/VersionCheck.h"
 #include "settings/frmconfig.h"
 #include "ticker/Ticker.h"
@@ -36,7 +37,7 @@ protected:
     // Presses the button and waits for the answer; the messages shown.
     QStringList check()
     {
-        dialog->Command5_Click();
+        dialog->Frame4->Command5_Click();
         auto* request = dialog->findChild<HttpRequest*>();
         QSignalSpy answered(request, &HttpRequest::finished);
         EXPECT_TRUE(answered.wait(10000));
@@ -75,7 +76,7 @@ TEST_F(VersionCheckTest, ComparesEveryOfferedVersionWithOurs)
         messages.clear();
         server.route("/images/QVversion.xml", TestHttpServer::Response::ok(versions(c.offered)));
         EXPECT_EQ(check(), c.shown) << c.offered.join(',').toStdString();
-        EXPECT_TRUE(dialog->Command5->isEnabled());
+        EXPECT_TRUE(dialog->Frame4->Command5->isEnabled());
     }
     EXPECT_EQ(server.requests().back().method, "GET");
 }

@@ -1,6 +1,11 @@
 // The settings dialog on a real X display, in the fonts the desktop really has.
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
+#include "settings/AboutPanel.h"
+#include "settings/AppearancePanel.h"
+#include "settings/EffectsPanel.h"
+#include "settings/PositionPanel.h"
+#include "settings/TimingPanel.h"
 #include "settings/frmconfig.h"
 #include "support/BarFixture.h"
 

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QGroupBox>
+
+class ClickLabel;
+class HttpRequest;
+class QLabel;
+class QPushButton;
+
+// The settings dialog's about panel "说明": the program's name, links to its folder and to its
+// maker's page, and the check for a newer version.
+class AboutPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit AboutPanel(QWidget* dialog);
+
+    QLabel* Label5 = nullptr;
+    ClickLabel* Label6 = nullptr;
+    ClickLabel* labZC = nullptr;
+    QPushButton* Command5 = nullptr;
+
+    void Label6_Click();
+    void labZC_Click();
+    // Asks the update server for the version document; the messages come when it has answered.
+    void Command5_Click();
+
+private:
+    void versionAnswered();
+
+    HttpRequest* m_versionRequest = nullptr;
+};

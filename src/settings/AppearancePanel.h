@@ -1,0 +1,79 @@
+#pragma once
+
+#include "settings/CommonDialog.h"
+
+#include <QGroupBox>
+#include <memory>
+#include <vector>
+
+class ClickLabel;
+class QCheckBox;
+class QLabel;
+class QPixmap;
+class QPushButton;
+class QRadioButton;
+class Ticker;
+
+// The settings dialog's appearance panel "外观": colour schemes and colour boxes, the font samples,
+// the logo and the summary's background picture. A scheme or a colour box previews on the running
+// bar by restarting it.
+class AppearancePanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // captions: the dialog's Label1 array, whose entries this panel fills; dialogs: where the user is
+    // asked for colours, fonts and files (tests replace what it holds).
+    AppearancePanel(QWidget* dialog, std::vector<QLabel*>& captions, Ticker& ticker,
+                    const std::unique_ptr<CommonDialog>& dialogs);
+
+    QWidget* Picture5 = nullptr;
+    std::vector<ClickLabel*> Picture1; // colour boxes
+    QPushButton* cmdzy = nullptr;
+    QPushButton* cmdnews = nullptr;
+    QPushButton* Cmdlogo = nullptr;
+    QPushButton* Command2 = nullptr;
+    std::vector<ClickLabel*> Label2; // font samples: ticker, summary
+    QWidget* Picture3 = nullptr;
+    ClickLabel* Piclogo = nullptr;
+    ClickLabel* picback = nullptr;
+    QWidget* Picture6 = nullptr;
+    QWidget* Picture12 = nullptr;
+    QCheckBox* Chkbackpic = nullptr;
+    QCheckBox* chkmousedisp = nullptr;
+    QWidget* Picture9 = nullptr;
+    std::vector<QRadioButton*> OptFa;
+    // The logo chosen in this opening of the dialog; Apply takes it.
+    QString ChosenLogoPath;
+
+    void OptFa_Click(int index);
+    void Picture1_Click(int index);
+    void cmdnews_Click();
+    void cmdzy_Click();
+    void Cmdlogo_Click();
+    void Command2_Click();
+    void Chkbackpic_Click();
+
+    // The controls take the current settings.
+    void load();
+    // The colours, the picture choices and the chosen logo go into the settings.
+    void store() const;
+    // The samples' fonts go into the settings, in the text forms the settings keep.
+    void storeFonts() const;
+
+private:
+    void createControls(std::vector<QLabel*>& captions);
+    void createSamples();
+    void createSchemeChoice();
+    void connectControls();
+    void loadColours();
+    void loadLogo();
+    void loadScheme();
+    void loadSamples();
+    void chooseScheme(int index);
+    void showSchemeColours();
+    void chooseFont(ClickLabel* sample);
+    // The picture of a settings path; a relative path is taken from the program folder, as the bar does.
+    static QPixmap settingsPicture(const QString& path);
+
+    Ticker& m_ticker;
+    const std::unique_ptr<CommonDialog>& m_dialogs;
+};

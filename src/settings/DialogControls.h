@@ -1,0 +1,57 @@
+#pragma once
+
+#include "core/Units.h"
+
+#include <QLabel>
+#include <QString>
+
+class ClickLabel;
+class QGroupBox;
+class QSlider;
+
+// Building blocks of the settings dialog's layout. Places and sizes are in twips, relative to the
+// container, as the dialog was designed.
+namespace dialogcontrols {
+
+void place(QWidget* widget, int left, int top, int width, int height);
+
+template <class Widget>
+Widget* make(QWidget* parent, const QString& name, int left, int top, int width, int height)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(name);
+    place(widget, left, top, width, height);
+    return widget;
+}
+
+template <class Widget>
+Widget* make(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width, int height)
+{
+    Widget* widget = make<Widget>(parent, name, left, top, width, height);
+    widget->setText(caption);
+    return widget;
+}
+
+// A label that takes the size of its caption.
+template <class Label = QLabel>
+Label* caption(QWidget* parent, const QString& name, const QString& text, int left, int top)
+{
+    auto* label = new Label(text, parent);
+    label->setObjectName(name);
+    label->move(twipsToPixels(left), twipsToPixels(top));
+    label->adjustSize();
+    return label;
+}
+
+// Sets up one of the five panels; they all stand at the same place.
+void placePanel(QGroupBox* panel, const QString& name, const QString& title);
+// The object name of a control array's element: "Label1(4)".
+QString indexed(const char* name, int index);
+// A colour box: a sunken frame showing one colour.
+ClickLabel* colourBox(QWidget* parent, int index, int left, int top);
+// One of the position panel's sliders, 0 to 10.
+QSlider* slider(QWidget* parent, const QString& name, int top);
+// A blue caption that is clicked like a link.
+ClickLabel* link(QWidget* parent, const QString& name, const QString& text, int left, int top);
+
+} // namespace dialogcontrols

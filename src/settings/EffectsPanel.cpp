@@ -1,0 +1,48 @@
+#include "settings/EffectsPanel.h"
+
+#include "core/Settings.h"
+#include "settings/DialogControls.h"
+
+#include <QCheckBox>
+
+using namespace dialogcontrols;
+
+EffectsPanel::EffectsPanel(QWidget* dialog) : QGroupBox(dialog)
+{
+    placePanel(this, QStringLiteral("Frame6"), QStringLiteral("特效"));
+    Picture15 = make<QWidget>(this, QStringLiteral("Picture15"), 720, 360, 4755, 3345);
+    const auto box = [this](const char* name, const char* text, int top, int width = 4000) {
+        return make<QCheckBox>(Picture15, QLatin1String(name), QString::fromUtf8(text), 90, top, width, 255);
+    };
+    Chklogo = box("Chklogo", "显示新闻LOGO图标", 90);
+    ChknewsZT = box("ChknewsZT", "显示新闻主题框", 510);
+    chktop = box("chktop", "始终在最前端显示新闻", 945);
+    chkmouse = box("chkmouse", "鼠标悬浮时新闻暂停滚动", 1365);
+    Chktran = box("Chktran", "新闻标题淡入淡出", 1755);
+    Chktran2 = box("Chktran2", "新闻摘要淡入淡出", 2175);
+    chkAbd = box("chkAbd", "显示在其它窗口之外(IE等窗口最大化时不会遮挡)", 2610, 4650);
+}
+
+void EffectsPanel::load()
+{
+    const SettingsRecord& s = settings();
+    chkmouse->setChecked(s.mfMousestop);
+    Chktran->setChecked(s.Itra);
+    Chktran2->setChecked(s.Itra2);
+    chkAbd->setChecked(s.mfAbd);
+    chktop->setChecked(s.mfOntop);
+    Chklogo->setChecked(s.mfLogo);
+    ChknewsZT->setChecked(s.mfnewsZT);
+}
+
+void EffectsPanel::store() const
+{
+    SettingsRecord& s = settings();
+    s.mfMousestop = chkmouse->isChecked();
+    s.mfOntop = chktop->isChecked();
+    s.mfAbd = chkAbd->isChecked();
+    s.mfLogo = Chklogo->isChecked();
+    s.mfnewsZT = ChknewsZT->isChecked();
+    s.Itra = Chktran->isChecked();
+    s.Itra2 = Chktran2->isChecked();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QCheckBox;
+
+// The settings dialog's effects panel "特效": logo, feed-name panel, always on top, pausing under
+// the pointer, the fades, and keeping the bar outside other windows.
+class EffectsPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit EffectsPanel(QWidget* dialog);
+
+    QWidget* Picture15 = nullptr;
+    QCheckBox* Chklogo = nullptr;
+    QCheckBox* ChknewsZT = nullptr;
+    QCheckBox* chktop = nullptr;
+    QCheckBox* chkmouse = nullptr;
+    QCheckBox* Chktran = nullptr;
+    QCheckBox* Chktran2 = nullptr;
+    QCheckBox* chkAbd = nullptr;
+
+    // The check boxes take the current settings.
+    void load();
+    // The check boxes go into the settings.
+    void store() const;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QGroupBox>
+#include <vector>
+
+class QLabel;
+class QRadioButton;
+class QSlider;
+
+// The settings dialog's position panel "位置": top or bottom edge, and the sliders for shadow
+// distance, speed, summary height, bar height, title position and the two opacities, each with the
+// number it stands at.
+class PositionPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    // captions: the dialog's Label1 array, whose entries this panel fills.
+    PositionPanel(QWidget* dialog, std::vector<QLabel*>& captions);
+
+    QWidget* Picture16 = nullptr;
+    std::vector<QRadioButton*> Option4;
+    QSlider* HScroll3 = nullptr;
+    QSlider* hsbSpeed = nullptr;
+    QSlider* hsbAngle = nullptr;
+    QSlider* HScroll1 = nullptr;
+    QSlider* HScroll2 = nullptr;
+    QSlider* HScroll4 = nullptr;
+    QSlider* HScroll5 = nullptr;
+    QLabel* lblyy = nullptr;
+    QLabel* lblspeed = nullptr;
+    QLabel* lblAngle = nullptr;
+    QLabel* lblkd = nullptr;
+    QLabel* lblgd = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+
+    // Shows the slider's position beside it; the opacities take effect in the settings at once.
+    void slider_Change(QSlider* slider);
+
+    // The controls take the current settings.
+    void load();
+    // The sliders and the edge go into the settings.
+    void store() const;
+
+private:
+    void createControls(std::vector<QLabel*>& captions);
+};
