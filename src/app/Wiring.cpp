@@ -1,18 +1,24 @@
 #include "app/Wiring.h"
 
 #include "feededit/frmrss.h"
+#include "platform/Platform.h"
 #include "settings/frmconfig.h"
 #include "ticker/Ticker.h"
 #include "tray/frmTrayI.h"
 
 Wiring::Wiring(Ticker& ticker) : m_ticker(ticker)
 {
-    connect(&ticker, &Ticker::feedEditorRequested, this, &openFeedEditor);
-    connect(&ticker, &Ticker::settingsRequested, this, [this] { openSettingsDialog(m_ticker); });
+    connect(&ticker, &Ticker::feedEditorRequested, this, &Wiring::openFeedEditor);
+    connect(&ticker, &Ticker::settingsRequested, this, &Wiring::openSettingsDialog);
     connect(&ticker, &Ticker::trayHostRequested, this, &Wiring::loadTray);
 }
 
-Wiring::~Wiring() { delete m_tray.data(); }
+Wiring::~Wiring()
+{
+    delete m_settingsDialog.data();
+    delete m_feedEditor.data();
+    delete m_tray.data();
+}
 
 frmTrayI* Wiring::tray() const { return m_tray; }
 
@@ -22,7 +28,46 @@ void Wiring::loadTray()
         return;
     m_tray = new frmTrayI(m_ticker);
     m_tray->Load();
-    connect(m_tray, &frmTrayI::feedEditorRequested, this, &openFeedEditor);
-    connect(m_tray, &frmTrayI::settingsRequested, this, [this] { openSettingsDialog(m_ticker); });
-    connect(m_tray, &frmTrayI::settingsCloseRequested, this, &closeSettingsDialog);
+    connect(m_tray, &frmTrayI::feedEditorRequested, this, &Wiring::openFeedEditor);
+    connect(m_tray, &frmTrayI::settingsRequested, this, &Wiring::openSettingsDialog);
+    connect(m_tray, &frmTrayI::settingsCloseRequested, this, &Wiring::closeSettingsDialog);
 }
+
+void Wiring::openSettingsDialog()
+{
+    if (!settingsDialog()) {
+        m_settingsDialog = new frmconfig(m_ticker);
+        platform::setStaysOnTop(m_settingsDialog, true);
+    }
+    m_settingsDialog->show();
+    m_settingsDialog->raise();
+    m_settingsDialog->activateWindow();
+}
+
+void Wiring::closeSettingsDialog()
+{
+    if (frmconfig* open = settingsDialog())
+        open->close();
+}
+
+// A closed dialog waits for its deletion; it counts as unloaded.
+frmconfig* Wiring::settingsDialog() const
+{
+    return m_settingsDialog && !m_settingsDialog->isClosed() ? m_settingsDialog.data() : nullptr;
+}
+
+void Wiring::openFeedEditor()
+{
+    if (!feedEditor()) {
+        m_feedEditor = new frmrss;
+        platform::setStaysOnTop(m_feedEditor, true);
+    } else if (!m_feedEditor->isActiveWindow()) {
+        m_feedEditor->Form_Activate();
+    }
+    m_feedEditor->show();
+    m_feedEditor->raise();
+    m_feedEditor->activateWindow();
+}
+
+// A closed editor is on its way to deletion.
+frmrss* Wiring::feedEditor() const { return m_feedEditor && m_feedEditor->isVisible() ? m_feedEditor.data() : nullptr; }

@@ -6,12 +6,10 @@
 #include "feededit/CtreeView.h"
 #include "feededit/TreeImageList.h"
 #include "feededit/TreeNode.h"
-#include "platform/Platform.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
@@ -30,8 +28,6 @@ const QString SaveFailed = QStringLiteral("无法写入 rss.xml,新闻地址没�
 
 // New nodes show the closed group picture.
 constexpr int NewNodePicture = 2;
-
-QPointer<frmrss> editor;
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -290,18 +286,3 @@ void frmrss::Command2_Click()
 void frmrss::Command4_Click() { delete TreeM->currentItem(); }
 
 void frmrss::Command3_Click() { close(); }
-
-void openFeedEditor()
-{
-    if (!editor || !editor->isVisible()) { // a closed editor is on its way to deletion
-        editor = new frmrss;
-        platform::setStaysOnTop(editor, true);
-    } else if (!editor->isActiveWindow()) {
-        editor->Form_Activate();
-    }
-    editor->show();
-    editor->raise();
-    editor->activateWindow();
-}
-
-frmrss* loadedFeedEditor() { return editor && editor->isVisible() ? editor.data() : nullptr; }

@@ -81,9 +81,3 @@ private:
     FeedReader* m_checker = nullptr;
     bool m_reloadOnActivate = false; // another window of the program was active since this one
 };
-
-// Opens the one feed address editor, modeless and above other windows, or brings the open one forward
-// (which reloads its tree). The tray menu and the bar's feed button call this.
-void openFeedEditor();
-// The open feed address editor, or nullptr.
-frmrss* loadedFeedEditor();

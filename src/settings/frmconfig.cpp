@@ -4,7 +4,6 @@
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
 #include "core/Units.h"
-#include "platform/Platform.h"
 #include "settings/AboutPanel.h"
 #include "settings/AppearancePanel.h"
 #include "settings/DialogControls.h"
@@ -17,7 +16,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
@@ -28,8 +26,6 @@ namespace {
 
 const QString EmptyPromptMessage = QStringLiteral("自定义新闻不能为空!");
 const QString SaveFailedMessage = QStringLiteral("无法写入配置文件 config.xml,设置没有保存!");
-
-QPointer<frmconfig> dialog;
 
 // Every key but the feed address, which only the bar and the feed editor handle.
 QStringList savedKeys()
@@ -204,22 +200,3 @@ void frmconfig::closeEvent(QCloseEvent* event)
     m_closed = true;
     QDialog::closeEvent(event);
 }
-
-void openSettingsDialog(Ticker& ticker)
-{
-    if (!loadedSettingsDialog()) {
-        dialog = new frmconfig(ticker);
-        platform::setStaysOnTop(dialog, true);
-    }
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
-}
-
-void closeSettingsDialog()
-{
-    if (frmconfig* open = loadedSettingsDialog())
-        open->close();
-}
-
-frmconfig* loadedSettingsDialog() { return dialog && !dialog->isClosed() ? dialog.data() : nullptr; }

@@ -68,10 +68,3 @@ private:
     Ticker& m_ticker;
     bool m_closed = false;
 };
-
-// Opens the one settings dialog, modeless and above other windows, or brings the open one forward.
-void openSettingsDialog(Ticker& ticker);
-// Unloads the open settings dialog; nothing when none is open.
-void closeSettingsDialog();
-// The open settings dialog, or nullptr.
-frmconfig* loadedSettingsDialog();

@@ -1,9 +1,11 @@
+#include "app/Wiring.h"
 #include "core/FeedList.h"
 #include "feededit/TreeNode.h"
 #include "feededit/frmrss.h"
 #include "support/TestHttpServer.h"
 #include "feeds/FeedReader.h"
 #include "support/TestEnvironment.h"
+#include "ticker/Ticker.h"
 
 #include <QDir>
 #include <QFile>
@@ -349,8 +351,10 @@ TEST_F(FeedEditorTest, ComingBackFromAnotherProgramWindowDiscardsUnsavedEdits)
 TEST_F(FeedEditorTest, OneEditorOpensOnTopAndClosingUnloadsIt)
 {
     delete dialog;
-    openFeedEditor();
-    QPointer<frmrss> first = loadedFeedEditor();
+    Ticker ticker;
+    Wiring wiring(ticker);
+    wiring.openFeedEditor();
+    QPointer<frmrss> first = wiring.feedEditor();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -359,18 +363,16 @@ TEST_F(FeedEditorTest, OneEditorOpensOnTopAndClosingUnloadsIt)
     first->Command4_Click();
     QWidget other;
     activate(&other);
-    openFeedEditor(); // brought forward: reloaded
-    EXPECT_EQ(loadedFeedEditor(), first);
+    wiring.openFeedEditor(); // brought forward: reloaded
+    EXPECT_EQ(wiring.feedEditor(), first);
     EXPECT_EQ(first->TreeM->topLevelItemCount(), 1);
 
     first->Command3_Click();
-    EXPECT_EQ(loadedFeedEditor(), nullptr);
+    EXPECT_EQ(wiring.feedEditor(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first) << "unloaded";
-    dialog = nullptr;
-    openFeedEditor();
-    dialog = loadedFeedEditor();
-    EXPECT_TRUE(dialog);
+    wiring.openFeedEditor();
+    EXPECT_TRUE(wiring.feedEditor()); // the wiring frees it
 }
 
 // OPML import merges into the tree as Add would: unchecked, groups merged by name, addresses already

@@ -1,3 +1,4 @@
+#include "app/Wiring.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
@@ -223,16 +224,17 @@ TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
 
 TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
 {
-    openSettingsDialog(ticker);
-    frmconfig* first = loadedSettingsDialog();
+    Wiring wiring(ticker);
+    wiring.openSettingsDialog();
+    frmconfig* first = wiring.settingsDialog();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), "设置...");
     first->Frame2->hsbSpeed->setValue(9);
-    openSettingsDialog(ticker);
-    EXPECT_EQ(loadedSettingsDialog(), first);
+    wiring.openSettingsDialog();
+    EXPECT_EQ(wiring.settingsDialog(), first);
     EXPECT_EQ(first->Frame2->hsbSpeed->value(), 9);
-    closeSettingsDialog();
-    EXPECT_EQ(loadedSettingsDialog(), nullptr);
+    wiring.closeSettingsDialog();
+    EXPECT_EQ(wiring.settingsDialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -1,4 +1,5 @@
 // The program's dialogs and their message boxes as the window manager stacks and decorates them.
+#include "app/Wiring.h"
 #include "feededit/frmrss.h"
 #include "platform/Platform.h"
 #include "settings/frmconfig.h"
@@ -23,8 +24,8 @@ protected:
     }
     void TearDown() override
     {
-        closeSettingsDialog();
-        if (frmrss* editor = loadedFeedEditor())
+        wiring.closeSettingsDialog();
+        if (frmrss* editor = wiring.feedEditor())
             editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BarTest::TearDown();
@@ -32,13 +33,14 @@ protected:
     static xcb_window_t id(const QWidget* w) { return xcb_window_t(w->winId()); }
 
     XProbe probe;
+    Wiring wiring{ticker};
 };
 
 // The feed editor is kept above other windows; its message box must still come up above it.
 TEST_F(X11DialogTest, TheEditorsMessageBoxIsAboveTheEditor)
 {
-    openFeedEditor();
-    frmrss* editor = loadedFeedEditor();
+    wiring.openFeedEditor();
+    frmrss* editor = wiring.feedEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     for (QTreeWidgetItemIterator it(editor->TreeM); *it; ++it)
@@ -69,9 +71,9 @@ TEST_F(X11DialogTest, FixedSizeDialogsAskForNoMinimiseOrMaximiseButton)
 {
     constexpr uint32_t FunctionsFlag = 1, MinimiseFunction = 8, MaximiseFunction = 16;
     constexpr uint32_t MinimiseDecoration = 32, MaximiseDecoration = 64;
-    openFeedEditor();
-    openSettingsDialog(ticker);
-    for (QWidget* dialog : std::initializer_list<QWidget*>{loadedFeedEditor(), loadedSettingsDialog()}) {
+    wiring.openFeedEditor();
+    wiring.openSettingsDialog();
+    for (QWidget* dialog : std::initializer_list<QWidget*>{wiring.feedEditor(), wiring.settingsDialog()}) {
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         SCOPED_TRACE(qPrintable(dialog->objectName()));

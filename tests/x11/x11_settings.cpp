@@ -1,4 +1,5 @@
 // The settings dialog on a real X display, in the fonts the desktop really has.
+#include "app/Wiring.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "settings/AboutPanel.h"
@@ -24,16 +25,18 @@ class X11SettingsTest : public BarTest {
 protected:
     void TearDown() override
     {
-        closeSettingsDialog();
+        wiring.closeSettingsDialog();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         BarTest::TearDown();
     }
+
+    Wiring wiring{ticker};
 };
 
 TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclipped)
 {
-    openSettingsDialog(ticker);
-    frmconfig* dialog = loadedSettingsDialog();
+    wiring.openSettingsDialog();
+    frmconfig* dialog = wiring.settingsDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2, dialog->Frame3, dialog->Frame4};
