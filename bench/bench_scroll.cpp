@@ -6,6 +6,7 @@
 //                           rests on a title, the strip stopped and the summary popup shown.
 #include "BarHarness.h"
 #include "BenchFeed.h"
+#include "core/Seams.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "support/TestHttpServer.h"
@@ -82,7 +83,7 @@ void hoverFirstTitle(frmmain& bar)
     while (titleX() > strip.width() / 2 && waited.elapsed() < 60000)
         QTest::qWait(50);
     const QPoint onTitle = bar.geometry().topLeft() + strip.pos() + QPoint(titleX() + 5, strip.height() / 2);
-    platform::setCursorSource([onTitle] { return onTitle; });
+    seams::setCursorSource([onTitle] { return onTitle; });
     bar.Label1_MouseMove(0);
     if (bar.scrollInterval() != 0)
         fail("resting on a title did not stop the strip");

@@ -15,6 +15,8 @@ void printMessage(const QString& text, MessageIcon, const QString& title, QObjec
     std::fprintf(stderr, "%s: %s\n", qUtf8Printable(title), qUtf8Printable(text));
 }
 
+const QString OurUpdateServer = QStringLiteral("http://update.quorvalen.invalid");
+
 struct Services {
     MessageBoxHandler messageBox = printMessage;
     QuestionHandler question = [](const QString& text, const QString& title, QObject*) {
@@ -25,6 +27,9 @@ struct Services {
     Folders folders;
     Clock clock = [] { return QDateTime::currentDateTime(); };
     RandomSource random = [] { return QRandomGenerator::global()->generateDouble(); };
+    LinkOpener linkOpener;
+    CursorSource cursorSource;
+    QString updateServer = OurUpdateServer;
 };
 
 Services& services()
@@ -95,6 +100,18 @@ QDateTime now() { return services().clock(); }
 void setRandomSource(RandomSource source) { services().random = std::move(source); }
 
 double randomUnit() { return services().random(); }
+
+void setLinkOpener(LinkOpener opener) { services().linkOpener = std::move(opener); }
+
+const LinkOpener& linkOpener() { return services().linkOpener; }
+
+void setCursorSource(CursorSource source) { services().cursorSource = std::move(source); }
+
+const CursorSource& cursorSource() { return services().cursorSource; }
+
+void setUpdateServer(const QString& base) { services().updateServer = base.isEmpty() ? OurUpdateServer : base; }
+
+QString updateServer() { return services().updateServer; }
 
 void reset() { services() = Services{}; }
 

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <QDateTime>
+#include <QPoint>
 #include <QString>
 #include <functional>
 
 class QObject;
 
-// Services that reach outside the program: message boxes, ending the process, the program's folders,
-// the clock and the random source. The desktop build installs the real handlers at start-up
+// Services that reach outside the program: message boxes and questions, ending the process, the
+// program's folders, the clock, the random source, the browser, the pointer and the update server.
+// Every seam of the program is here, so that one reset returns them all to the real services. The
+// desktop build installs the real handlers at start-up
 // (platform::installDesktopServices); tests install recorders and fixed values instead.
 
 enum class MessageIcon { Information, Exclamation, Stop, Question };
@@ -65,9 +68,24 @@ using RandomSource = std::function<double()>;
 void setRandomSource(RandomSource source);
 double randomUnit();
 
-// Back to the defaults: stderr messages, "no" to every question, std::exit, the executable's folder as the portable program
-// folder, the system clock and
-// a generator seeded from the clock.
+// Tests record the links the program opens instead of starting a browser; empty: the desktop's
+// browser (see platform::openLink).
+using LinkOpener = std::function<void(const QString& url)>;
+void setLinkOpener(LinkOpener opener);
+const LinkOpener& linkOpener();
+
+// Tests place the pointer; empty: where it really is (see platform::cursorPosition).
+using CursorSource = std::function<QPoint()>;
+void setCursorSource(CursorSource source);
+const CursorSource& cursorSource();
+
+// The base address of the maker's update server; tests point it at a local one. Empty restores ours.
+void setUpdateServer(const QString& base);
+QString updateServer();
+
+// Back to the defaults: stderr messages, "no" to every question, std::exit, the executable's folder
+// as the portable program folder, the system clock, a generator seeded from the clock, the desktop's
+// browser, the real pointer and our update server.
 void reset();
 
 } // namespace seams

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 
+#include "core/Seams.h"
 #include "core/WebAddress.h"
 
 #include <QApplication>
@@ -8,21 +9,6 @@
 #include <QUrl>
 
 namespace platform {
-namespace {
-
-LinkOpener& linkOpener()
-{
-    static LinkOpener opener;
-    return opener;
-}
-
-CursorSource& cursorSource()
-{
-    static CursorSource source;
-    return source;
-}
-
-} // namespace
 
 int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBackspace)
 {
@@ -42,21 +28,17 @@ bool openLink(const QString& link)
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
     if (!isWebAddress(url))
         return false;
-    if (const LinkOpener& opener = linkOpener()) {
+    if (const seams::LinkOpener& opener = seams::linkOpener()) {
         opener(url.toString(QUrl::EncodeSpaces));
         return true;
     }
     return QDesktopServices::openUrl(url);
 }
 
-void setLinkOpener(LinkOpener opener) { linkOpener() = std::move(opener); }
-
 QPoint cursorPos()
 {
-    const CursorSource& source = cursorSource();
+    const seams::CursorSource& source = seams::cursorSource();
     return source ? source() : QCursor::pos();
 }
-
-void setCursorSource(CursorSource source) { cursorSource() = std::move(source); }
 
 } // namespace platform

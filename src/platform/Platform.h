@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class QImage;
@@ -74,18 +73,14 @@ QString autostartCommand(const QString& program, const QString& arguments);
 // --- links ---
 
 // Hands an absolute http or https link to the desktop's browser. Anything else (other schemes,
-// local paths, empty or malformed text) is ignored and false is returned.
+// local paths, empty or malformed text) is ignored and false is returned. Under a test's
+// seams::setLinkOpener the link goes to the recorder instead.
 bool openLink(const QString& link);
-using LinkOpener = std::function<void(const QString& url)>;
-// Tests record the opened links instead of starting a browser; an empty opener restores the desktop.
-void setLinkOpener(LinkOpener opener);
 
 // --- pointer ---
 
-// The pointer position in logical screen pixels.
+// The pointer position in logical screen pixels, or where a test's seams::setCursorSource puts it.
 QPoint cursorPos();
-using CursorSource = std::function<QPoint()>;
-void setCursorSource(CursorSource source); // empty restores QCursor::pos()
 
 // --- process ---
 

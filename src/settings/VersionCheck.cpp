@@ -1,19 +1,11 @@
 #include "settings/VersionCheck.h"
 
+#include "core/Seams.h"
 #include "core/XmlDocument.h"
 
 namespace versioncheck {
 
-namespace {
-
-const QString OurServer = QStringLiteral("http://update.quorvalen.invalid");
-QString server = OurServer;
-
-} // namespace
-
-QUrl documentUrl() { return QUrl(server + QStringLiteral("/images/QVversion.xml")); }
-
-void setServer(const QString& base) { server = base.isEmpty() ? OurServer : base; }
+QUrl documentUrl() { return QUrl(seams::updateServer() + QStringLiteral("/images/QVversion.xml")); }
 
 QStringList messagesFor(const QByteArray& document, const QString& charset)
 {

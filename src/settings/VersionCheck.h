@@ -14,9 +14,8 @@ namespace versioncheck {
 inline constexpr double OwnVersion = ProgramVersionNumber;
 inline constexpr int DeadlineMs = 10000;
 
-// The version document on the update server; tests point the server at a local one.
+// The version document on the update server (seams::updateServer).
 QUrl documentUrl();
-void setServer(const QString& base); // empty restores our own server
 
 // The messages for a fetched version document, in order: one per NODE element with a version
 // attribute, ended by the failure message at the first version that is no number. A document that

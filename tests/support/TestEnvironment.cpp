@@ -1,9 +1,5 @@
 #include "support/TestEnvironment.h"
 
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,12 +16,7 @@ void ProgramTest::SetUp()
     seams::setProcessEndHandler([this](int code) { processEnds.push_back(code); });
     seams::setClock([this] { return clock; });
     seams::setRandomSource([this] { return random; });
-    resetSettings();
-    resetState();
-    feedLists() = FeedLists{};
 }
-
-void ProgramTest::TearDown() { seams::reset(); }
 
 QString ProgramTest::programFile(const QString& relativePath) const { return folder.filePath(relativePath); }
 

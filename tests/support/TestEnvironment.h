@@ -22,11 +22,11 @@ struct RecordedMessage {
 };
 
 // Base fixture: a fresh temporary program folder, recorders in place of message boxes and the
-// process end, a fixed clock and random source, and the shared settings and state reset.
+// process end, and a fixed clock and random source. Settings, state and seams start clean for every
+// test anyway (resetProgram).
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Path of a file in the temporary program folder.
     QString programFile(const QString& relativePath) const;

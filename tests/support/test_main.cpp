@@ -1,15 +1,35 @@
 #include "core/TickTimer.h"
+#include "support/ProgramReset.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
-// Every test executable gets a QApplication (offscreen for unit tests, xcb for X11 tests) so that
-// widgets and network replies work. Window timers never tick on their own: tests call the tick
-// handlers directly and drive the event loop only to wait for a local server.
+// Widget and X11 tests get a QApplication; the tests of the libraries without widgets run on a
+// QCoreApplication, which shows they need none.
+#ifdef QUORVALEN_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+namespace {
+
+// Every test starts from a clean program and leaves one behind, whatever its fixture.
+class CleanStart : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { resetProgram(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { resetProgram(); }
+};
+
+} // namespace
+
+// Window timers never tick on their own: tests call the tick handlers directly and drive the event
+// loop only to wait for a local server.
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     TickTimer::setManualDriving(true); // tests run every tick themselves
+    ::testing::UnitTest::GetInstance()->listeners().Append(new CleanStart);
     return RUN_ALL_TESTS();
 }

@@ -1,3 +1,4 @@
+#include "core/Seams.h"
 #include "platform/Platform.h"
 
 #include <QCursor>
@@ -187,9 +188,9 @@ class Links : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        platform::setLinkOpener([this](const QString& url) { opened.push_back(url); });
+        seams::setLinkOpener([this](const QString& url) { opened.push_back(url); });
     }
-    void TearDown() override { platform::setLinkOpener({}); }
+    void TearDown() override { seams::setLinkOpener({}); }
 
     std::vector<QString> opened;
 };
@@ -232,9 +233,9 @@ TEST_F(Links, IgnoresEverythingElse)
 
 TEST(CursorPos, ComesFromTheInstalledSource)
 {
-    platform::setCursorSource([] { return QPoint(123, 45); });
+    seams::setCursorSource([] { return QPoint(123, 45); });
     EXPECT_EQ(platform::cursorPos(), QPoint(123, 45));
-    platform::setCursorSource({});
+    seams::setCursorSource({});
     EXPECT_EQ(platform::cursorPos(), QCursor::pos());
 }
 

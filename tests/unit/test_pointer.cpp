@@ -24,8 +24,8 @@ protected:
         BarTest::SetUp();
         settings().mfHeight = 600; // 40 px, at the bottom of the offscreen screen
         settings().mfTop = false;
-        platform::setCursorSource([this] { return cursor; });
-        platform::setLinkOpener([this](const QString& url) { opened << url; });
+        seams::setCursorSource([this] { return cursor; });
+        seams::setLinkOpener([this](const QString& url) { opened << url; });
         server.route("/a", TestHttpServer::Response::ok(rss(3)));
         server.route("/b", TestHttpServer::Response::ok(rss(2)));
         server.route("/c", TestHttpServer::Response::ok(rss(1)));
@@ -34,8 +34,8 @@ protected:
     }
     void TearDown() override
     {
-        platform::setCursorSource({});
-        platform::setLinkOpener({});
+        seams::setCursorSource({});
+        seams::setLinkOpener({});
         ticker.setClickThroughSource({});
         BarTest::TearDown();
     }

@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         BarTest::SetUp();
-        platform::setLinkOpener([this](const QString& url) { opened << url; });
+        seams::setLinkOpener([this](const QString& url) { opened << url; });
         SettingsRecord& s = settings();
         s.mfMouseDisp = true;
         s.mfIfBackpic = true;
@@ -43,7 +43,7 @@ protected:
     void TearDown() override
     {
         ticker.unloadPopup();
-        platform::setLinkOpener({});
+        seams::setLinkOpener({});
         BarTest::TearDown();
     }
 
@@ -320,14 +320,14 @@ TEST(OpenItemLinkTest, OpensOnlyIndicesOfTitles)
 {
     resetState();
     QStringList opened;
-    platform::setLinkOpener([&opened](const QString& url) { opened << url; });
+    seams::setLinkOpener([&opened](const QString& url) { opened << url; });
     state().ItemLinks[255] = QStringLiteral("https://last");
     EXPECT_FALSE(OpenItemLink(256));
     EXPECT_FALSE(OpenItemLink(-1));
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(OpenItemLink(255));
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://last")});
-    platform::setLinkOpener({});
+    seams::setLinkOpener({});
     resetState();
 }
 

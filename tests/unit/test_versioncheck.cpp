@@ -24,13 +24,13 @@ protected:
         ProgramTest::SetUp();
         copyShippedFile(QStringLiteral("config.xml"));
         ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
-        versioncheck::setServer(server.url(QString()).toString());
+        seams::setUpdateServer(server.url(QString()).toString());
         dialog = std::make_unique<frmconfig>(ticker);
     }
     void TearDown() override
     {
         dialog.reset();
-        versioncheck::setServer(QString());
+        seams::setUpdateServer(QString());
         ProgramTest::TearDown();
     }
 
@@ -85,10 +85,10 @@ TEST_F(VersionCheckTest, NothingFetchedSaysNothing)
 {
     server.route("/images/QVversion.xml", TestHttpServer::Response::withStatus(404, "<NODE version=\"99\"/>"));
     EXPECT_TRUE(check().isEmpty());
-    versioncheck::setServer(TestHttpServer::refusedUrl().toString());
+    seams::setUpdateServer(TestHttpServer::refusedUrl().toString());
     EXPECT_TRUE(check().isEmpty());
     server.route("/images/QVversion.xml", TestHttpServer::Response::ok("not xml <"));
-    versioncheck::setServer(server.url(QString()).toString());
+    seams::setUpdateServer(server.url(QString()).toString());
     EXPECT_TRUE(check().isEmpty());
 }
 

@@ -32,8 +32,8 @@ protected:
         writeBackPictures();
         server.route("/feed", TestHttpServer::Response::ok(rss(3)));
         setFeeds({"/feed"});
-        platform::setLinkOpener([this](const QString& url) { opened << url; });
-        platform::setCursorSource([this] { return cursor; });
+        seams::setLinkOpener([this](const QString& url) { opened << url; });
+        seams::setCursorSource([this] { return cursor; });
         load();
         ticker.showBar();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar()));
@@ -43,8 +43,8 @@ protected:
     }
     void TearDown() override
     {
-        platform::setLinkOpener({});
-        platform::setCursorSource({});
+        seams::setLinkOpener({});
+        seams::setCursorSource({});
         ticker.unloadPopup();
         BarTest::TearDown();
     }

@@ -1,0 +1,18 @@
+#include "support/ProgramReset.h"
+
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+void resetProgram()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetSettings();
+    resetState();
+    feedLists() = FeedLists{};
+    seams::reset();
+}
