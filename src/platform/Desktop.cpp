@@ -35,6 +35,15 @@ bool openLink(const QString& link)
     return QDesktopServices::openUrl(url);
 }
 
+void openFolder(const QString& path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    if (const seams::LinkOpener& opener = seams::linkOpener())
+        opener(url.toString());
+    else
+        QDesktopServices::openUrl(url);
+}
+
 QPoint cursorPos()
 {
     const seams::CursorSource& source = seams::cursorSource();

@@ -77,6 +77,10 @@ QString autostartCommand(const QString& program, const QString& arguments);
 // seams::setLinkOpener the link goes to the recorder instead.
 bool openLink(const QString& link);
 
+// Shows a local folder in the desktop's file manager (a test's seams::setLinkOpener gets its file:
+// URL instead).
+void openFolder(const QString& path);
+
 // --- pointer ---
 
 // The pointer position in logical screen pixels, or where a test's seams::setCursorSource puts it.

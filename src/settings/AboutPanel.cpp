@@ -7,7 +7,6 @@
 #include "settings/DialogControls.h"
 #include "settings/VersionCheck.h"
 
-#include <QDesktopServices>
 #include <QPushButton>
 #include <QUrl>
 
@@ -38,7 +37,7 @@ AboutPanel::AboutPanel(QWidget* dialog) : QGroupBox(dialog)
 }
 
 // The label names the program's folder, which is what the shell's default for an empty target opens.
-void AboutPanel::Label6_Click() { QDesktopServices::openUrl(QUrl::fromLocalFile(seams::settingsFolder())); }
+void AboutPanel::Label6_Click() { platform::openFolder(seams::settingsFolder()); }
 
 void AboutPanel::labZC_Click() { platform::openLink(LumenoPage); }
 

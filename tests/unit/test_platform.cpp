@@ -229,6 +229,13 @@ TEST_F(Links, IgnoresEverythingElse)
     EXPECT_TRUE(opened.empty());
 }
 
+// The settings dialog shows the program's folder: a local path, which openLink rightly refuses.
+TEST_F(Links, OpensAFolderAsAFileUrl)
+{
+    platform::openFolder(QStringLiteral("/home/someone/.config/quorvalen"));
+    EXPECT_EQ(opened, std::vector<QString>{QStringLiteral("file:///home/someone/.config/quorvalen")});
+}
+
 // --- pointer ---
 
 TEST(CursorPos, ComesFromTheInstalledSource)
