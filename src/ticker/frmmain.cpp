@@ -4,6 +4,7 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
+#include "ticker/BarPointer.h"
 #include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
@@ -52,7 +53,9 @@ frmmain::frmmain(Ticker& ticker) : m_ticker(ticker)
     connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
     m_reader.setCache(&m_ticker.barState().Feeds);
     connect(&m_reader, &FeedReader::finished, this, &frmmain::onFeedFetched);
-    watchPointer();
+    connect(&Timer5, &TickTimer::tick, this, &frmmain::Timer5_Timer);
+    m_pointer = std::make_unique<BarPointer>(*this);
+    m_pointer->watch();
 }
 
 frmmain::~frmmain() = default;
@@ -232,3 +235,30 @@ void frmmain::paintTopLine(qint32 bgr)
 }
 
 void frmmain::Timer4_Timer() { m_ticker.TickerFade(*this); }
+
+void frmmain::Timer5_Timer() { m_ticker.SummaryFade(*this); }
+
+// --- pointer and buttons ---
+
+void frmmain::picDraw_MouseDown(Qt::MouseButton button) { m_pointer->picDraw_MouseDown(button); }
+void frmmain::picDraw_MouseMove() { m_pointer->picDraw_MouseMove(); }
+void frmmain::picDraw_MouseUp() { m_pointer->picDraw_MouseUp(); }
+void frmmain::picDraw_DblClick() { m_pointer->picDraw_DblClick(); }
+void frmmain::imglogo_MouseDown(Qt::MouseButton button) { m_pointer->imglogo_MouseDown(button); }
+void frmmain::imglogo_MouseMove() { m_pointer->imglogo_MouseMove(); }
+void frmmain::Label1_MouseDown(int index, Qt::MouseButton button) { m_pointer->Label1_MouseDown(index, button); }
+void frmmain::Label1_MouseMove(int index) { m_pointer->Label1_MouseMove(index); }
+void frmmain::Label_MouseUp() { m_pointer->Label_MouseUp(); }
+void frmmain::Pict1_MouseMove() { m_pointer->Pict1_MouseMove(); }
+void frmmain::UpdateHoverPanels() { m_pointer->UpdateHoverPanels(); }
+void frmmain::LeaveBar() { m_pointer->LeaveBar(); }
+void frmmain::Timer3_Timer() { m_pointer->Timer3_Timer(); }
+void frmmain::ImgB_Click() { m_pointer->ImgB_Click(); }
+void frmmain::ImgZ_Click() { m_pointer->ImgZ_Click(); }
+void frmmain::ImgM_Click() { m_pointer->ImgM_Click(); }
+void frmmain::ImgQ_Click() { m_pointer->ImgQ_Click(); }
+void frmmain::ImgH_Click() { m_pointer->ImgH_Click(); }
+void frmmain::ImgL_Click() { m_pointer->ImgL_Click(); }
+void frmmain::ImgC_Click() { m_pointer->ImgC_Click(); }
+void frmmain::ImgS_Click() { m_pointer->ImgS_Click(); }
+void frmmain::ImgX_Click() { m_pointer->ImgX_Click(); }

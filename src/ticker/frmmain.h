@@ -4,10 +4,10 @@
 #include "feeds/FeedReader.h"
 #include "ticker/TitleStrip.h"
 
-#include <QEvent>
 #include <QWidget>
-#include <optional>
+#include <memory>
 
+class BarPointer;
 class GradientPanel;
 class QLabel;
 class Ticker;
@@ -42,12 +42,14 @@ public:
     void LayoutCustomPrompt();
     void Timer2_Timer(); // seconds
     void FetchFeed();
+    // Gives up the feed still loading and lets the next scroll tick end the pass.
+    void endCurrentPass();
 
     // --- fading ---
     void Timer4_Timer(); // TickerFade
     void Timer5_Timer(); // SummaryFade
 
-    // --- pointer (positions come from platform::cursorPos) ---
+    // --- pointer (positions come from platform::cursorPos), forwarded to BarPointer ---
     void picDraw_MouseDown(Qt::MouseButton button);
     void picDraw_MouseMove();
     void picDraw_MouseUp();
@@ -62,7 +64,7 @@ public:
     void LeaveBar();
     void Timer3_Timer(); // pointer watcher
 
-    // --- panel buttons ---
+    // --- panel buttons, forwarded to BarPointer ---
     void ImgB_Click(); // play
     void ImgZ_Click(); // pause
     void ImgM_Click(); // close the bar
@@ -131,17 +133,9 @@ Q_SIGNALS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createControls();
-    void watchPointer();
-    bool stripEvent(QEvent* event);
-    void stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt::MouseButton button);
-    QPoint pointerTwips() const; // in bar coordinates
-    void resumeUnlessPaused();
-    void dismissPopup();
-    void endCurrentPass();
     void closeWithPopup();
     void applyTitleFonts();
     void loadLogo();
@@ -157,5 +151,7 @@ private:
     qint32 m_top = 0;
     qint32 m_height = 945;
     StripContent m_content = StripContent::Items;
-    std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up
+    // Made after the controls it watches and gone before them, so that it never sees a half-built
+    // or half-destroyed bar.
+    std::unique_ptr<BarPointer> m_pointer;
 };

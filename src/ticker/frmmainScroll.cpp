@@ -153,6 +153,19 @@ void frmmain::LayoutCustomPrompt()
     setScrollInterval(10);
 }
 
+// The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
+// the feed NextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
+// loading is given up: the user asked for another one.
+void frmmain::endCurrentPass()
+{
+    m_reader.abort();
+    StripLabel& title = picDraw->Label1.back();
+    title.Left = -title.Width;
+    StripLabel& shadow = picDraw->Label2.back();
+    shadow.Left = -shadow.Width;
+    picDraw->update();
+}
+
 // A close by round or time count takes the popup along, whether or not the bar fades out first.
 void frmmain::closeWithPopup()
 {

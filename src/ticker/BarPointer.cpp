@@ -1,0 +1,338 @@
+// Pausing, fast scrolling, dragging, opening links, paging, switching feeds, the two button panels,
+// and the watcher that tidies up when the pointer leaves.
+#include "ticker/BarPointer.h"
+
+#include "ticker/frmmain.h"
+
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "platform/Platform.h"
+#include "ticker/Ticker.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/TickerResources.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmDescrip.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace {
+
+qint32 widthOf(const QWidget* w) { return w->width() * TwipsPerPixel; }
+qint32 leftOf(const QWidget* w) { return w->x() * TwipsPerPixel; }
+
+} // namespace
+
+// --- event routing ---
+
+BarPointer::BarPointer(frmmain& bar) : m_bar(bar) {}
+
+void BarPointer::watch()
+{
+    const frmmain& f = m_bar;
+    for (QWidget* w : std::initializer_list<QWidget*>{f.picDraw, f.Pict1, f.Lab1, f.Lab2, f.Pict2}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    for (QLabel* button : {f.ImgB, f.ImgZ, f.ImgM, f.ImgQ, f.ImgH, f.ImgL, f.ImgC, f.ImgS, f.ImgX})
+        button->installEventFilter(this);
+    connect(&m_bar.Timer3, &TickTimer::tick, this, &BarPointer::Timer3_Timer);
+}
+
+bool BarPointer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_bar.picDraw)
+        return stripEvent(event);
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == m_bar.Pict1 || watched == m_bar.Lab1 || watched == m_bar.Lab2)
+            Pict1_MouseMove();
+        else if (watched == m_bar.Pict2)
+            UpdateHoverPanels();
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    auto* button = qobject_cast<QLabel*>(watched);
+    if (!button || mouse->button() != Qt::LeftButton || !button->rect().contains(mouse->position().toPoint()))
+        return false;
+    const frmmain& f = m_bar;
+    const std::pair<QLabel*, void (BarPointer::*)()> clicks[] = {
+        {f.ImgB, &BarPointer::ImgB_Click}, {f.ImgZ, &BarPointer::ImgZ_Click}, {f.ImgM, &BarPointer::ImgM_Click},
+        {f.ImgQ, &BarPointer::ImgQ_Click}, {f.ImgH, &BarPointer::ImgH_Click}, {f.ImgL, &BarPointer::ImgL_Click},
+        {f.ImgC, &BarPointer::ImgC_Click}, {f.ImgS, &BarPointer::ImgS_Click}, {f.ImgX, &BarPointer::ImgX_Click},
+    };
+    for (const auto& [control, click] : clicks) {
+        if (control == button)
+            (this->*click)();
+    }
+    return true;
+}
+
+// The strip paints its titles and logos itself, so it tells here which of them the pointer is on.
+// Like a control that captures the pointer, the title, logo or bare strip that got a press also gets
+// the moves and the release that follow, wherever the pointer goes, until every button is up.
+bool BarPointer::stripEvent(QEvent* event)
+{
+    const auto type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease
+        && type != QEvent::MouseButtonDblClick)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const TitleStrip::Hit hit = m_pressed.value_or(m_bar.picDraw->hitTest(mouse->position().toPoint()));
+    if (type == QEvent::MouseButtonPress)
+        m_pressed = hit;
+    else if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+        m_pressed.reset();
+    stripEventOn(hit, type, mouse->button());
+    return true;
+}
+
+void BarPointer::stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt::MouseButton button)
+{
+    using Kind = TitleStrip::Hit::Kind;
+    switch (type) {
+    case QEvent::MouseButtonPress:
+        if (hit.kind == Kind::Title)
+            Label1_MouseDown(hit.index, button);
+        else if (hit.kind == Kind::Logo)
+            imglogo_MouseDown(button);
+        else
+            picDraw_MouseDown(button);
+        break;
+    case QEvent::MouseMove:
+        m_bar.picDraw->setCursor(m_bar.DragActive           ? Qt::SizeAllCursor
+                                 : hit.kind == Kind::Title ? handCursor()
+                                                           : Qt::ArrowCursor);
+        if (hit.kind == Kind::Title)
+            Label1_MouseMove(hit.index);
+        else if (hit.kind == Kind::Logo)
+            imglogo_MouseMove();
+        else
+            picDraw_MouseMove();
+        break;
+    case QEvent::MouseButtonRelease:
+        if (hit.kind == Kind::Strip)
+            picDraw_MouseUp();
+        else
+            Label_MouseUp();
+        break;
+    default: // a double click; on a title its first press has already opened the link
+        if (hit.kind != Kind::Title)
+            picDraw_DblClick();
+        break;
+    }
+}
+
+// --- strip, titles and logos ---
+
+// x from the bar's left edge, y from the screen's top, like the bar's own top.
+QPoint BarPointer::pointerTwips() const
+{
+    return (platform::cursorPos() - m_bar.geometry().topLeft()) * TwipsPerPixel + QPoint(0, m_bar.barTop());
+}
+
+void BarPointer::resumeUnlessPaused()
+{
+    if (!m_bar.isPaused())
+        m_bar.setScrollInterval(10);
+}
+
+void BarPointer::dismissPopup()
+{
+    state().SummaryActive = false;
+    m_bar.Timer5.setEnabled(true);
+}
+
+void BarPointer::picDraw_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::MiddleButton)
+        m_bar.ticker().barState().FastScroll = true;
+    else if (button == Qt::LeftButton)
+        m_bar.DragActive = true;
+    m_bar.DragOffset = pointerTwips().y() - m_bar.barTop();
+}
+
+void BarPointer::picDraw_MouseMove()
+{
+    if (m_bar.TitleHovered) {
+        resumeUnlessPaused();
+        dismissPopup();
+    }
+    if (m_bar.DragActive)
+        m_bar.setBarTop(qint32(pointerTwips().y() - m_bar.DragOffset));
+    UpdateHoverPanels();
+}
+
+void BarPointer::picDraw_MouseUp()
+{
+    m_bar.ticker().barState().FastScroll = false;
+    m_bar.DragActive = false;
+    m_bar.picDraw->setCursor(Qt::ArrowCursor);
+}
+
+void BarPointer::picDraw_DblClick() { m_bar.ticker().unloadBar(); }
+
+void BarPointer::imglogo_MouseDown(Qt::MouseButton button)
+{
+    if (button == Qt::MiddleButton)
+        m_bar.ticker().barState().FastScroll = true;
+}
+
+void BarPointer::imglogo_MouseMove() { resumeUnlessPaused(); }
+
+// Any release ends fast scrolling and a drag, whatever control got the press.
+void BarPointer::Label_MouseUp()
+{
+    m_bar.ticker().barState().FastScroll = false;
+    m_bar.DragActive = false;
+}
+
+void BarPointer::Label1_MouseDown(int index, Qt::MouseButton button)
+{
+    if (button == Qt::MiddleButton) {
+        m_bar.ticker().barState().FastScroll = true;
+        return;
+    }
+    // The fetch messages and the custom prompt carry no link of their own.
+    if (m_bar.stripContent() == frmmain::StripContent::Items)
+        OpenItemLink(index);
+}
+
+void BarPointer::Label1_MouseMove(int index)
+{
+    m_bar.TitleHovered = true;
+    UpdateHoverPanels();
+    if (settings().mfMousestop)
+        m_bar.setScrollInterval(0);
+    if (m_bar.stripContent() == frmmain::StripContent::Items && settings().mfMouseDisp)
+        m_bar.ticker().loadPopup().Prepare(m_bar, index, pointerTwips().x());
+}
+
+// --- panels ---
+
+void BarPointer::Pict1_MouseMove()
+{
+    for (QLabel* button : {m_bar.ImgC, m_bar.ImgL, m_bar.ImgS, m_bar.ImgX})
+        button->show();
+}
+
+void BarPointer::UpdateHoverPanels()
+{
+    const QPoint pointer = pointerTwips();
+    if (pointer.x() - leftOf(m_bar.Pict2) > 0) {
+        m_bar.ImgQ->show();
+        m_bar.ImgH->show();
+        m_bar.ImgZ->setVisible(!m_bar.isPaused());
+        m_bar.ImgM->show();
+        m_bar.Pict2->show();
+    } else {
+        m_bar.Pict2->hide();
+    }
+    if (pointer.x() > widthOf(m_bar.Pict1)) {
+        for (QLabel* button : {m_bar.ImgC, m_bar.ImgL, m_bar.ImgS, m_bar.ImgX})
+            button->hide();
+    }
+}
+
+void BarPointer::LeaveBar()
+{
+    if (m_bar.TitleHovered) {
+        resumeUnlessPaused();
+        dismissPopup();
+        if (frmDescrip* popup = m_bar.ticker().loadedPopup()) {
+            popup->ClearSummary();
+            popup->ParkTails();
+        }
+        m_bar.TitleHovered = false;
+    }
+    const frmmain& f = m_bar;
+    for (QLabel* button : {f.ImgQ, f.ImgH, f.ImgZ, f.ImgC, f.ImgM, f.ImgS, f.ImgX, f.ImgL})
+        button->hide();
+    m_bar.Pict2->hide();
+}
+
+// Tidies up once the pointer has left the bar (an edge counts as inside), and in click-through mode
+// takes the pointer only near the two panels, letting it through to the windows below elsewhere.
+void BarPointer::Timer3_Timer()
+{
+    const QPoint pointer = pointerTwips();
+    if (pointer.y() < m_bar.barTop() || pointer.y() > m_bar.barTop() + m_bar.barHeight())
+        LeaveBar();
+    if (!m_bar.ticker().clickThroughChecked())
+        return;
+    const bool onPanel = pointer.x() > leftOf(m_bar.Pict2) + 100 || pointer.x() < widthOf(m_bar.Pict1) - 100;
+    if (pointer.y() > m_bar.barTop() && onPanel) {
+        m_bar.ticker().SetClickThrough(1);
+    } else {
+        m_bar.ticker().SetClickThrough(0);
+        LeaveBar();
+    }
+}
+
+// --- buttons ---
+
+void BarPointer::ImgB_Click()
+{
+    m_bar.ImgB->hide();
+    m_bar.ImgZ->show();
+    m_bar.setScrollInterval(10);
+}
+
+void BarPointer::ImgZ_Click()
+{
+    m_bar.ImgZ->hide();
+    m_bar.ImgB->show();
+    m_bar.setScrollInterval(0);
+}
+
+void BarPointer::ImgM_Click() { m_bar.ticker().unloadBar(); }
+
+void BarPointer::ImgQ_Click()
+{
+    TitleStrip* picDraw = m_bar.picDraw;
+    if (picDraw->stripLeft() + picDraw->Label1[0].Left >= 0)
+        return;
+    const qint32 page = m_bar.screenWidth() - widthOf(m_bar.Pict1);
+    for (size_t i = 0; i < picDraw->Label1.size(); ++i) {
+        picDraw->Label1[i].Left += page;
+        if (i < picDraw->Label2.size())
+            picDraw->Label2[i].Left += page;
+        if (i < picDraw->imglogo.size())
+            picDraw->imglogo[i].Left += page;
+    }
+    picDraw->update();
+    dismissPopup();
+}
+
+void BarPointer::ImgH_Click()
+{
+    m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (m_bar.screenWidth() - widthOf(m_bar.Pict1)));
+    m_bar.picDraw->update();
+    dismissPopup();
+    m_bar.Timer1_Timer(); // a jump past the last title ends the pass at once
+}
+
+void BarPointer::ImgL_Click() { Q_EMIT m_bar.ticker().feedEditorRequested(); }
+
+void BarPointer::ImgC_Click() { Q_EMIT m_bar.ticker().settingsRequested(); }
+
+void BarPointer::ImgS_Click()
+{
+    BarState& bar = m_bar.ticker().barState();
+    if (bar.NextFeedIndex <= 1)
+        return;
+    bar.NextFeedIndex = qint16(bar.NextFeedIndex - 2);
+    m_bar.endCurrentPass();
+    dismissPopup();
+}
+
+void BarPointer::ImgX_Click()
+{
+    BarState& bar = m_bar.ticker().barState();
+    if (bar.NextFeedIndex > feedLists().FeedUrls.size() - 1)
+        bar.NextFeedIndex = 0;
+    m_bar.endCurrentPass();
+    dismissPopup();
+}
