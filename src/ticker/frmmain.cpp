@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "platform/Platform.h"
 #include "ticker/BarPointer.h"
+#include "ticker/BarScroller.h"
 #include "ticker/Ticker.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
@@ -20,6 +21,11 @@
 namespace {
 
 QRect screenGeometry() { return QGuiApplication::primaryScreen()->geometry(); }
+
+// Size and place in twips for the panel labels, which are real widgets.
+qint32 widthOf(const QWidget* w) { return w->width() * TwipsPerPixel; }
+qint32 heightOf(const QWidget* w) { return w->height() * TwipsPerPixel; }
+void place(QWidget* w, qint32 left, qint32 top) { w->move(twipsToPixels(left), twipsToPixels(top)); }
 
 // A 240 x 240 twips panel button with its picture and tooltip, hidden until the pointer comes near.
 QLabel* makeButton(QWidget* panel, const char* name, const char* picture, const QString& tip, int left, int top)
@@ -47,13 +53,9 @@ frmmain::frmmain(Ticker& ticker) : m_ticker(ticker)
     resize(twipsToPixels(8925), twipsToPixels(945));
     createControls();
 
-    connect(&Timer1, &TickTimer::tick, this, &frmmain::Timer1_Timer);
-    Timer1.setPacing([this] { return scrollTicksUntilVisibleChange(); });
-    connect(&Timer2, &TickTimer::tick, this, &frmmain::Timer2_Timer);
     connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
-    m_reader.setCache(&m_ticker.barState().Feeds);
-    connect(&m_reader, &FeedReader::finished, this, &frmmain::onFeedFetched);
     connect(&Timer5, &TickTimer::tick, this, &frmmain::Timer5_Timer);
+    m_scroller = std::make_unique<BarScroller>(*this);
     m_pointer = std::make_unique<BarPointer>(*this);
     m_pointer->watch();
 }
@@ -216,7 +218,7 @@ bool frmmain::QueryUnloadAndUnload()
     // Every close ends the custom prompt, so that it shows once per prompt time.
     st.CustomPromptActive = false;
     st.TickerShown = false;
-    m_reader.abort();
+    m_scroller->abortFetch();
     return true;
 }
 
@@ -224,6 +226,36 @@ void frmmain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     m_ticker.unloadBar(); // the window system's close goes the same way as every other close
+}
+
+// Sizes the feed-name panel to its two labels and places both panels at the ends of the bar.
+void frmmain::layoutFeedPanel()
+{
+    Lab1->adjustSize();
+    Lab2->adjustSize();
+    const qint32 panelWidth = std::max(widthOf(Lab1), widthOf(Lab2)) + 600;
+    const qint32 stripHeight = m_height;
+    Pict2->hide();
+    Pict1->setGeometry(0, 0, twipsToPixels(panelWidth), twipsToPixels(stripHeight));
+    Pict2->setGeometry(width() - Pict2->width(), twipsToPixels(10), Pict2->width(), twipsToPixels(stripHeight - 10));
+
+    const qint32 panelHeight = heightOf(Pict1);
+    place(Lab1, widthOf(Pict1) / 2 - widthOf(Lab1) / 2, panelHeight / 4 - heightOf(Lab1) / 2);
+    place(Lab2, widthOf(Pict1) / 2 - widthOf(Lab2) / 2, panelHeight * 3 / 4 - heightOf(Lab2) / 2);
+    place(ImgS, widthOf(Pict1) - 250, 45);
+    place(ImgX, widthOf(Pict1) - 250, 330);
+    Lab1->show();
+    Lab2->show();
+    Pict1->setVisible(settings().mfnewsZT);
+    picDraw->setView(settings().mfnewsZT ? Pict1->width() : 0, Picture1->height());
+}
+
+// The panel has colours of its own; they go to the painter as arguments, so the bar's shared
+// gradient colours stay as they are.
+void frmmain::paintFeedPanel()
+{
+    clsGradient::Draw(Pict1->canvas(), settings().Color6, settings().Color5, state().GradientAngle);
+    Pict1->update();
 }
 
 void frmmain::paintTopLine(qint32 bgr)
@@ -237,6 +269,20 @@ void frmmain::paintTopLine(qint32 bgr)
 void frmmain::Timer4_Timer() { m_ticker.TickerFade(*this); }
 
 void frmmain::Timer5_Timer() { m_ticker.SummaryFade(*this); }
+
+// --- scrolling ---
+
+void frmmain::Timer1_Timer() { m_scroller->Timer1_Timer(); }
+void frmmain::MoveStep() { m_scroller->MoveStep(); }
+qint32 frmmain::scrollStep() const { return m_scroller->scrollStep(); }
+int frmmain::scrollTicksUntilVisibleChange() const { return m_scroller->scrollTicksUntilVisibleChange(); }
+void frmmain::RebaseStrip() { m_scroller->RebaseStrip(); }
+void frmmain::EndPass() { m_scroller->EndPass(); }
+void frmmain::LayoutCustomPrompt() { m_scroller->LayoutCustomPrompt(); }
+void frmmain::Timer2_Timer() { m_scroller->Timer2_Timer(); }
+void frmmain::FetchFeed() { m_scroller->FetchFeed(); }
+void frmmain::endCurrentPass() { m_scroller->endCurrentPass(); }
+frmmain::StripContent frmmain::stripContent() const { return m_scroller->stripContent(); }
 
 // --- pointer and buttons ---
 

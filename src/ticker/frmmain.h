@@ -1,20 +1,21 @@
 #pragma once
 
 #include "core/TickTimer.h"
-#include "feeds/FeedReader.h"
-#include "ticker/TitleStrip.h"
 
 #include <QWidget>
 #include <memory>
 
 class BarPointer;
+class BarScroller;
 class GradientPanel;
 class QLabel;
+class TitleStrip;
 class Ticker;
 
 // The ticker bar: a borderless dock window as wide as the screen, docked at its top or bottom edge,
 // scrolling the titles of the active feeds on its strip. Loading it (construction followed by Load)
-// sets it up from the settings; unloading it may turn into a fade-out first.
+// sets it up from the settings; unloading it may turn into a fade-out first. Its scrolling and feed
+// fetching are a BarScroller's, its pointer handling a BarPointer's; both work on its controls.
 class frmmain : public QWidget {
     Q_OBJECT
 public:
@@ -26,12 +27,15 @@ public:
     void PaintBackground();
     // The thin line along the bar's top edge (Picture1), in a settings colour.
     void paintTopLine(qint32 bgr);
+    // The feed-name panel (Pict1) sized to its two labels, both panels placed at the bar's ends.
+    void layoutFeedPanel();
+    void paintFeedPanel();
     void SetAppBar(bool on);
     // The close request: gives the screen edge back, then either starts a fade-out and refuses
     // (returns false) or agrees to be unloaded.
     bool QueryUnloadAndUnload();
 
-    // --- scrolling ---
+    // --- scrolling, forwarded to BarScroller ---
     void Timer1_Timer(); // scroll tick
     void MoveStep();
     qint32 scrollStep() const; // twips a tick
@@ -93,7 +97,7 @@ public:
 
     // What the strip shows: feed items, one of the two fetch messages, or the custom prompt.
     enum class StripContent { Items, Message, Prompt };
-    StripContent stripContent() const { return m_content; }
+    StripContent stripContent() const;
 
     // The pointer entered a title and the summary popup has not been dismissed since.
     bool TitleHovered = false;
@@ -136,22 +140,15 @@ protected:
 
 private:
     void createControls();
-    void closeWithPopup();
     void applyTitleFonts();
     void loadLogo();
     void placeWindow();
-    void layoutFeedPanel();
-    void paintFeedPanel();
-    void showSingleTitle(const QString& caption, StripContent content);
-    void layoutItems(const FeedResult& result);
-    void onFeedFetched(const FeedResult& result);
 
     Ticker& m_ticker;
-    FeedReader m_reader;
     qint32 m_top = 0;
     qint32 m_height = 945;
-    StripContent m_content = StripContent::Items;
-    // Made after the controls it watches and gone before them, so that it never sees a half-built
-    // or half-destroyed bar.
+    // Made after the controls they work on and gone before them, so that they never see a
+    // half-built or half-destroyed bar.
+    std::unique_ptr<BarScroller> m_scroller;
     std::unique_ptr<BarPointer> m_pointer;
 };

@@ -1,0 +1,252 @@
+#include "ticker/BarScroller.h"
+
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "ticker/ScrollPacing.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr size_t LinkedItems = 256; // titles 0..255 carry a link and a popup picture
+
+} // namespace
+
+BarScroller::BarScroller(frmmain& bar) : m_bar(bar), picDraw(bar.picDraw)
+{
+    connect(&m_bar.Timer1, &TickTimer::tick, this, &BarScroller::Timer1_Timer);
+    m_bar.Timer1.setPacing([this] { return scrollTicksUntilVisibleChange(); });
+    connect(&m_bar.Timer2, &TickTimer::tick, this, &BarScroller::Timer2_Timer);
+    m_reader.setCache(&m_bar.ticker().barState().Feeds);
+    connect(&m_reader, &FeedReader::finished, this, &BarScroller::onFeedFetched);
+}
+
+void BarScroller::Timer1_Timer()
+{
+    if (picDraw->stripLeft() < StripRebaseLimit)
+        RebaseStrip();
+    const StripLabel& last = picDraw->Label1.back();
+    if (picDraw->stripLeft() + last.Left + last.Width > 0)
+        MoveStep();
+    else if (!m_reader.isFetching()) // a feed slower than a pass still gets its turn
+        EndPass();
+}
+
+qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_bar.ticker().barState().FastScroll ? 8 : 1); }
+
+void BarScroller::MoveStep() { picDraw->setStripLeft(picDraw->stripLeft() - scrollStep()); }
+
+int BarScroller::scrollTicksUntilVisibleChange() const
+{
+    const StripLabel& last = picDraw->Label1.back();
+    return ticksUntilVisibleChange(picDraw->stripLeft(), last.Left + last.Width, scrollStep());
+}
+
+void BarScroller::RebaseStrip()
+{
+    picDraw->setStripLeft(0);
+    const qint32 shadow = settings().mfYinying;
+    auto& titles = picDraw->Label1;
+    auto& shadows = picDraw->Label2;
+    for (size_t i = 0; i < titles.size(); ++i) {
+        titles[i].Left += StripRebaseLimit;
+        if (i < shadows.size()) {
+            shadows[i].Left += StripRebaseLimit;
+            if (shadows[i].Left > 0) {
+                if (i > 0)
+                    titles[i].Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;
+                shadows[i].Left = titles[i].Left + shadow;
+            }
+        }
+        if (i < picDraw->imglogo.size())
+            picDraw->imglogo[i].Left = titles[i].Left - LogoLead;
+    }
+    picDraw->update(); // the captions stay, only the places changed
+}
+
+void BarScroller::EndPass()
+{
+    const FeedLists& feeds = feedLists();
+    BarState& bar = m_bar.ticker().barState();
+    RuntimeState& st = state();
+    SettingsRecord& s = settings();
+
+    if (bar.NextFeedIndex > feeds.FeedUrls.size() - 1)
+        bar.NextFeedIndex = 0;
+    s.mfUrl = feeds.FeedUrls.value(bar.NextFeedIndex);
+
+    for (StripLabel& label : picDraw->Label1)
+        label.Visible = false;
+    for (StripLabel& label : picDraw->Label2)
+        label.Visible = false;
+    for (StripLogo& logo : picDraw->imglogo)
+        logo.Visible = false;
+    picDraw->setStripWidth(2 * frmmain::screenWidth());
+    picDraw->setStripLeft(0);
+    picDraw->contentChanged();
+    m_bar.setScrollInterval(0);
+
+    if (st.CustomPromptActive) {
+        LayoutCustomPrompt();
+        m_bar.Lab1->setText(QStringLiteral("自定义"));
+        m_bar.Lab2->setText(QStringLiteral("新闻"));
+    } else {
+        FetchFeed();
+        m_bar.Lab2->setText(feeds.FeedNames.value(bar.NextFeedIndex));
+        m_bar.Lab1->setText(feeds.FeedParents.value(bar.NextFeedIndex));
+    }
+    m_bar.layoutFeedPanel();
+    m_bar.paintFeedPanel();
+    if (m_bar.isPaused())
+        m_bar.setScrollInterval(0);
+
+    bar.NextFeedIndex = qint16(bar.NextFeedIndex + 1);
+    if (bar.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive) {
+        MoveStep();
+        return;
+    }
+    incrementSaturating(st.RoundCount);
+    if (s.mfTimeClose && s.mfRorT && st.RoundCount > s.mfRtimes)
+        closeWithPopup();
+}
+
+void BarScroller::LayoutCustomPrompt()
+{
+    m_reader.abort(); // a fetch still under way must not replace the prompt
+    picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead;
+    picDraw->Label1.resize(1);
+    picDraw->Label2.resize(1);
+    showSingleTitle(settings().mfNews, frmmain::StripContent::Prompt);
+    const qint32 width = picDraw->Label1[0].Width;
+    picDraw->setStripWidth(picDraw->stripWidth() + 2 * width + TitleGap + 2 * frmmain::screenWidth());
+    m_bar.setScrollInterval(10);
+}
+
+// The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
+// the feed NextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
+// loading is given up: the user asked for another one.
+void BarScroller::endCurrentPass()
+{
+    m_reader.abort();
+    StripLabel& title = picDraw->Label1.back();
+    title.Left = -title.Width;
+    StripLabel& shadow = picDraw->Label2.back();
+    shadow.Left = -shadow.Width;
+    picDraw->update();
+}
+
+// A close by round or time count takes the popup along, whether or not the bar fades out first.
+void BarScroller::closeWithPopup()
+{
+    m_bar.ticker().unloadBar();
+    m_bar.ticker().unloadPopup();
+}
+
+void BarScroller::Timer2_Timer()
+{
+    const SettingsRecord& s = settings();
+    RuntimeState& st = state();
+    incrementSaturating(st.SecondCount);
+    if (s.mfTimeClose && !s.mfRorT && st.SecondCount > s.mfRtime)
+        closeWithPopup();
+}
+
+// --- fetching the current feed and laying its items out on the strip ---
+
+void BarScroller::FetchFeed()
+{
+    picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead;
+    m_bar.setScrollInterval(10);
+    picDraw->Label1.resize(1);
+    picDraw->Label2.resize(1);
+    picDraw->contentChanged();
+    m_reader.fetch(settings().mfUrl);
+}
+
+void BarScroller::onFeedFetched(const FeedResult& result)
+{
+    // The strip went on moving while the feed loaded: the first title enters from the same lead
+    // beyond the right edge, however long that took.
+    picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead - picDraw->stripLeft();
+    picDraw->setStripWidth(picDraw->stripWidth() - picDraw->stripLeft());
+    if (result.outcome == FeedResult::Outcome::Items) {
+        layoutItems(result);
+    } else {
+        showSingleTitle(FeedReader::messageTitle(result.outcome), frmmain::StripContent::Message);
+        picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
+    }
+    Q_EMIT m_bar.stripLaidOut();
+}
+
+// One caption (a fetch message or the custom prompt) as the only title; it scrolls like a title but
+// has no summary and opens nothing.
+void BarScroller::showSingleTitle(const QString& caption, frmmain::StripContent content)
+{
+    StripLabel& title = picDraw->Label1[0];
+    StripLabel& shadow = picDraw->Label2[0];
+    title.Visible = true;
+    shadow.Visible = true;
+    picDraw->setCaption(title, caption);
+    title.Tag.clear();
+    shadow.Top = title.Top + settings().mfYinying;
+    shadow.Left = title.Left + settings().mfYinying;
+    shadow.copyCaption(title);
+    picDraw->imglogo[0].Left = title.Left - LogoLead;
+    picDraw->imglogo[0].Visible = true;
+    m_content = content;
+    picDraw->contentChanged();
+    m_bar.PaintBackground();
+}
+
+void BarScroller::layoutItems(const FeedResult& result)
+{
+    const SettingsRecord& s = settings();
+    auto& titles = picDraw->Label1;
+    auto& shadows = picDraw->Label2;
+    auto& logos = picDraw->imglogo;
+    auto& links = state().ItemLinks;
+    const size_t count = result.items.size();
+
+    titles.resize(count);
+    shadows.resize(count);
+    if (logos.size() < count) {
+        const StripLogo templateLogo = logos.front(); // new logos are copies of the first
+        logos.resize(count, templateLogo);
+    }
+    const qint32 screen = frmmain::screenWidth();
+    qint32 width = picDraw->stripWidth();
+    for (size_t i = 0; i < count; ++i) {
+        const FeedItem& item = result.items[i];
+        StripLabel& title = titles[i];
+        if (i < LinkedItems)
+            links[i] = item.link;
+        picDraw->setCaption(title, item.title);
+        title.Tag = item.description;
+        if (i > 0) {
+            title.Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;
+            title.Top = titles[0].Top;
+        }
+        title.Visible = true;
+        logos[i].Left = title.Left - LogoLead;
+        logos[i].Visible = true;
+        width += title.Width + 2 * screen;
+
+        StripLabel& shadow = shadows[i];
+        shadow.copyCaption(title);
+        shadow.Left = title.Left + s.mfYinying;
+        shadow.Top = titles[0].Top + s.mfYinying;
+        shadow.Visible = true;
+        if (i < LinkedItems)
+            m_bar.ticker().barState().ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
+    }
+    picDraw->setStripWidth(width);
+    m_content = frmmain::StripContent::Items;
+    picDraw->contentChanged();
+    m_bar.PaintBackground();
+    if (!m_bar.isPaused())
+        m_bar.setScrollInterval(10);
+}

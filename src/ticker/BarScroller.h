@@ -1,0 +1,43 @@
+#pragma once
+
+#include "feeds/FeedReader.h"
+#include "ticker/frmmain.h"
+
+#include <QObject>
+
+class TitleStrip;
+
+// The bar's scrolling engine: the scroll tick moves the strip; when the last title has left the bar
+// the pass ends and the next feed (or the custom prompt) is fetched and laid out on the strip as
+// titles, shadows and logos. The bar forwards its scrolling methods here.
+class BarScroller : public QObject {
+    Q_OBJECT
+public:
+    // Drives the bar's scroll (Timer1) and seconds (Timer2) timers.
+    explicit BarScroller(frmmain& bar);
+
+    void Timer1_Timer();
+    void MoveStep();
+    qint32 scrollStep() const;
+    int scrollTicksUntilVisibleChange() const;
+    void RebaseStrip();
+    void EndPass();
+    void LayoutCustomPrompt();
+    void Timer2_Timer();
+    void FetchFeed();
+    void endCurrentPass();
+    void abortFetch() { m_reader.abort(); }
+
+    frmmain::StripContent stripContent() const { return m_content; }
+
+private:
+    void closeWithPopup();
+    void showSingleTitle(const QString& caption, frmmain::StripContent content);
+    void layoutItems(const FeedResult& result);
+    void onFeedFetched(const FeedResult& result);
+
+    frmmain& m_bar;
+    TitleStrip* const picDraw; // the bar's strip, which lives as long as the bar
+    FeedReader m_reader;
+    frmmain::StripContent m_content = frmmain::StripContent::Items;
+};
