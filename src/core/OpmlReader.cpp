@@ -1,6 +1,7 @@
 #include "core/Opml.h"
 
 #include "core/TextDecoding.h"
+#include "core/WebAddress.h"
 
 #include <QFile>
 #include <QUrl>
@@ -89,9 +90,7 @@ private:
 
 bool isFeedAddress(const QString& address)
 {
-    const QUrl url(address, QUrl::StrictMode);
-    return url.isValid() && (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        && !url.host().isEmpty();
+    return isWebAddress(QUrl(address, QUrl::StrictMode));
 }
 
 OpmlOutlines readOpml(const QByteArray& bytes)

@@ -20,7 +20,6 @@ const QString CheckTitle = QStringLiteral("检测新闻地址");
 const QString CheckFound = QStringLiteral("「%1」可以读取:%2 格式,%3 条新闻。");
 const QString CheckFailed = QStringLiteral("「%1」无法读取:%2\n原因:%3");
 
-
 } // namespace
 
 QMenu* frmrss::createTreeMenu(QTreeWidgetItem* node)

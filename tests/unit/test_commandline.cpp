@@ -34,8 +34,9 @@ TEST(CommandLine, OptionsAndArguments)
         const QString shown = c.arguments.join(' ');
         EXPECT_EQ(line.command, c.command) << qPrintable(shown);
         EXPECT_EQ(line.file, c.file) << qPrintable(shown);
-        if (c.command == Command::Run)
+        if (c.command == Command::Run) {
             EXPECT_EQ(line.arguments, c.rest) << qPrintable(shown);
+        }
         EXPECT_EQ(line.error.isEmpty(), c.command != Command::BadUsage) << qPrintable(shown);
     }
 }
