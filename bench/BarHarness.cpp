@@ -1,14 +1,14 @@
 #include "BarHarness.h"
 
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "core/SettingsFile.h"
-#include "platform/Platform.h"
-#include "ticker/Ticker.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "FeedList.h"
+#include "RuntimeState.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "SettingsFile.h"
+#include "Platform.h"
+#include "Ticker.h"
+#include "TitleStrip.h"
+#include "frmmain.h"
 
 #include <QDir>
 #include <QFile>

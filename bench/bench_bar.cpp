@@ -5,12 +5,12 @@
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
 #include "BarHarness.h"
 #include "BenchFeed.h"
-#include "core/Settings.h"
+#include "Settings.h"
 #include "support/TestHttpServer.h"
-#include "ticker/Ticker.h"
-#include "feeds/FeedReader.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "Ticker.h"
+#include "FeedReader.h"
+#include "TitleStrip.h"
+#include "frmmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "app/Commands.h"
+#include "Commands.h"
 
-#include "app/OpmlCommands.h"
-#include "core/FileLocations.h"
-#include "core/Version.h"
+#include "OpmlCommands.h"
+#include "FileLocations.h"
+#include "Version.h"
 
 #include <QApplication>
 #include <QTextStream>

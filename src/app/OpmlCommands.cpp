@@ -1,11 +1,11 @@
-#include "app/OpmlCommands.h"
+#include "OpmlCommands.h"
 
-#include "core/FeedList.h"
-#include "core/FileLocations.h"
-#include "core/Seams.h"
-#include "feededit/CtreeView.h"
-#include "feededit/OpmlTree.h"
-#include "platform/Platform.h"
+#include "FeedList.h"
+#include "FileLocations.h"
+#include "Seams.h"
+#include "CtreeView.h"
+#include "OpmlTree.h"
+#include "Platform.h"
 
 #include <QTreeWidget>
 

@@ -1,13 +1,13 @@
-#include "app/Startup.h"
+#include "Startup.h"
 
-#include "core/FeedList.h"
-#include "core/FileLocations.h"
-#include "core/RuntimeState.h"
-#include "core/SaveFolder.h"
-#include "core/Seams.h"
-#include "core/SettingsFile.h"
-#include "platform/Platform.h"
-#include "ticker/Ticker.h"
+#include "FeedList.h"
+#include "FileLocations.h"
+#include "RuntimeState.h"
+#include "SaveFolder.h"
+#include "Seams.h"
+#include "SettingsFile.h"
+#include "Platform.h"
+#include "Ticker.h"
 
 StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey)
 {

@@ -1,10 +1,10 @@
-#include "app/Wiring.h"
+#include "Wiring.h"
 
-#include "feededit/frmrss.h"
-#include "platform/Platform.h"
-#include "settings/frmconfig.h"
-#include "ticker/Ticker.h"
-#include "tray/frmTrayI.h"
+#include "frmrss.h"
+#include "Platform.h"
+#include "frmconfig.h"
+#include "Ticker.h"
+#include "frmTrayI.h"
 
 Wiring::Wiring(Ticker& ticker) : m_ticker(ticker)
 {

@@ -1,9 +1,9 @@
-#include "app/Commands.h"
-#include "app/Startup.h"
-#include "app/Wiring.h"
-#include "core/FileLocations.h"
-#include "platform/Platform.h"
-#include "ticker/Ticker.h"
+#include "Commands.h"
+#include "Startup.h"
+#include "Wiring.h"
+#include "FileLocations.h"
+#include "Platform.h"
+#include "Ticker.h"
 
 #include <QApplication>
 

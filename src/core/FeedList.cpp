@@ -1,6 +1,6 @@
-#include "core/FeedList.h"
+#include "FeedList.h"
 
-#include "core/XmlDocument.h"
+#include "XmlDocument.h"
 
 FeedLists& feedLists()
 {

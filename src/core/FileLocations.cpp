@@ -1,7 +1,7 @@
-#include "core/FileLocations.h"
+#include "FileLocations.h"
 
-#include "core/FeedList.h"
-#include "core/SettingsFile.h"
+#include "FeedList.h"
+#include "SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "core/HttpRequest.h"
+#include "HttpRequest.h"
 
-#include "core/TextDecoding.h"
-#include "core/Version.h"
+#include "TextDecoding.h"
+#include "Version.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
@@ -106,7 +106,8 @@ QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs, const 
     QNetworkRequest request(url);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
-    request.setHeader(QNetworkRequest::UserAgentHeader, QByteArray(UserAgentName) + ProgramVersion);
+    const QByteArray userAgent = QByteArray(UserAgentName) + ProgramVersion;
+    request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setTransferTimeout(std::max(1, deadlineMs));

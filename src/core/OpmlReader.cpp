@@ -1,7 +1,7 @@
-#include "core/Opml.h"
+#include "Opml.h"
 
-#include "core/TextDecoding.h"
-#include "core/WebAddress.h"
+#include "TextDecoding.h"
+#include "WebAddress.h"
 
 #include <QFile>
 #include <QUrl>

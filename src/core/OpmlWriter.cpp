@@ -1,4 +1,4 @@
-#include "core/Opml.h"
+#include "Opml.h"
 
 #include <pugixml.hpp>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "core/PromptTime.h"
+#include "PromptTime.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "core/RuntimeState.h"
+#include "RuntimeState.h"
 
 RuntimeState& state()
 {

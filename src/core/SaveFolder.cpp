@@ -1,4 +1,4 @@
-#include "core/SaveFolder.h"
+#include "SaveFolder.h"
 
 #include <QDir>
 #include <QFile>

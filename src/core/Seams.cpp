@@ -1,4 +1,4 @@
-#include "core/Seams.h"
+#include "Seams.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "core/Settings.h"
+#include "Settings.h"
 
 #include <QLocale>
 #include <array>

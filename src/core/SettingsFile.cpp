@@ -1,8 +1,8 @@
-#include "core/SettingsFile.h"
+#include "SettingsFile.h"
 
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "core/XmlDocument.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "XmlDocument.h"
 
 namespace {
 

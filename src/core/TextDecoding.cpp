@@ -1,4 +1,4 @@
-#include "core/TextDecoding.h"
+#include "TextDecoding.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

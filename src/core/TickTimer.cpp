@@ -1,4 +1,4 @@
-#include "core/TickTimer.h"
+#include "TickTimer.h"
 
 namespace {
 bool manualDriving = false;

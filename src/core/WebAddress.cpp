@@ -1,4 +1,4 @@
-#include "core/WebAddress.h"
+#include "WebAddress.h"
 
 bool isWebAddress(const QUrl& url)
 {

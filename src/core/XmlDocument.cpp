@@ -1,7 +1,7 @@
-#include "core/XmlDocument.h"
+#include "XmlDocument.h"
 
-#include "core/SaveFolder.h"
-#include "core/TextDecoding.h"
+#include "SaveFolder.h"
+#include "TextDecoding.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "feededit/CtreeView.h"
+#include "CtreeView.h"
 
-#include "core/Settings.h"
-#include "feededit/TreeNode.h"
+#include "Settings.h"
+#include "TreeNode.h"
 
 #include <QHash>
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/XmlDocument.h"
+#include "XmlDocument.h"
 
 #include <QString>
 

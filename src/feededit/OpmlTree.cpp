@@ -1,6 +1,6 @@
-#include "feededit/OpmlTree.h"
+#include "OpmlTree.h"
 
-#include "feededit/TreeNode.h"
+#include "TreeNode.h"
 
 #include <QSaveFile>
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Opml.h"
+#include "Opml.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "feededit/TreeImageList.h"
+#include "TreeImageList.h"
 
-#include "feededit/TreeNode.h"
+#include "TreeNode.h"
 
 TreeImageList::TreeImageList(const QStringList& pictureFiles, QObject* parent) : QStyledItemDelegate(parent)
 {

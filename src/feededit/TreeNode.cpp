@@ -1,4 +1,4 @@
-#include "feededit/TreeNode.h"
+#include "TreeNode.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>

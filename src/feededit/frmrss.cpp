@@ -1,11 +1,11 @@
-#include "feededit/frmrss.h"
+#include "frmrss.h"
 
-#include "core/FeedList.h"
-#include "core/Seams.h"
-#include "core/Units.h"
-#include "feededit/CtreeView.h"
-#include "feededit/TreeImageList.h"
-#include "feededit/TreeNode.h"
+#include "FeedList.h"
+#include "Seams.h"
+#include "Units.h"
+#include "CtreeView.h"
+#include "TreeImageList.h"
+#include "TreeNode.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,10 +1,10 @@
-#include "feededit/frmrss.h"
+#include "frmrss.h"
 
-#include "core/Opml.h"
-#include "core/Seams.h"
-#include "feededit/OpmlTree.h"
-#include "feededit/TreeNode.h"
-#include "feeds/FeedReader.h"
+#include "Opml.h"
+#include "Seams.h"
+#include "OpmlTree.h"
+#include "TreeNode.h"
+#include "FeedReader.h"
 
 #include <QFileDialog>
 #include <QMenu>

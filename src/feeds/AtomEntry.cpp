@@ -1,8 +1,8 @@
-#include "feeds/AtomEntry.h"
+#include "AtomEntry.h"
 
-#include "core/XmlDocument.h"
-#include "feeds/FeedText.h"
-#include "feeds/XmlNames.h"
+#include "XmlDocument.h"
+#include "FeedText.h"
+#include "XmlNames.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "feeds/FeedItem.h"
+#include "FeedItem.h"
 
 #include <QUrl>
 #include <pugixml.hpp>

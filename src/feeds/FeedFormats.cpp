@@ -1,9 +1,9 @@
-#include "feeds/FeedFormats.h"
+#include "FeedFormats.h"
 
-#include "core/XmlDocument.h"
-#include "feeds/AtomEntry.h"
-#include "feeds/FeedText.h"
-#include "feeds/XmlNames.h"
+#include "XmlDocument.h"
+#include "AtomEntry.h"
+#include "FeedText.h"
+#include "XmlNames.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "feeds/FeedParser.h"
+#include "FeedParser.h"
 
-#include "core/XmlDocument.h"
-#include "feeds/FeedFormats.h"
-#include "feeds/HtmlEntities.h"
-#include "feeds/PageFeedLinks.h"
+#include "XmlDocument.h"
+#include "FeedFormats.h"
+#include "HtmlEntities.h"
+#include "PageFeedLinks.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TextDecoding.h"
-#include "feeds/FeedItem.h"
+#include "TextDecoding.h"
+#include "FeedItem.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "feeds/FeedReader.h"
+#include "FeedReader.h"
 
-#include "feeds/FeedParser.h"
+#include "FeedParser.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/HttpRequest.h"
-#include "feeds/FeedCache.h"
-#include "feeds/FeedItem.h"
-#include "feeds/FeedParser.h"
+#include "HttpRequest.h"
+#include "FeedCache.h"
+#include "FeedItem.h"
+#include "FeedParser.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

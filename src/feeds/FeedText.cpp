@@ -1,6 +1,6 @@
-#include "feeds/FeedText.h"
+#include "FeedText.h"
 
-#include "feeds/HtmlEntities.h"
+#include "HtmlEntities.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "feeds/HtmlEntities.h"
+#include "HtmlEntities.h"
 
 #include <array>
 #include <string_view>

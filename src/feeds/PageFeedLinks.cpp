@@ -1,6 +1,6 @@
-#include "feeds/PageFeedLinks.h"
+#include "PageFeedLinks.h"
 
-#include "feeds/FeedText.h"
+#include "FeedText.h"
 
 #include <QHash>
 #include <QRegularExpression>

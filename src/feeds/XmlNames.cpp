@@ -1,8 +1,8 @@
-#include "feeds/XmlNames.h"
+#include "XmlNames.h"
 
-#include "feeds/FeedText.h"
+#include "FeedText.h"
 
-#include "core/WebAddress.h"
+#include "WebAddress.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "platform/Platform.h"
+#include "Platform.h"
 
-#include "core/Seams.h"
-#include "core/WebAddress.h"
+#include "Seams.h"
+#include "WebAddress.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
-#include "platform/Platform.h"
+#include "Platform.h"
 
-#include "core/Seams.h"
+#include "Seams.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

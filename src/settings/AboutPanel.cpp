@@ -1,11 +1,11 @@
-#include "settings/AboutPanel.h"
+#include "AboutPanel.h"
 
-#include "core/HttpRequest.h"
-#include "core/Seams.h"
-#include "platform/Platform.h"
-#include "settings/ClickLabel.h"
-#include "settings/DialogControls.h"
-#include "settings/VersionCheck.h"
+#include "HttpRequest.h"
+#include "Seams.h"
+#include "Platform.h"
+#include "ClickLabel.h"
+#include "DialogControls.h"
+#include "VersionCheck.h"
 
 #include <QPushButton>
 #include <QUrl>

@@ -1,14 +1,14 @@
-#include "settings/AppearancePanel.h"
+#include "AppearancePanel.h"
 
-#include "core/RuntimeState.h"
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "settings/ClickLabel.h"
-#include "settings/DialogControls.h"
-#include "settings/WidgetColours.h"
-#include "ticker/Ticker.h"
-#include "ticker/frmDescrip.h"
-#include "ui/SettingFonts.h"
+#include "RuntimeState.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ClickLabel.h"
+#include "DialogControls.h"
+#include "WidgetColours.h"
+#include "Ticker.h"
+#include "frmDescrip.h"
+#include "SettingFonts.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/CommonDialog.h"
+#include "CommonDialog.h"
 
 #include <QGroupBox>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "settings/ClickLabel.h"
+#include "ClickLabel.h"
 
 #include <QMouseEvent>
 

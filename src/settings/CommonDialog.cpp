@@ -1,4 +1,4 @@
-#include "settings/CommonDialog.h"
+#include "CommonDialog.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
-#include "settings/DialogControls.h"
+#include "DialogControls.h"
 
-#include "settings/ClickLabel.h"
-#include "settings/WidgetColours.h"
+#include "ClickLabel.h"
+#include "WidgetColours.h"
 
 #include <QGroupBox>
 #include <QSlider>

@@ -1,7 +1,7 @@
-#include "settings/EffectsPanel.h"
+#include "EffectsPanel.h"
 
-#include "core/Settings.h"
-#include "settings/DialogControls.h"
+#include "Settings.h"
+#include "DialogControls.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
-#include "settings/PositionPanel.h"
+#include "PositionPanel.h"
 
-#include "core/Settings.h"
-#include "settings/DialogControls.h"
+#include "Settings.h"
+#include "DialogControls.h"
 
 #include <QRadioButton>
 #include <QSlider>

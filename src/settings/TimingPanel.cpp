@@ -1,10 +1,10 @@
-#include "settings/TimingPanel.h"
+#include "TimingPanel.h"
 
-#include "core/PromptTime.h"
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
-#include "settings/DialogControls.h"
+#include "PromptTime.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "Platform.h"
+#include "DialogControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

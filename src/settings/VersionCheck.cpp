@@ -1,7 +1,7 @@
-#include "settings/VersionCheck.h"
+#include "VersionCheck.h"
 
-#include "core/Seams.h"
-#include "core/XmlDocument.h"
+#include "Seams.h"
+#include "XmlDocument.h"
 
 namespace versioncheck {
 

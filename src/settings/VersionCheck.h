@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Version.h"
+#include "Version.h"
 
 #include <QByteArray>
 #include <QString>

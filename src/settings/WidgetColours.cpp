@@ -1,6 +1,6 @@
-#include "settings/WidgetColours.h"
+#include "WidgetColours.h"
 
-#include "ui/SettingFonts.h"
+#include "SettingFonts.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/Seams.h"
-#include "settings/CommonDialog.h"
+#include "Seams.h"
+#include "CommonDialog.h"
 
 #include <QDialog>
 #include <memory>

@@ -1,18 +1,18 @@
 // Pausing, fast scrolling, dragging, opening links, paging, switching feeds, the two button panels,
 // and the watcher that tidies up when the pointer leaves.
-#include "ticker/BarPointer.h"
+#include "BarPointer.h"
 
-#include "ticker/frmmain.h"
+#include "frmmain.h"
 
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
-#include "ticker/Ticker.h"
-#include "ticker/GradientPanel.h"
-#include "ticker/TickerResources.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmDescrip.h"
+#include "FeedList.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "Platform.h"
+#include "Ticker.h"
+#include "GradientPanel.h"
+#include "TickerResources.h"
+#include "TitleStrip.h"
+#include "frmDescrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>

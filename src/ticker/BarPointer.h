@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ticker/TitleStrip.h"
+#include "TitleStrip.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,12 +1,12 @@
-#include "ticker/BarScroller.h"
+#include "BarScroller.h"
 
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "ticker/ScrollPacing.h"
-#include "ticker/Ticker.h"
-#include "ticker/TitleStrip.h"
+#include "FeedList.h"
+#include "RuntimeState.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "ScrollPacing.h"
+#include "Ticker.h"
+#include "TitleStrip.h"
 
 #include <QLabel>
 

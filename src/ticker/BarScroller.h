@@ -1,7 +1,7 @@
 #pragma once
 
-#include "feeds/FeedReader.h"
-#include "ticker/frmmain.h"
+#include "FeedReader.h"
+#include "frmmain.h"
 
 #include <QObject>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "feeds/FeedCache.h"
-#include "ticker/clsGradient.h"
+#include "FeedCache.h"
+#include "clsGradient.h"
 
 #include <QtGlobal>
 #include <array>

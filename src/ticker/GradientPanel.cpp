@@ -1,4 +1,4 @@
-#include "ticker/GradientPanel.h"
+#include "GradientPanel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "ticker/ScrollPacing.h"
+#include "ScrollPacing.h"
 
-#include "core/Units.h"
+#include "Units.h"
 
 int ticksUntilVisibleChange(qint32 stripLeft, qint32 lastRight, qint32 step)
 {

@@ -1,11 +1,11 @@
-#include "ticker/Ticker.h"
+#include "Ticker.h"
 
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
-#include "ui/SettingFonts.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "Platform.h"
+#include "frmDescrip.h"
+#include "frmmain.h"
+#include "SettingFonts.h"
 
 #include <QLabel>
 

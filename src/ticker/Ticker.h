@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/TickTimer.h"
-#include "ticker/BarState.h"
+#include "TickTimer.h"
+#include "BarState.h"
 
 #include <QFont>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ticker/TickerResources.h"
+#include "TickerResources.h"
 
 #include <QCursor>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "ticker/TitleStrip.h"
+#include "TitleStrip.h"
 
 #include <QPaintEvent>
 #include <QPainter>

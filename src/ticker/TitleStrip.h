@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Units.h"
+#include "Units.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,15 +1,15 @@
-#include "ticker/frmDescrip.h"
+#include "frmDescrip.h"
 
-#include "core/RuntimeState.h"
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
-#include "ticker/Ticker.h"
-#include "ticker/GradientPanel.h"
-#include "ticker/TickerResources.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
-#include "ui/SettingFonts.h"
+#include "RuntimeState.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "Platform.h"
+#include "Ticker.h"
+#include "GradientPanel.h"
+#include "TickerResources.h"
+#include "TitleStrip.h"
+#include "frmmain.h"
+#include "SettingFonts.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,16 +1,16 @@
-#include "ticker/frmmain.h"
+#include "frmmain.h"
 
-#include "core/RuntimeState.h"
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
-#include "ticker/BarPointer.h"
-#include "ticker/BarScroller.h"
-#include "ticker/Ticker.h"
-#include "ticker/GradientPanel.h"
-#include "ticker/TickerResources.h"
-#include "ticker/TitleStrip.h"
-#include "ui/SettingFonts.h"
+#include "RuntimeState.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "Platform.h"
+#include "BarPointer.h"
+#include "BarScroller.h"
+#include "Ticker.h"
+#include "GradientPanel.h"
+#include "TickerResources.h"
+#include "TitleStrip.h"
+#include "SettingFonts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
-#include "tray/frmTrayI.h"
+#include "frmTrayI.h"
 
-#include "core/RuntimeState.h"
-#include "core/Seams.h"
-#include "core/Settings.h"
-#include "core/SettingsFile.h"
-#include "platform/Platform.h"
-#include "ticker/Ticker.h"
-#include "ticker/frmmain.h"
+#include "RuntimeState.h"
+#include "Seams.h"
+#include "Settings.h"
+#include "SettingsFile.h"
+#include "Platform.h"
+#include "Ticker.h"
+#include "frmmain.h"
 
 #include <QCloseEvent>
 #include <QMenu>

@@ -1,7 +1,7 @@
-#include "ui/SettingFonts.h"
+#include "SettingFonts.h"
 
-#include "core/BgrColor.h"
-#include "core/Settings.h"
+#include "BgrColor.h"
+#include "Settings.h"
 
 namespace {
 

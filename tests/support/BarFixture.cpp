@@ -1,11 +1,11 @@
 #include "support/BarFixture.h"
 
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "core/SettingsFile.h"
-#include "ticker/Ticker.h"
-#include "ticker/frmmain.h"
+#include "FeedList.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "SettingsFile.h"
+#include "Ticker.h"
+#include "frmmain.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Seams.h"
+#include "Seams.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "core/TickTimer.h"
+#include "TickTimer.h"
 #include "support/ProgramReset.h"
 
 #include <gtest/gtest.h>

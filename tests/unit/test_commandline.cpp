@@ -1,6 +1,6 @@
-#include "app/CommandLine.h"
-#include "core/Version.h"
-#include "platform/Platform.h"
+#include "CommandLine.h"
+#include "Version.h"
+#include "Platform.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "core/TickTimer.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "TickTimer.h"
 #include "support/BarFixture.h"
-#include "ticker/Ticker.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "Ticker.h"
+#include "TitleStrip.h"
+#include "frmmain.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,11 +1,11 @@
-#include "app/Wiring.h"
-#include "core/FeedList.h"
-#include "feededit/TreeNode.h"
-#include "feededit/frmrss.h"
+#include "Wiring.h"
+#include "FeedList.h"
+#include "TreeNode.h"
+#include "frmrss.h"
 #include "support/TestHttpServer.h"
-#include "feeds/FeedReader.h"
+#include "FeedReader.h"
 #include "support/TestEnvironment.h"
-#include "ticker/Ticker.h"
+#include "Ticker.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/FeedList.h"
+#include "FeedList.h"
 #include "support/TestEnvironment.h"
 
 namespace {

@@ -1,6 +1,6 @@
-#include "feeds/FeedParser.h"
-#include "feeds/FeedReader.h"
-#include "feeds/FeedText.h"
+#include "FeedParser.h"
+#include "FeedReader.h"
+#include "FeedText.h"
 
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"

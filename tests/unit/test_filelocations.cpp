@@ -1,4 +1,4 @@
-#include "core/FileLocations.h"
+#include "FileLocations.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
+#include "RuntimeState.h"
+#include "Settings.h"
 #include "support/TestEnvironment.h"
-#include "ticker/clsGradient.h"
+#include "clsGradient.h"
 
 #include <QApplication>
 #include <QImage>

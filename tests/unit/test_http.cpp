@@ -1,4 +1,4 @@
-#include "core/HttpRequest.h"
+#include "HttpRequest.h"
 
 #include "support/TestHttpServer.h"
 

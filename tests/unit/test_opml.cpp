@@ -1,4 +1,4 @@
-#include "core/Opml.h"
+#include "Opml.h"
 #include "support/TestEnvironment.h"
 
 #include <QStringList>

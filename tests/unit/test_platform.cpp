@@ -1,5 +1,5 @@
-#include "core/Seams.h"
-#include "platform/Platform.h"
+#include "Seams.h"
+#include "Platform.h"
 
 #include <QCursor>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
+#include "FeedList.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/Ticker.h"
-#include "feeds/FeedReader.h"
-#include "ticker/GradientPanel.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "Ticker.h"
+#include "FeedReader.h"
+#include "GradientPanel.h"
+#include "TitleStrip.h"
+#include "frmmain.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/Ticker.h"
-#include "ticker/GradientPanel.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
-#include "ui/SettingFonts.h"
+#include "Ticker.h"
+#include "GradientPanel.h"
+#include "TitleStrip.h"
+#include "frmDescrip.h"
+#include "frmmain.h"
+#include "SettingFonts.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
+#include "FeedList.h"
+#include "RuntimeState.h"
+#include "Settings.h"
 #include "support/BarFixture.h"
-#include "ticker/Ticker.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "Ticker.h"
+#include "TitleStrip.h"
+#include "frmDescrip.h"
+#include "frmmain.h"
 
-#include "ticker/GradientPanel.h"
+#include "GradientPanel.h"
 
 #include <QLabel>
 

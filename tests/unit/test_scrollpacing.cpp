@@ -1,9 +1,9 @@
-#include "core/TickSchedule.h"
-#include "core/Settings.h"
+#include "TickSchedule.h"
+#include "Settings.h"
 #include "support/BarFixture.h"
-#include "ticker/ScrollPacing.h"
-#include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ScrollPacing.h"
+#include "TitleStrip.h"
+#include "frmmain.h"
 
 namespace {
 

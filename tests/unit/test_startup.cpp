@@ -1,11 +1,11 @@
-#include "app/Startup.h"
-#include "app/Wiring.h"
-#include "core/FeedList.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
+#include "Startup.h"
+#include "Wiring.h"
+#include "FeedList.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "Platform.h"
 #include "support/TestEnvironment.h"
-#include "ticker/Ticker.h"
+#include "Ticker.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "platform/Platform.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "Platform.h"
 #include "support/BarFixture.h"
-#include "ticker/Ticker.h"
-#include "ticker/frmmain.h"
-#include "tray/frmTrayI.h"
+#include "Ticker.h"
+#include "frmmain.h"
+#include "frmTrayI.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "core/FeedList.h"
-#include "core/XmlDocument.h"
-#include "feededit/CtreeView.h"
-#include "feededit/TreeNode.h"
+#include "FeedList.h"
+#include "XmlDocument.h"
+#include "CtreeView.h"
+#include "TreeNode.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -120,7 +120,7 @@ TEST_F(TreeViewTest, CheckedGroupIsListedWithItsKey)
 
 TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
 {
-    const QStringList tree = loadFile(R"(<NODE Expanded="-1" Key="root-element" Text="X" Chk="-1" Image="1">
+    const QStringList loaded = loadFile(R"(<NODE Expanded="-1" Key="root-element" Text="X" Chk="-1" Image="1">
   <NODE Expanded="-1" Key="R" Text="Root" Tag="" Chk="0" Image="1" SelectedImage="" Parentkey=""/>
   <NODE Expanded="0" Key="G" Text="Group" Tag="t" Chk="-1" Image="2" SelectedImage="3" Parentkey="R"/>
   <NODE Key="http://a" Text="Picture only" Image="2" SelectedImage="" Parentkey="G"/>
@@ -133,7 +133,7 @@ TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
   <NODE Text="No key" Parentkey="R"/>
   <NODE Text="No key either" Parentkey="R"/>
 </NODE>)");
-    EXPECT_EQ(tree, QStringList({
+    EXPECT_EQ(loaded, QStringList({
                         "R|Root||chk=0|exp=1|img=1/0",
                         "-G|Group|t|chk=1|exp=0|img=2/3",
                         "--http://a|Picture only||chk=0|exp=0|img=2/0",

@@ -1,5 +1,5 @@
-#include "core/TextDecoding.h"
-#include "core/XmlDocument.h"
+#include "TextDecoding.h"
+#include "XmlDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -216,7 +216,7 @@ TEST_F(XmlTest, MixedContentSurvivesSaving)
 // Encodings: the same title, read through every way a document can name its encoding.
 TEST_F(XmlTest, DocumentsAreDecodedByMarkThenHttpCharsetThenDeclaration)
 {
-    const auto feed = [](const QByteArray& declaration, const QString& title) {
+    const auto feed = [](const QByteArray& declaration, const QString& title) -> QByteArray {
         return declaration + "<rss><channel><item><title>" + title.toUtf8() + "</title></item></channel></rss>";
     };
     const auto feedIn = [&](const char* encoding, const char* declaration, const QString& title) {

@@ -1,8 +1,8 @@
 // The program's dialogs and their message boxes as the window manager stacks and decorates them.
-#include "app/Wiring.h"
-#include "feededit/frmrss.h"
-#include "platform/Platform.h"
-#include "settings/frmconfig.h"
+#include "Wiring.h"
+#include "frmrss.h"
+#include "Platform.h"
+#include "frmconfig.h"
 #include "support/BarFixture.h"
 #include "XProbe.h"
 

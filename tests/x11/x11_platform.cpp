@@ -1,5 +1,5 @@
 #include "XProbe.h"
-#include "platform/Platform.h"
+#include "Platform.h"
 
 #include <QGuiApplication>
 #include <QProcess>

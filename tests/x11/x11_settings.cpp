@@ -1,13 +1,13 @@
 // The settings dialog on a real X display, in the fonts the desktop really has.
-#include "app/Wiring.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "settings/AboutPanel.h"
-#include "settings/AppearancePanel.h"
-#include "settings/EffectsPanel.h"
-#include "settings/PositionPanel.h"
-#include "settings/TimingPanel.h"
-#include "settings/frmconfig.h"
+#include "Wiring.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "AboutPanel.h"
+#include "AppearancePanel.h"
+#include "EffectsPanel.h"
+#include "PositionPanel.h"
+#include "TimingPanel.h"
+#include "frmconfig.h"
 #include "support/BarFixture.h"
 
 #include <QAbstractButton>
