@@ -1,14 +1,14 @@
 #include "BarHarness.h"
 
 #include "FeedList.h"
+#include "frmmain.h"
+#include "Platform.h"
 #include "RuntimeState.h"
 #include "Seams.h"
 #include "Settings.h"
 #include "SettingsFile.h"
-#include "Platform.h"
 #include "Ticker.h"
 #include "TitleStrip.h"
-#include "frmmain.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,12 +5,12 @@
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
 #include "BarHarness.h"
 #include "BenchFeed.h"
+#include "FeedReader.h"
+#include "frmmain.h"
 #include "Settings.h"
 #include "support/TestHttpServer.h"
 #include "Ticker.h"
-#include "FeedReader.h"
 #include "TitleStrip.h"
-#include "frmmain.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -3,9 +3,9 @@
 // was started) until the strip's first paint has been handed to the X server.
 //   bench_startup FOLDER START_NS
 #include "BarHarness.h"
-#include "Startup.h"
-#include "Seams.h"
 #include "Platform.h"
+#include "Seams.h"
+#include "Startup.h"
 #include "Ticker.h"
 
 #include <QApplication>

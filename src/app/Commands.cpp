@@ -1,7 +1,7 @@
 #include "Commands.h"
 
-#include "OpmlCommands.h"
 #include "FileLocations.h"
+#include "OpmlCommands.h"
 #include "Version.h"
 
 #include <QApplication>

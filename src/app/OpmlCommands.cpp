@@ -1,11 +1,11 @@
 #include "OpmlCommands.h"
 
+#include "CtreeView.h"
 #include "FeedList.h"
 #include "FileLocations.h"
-#include "Seams.h"
-#include "CtreeView.h"
 #include "OpmlTree.h"
 #include "Platform.h"
+#include "Seams.h"
 
 #include <QTreeWidget>
 

@@ -2,11 +2,11 @@
 
 #include "FeedList.h"
 #include "FileLocations.h"
+#include "Platform.h"
 #include "RuntimeState.h"
 #include "SaveFolder.h"
 #include "Seams.h"
 #include "SettingsFile.h"
-#include "Platform.h"
 #include "Ticker.h"
 
 StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey)

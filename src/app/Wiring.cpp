@@ -1,10 +1,10 @@
 #include "Wiring.h"
 
-#include "frmrss.h"
-#include "Platform.h"
 #include "frmconfig.h"
-#include "Ticker.h"
+#include "frmrss.h"
 #include "frmTrayI.h"
+#include "Platform.h"
+#include "Ticker.h"
 
 Wiring::Wiring(Ticker& ticker) : m_ticker(ticker)
 {

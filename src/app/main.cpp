@@ -1,9 +1,9 @@
 #include "Commands.h"
-#include "Startup.h"
-#include "Wiring.h"
 #include "FileLocations.h"
 #include "Platform.h"
+#include "Startup.h"
 #include "Ticker.h"
+#include "Wiring.h"
 
 #include <QApplication>
 

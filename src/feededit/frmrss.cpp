@@ -1,11 +1,12 @@
 #include "frmrss.h"
 
-#include "FeedList.h"
-#include "Seams.h"
-#include "Units.h"
 #include "CtreeView.h"
+#include "FeedList.h"
+#include "FeedTreeMenu.h"
+#include "Seams.h"
 #include "TreeImageList.h"
 #include "TreeNode.h"
+#include "Units.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,7 +24,6 @@ const QString DuplicateTitle = QStringLiteral("Ondravi");
 const QString AddressTaken = QStringLiteral("此新闻地址已经添加过!");
 const QString NameTaken = QStringLiteral("此新闻名称已经添加过!");
 const QString NothingChecked = QStringLiteral("请至少选择一项新闻地址(在其中一项上打勾)!");
-const QString PageNamesFeed = QStringLiteral("「%1」的地址是一个网页,网页指向新闻地址:\n%2\n用这个新闻地址代替网页的地址吗?");
 const QString SaveFailed = QStringLiteral("无法写入 rss.xml,新闻地址没有保存!");
 
 // New nodes show the closed group picture.
@@ -83,6 +83,7 @@ frmrss::frmrss()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(5640), twipsToPixels(6690));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
+    m_treeMenu = new FeedTreeMenu(*this);
     createControls();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmrss::focusWindowChanged);
     Form_Activate();
@@ -129,7 +130,7 @@ void frmrss::createControls()
     Command3 = button(this, "Command3", QStringLiteral("退出(&X)"), 5685);
 
     TreeM->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TreeM, &QTreeWidget::customContextMenuRequested, this, &frmrss::showTreeMenu);
+    connect(TreeM, &QTreeWidget::customContextMenuRequested, m_treeMenu, &FeedTreeMenu::showTreeMenu);
     connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TreeM_NodeClick(node); });
     connect(TreeM->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& changed, const QModelIndex&, const QList<int>& roles) {
@@ -251,20 +252,18 @@ void frmrss::Command6_Click()
 }
 
 // The node is looked up again: the tree may have been edited or reloaded while the check ran.
-void frmrss::offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress)
+void frmrss::replaceFeedAddress(const QString& oldAddress, const QString& newAddress)
 {
-    if (!seams::askYesNo(PageNamesFeed.arg(name, feedAddress), windowTitle(), this))
-        return;
-    QTreeWidgetItem* node = treenode::findByKey(TreeM, pageAddress);
+    QTreeWidgetItem* node = treenode::findByKey(TreeM, oldAddress);
     if (!node)
         return;
-    if (treenode::findByKey(TreeM, feedAddress)) {
+    if (treenode::findByKey(TreeM, newAddress)) {
         seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle, this);
         return;
     }
-    treenode::setKey(node, feedAddress);
+    treenode::setKey(node, newAddress);
     if (TreeM->currentItem() == node)
-        txtml->setText(feedAddress);
+        txtml->setText(newAddress);
 }
 
 void frmrss::Command2_Click()

@@ -1,7 +1,7 @@
 #include "AtomEntry.h"
 
-#include "XmlDocument.h"
 #include "FeedText.h"
+#include "XmlDocument.h"
 #include "XmlNames.h"
 
 namespace {

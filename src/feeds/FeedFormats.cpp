@@ -1,8 +1,8 @@
 #include "FeedFormats.h"
 
-#include "XmlDocument.h"
 #include "AtomEntry.h"
 #include "FeedText.h"
+#include "XmlDocument.h"
 #include "XmlNames.h"
 
 namespace {

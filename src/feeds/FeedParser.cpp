@@ -1,9 +1,9 @@
 #include "FeedParser.h"
 
-#include "XmlDocument.h"
 #include "FeedFormats.h"
 #include "HtmlEntities.h"
 #include "PageFeedLinks.h"
+#include "XmlDocument.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TextDecoding.h"
 #include "FeedItem.h"
+#include "TextDecoding.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HttpRequest.h"
 #include "FeedCache.h"
 #include "FeedItem.h"
 #include "FeedParser.h"
+#include "HttpRequest.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

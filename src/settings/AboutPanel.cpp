@@ -1,10 +1,10 @@
 #include "AboutPanel.h"
 
-#include "HttpRequest.h"
-#include "Seams.h"
-#include "Platform.h"
 #include "ClickLabel.h"
 #include "DialogControls.h"
+#include "HttpRequest.h"
+#include "Platform.h"
+#include "Seams.h"
 #include "VersionCheck.h"
 
 #include <QPushButton>

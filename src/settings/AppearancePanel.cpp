@@ -1,14 +1,14 @@
 #include "AppearancePanel.h"
 
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "Settings.h"
 #include "ClickLabel.h"
 #include "DialogControls.h"
-#include "WidgetColours.h"
-#include "Ticker.h"
-#include "frmDescrip.h"
+#include "PopupPicture.h"
+#include "RuntimeState.h"
+#include "Seams.h"
 #include "SettingFonts.h"
+#include "Settings.h"
+#include "Ticker.h"
+#include "WidgetColours.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #include "EffectsPanel.h"
 
-#include "Settings.h"
 #include "DialogControls.h"
+#include "Settings.h"
 
 #include <QCheckBox>
 

@@ -1,7 +1,7 @@
 #include "PositionPanel.h"
 
-#include "Settings.h"
 #include "DialogControls.h"
+#include "Settings.h"
 
 #include <QRadioButton>
 #include <QSlider>

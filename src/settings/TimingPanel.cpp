@@ -1,10 +1,10 @@
 #include "TimingPanel.h"
 
+#include "DialogControls.h"
+#include "Platform.h"
 #include "PromptTime.h"
 #include "Seams.h"
 #include "Settings.h"
-#include "Platform.h"
-#include "DialogControls.h"
 
 #include <QApplication>
 #include <QCheckBox>

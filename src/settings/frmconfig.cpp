@@ -1,17 +1,17 @@
 #include "frmconfig.h"
 
-#include "RuntimeState.h"
-#include "Settings.h"
-#include "SettingsFile.h"
-#include "Units.h"
 #include "AboutPanel.h"
 #include "AppearancePanel.h"
 #include "DialogControls.h"
 #include "EffectsPanel.h"
+#include "PopupPicture.h"
 #include "PositionPanel.h"
-#include "TimingPanel.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "SettingsFile.h"
 #include "Ticker.h"
-#include "frmDescrip.h"
+#include "TimingPanel.h"
+#include "Units.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

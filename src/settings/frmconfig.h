@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Seams.h"
 #include "CommonDialog.h"
+#include "Seams.h"
 
 #include <QDialog>
 #include <memory>

@@ -5,14 +5,14 @@
 #include "frmmain.h"
 
 #include "FeedList.h"
+#include "frmDescrip.h"
+#include "GradientPanel.h"
+#include "Platform.h"
 #include "RuntimeState.h"
 #include "Settings.h"
-#include "Platform.h"
 #include "Ticker.h"
-#include "GradientPanel.h"
 #include "TickerResources.h"
 #include "TitleStrip.h"
-#include "frmDescrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>

@@ -2,9 +2,9 @@
 
 #include "FeedList.h"
 #include "RuntimeState.h"
+#include "ScrollPacing.h"
 #include "Seams.h"
 #include "Settings.h"
-#include "ScrollPacing.h"
 #include "Ticker.h"
 #include "TitleStrip.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FeedCache.h"
 #include "clsGradient.h"
+#include "FeedCache.h"
 
 #include <QtGlobal>
 #include <array>

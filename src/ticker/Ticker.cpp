@@ -1,11 +1,11 @@
 #include "Ticker.h"
 
-#include "RuntimeState.h"
-#include "Settings.h"
-#include "Platform.h"
 #include "frmDescrip.h"
 #include "frmmain.h"
+#include "Platform.h"
+#include "RuntimeState.h"
 #include "SettingFonts.h"
+#include "Settings.h"
 
 #include <QLabel>
 

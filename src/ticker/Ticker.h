@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TickTimer.h"
 #include "BarState.h"
+#include "TickTimer.h"
 
 #include <QFont>
 #include <QObject>

@@ -1,15 +1,16 @@
 #include "frmDescrip.h"
 
+#include "frmmain.h"
+#include "GradientPanel.h"
+#include "Platform.h"
+#include "PopupPicture.h"
 #include "RuntimeState.h"
 #include "Seams.h"
+#include "SettingFonts.h"
 #include "Settings.h"
-#include "Platform.h"
 #include "Ticker.h"
-#include "GradientPanel.h"
 #include "TickerResources.h"
 #include "TitleStrip.h"
-#include "frmmain.h"
-#include "SettingFonts.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -251,14 +252,6 @@ bool frmDescrip::eventFilter(QObject* watched, QEvent* event)
     else
         Tail_Click();
     return true;
-}
-
-bool ColourKeyMode() { return !settings().Itra2 && settings().Dtra2 == 255; }
-
-QString numberedBackPicture(int n)
-{
-    const QString extension = ColourKeyMode() ? QStringLiteral("bmp") : QStringLiteral("jpg");
-    return seams::dataFile(QStringLiteral("BackPic/BackPic %1.%2").arg(n).arg(extension));
 }
 
 bool OpenItemLink(int index)

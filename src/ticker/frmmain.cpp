@@ -1,16 +1,16 @@
 #include "frmmain.h"
 
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "Settings.h"
-#include "Platform.h"
 #include "BarPointer.h"
 #include "BarScroller.h"
-#include "Ticker.h"
 #include "GradientPanel.h"
+#include "Platform.h"
+#include "RuntimeState.h"
+#include "Seams.h"
+#include "SettingFonts.h"
+#include "Settings.h"
+#include "Ticker.h"
 #include "TickerResources.h"
 #include "TitleStrip.h"
-#include "SettingFonts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

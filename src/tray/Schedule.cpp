@@ -1,11 +1,11 @@
 // The tray's one-second tick: the custom prompt at its time of day, and the timed display on the
 // hour or every N minutes.
+#include "frmTrayI.h"
 #include "PromptTime.h"
 #include "RuntimeState.h"
 #include "Seams.h"
 #include "Settings.h"
 #include "Ticker.h"
-#include "frmTrayI.h"
 
 #include <QDateTime>
 #include <limits>

@@ -1,12 +1,12 @@
 #include "frmTrayI.h"
 
+#include "frmmain.h"
+#include "Platform.h"
 #include "RuntimeState.h"
 #include "Seams.h"
 #include "Settings.h"
 #include "SettingsFile.h"
-#include "Platform.h"
 #include "Ticker.h"
-#include "frmmain.h"
 
 #include <QCloseEvent>
 #include <QMenu>

@@ -1,11 +1,11 @@
 #include "support/BarFixture.h"
 
 #include "FeedList.h"
+#include "frmmain.h"
 #include "RuntimeState.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "Ticker.h"
-#include "frmmain.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "TickTimer.h"
 #include "support/ProgramReset.h"
+#include "TickTimer.h"
 
 #include <gtest/gtest.h>
 

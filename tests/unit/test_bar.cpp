@@ -1,10 +1,10 @@
+#include "FeedReader.h"
+#include "frmmain.h"
 #include "RuntimeState.h"
 #include "Settings.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
-#include "FeedReader.h"
 #include "TitleStrip.h"
-#include "frmmain.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
-#include "Version.h"
 #include "Platform.h"
 #include "support/TestEnvironment.h"
+#include "Version.h"
 
 #include <QFile>
 #include <QProcess>

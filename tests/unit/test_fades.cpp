@@ -1,10 +1,10 @@
+#include "frmmain.h"
 #include "RuntimeState.h"
 #include "Settings.h"
-#include "TickTimer.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
+#include "TickTimer.h"
 #include "TitleStrip.h"
-#include "frmmain.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
+#include "clsGradient.h"
 #include "RuntimeState.h"
 #include "Settings.h"
 #include "support/TestEnvironment.h"
-#include "clsGradient.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "Seams.h"
 #include "Platform.h"
+#include "Seams.h"
 
 #include <QCursor>
 #include <QDir>

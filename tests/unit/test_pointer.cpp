@@ -1,13 +1,13 @@
 #include "FeedList.h"
+#include "FeedReader.h"
+#include "frmmain.h"
+#include "GradientPanel.h"
+#include "Platform.h"
 #include "RuntimeState.h"
 #include "Settings.h"
-#include "Platform.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
-#include "FeedReader.h"
-#include "GradientPanel.h"
 #include "TitleStrip.h"
-#include "frmmain.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,13 +1,13 @@
-#include "RuntimeState.h"
-#include "Settings.h"
-#include "Platform.h"
-#include "support/BarFixture.h"
-#include "Ticker.h"
-#include "GradientPanel.h"
-#include "TitleStrip.h"
 #include "frmDescrip.h"
 #include "frmmain.h"
+#include "GradientPanel.h"
+#include "Platform.h"
+#include "RuntimeState.h"
 #include "SettingFonts.h"
+#include "Settings.h"
+#include "support/BarFixture.h"
+#include "Ticker.h"
+#include "TitleStrip.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "FeedList.h"
+#include "frmDescrip.h"
+#include "frmmain.h"
 #include "RuntimeState.h"
 #include "Settings.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
 #include "TitleStrip.h"
-#include "frmDescrip.h"
-#include "frmmain.h"
 
 #include "GradientPanel.h"
 

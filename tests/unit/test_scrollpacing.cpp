@@ -1,9 +1,9 @@
-#include "TickSchedule.h"
+#include "frmmain.h"
+#include "ScrollPacing.h"
 #include "Settings.h"
 #include "support/BarFixture.h"
-#include "ScrollPacing.h"
+#include "TickSchedule.h"
 #include "TitleStrip.h"
-#include "frmmain.h"
 
 namespace {
 

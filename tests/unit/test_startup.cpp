@@ -1,11 +1,11 @@
-#include "Startup.h"
-#include "Wiring.h"
 #include "FeedList.h"
+#include "Platform.h"
 #include "RuntimeState.h"
 #include "Settings.h"
-#include "Platform.h"
+#include "Startup.h"
 #include "support/TestEnvironment.h"
 #include "Ticker.h"
+#include "Wiring.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "RuntimeState.h"
-#include "Settings.h"
-#include "Platform.h"
-#include "support/BarFixture.h"
-#include "Ticker.h"
 #include "frmmain.h"
 #include "frmTrayI.h"
+#include "Platform.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "support/BarFixture.h"
+#include "Ticker.h"
 
 #include <QAction>
 #include <QCoreApplication>

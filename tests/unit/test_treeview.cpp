@@ -1,8 +1,8 @@
-#include "FeedList.h"
-#include "XmlDocument.h"
 #include "CtreeView.h"
-#include "TreeNode.h"
+#include "FeedList.h"
 #include "support/TestEnvironment.h"
+#include "TreeNode.h"
+#include "XmlDocument.h"
 
 #include <QDir>
 #include <QTreeWidget>

@@ -1,12 +1,12 @@
+#include "AboutPanel.h"
+#include "frmconfig.h"
 #include "HttpRequest.h"
 #include "Settings.h"
 #include "SettingsFile.h"
-#include "AboutPanel.h"
-#include "VersionCheck.h"
-#include "frmconfig.h"
-#include "Ticker.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
+#include "Ticker.h"
+#include "VersionCheck.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

@@ -1,12 +1,12 @@
 // The bar on a real X display with openbox and a trayer panel 30 px high at the bottom.
 #include "XProbe.h"
 
+#include "frmmain.h"
+#include "Platform.h"
 #include "RuntimeState.h"
 #include "Settings.h"
-#include "Platform.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
-#include "frmmain.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The program's dialogs and their message boxes as the window manager stacks and decorates them.
-#include "Wiring.h"
+#include "frmconfig.h"
 #include "frmrss.h"
 #include "Platform.h"
-#include "frmconfig.h"
 #include "support/BarFixture.h"
+#include "Wiring.h"
 #include "XProbe.h"
 
 #include <QApplication>

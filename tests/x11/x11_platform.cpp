@@ -1,5 +1,5 @@
-#include "XProbe.h"
 #include "Platform.h"
+#include "XProbe.h"
 
 #include <QGuiApplication>
 #include <QProcess>

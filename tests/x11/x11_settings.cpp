@@ -1,14 +1,14 @@
 // The settings dialog on a real X display, in the fonts the desktop really has.
-#include "Wiring.h"
-#include "RuntimeState.h"
-#include "Settings.h"
 #include "AboutPanel.h"
 #include "AppearancePanel.h"
 #include "EffectsPanel.h"
-#include "PositionPanel.h"
-#include "TimingPanel.h"
 #include "frmconfig.h"
+#include "PositionPanel.h"
+#include "RuntimeState.h"
+#include "Settings.h"
 #include "support/BarFixture.h"
+#include "TimingPanel.h"
+#include "Wiring.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -1,10 +1,11 @@
-#include "frmrss.h"
+#include "FeedTreeMenu.h"
 
-#include "Opml.h"
-#include "Seams.h"
-#include "OpmlTree.h"
-#include "TreeNode.h"
 #include "FeedReader.h"
+#include "frmrss.h"
+#include "Opml.h"
+#include "OpmlTree.h"
+#include "Seams.h"
+#include "TreeNode.h"
 
 #include <QFileDialog>
 #include <QMenu>
@@ -19,48 +20,52 @@ const QString ExportFailed = QStringLiteral("无法写入 %1,OPML 没有导出!"
 const QString CheckTitle = QStringLiteral("检测新闻地址");
 const QString CheckFound = QStringLiteral("「%1」可以读取:%2 格式,%3 条新闻。");
 const QString CheckFailed = QStringLiteral("「%1」无法读取:%2\n原因:%3");
+const QString PageNamesFeed = QStringLiteral("「%1」的地址是一个网页,网页指向新闻地址:\n%2\n用这个新闻地址代替网页的地址吗?");
 
 } // namespace
 
-QMenu* frmrss::createTreeMenu(QTreeWidgetItem* node)
+FeedTreeMenu::FeedTreeMenu(frmrss& editor) : QObject(&editor), m_editor(editor) {}
+
+QMenu* FeedTreeMenu::createTreeMenu(QTreeWidgetItem* node)
 {
-    auto* menu = new QMenu(this);
-    if (node && !isRoot(node) && !isCategory(node)) {
+    auto* menu = new QMenu(&m_editor);
+    if (node && !m_editor.isRoot(node) && !m_editor.isCategory(node)) {
         // The popup holds the input while it is open, so the node outlives the menu's choice.
         menu->addAction(QStringLiteral("检测新闻地址"), this, [this, node] { CheckFeed(node); });
         menu->addSeparator();
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(QStringLiteral("导入 OPML…"), this, [this] {
-        const QString path = QFileDialog::getOpenFileName(this, ImportTitle, QString(), OpmlFilter);
+        const QString path = QFileDialog::getOpenFileName(&m_editor, ImportTitle, QString(), OpmlFilter);
         if (!path.isEmpty())
             ImportOpml(path);
     });
     menu->addAction(QStringLiteral("导出 OPML…"), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, ExportTitle, QStringLiteral("quorvalen.opml"), OpmlFilter);
+        const QString path = QFileDialog::getSaveFileName(&m_editor, ExportTitle, QStringLiteral("quorvalen.opml"), OpmlFilter);
         if (!path.isEmpty())
             ExportOpml(path);
     });
     return menu;
 }
 
-void frmrss::showTreeMenu(const QPoint& position)
+void FeedTreeMenu::showTreeMenu(const QPoint& position)
 {
-    createTreeMenu(TreeM->itemAt(position))->popup(TreeM->viewport()->mapToGlobal(position));
+    QTreeWidget* tree = m_editor.TreeM;
+    createTreeMenu(tree->itemAt(position))->popup(tree->viewport()->mapToGlobal(position));
 }
 
-void frmrss::ImportOpml(const QString& path)
+void FeedTreeMenu::ImportOpml(const QString& path)
 {
     const OpmlOutlines outlines = readOpmlFile(path);
     if (!outlines.refusal.isEmpty()) {
-        seams::showMessage(outlines.refusal, MessageIcon::Exclamation, ImportTitle, this);
+        seams::showMessage(outlines.refusal, MessageIcon::Exclamation, ImportTitle, &m_editor);
         return;
     }
-    const opmltree::ImportCounts counts = opmltree::importOutlines(TreeM, outlines);
-    seams::showMessage(opmltree::describeImport(counts, outlines), MessageIcon::Information, ImportTitle, this);
+    const opmltree::ImportCounts counts = opmltree::importOutlines(m_editor.TreeM, outlines);
+    seams::showMessage(opmltree::describeImport(counts, outlines), MessageIcon::Information, ImportTitle, &m_editor);
 }
 
-void frmrss::CheckFeed(QTreeWidgetItem* feed)
+void FeedTreeMenu::CheckFeed(QTreeWidgetItem* feed)
 {
     if (!m_checker)
         m_checker = new FeedReader(this);
@@ -72,22 +77,28 @@ void frmrss::CheckFeed(QTreeWidgetItem* feed)
     m_checker->fetch(address);
 }
 
-void frmrss::reportCheck(const QString& name, const QString& address, const FeedResult& result)
+void FeedTreeMenu::reportCheck(const QString& name, const QString& address, const FeedResult& result)
 {
     const FeedDiagnosis& found = m_checker->diagnosis();
     if (result.outcome == FeedResult::Outcome::Items) {
         seams::showMessage(CheckFound.arg(name, found.format).arg(result.items.size()), MessageIcon::Information,
-                           CheckTitle, this);
+                           CheckTitle, &m_editor);
     } else if (!found.pageFeeds.isEmpty()) {
         offerPageFeed(name, address, found.pageFeeds.first());
     } else {
         seams::showMessage(CheckFailed.arg(name, FeedReader::messageTitle(result.outcome), m_checker->failureReason()),
-                           MessageIcon::Exclamation, CheckTitle, this);
+                           MessageIcon::Exclamation, CheckTitle, &m_editor);
     }
 }
 
-void frmrss::ExportOpml(const QString& path)
+void FeedTreeMenu::ExportOpml(const QString& path)
 {
-    if (!opmltree::exportTreeToFile(TreeM, path))
-        seams::showMessage(ExportFailed.arg(path), MessageIcon::Exclamation, ExportTitle, this);
+    if (!opmltree::exportTreeToFile(m_editor.TreeM, path))
+        seams::showMessage(ExportFailed.arg(path), MessageIcon::Exclamation, ExportTitle, &m_editor);
+}
+
+void FeedTreeMenu::offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress)
+{
+    if (seams::askYesNo(PageNamesFeed.arg(name, feedAddress), m_editor.windowTitle(), &m_editor))
+        m_editor.replaceFeedAddress(pageAddress, feedAddress);
 }

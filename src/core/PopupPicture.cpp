@@ -1,0 +1,12 @@
+#include "PopupPicture.h"
+
+#include "Seams.h"
+#include "Settings.h"
+
+bool ColourKeyMode() { return !settings().Itra2 && settings().Dtra2 == 255; }
+
+QString numberedBackPicture(int n)
+{
+    const QString extension = ColourKeyMode() ? QStringLiteral("bmp") : QStringLiteral("jpg");
+    return seams::dataFile(QStringLiteral("BackPic/BackPic %1.%2").arg(n).arg(extension));
+}

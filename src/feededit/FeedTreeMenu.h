@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QObject>
+
+class QMenu;
+class QPoint;
+class QTreeWidgetItem;
+class FeedReader;
+class frmrss;
+struct FeedResult;
+
+// The context menu of the feed editor's tree and what its entries do: OPML import and export, and
+// on a feed the check of its address. The editor owns it and keeps the tree edits to itself.
+class FeedTreeMenu : public QObject {
+    Q_OBJECT
+public:
+    explicit FeedTreeMenu(frmrss& editor);
+
+    QMenu* createTreeMenu(QTreeWidgetItem* node);
+    void showTreeMenu(const QPoint& position);
+    // Merges an OPML file into the tree as Add would and says what was added and skipped; a refused
+    // file says why and leaves the tree as it was. Nothing is saved until Save.
+    void ImportOpml(const QString& path);
+    // Writes the tree as shown, saved or not, to an OPML file.
+    void ExportOpml(const QString& path);
+    // Fetches the feed's address in the background as the bar does and says what it found: the format
+    // and the number of items, or why it cannot be read; for an HTML page that names feeds, it offers
+    // to put the first one in place of the page's address. A newer check or closing the editor cancels it.
+    void CheckFeed(QTreeWidgetItem* feed);
+    FeedReader* feedChecker() const { return m_checker; }
+
+private:
+    void reportCheck(const QString& name, const QString& address, const FeedResult& result);
+    // An HTML page named a feed: offers to put its address in place of the page's.
+    void offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress);
+
+    frmrss& m_editor;
+    FeedReader* m_checker = nullptr;
+};

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "FeedList.h"
+#include "FeedReader.h"
+#include "FeedTreeMenu.h"
+#include "frmrss.h"
+#include "support/TestEnvironment.h"
+#include "support/TestHttpServer.h"
+#include "Ticker.h"
+#include "TreeNode.h"
+#include "Wiring.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+// The feed editor loaded over a small tree in rss.xml.
+namespace feededitor_test {
+
+const QString Ondravi = QStringLiteral("Ondravi");
+const QString AddressTaken = QStringLiteral("此新闻地址已经添加过!");
+const QString NameTaken = QStringLiteral("此新闻名称已经添加过!");
+const QString NothingChecked = QStringLiteral("请至少选择一项新闻地址(在其中一项上打勾)!");
+const QString Caption = QStringLiteral("新闻地址设置");
+
+inline QByteArray entry(const char* key, const char* text, const char* parent, int image)
+{
+    return QStringLiteral(R"(<NODE Expanded="-1" Key="%1" Text="%2" Tag="" Chk="0" Image="%3" SelectedImage="" Parentkey="%4"/>)")
+        .arg(QString::fromUtf8(key), QString::fromUtf8(text))
+        .arg(image)
+        .arg(QString::fromUtf8(parent))
+        .toUtf8();
+}
+
+const QByteArray FeedTree = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<NODE>" + entry("新闻频道", "新闻频道", "", 1)
+    + entry("国际新闻", "国际新闻", "新闻频道", 2) + entry("http://a", "BBC", "国际新闻", 4)
+    + entry("http://b", "NPR", "国际新闻", 4) + entry("科技", "科技", "新闻频道", 2)
+    + entry("http://c", "Hacker News", "科技", 4) + entry("空分类", "空分类", "新闻频道", 2) + "</NODE>";
+
+const char* const Unchanged = "新闻频道[国际新闻[BBC<http://a>,NPR<http://b>],科技[Hacker News<http://c>],空分类]";
+
+// The tree as text: each node's name, its key in <> where it differs, its children in [].
+inline QString outline(const QTreeWidgetItem* node)
+{
+    QString text = node->text(0);
+    if (treenode::key(node) != text)
+        text += '<' + treenode::key(node) + '>';
+    QStringList children;
+    for (int i = 0; i < node->childCount(); ++i)
+        children << outline(node->child(i));
+    return children.isEmpty() ? text : text + '[' + children.join(',') + ']';
+}
+
+class FeedEditorTest : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        ProgramTest::SetUp();
+        writeProgramFile(QStringLiteral("rss.xml"), FeedTree);
+        dialog = new frmrss;
+    }
+    void TearDown() override
+    {
+        delete dialog;
+        ProgramTest::TearDown();
+    }
+
+    QTreeWidgetItem* node(const char* key) { return treenode::findByKey(dialog->TreeM, QString::fromUtf8(key)); }
+    QString tree()
+    {
+        QStringList top;
+        for (int i = 0; i < dialog->TreeM->topLevelItemCount(); ++i)
+            top << outline(dialog->TreeM->topLevelItem(i));
+        return top.join(',');
+    }
+    QStringList checkedKeys()
+    {
+        QStringList keys;
+        for (const QTreeWidgetItem* n : treenode::inNumberOrder(dialog->TreeM)) {
+            if (treenode::isChecked(n))
+                keys << treenode::key(n);
+        }
+        return keys;
+    }
+    void add(const char* selected, const char* name, const char* address)
+    {
+        dialog->TreeM->setCurrentItem(selected ? node(selected) : nullptr);
+        dialog->txtlb->setText(QString::fromUtf8(name));
+        dialog->txtml->setText(QString::fromUtf8(address));
+        dialog->Command6_Click();
+    }
+    void activate(QWidget* window)
+    {
+        window->show();
+        window->activateWindow();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(window->isActiveWindow());
+    }
+
+    QPointer<frmrss> dialog;
+};
+
+} // namespace feededitor_test

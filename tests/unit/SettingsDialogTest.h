@@ -1,0 +1,109 @@
+#pragma once
+
+#include "AboutPanel.h"
+#include "AppearancePanel.h"
+#include "ClickLabel.h"
+#include "EffectsPanel.h"
+#include "frmconfig.h"
+#include "frmDescrip.h"
+#include "frmmain.h"
+#include "PositionPanel.h"
+#include "RuntimeState.h"
+#include "Settings.h"
+#include "SettingsFile.h"
+#include "support/BarFixture.h"
+#include "Ticker.h"
+#include "TickTimer.h"
+#include "TimingPanel.h"
+#include "WidgetColours.h"
+#include "Wiring.h"
+#include "XmlDocument.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateTimeEdit>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+// The settings dialog over a loaded bar, with preset answers for its colour, font and file dialogs.
+namespace settingsdialog_test {
+
+// Preset answers instead of real dialogs; nothing set means the user cancels.
+struct PresetDialogs : CommonDialog {
+    std::optional<QColor> color;
+    std::optional<FontChoice> font;
+    QString file;
+    QStringList filters; // of every file dialog, in order
+
+    std::optional<QColor> chooseColor(QWidget*, const QColor&) override { return color; }
+    std::optional<FontChoice> chooseFont(QWidget*, const FontChoice&) override { return font; }
+    QString openFile(QWidget*, const QString&, const QString&, const QString& filter) override
+    {
+        filters << filter;
+        return file;
+    }
+};
+
+class SettingsDialogTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        state().GradientColor1 = settings().Color1;
+        state().GradientColor2 = settings().Color2;
+    }
+    void TearDown() override
+    {
+        delete dialog.data();
+        ticker.reloadTimer().setEnabled(false);
+        BarTest::TearDown();
+    }
+
+    frmconfig& open()
+    {
+        delete dialog.data();
+        dialog = new frmconfig(ticker);
+        auto preset = std::make_unique<PresetDialogs>();
+        dialogs = preset.get();
+        dialog->cdlColor = std::move(preset);
+        return *dialog;
+    }
+    bool restarting() { return ticker.reloadTimer().isEnabled(); }
+    QString picture(const QString& relativePath) const
+    {
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::green);
+        const QString path = programFile(relativePath);
+        writeProgramFile(relativePath, {});
+        EXPECT_TRUE(image.save(path));
+        return path;
+    }
+    std::vector<QString> messageTexts() const
+    {
+        std::vector<QString> texts;
+        for (const RecordedMessage& message : messages)
+            texts.push_back(message.text);
+        return texts;
+    }
+
+    QPointer<frmconfig> dialog;
+    PresetDialogs* dialogs = nullptr;
+};
+
+} // namespace settingsdialog_test

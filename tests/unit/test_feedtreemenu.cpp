@@ -1,0 +1,169 @@
+#include "FeedEditorTest.h"
+
+namespace feededitor_test {
+
+// OPML import merges into the tree as Add would: unchecked, groups merged by name, addresses already
+// there skipped; nothing reaches rss.xml before Save.
+TEST_F(FeedEditorTest, OpmlImportMergesIntoTheTreeUntilSave)
+{
+    const QString path = writeProgramFile(QStringLiteral("in.opml"), R"(<opml version="2.0"><body>
+        <outline text="Top" xmlUrl="http://f"/>
+        <outline text="科技">
+          <outline text="Again" xmlUrl="http://c"/>
+          <outline text="D" xmlUrl="http://d"/>
+        </outline>
+        <outline text="新组"><outline text="E" xmlUrl="http://e"/><outline text="X" xmlUrl="file:///x"/></outline>
+        </body></opml>)");
+    dialog->treeMenu().ImportOpml(path);
+
+    EXPECT_EQ(tree(), "新闻频道[国际新闻[BBC<http://a>,NPR<http://b>],科技[Hacker News<http://c>,D<http://d>],"
+                      "空分类,Top<http://f>,新组[E<http://e>]]");
+    EXPECT_TRUE(checkedKeys().isEmpty());
+    EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+    EXPECT_TRUE(messages[0].text.startsWith(
+        QStringLiteral("新增 1 个分组、3 个新闻地址;合并 1 个同名分组;跳过 2 个新闻地址。\n")))
+        << qPrintable(messages[0].text);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("file:///x")));
+
+    node("http://d")->setCheckState(0, Qt::Checked);
+    dialog->Command2_Click();
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://d")});
+}
+
+TEST_F(FeedEditorTest, RefusedOpmlLeavesTheTreeAsItWas)
+{
+    const std::pair<const char*, QString> cases[] = {
+        {"entity", writeProgramFile(QStringLiteral("dtd.opml"),
+                                    R"(<!DOCTYPE opml [<!ENTITY x "y">]><opml><body><outline text="&x;" xmlUrl="http://z"/></body></opml>)")},
+        {"missing", programFile(QStringLiteral("missing.opml"))},
+    };
+    for (const auto& [name, path] : cases) {
+        messages.clear();
+        dialog->treeMenu().ImportOpml(path);
+        EXPECT_EQ(tree(), Unchanged) << name;
+        ASSERT_EQ(messages.size(), 1u) << name;
+        EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation) << name;
+    }
+}
+
+TEST_F(FeedEditorTest, OpmlImportIntoAnEmptyListMakesARoot)
+{
+    ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("rss.xml"))));
+    dialog->Form_Activate();
+    dialog->treeMenu().ImportOpml(writeProgramFile(QStringLiteral("in.opml"),
+                                        R"(<opml><body><outline text="G"><outline text="A" xmlUrl="http://a"/></outline></body></opml>)"));
+    EXPECT_EQ(tree(), "新闻频道[G[A<http://a>]]");
+}
+
+// Export writes the tree as shown, unsaved additions included; an import of it adds nothing.
+TEST_F(FeedEditorTest, OpmlExportWritesTheTreeAsShown)
+{
+    add("科技", "新的", "https://new.example/rss");
+    const QString path = programFile(QStringLiteral("out.opml"));
+    dialog->treeMenu().ExportOpml(path);
+    const QString written = QString::fromUtf8(readFile(path));
+    EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline text="科技" title="科技">)"))) << qPrintable(written);
+    EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline type="rss" text="新的" title="新的" xmlUrl="https://new.example/rss" />)")));
+    EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline text="空分类" title="空分类" />)")));
+
+    const QString before = tree();
+    dialog->treeMenu().ImportOpml(path);
+    EXPECT_EQ(tree(), before);
+    EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("新增 0 个分组、0 个新闻地址;合并 3 个同名分组;跳过 4 个新闻地址。")))
+        << qPrintable(messages.back().text);
+
+    messages.clear();
+    dialog->treeMenu().ExportOpml(folder.path()); // a folder cannot be replaced by a file
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+}
+
+// The check fetches in the background as the bar does; the editor's event loop keeps running meanwhile.
+TEST_F(FeedEditorTest, FeedCheckSaysWhatTheAddressServes)
+{
+    TestHttpServer server;
+    server.route("/feed", TestHttpServer::Response::ok(
+                              "<rss version=\"2.0\"><channel><item><title>A</title></item><item><title>B</title></item>"
+                              "</channel></rss>"));
+    server.route("/page", TestHttpServer::Response::ok("<html><body>no feed</body></html>", "text/html"));
+    server.route("/gone", TestHttpServer::Response::withStatus(404));
+    const std::pair<const char*, QString> cases[] = {
+        {"/feed", QStringLiteral("「BBC」可以读取:RSS 2.0 格式,2 条新闻。")},
+        {"/page", QStringLiteral("「BBC」无法读取:该频道内容为空!请更换新闻地址!\n原因:not an RSS or Atom feed")},
+        {"/gone", QStringLiteral("「BBC」无法读取:未检测到新闻地址,请检查网络连接是否正常!\n原因:HTTP 404")},
+    };
+    QTreeWidgetItem* bbc = node("http://a");
+    for (const auto& [path, expected] : cases) {
+        messages.clear();
+        treenode::setKey(bbc, server.url(QLatin1String(path)).toString());
+        dialog->treeMenu().CheckFeed(bbc);
+        EXPECT_TRUE(messages.empty()) << "reported before the answer came";
+        QSignalSpy finished(dialog->treeMenu().feedChecker(), &FeedReader::finished);
+        ASSERT_TRUE(finished.wait(10000)) << path;
+        ASSERT_EQ(messages.size(), 1u) << path;
+        EXPECT_EQ(messages[0].text, expected);
+    }
+}
+
+// A page that names feeds: the first one may take the page's place, unless another node has it.
+TEST_F(FeedEditorTest, FeedCheckOffersTheFeedAnHtmlPageNames)
+{
+    TestHttpServer server;
+    server.route("/page", TestHttpServer::Response::ok(
+                              R"(<html><head><link rel="alternate" type="application/rss+xml" href="/first.xml">)"
+                              R"(<link rel="alternate" type="application/atom+xml" href="http://b"></head></html>)",
+                              "text/html"));
+    const QString page = server.url(QStringLiteral("/page")).toString();
+    const QString first = server.url(QStringLiteral("/first.xml")).toString();
+    struct Case {
+        bool answer;
+        const char* takenBy; // a node that already has the feed's address, or null
+        QString keyAfter;
+        size_t messagesAfter;
+    };
+    const Case cases[] = {
+        {true, nullptr, first, 0},
+        {false, nullptr, page, 0},
+        {true, "http://c", page, 1}, // "此新闻地址已经添加过!"
+    };
+    for (const Case& c : cases) {
+        dialog->Form_Activate();
+        messages.clear();
+        QStringList questions;
+        seams::setQuestionHandler([&](const QString& text, const QString&, QObject*) {
+            questions << text;
+            return c.answer;
+        });
+        QTreeWidgetItem* bbc = node("http://a");
+        treenode::setKey(bbc, page);
+        if (c.takenBy)
+            treenode::setKey(node(c.takenBy), first);
+        dialog->treeMenu().CheckFeed(bbc);
+        QSignalSpy finished(dialog->treeMenu().feedChecker(), &FeedReader::finished);
+        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_EQ(questions.size(), 1);
+        EXPECT_TRUE(questions[0].contains(first)) << qPrintable(questions[0]);
+        EXPECT_EQ(treenode::key(bbc), c.keyAfter);
+        EXPECT_EQ(messages.size(), c.messagesAfter);
+    }
+}
+
+TEST_F(FeedEditorTest, TheContextMenuOffersTheCheckOnFeedsOnly)
+{
+    const std::pair<const char*, QStringList> cases[] = {
+        {"http://a", {"检测新闻地址", "", "导入 OPML…", "导出 OPML…"}},
+        {"科技", {"导入 OPML…", "导出 OPML…"}},
+        {"新闻频道", {"导入 OPML…", "导出 OPML…"}},
+    };
+    for (const auto& [key, expected] : cases) {
+        std::unique_ptr<QMenu> menu(dialog->treeMenu().createTreeMenu(node(key)));
+        QStringList texts;
+        for (const QAction* action : menu->actions())
+            texts << action->text();
+        EXPECT_EQ(texts, expected) << key;
+    }
+}
+
+} // namespace feededitor_test

@@ -1,0 +1,346 @@
+#include "SettingsDialogTest.h"
+
+namespace settingsdialog_test {
+
+// --- apply and save ---
+
+TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
+{
+    settings().mfZdy = true;
+    settings().mfNews = QStringLiteral("x");
+    open();
+    dialog->Frame3->TxtNews->clear();
+    dialog->Frame2->hsbSpeed->setValue(10);
+    const qint16 speed = settings().mfSpeed;
+    dialog->Command1_Click(1);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"自定义新闻不能为空!"});
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(settings().mfSpeed, speed);
+    EXPECT_FALSE(restarting());
+    EXPECT_FALSE(dialog->isClosed());
+}
+
+TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
+{
+    open();
+    const struct { QSlider* slider; qint16* setting; qint16 low, high; } cases[] = {
+        {dialog->Frame2->HScroll4, &settings().Dtra, 55, 255},
+        {dialog->Frame2->HScroll5, &settings().Dtra2, 55, 255},
+        {dialog->Frame2->HScroll1, &settings().mfHeight, 0, 1200},
+        {dialog->Frame2->hsbAngle, &settings().mfNewsZytop, 0, 3400},
+        {dialog->Frame2->hsbSpeed, &settings().mfSpeed, 0, 40}};
+    for (const auto& c : cases) {
+        c.slider->setValue(0);
+        dialog->Command1_Click(0);
+        EXPECT_EQ(*c.setting, c.low) << c.slider->objectName().toStdString();
+        c.slider->setValue(10);
+        dialog->Command1_Click(0);
+        EXPECT_EQ(*c.setting, c.high) << c.slider->objectName().toStdString();
+    }
+}
+
+TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
+{
+    settings().mfZdy = true;
+    settings().mfNews = QStringLiteral("x");
+    open();
+    dialog->Frame3->TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfNews, "first\nsecond");
+}
+
+// A Save that has nothing to say closes the dialog straight away, without hiding and showing it first.
+TEST_F(SettingsDialogTest, SaveClosesWithoutFlicker)
+{
+    open().show();
+    struct HideCounter : QObject {
+        int hides = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } counter;
+    dialog->installEventFilter(&counter);
+    dialog->Command1_Click(1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_EQ(counter.hides, 1);
+    dialog->removeEventFilter(&counter);
+}
+
+TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
+{
+    writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("Itra2"), QString()}}));
+    open();
+    dialog->Frame2->hsbSpeed->setValue(7);
+    dialog->Frame6->chkAbd->setChecked(!dialog->Frame6->chkAbd->isChecked());
+    dialog->Frame6->Chktran2->setChecked(true);
+    dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Sans"), 11), QColor(0x80, 0, 0)};
+    dialog->Frame1->cmdzy_Click();
+    const QString shippedUrl = settings().mfUrl;
+    settings().mfUrl = QStringLiteral("http://not.saved/");
+    dialog->Command1_Click(1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(dialog->isClosed());
+    EXPECT_TRUE(restarting());
+    EXPECT_TRUE(settings().Itra2);
+
+    XmlDocument file;
+    ASSERT_TRUE(file.loadFile(programFile(QStringLiteral("config.xml"))));
+    const auto written = [&file](const char* key) {
+        return file.selectSingleNode(QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(key))).attribute("Value");
+    };
+    EXPECT_EQ(written("Itra2"), std::nullopt); // no element is added
+    EXPECT_EQ(written("mfUrl"), shippedUrl);
+    for (const SettingKey& key : settingKeys()) {
+        if (QLatin1String(key.name) != QLatin1String("mfUrl") && QLatin1String(key.name) != QLatin1String("Itra2")) {
+            EXPECT_EQ(written(key.name), settingText(settings(), key)) << key.name;
+        }
+    }
+    EXPECT_EQ(written("mfSpeed"), "28");
+    EXPECT_EQ(written("Dtra2"), QString::number(settings().Dtra2));
+    EXPECT_EQ(settings().DesFontName, "DejaVu Sans");
+    EXPECT_EQ(settings().DesForeColor, "128");
+}
+
+TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
+{
+    writeProgramFile(QStringLiteral("config.xml"), "<other/>");
+    open();
+    dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Serif"), 15), QColor(0, 0, 0)};
+    dialog->Frame1->cmdnews_Click();
+    const QString font = settings().NewsFontName;
+    dialog->Command1_Click(1);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"配置文件错误,请重新安装程序!"});
+    EXPECT_FALSE(dialog->isClosed());
+    EXPECT_FALSE(restarting());
+    EXPECT_EQ(settings().NewsFontName, font);
+    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), "<other/>");
+}
+
+// A file size limit stops every write, root's included (the usual read-only folder does not).
+TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
+{
+    open();
+    const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    dialog->Command1_Click(1);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{"无法写入配置文件 config.xml,设置没有保存!"});
+    EXPECT_FALSE(dialog->isClosed());
+    EXPECT_FALSE(restarting());
+    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
+}
+
+TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
+{
+    load();
+    ticker.unloadBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(ticker.loadedBar(), nullptr);
+    open().Command1_Click(0);
+    EXPECT_FALSE(dialog->isClosed());
+    ASSERT_TRUE(restarting());
+    for (int tick = 0; tick < 100 && restarting(); ++tick)
+        ticker.ReloadFade(ticker.reloadTimer());
+    ASSERT_NE(ticker.loadedBar(), nullptr);
+    EXPECT_TRUE(ticker.loadedBar()->isVisible());
+}
+
+// Without fades the bar is rebuilt at once; the popup, loaded before, shows the new summary background
+// and font at the next hover.
+TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
+{
+    settings().Itra = false;
+    ticker.loadPopup();
+    open();
+    setBackColor(dialog->Frame1->Picture1[2], 0xFF0000); // BGR: pure blue
+    QFont font = dialog->Frame1->Label2[1]->font();
+    font.setPointSize(23);
+    dialog->Frame1->Label2[1]->setFont(font);
+    dialog->Command1_Click(0);
+    ticker.ReloadFade(ticker.reloadTimer());
+    frmDescrip& popup = ticker.loadPopup(); // the next hover
+    EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(0, 0, 255));
+    EXPECT_EQ(popup.Label1.widget->font().pointSize(), 23);
+}
+
+TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
+{
+    picture(QStringLiteral("BackPic/BackPic 28.jpg"));
+    settings().mfIfBackpic = true;
+    settings().mfBackpic = QStringLiteral("kept");
+    random = 0.5; // 0.5 * 56 = 28
+    open();
+    dialog->Frame6->Chktran2->setChecked(true);
+    dialog->Command1_Click(0);
+    ASSERT_NE(ticker.loadedPopup(), nullptr);
+    EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
+    EXPECT_EQ(settings().mfBackpic, "kept");
+}
+
+// --- timing ---
+
+TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
+{
+    settings().mfTimeDisp = true; // the field is enabled
+    open();
+    dialog->Frame3->txttime->clear();
+    QTest::keyClicks(dialog->Frame3->txttime, QStringLiteral("1a2"));
+    EXPECT_EQ(dialog->Frame3->txttime->text(), "12");
+    QTest::keyClick(dialog->Frame3->txttime, Qt::Key_Backspace);
+    EXPECT_EQ(dialog->Frame3->txttime->text(), "1");
+}
+
+// Only keys that type a character meet the digit filter; Tab, Escape and shortcuts do their usual work.
+TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
+{
+    settings().mfTimeDisp = true;
+    settings().mfTimeClose = true;
+    const struct {
+        const char* what;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<bool(frmconfig&)> happened;
+    } cases[] = {
+        {"tab", Qt::Key_Tab, {}, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"ctrl+a", Qt::Key_A, Qt::ControlModifier, [](frmconfig& d) { return d.Frame3->txtcishu->selectedText() == "12"; }},
+        {"escape", Qt::Key_Escape, {}, [](frmconfig& d) { return !d.isVisible(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open().show();
+        QApplication::setActiveWindow(dialog);
+        dialog->Frame3->txtcishu->setText(QStringLiteral("12"));
+        dialog->Frame3->txtcishu->setFocus();
+        ASSERT_TRUE(dialog->Frame3->txtcishu->hasFocus());
+        QTest::keyClick(dialog->Frame3->txtcishu, c.key, c.modifiers);
+        EXPECT_TRUE(c.happened(*dialog));
+        EXPECT_EQ(dialog->Frame3->txtcishu->text(), "12");
+    }
+}
+
+// The range warning belongs to moving on within the dialog, not to leaving it.
+TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
+{
+    settings().mfTimeClose = true;
+    QWidget otherWindow;
+    const struct {
+        const char* what;
+        std::function<void(frmconfig&)> leave;
+        bool warned;
+    } cases[] = {
+        {"tab to the next control", [](frmconfig& d) { d.Frame3->txtfenzhong->setFocus(Qt::TabFocusReason); }, true},
+        {"click on a button", [](frmconfig& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
+        {"cancel", [](frmconfig& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
+        {"dialog closed", [](frmconfig& d) { d.close(); }, false},
+        {"another window", [&](frmconfig&) {
+             otherWindow.show();
+             QApplication::setActiveWindow(&otherWindow);
+         }, false},
+        {"the field's context menu", [](frmconfig& d) {
+             QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+             QApplication::sendEvent(d.Frame3->txtcishu, &popup);
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        open().show();
+        QApplication::setActiveWindow(dialog);
+        dialog->Frame3->txtcishu->setFocus();
+        dialog->Frame3->txtcishu->setText(QStringLiteral("0"));
+        messages.clear();
+        c.leave(*dialog);
+        EXPECT_EQ(messageTexts().size(), c.warned ? 1u : 0u);
+        if (c.warned) {
+            EXPECT_EQ(messages.front().owner, dialog.data()); // shown above the dialog
+        }
+        otherWindow.hide();
+    }
+}
+
+// At most 100 characters: whatever goes beyond is refused, the text and the cursor stay as they were,
+// and a paste keeps its first characters that fit.
+TEST_F(SettingsDialogTest, PromptRefusesCharactersBeyondItsLimit)
+{
+    settings().mfZdy = true;
+    const QString full(100, u'a');
+    const QString short97(97, u'a');
+    const struct {
+        const char* what;
+        QString text;
+        int cursor;
+        std::function<void(QPlainTextEdit*)> edit;
+        QString after;
+        int cursorAfter;
+    } cases[] = {
+        {"typing at the end of a full text", full, 100, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, full, 100},
+        {"typing inside a full text", full, 40, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, full, 40},
+        {"pasting at the end", short97, 97, [](QPlainTextEdit* e) { e->insertPlainText(QStringLiteral("bcdef")); },
+         short97 + "bcd", 100},
+        {"pasting inside", short97, 10, [](QPlainTextEdit* e) { e->insertPlainText(QStringLiteral("bcdef")); },
+         QString(10, u'a') + "bcd" + QString(87, u'a'), 13},
+        {"typing below the limit", short97, 97, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, short97 + "b", 98},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QPlainTextEdit* prompt = open().Frame3->TxtNews;
+        prompt->setPlainText(c.text);
+        QTextCursor cursor = prompt->textCursor();
+        cursor.setPosition(c.cursor);
+        prompt->setTextCursor(cursor);
+        c.edit(prompt);
+        EXPECT_EQ(prompt->toPlainText(), c.after);
+        EXPECT_EQ(prompt->textCursor().position(), c.cursorAfter);
+    }
+}
+
+TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
+{
+    open();
+    const QString few = QStringLiteral("请输入1-99之间的整数!");
+    const QString many = QStringLiteral("请输入1-999之间的整数!");
+    const struct { QLineEdit* field; const char* text; QString message; const char* after; } cases[] = {
+        {dialog->Frame3->txtcishu, "0", few, "3"},     {dialog->Frame3->txtcishu, "05", few, "3"},
+        {dialog->Frame3->txtcishu, "", few, "3"},      {dialog->Frame3->txttime, "0", many, "60"},
+        {dialog->Frame3->txtfenzhong, "", many, "60"}, {dialog->Frame3->txttime, "999", {}, "999"},
+        {dialog->Frame3->txtcishu, "99", {}, "99"},    {dialog->Frame3->txtfenzhong, "1", {}, "1"}};
+    for (const auto& c : cases) {
+        messages.clear();
+        c.field->setText(QLatin1String(c.text));
+        dialog->Frame3->numberField_LostFocus(c.field);
+        EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message})
+            << c.text;
+        EXPECT_EQ(c.field->text(), QLatin1String(c.after));
+    }
+}
+
+TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
+{
+    settings().mfTimeDisp = true;
+    open();
+    EXPECT_TRUE(dialog->Frame3->txttime->isEnabled());
+    dialog->Frame3->chktime->setChecked(false);
+    dialog->Frame3->chktime_Click();
+    for (QWidget* control : std::initializer_list<QWidget*>{dialog->Frame3->Option1[0], dialog->Frame3->Option1[1], dialog->Frame3->txttime, dialog->Label1[4]})
+        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+    dialog->Frame3->txttime->setText(QStringLiteral("45"));
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfTimeAround, 45);
+    EXPECT_FALSE(settings().mfTimeDisp);
+
+    dialog->Frame3->Chkzdy->setChecked(true);
+    dialog->Frame3->Chkzdy_Click();
+    EXPECT_TRUE(dialog->Frame3->DTP1->isEnabled());
+    EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
+}
+
+} // namespace settingsdialog_test
