@@ -30,6 +30,7 @@ struct Services {
     LinkOpener linkOpener;
     CursorSource cursorSource;
     QString updateServer = OurUpdateServer;
+    bool manualTimers = false;
 };
 
 Services& services()
@@ -112,6 +113,10 @@ const CursorSource& cursorSource() { return services().cursorSource; }
 void setUpdateServer(const QString& base) { services().updateServer = base.isEmpty() ? OurUpdateServer : base; }
 
 QString updateServer() { return services().updateServer; }
+
+void setManualTimers(bool manual) { services().manualTimers = manual; }
+
+bool manualTimers() { return services().manualTimers; }
 
 void reset() { services() = Services{}; }
 

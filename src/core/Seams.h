@@ -83,9 +83,13 @@ const CursorSource& cursorSource();
 void setUpdateServer(const QString& base);
 QString updateServer();
 
+// Tests drive the window timers by calling their tick handlers: the timers then never tick on their own.
+void setManualTimers(bool manual);
+bool manualTimers();
+
 // Back to the defaults: stderr messages, "no" to every question, std::exit, the executable's folder
 // as the portable program folder, the system clock, a generator seeded from the clock, the desktop's
-// browser, the real pointer and our update server.
+// browser, the real pointer, our update server and timers that tick.
 void reset();
 
 } // namespace seams

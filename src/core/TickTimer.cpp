@@ -1,8 +1,6 @@
 #include "TickTimer.h"
 
-namespace {
-bool manualDriving = false;
-}
+#include "Seams.h"
 
 TickTimer::TickTimer(int intervalMs, bool enabled, QObject* parent)
     : QObject(parent), m_interval(intervalMs), m_enabled(enabled)
@@ -34,12 +32,11 @@ void TickTimer::setPacing(std::function<int()> ticksUntilDue)
     apply();
 }
 
-void TickTimer::setManualDriving(bool manual) { manualDriving = manual; }
 
 void TickTimer::apply()
 {
     ++m_starts;
-    if (!isRunning() || manualDriving) {
+    if (!isRunning() || seams::manualTimers()) {
         m_timer.stop();
     } else if (m_ticksUntilDue) {
         m_schedule.start(m_clock.nsecsElapsed(), m_interval);

@@ -28,8 +28,6 @@ public:
     // and then ticks once for every tick due, so the count of ticks over time stays the same.
     void setPacing(std::function<int()> ticksUntilDue);
 
-    static void setManualDriving(bool manual);
-
 Q_SIGNALS:
     void tick();
 

@@ -7,7 +7,15 @@
 namespace treenode {
 namespace {
 
-qulonglong nextCreation = 0;
+// Creation serials are counted per tree.
+const char* const CreationCount = "treenode.creationCount";
+
+qulonglong nextCreation(QTreeWidget* tree)
+{
+    const qulonglong next = tree->property(CreationCount).toULongLong() + 1;
+    tree->setProperty(CreationCount, next);
+    return next;
+}
 
 qulonglong creation(const QTreeWidgetItem* node) { return node->data(0, CreationRole).toULongLong(); }
 
@@ -20,7 +28,7 @@ QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, c
     node->setData(0, TagRole, data.tag);
     node->setData(0, ImageRole, data.image);
     node->setData(0, SelectedImageRole, data.selectedImage);
-    node->setData(0, CreationRole, ++nextCreation);
+    node->setData(0, CreationRole, nextCreation(tree));
     // Set before the node joins the tree, so that no check change is reported for a new node.
     node->setCheckState(0, data.checked ? Qt::Checked : Qt::Unchecked);
     if (parent)

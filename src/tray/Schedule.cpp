@@ -1,31 +1,22 @@
-// The tray's one-second tick: the custom prompt at its time of day, and the timed display on the
-// hour or every N minutes.
-#include "frmTrayI.h"
+#include "Schedule.h"
+
 #include "PromptTime.h"
 #include "RuntimeState.h"
-#include "Seams.h"
 #include "Settings.h"
-#include "Ticker.h"
 
-#include <QDateTime>
 #include <limits>
+#include <utility>
 
-void frmTrayI::Timer2_Timer()
+ScheduleAction scheduleTick(const SettingsRecord& s, RuntimeState& st, const QTime& now)
 {
-    const SettingsRecord& s = settings();
-    RuntimeState& st = state();
-    const QTime now = seams::now().time();
     const QString second = QStringLiteral("HH:mm:ss");
-
     if (s.mfZdy && !s.mfNews.isEmpty()) {
         const auto prompt = promptTimeOfDay(s.mfTime);
-        if (prompt && prompt->toString(second) == now.toString(second)) {
-            Timer5.setEnabled(true); // CustomPromptFade
-            return;
-        }
+        if (prompt && prompt->toString(second) == now.toString(second))
+            return ScheduleAction::CustomPrompt;
     }
     if (!s.mfTimeDisp)
-        return;
+        return ScheduleAction::Nothing;
 
     bool due = false;
     if (s.mfHourDisp) {
@@ -37,8 +28,7 @@ void frmTrayI::Timer2_Timer()
     }
     if (!due) {
         st.ScheduleArmed = true;
-    } else if (st.ScheduleArmed) {
-        m_ticker.showBar();
-        st.ScheduleArmed = false;
+        return ScheduleAction::Nothing;
     }
+    return std::exchange(st.ScheduleArmed, false) ? ScheduleAction::ShowBar : ScheduleAction::Nothing;
 }

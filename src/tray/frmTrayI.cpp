@@ -3,12 +3,14 @@
 #include "frmmain.h"
 #include "Platform.h"
 #include "RuntimeState.h"
+#include "Schedule.h"
 #include "Seams.h"
 #include "Settings.h"
 #include "SettingsFile.h"
 #include "Ticker.h"
 
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -174,4 +176,18 @@ void frmTrayI::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     mnuExit_Click();
+}
+
+void frmTrayI::Timer2_Timer()
+{
+    switch (scheduleTick(settings(), state(), seams::now().time())) {
+    case ScheduleAction::CustomPrompt:
+        Timer5.setEnabled(true); // CustomPromptFade
+        break;
+    case ScheduleAction::ShowBar:
+        m_ticker.showBar();
+        break;
+    case ScheduleAction::Nothing:
+        break;
+    }
 }

@@ -15,4 +15,5 @@ void resetProgram()
     resetState();
     feedLists() = FeedLists{};
     seams::reset();
+    seams::setManualTimers(true); // tests run every tick themselves
 }

@@ -1,5 +1,4 @@
 #include "support/ProgramReset.h"
-#include "TickTimer.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +28,6 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     TestApplication app(argc, argv);
-    TickTimer::setManualDriving(true); // tests run every tick themselves
     ::testing::UnitTest::GetInstance()->listeners().Append(new CleanStart);
     return RUN_ALL_TESTS();
 }

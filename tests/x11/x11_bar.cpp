@@ -4,6 +4,7 @@
 #include "frmmain.h"
 #include "Platform.h"
 #include "RuntimeState.h"
+#include "Seams.h"
 #include "Settings.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
@@ -34,7 +35,7 @@ protected:
     }
     void TearDown() override
     {
-        TickTimer::setManualDriving(true);
+        seams::setManualTimers(true);
         BarTest::TearDown();
     }
     xcb_window_t shownBar()
@@ -137,7 +138,7 @@ TEST_F(X11BarTest, ScrollsTitlesOfALocalFeed)
     settings().NewsForeColor = QStringLiteral("65280"); // pure green titles, easy to find
     server.route("/feed", TestHttpServer::Response::ok(rss(5)));
     setFeeds({"/feed"});
-    TickTimer::setManualDriving(false);
+    seams::setManualTimers(false);
     shownBar();
     const auto greenPixels = [&] {
         const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0, 0, 0, -1, 40).toImage();
