@@ -1,5 +1,7 @@
 #include "BenchFeed.h"
 
+#include <QStringBuilder> // the + of byte arrays under QT_USE_QSTRINGBUILDER
+
 namespace {
 
 QByteArray title(int i)
