@@ -27,11 +27,16 @@ constexpr int TickMs = 10;
 constexpr int PacingMs = 10000;
 constexpr int PausedMs = 20000;
 
-// Records, at each paint of the strip that shows a new whole-pixel offset, how far the paint came
-// after the scroll tick that made the step due (ticks counted from the first recorded step).
+// Records, at each paint of the strip that shows a new whole-pixel offset (or each step the X server
+// moved on screen at once), how far it came after the scroll tick that made the step due (ticks
+// counted from the first recorded step).
 class StepRecorder : public QObject {
 public:
-    explicit StepRecorder(TitleStrip& strip) : m_strip(strip) { strip.installEventFilter(this); }
+    explicit StepRecorder(TitleStrip& strip) : m_strip(strip)
+    {
+        strip.installEventFilter(this);
+        connect(&strip, &TitleStrip::stepShown, this, &StepRecorder::record);
+    }
     std::vector<double> deviationsMs() const
     {
         std::vector<double> d = m_lateMs;
@@ -44,9 +49,17 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
+        if (event->type() == QEvent::Paint)
+            record();
+        return false;
+    }
+
+private:
+    void record()
+    {
         const int offset = twipsToPixels(m_strip.stripLeft());
-        if (event->type() != QEvent::Paint || offset == m_offset)
-            return false;
+        if (offset == m_offset)
+            return;
         m_offset = offset;
         if (!m_clock.isValid()) {
             m_clock.start();
@@ -54,10 +67,8 @@ protected:
         }
         const double ticks = double(m_firstLeft - m_strip.stripLeft()) / Speed;
         m_lateMs.push_back(m_clock.nsecsElapsed() / 1e6 - ticks * TickMs);
-        return false;
     }
 
-private:
     TitleStrip& m_strip;
     QElapsedTimer m_clock;
     qint32 m_firstLeft = 0;

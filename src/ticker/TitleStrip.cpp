@@ -1,5 +1,7 @@
 #include "TitleStrip.h"
 
+#include <QBackingStore>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -21,7 +23,12 @@ void TitleStrip::setStripLeft(qint32 twips)
     if (dx == 0)
         return;
     m_paintedOffset = offset;
-    if (std::abs(dx) < width())
+    if (m_server.show(m_view.x() - offset)) {
+        Q_EMIT stepShown();
+        return;
+    }
+    // Qt's shift would move what its backing store holds, which is behind the window after server steps.
+    if (!m_server.windowAhead() && std::abs(dx) < width())
         scroll(dx, 0);
     else
         update();
@@ -118,7 +125,28 @@ void TitleStrip::paintEvent(QPaintEvent* event)
         painter.drawImage(area.topLeft(), m_canvas, area.translated(m_view));
     else
         painter.fillRect(area, palette().window());
+    paintItems(painter, area);
 
+    QBackingStore* store = backingStore();
+    const bool intoWindow = store && painter.paintEngine()->paintDevice() == store->paintDevice();
+    m_server.stripPainted(intoWindow && QRegion(rect()).subtracted(event->region()).isEmpty());
+}
+
+void TitleStrip::paintSurface(QPainter& painter, int firstColumn, QSize size)
+{
+    const QRect area(firstColumn + origin().x(), 0, size.width(), size.height());
+    painter.translate(-area.left(), 0);
+    // Every row of the background has one colour; the column where new columns enter the view stands
+    // for the whole row, as it does when the backing store shifts the pixels.
+    if (!m_canvas.isNull())
+        painter.drawImage(area, m_canvas, QRect(m_view.x() + width() - 1, m_view.y(), 1, size.height()));
+    else
+        painter.fillRect(area, palette().window());
+    paintItems(painter, area);
+}
+
+void TitleStrip::paintItems(QPainter& painter, const QRect& area)
+{
     const QPoint origin = this->origin();
     const auto inView = [&](int x, int width) { return x + width >= area.left() && x <= area.right(); };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ServerScroll.h"
 #include "Units.h"
 
 #include <QFont>
@@ -40,8 +41,9 @@ struct StripLogo {
 // The drawing strip of the bar (picDraw). Its model is one very wide surface that moves left under
 // the bar: Left (0 or negative) and Width in twips, carrying the titles Label1, their shadows Label2
 // and the logos imglogo. The widget itself is only as wide as the visible part of the bar: it paints
-// the items in view from cached text layouts over a gradient canvas, and when the strip moves by
-// whole pixels it lets the backing store shift the pixels and paints only the uncovered column.
+// the items in view from cached text layouts over a gradient canvas. When the strip moves by whole
+// pixels, the X server moves a picture of it kept there (ServerScroll); where it cannot, the backing
+// store shifts the pixels and only the uncovered column is painted.
 class TitleStrip : public QWidget {
     Q_OBJECT
 public:
@@ -82,12 +84,22 @@ public:
     };
     Hit hitTest(const QPoint& widgetPos) const;
 
+    // Paints size.width() columns of the moving surface, from its pixel column firstColumn on, at the
+    // painter's origin, as the strip would show them.
+    void paintSurface(QPainter& painter, int firstColumn, QSize size);
+
+Q_SIGNALS:
+    // A whole-pixel step went to the screen at once, moved by the X server, without a paint event.
+    void stepShown();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QPoint origin() const; // widget position of the strip's top-left corner
     const QStaticText& layoutOf(const QString& caption);
+    // Paints the logos and labels that reach into area (widget coordinates, possibly beyond the widget).
+    void paintItems(QPainter& painter, const QRect& area);
 
     qint32 m_left = -30;
     qint32 m_width = 0;
@@ -100,6 +112,7 @@ private:
     QPixmap m_logo;
     QImage m_canvas;
     QHash<QString, QStaticText> m_layouts;
+    ServerScroll m_server{*this};
 };
 
 // Placement of titles on the strip, in twips.

@@ -17,6 +17,9 @@ public:
     XProbe& operator=(const XProbe&) = delete;
 
     bool connected() const { return xcb_connection_has_error(connection) == 0; }
+    xcb_connection_t* handle() const { return connection; }
+    // Waits until the server has carried out every request sent so far.
+    void sync() const { free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr)); }
 
     xcb_atom_t atom(const char* name) const
     {

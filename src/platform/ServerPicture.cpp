@@ -1,0 +1,114 @@
+#include "ServerPicture.h"
+#include "X11Connection.h"
+
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace platform {
+namespace {
+
+constexpr uint32_t PutImageHeaderBytes = 32; // with the big-requests length field, rounded up
+
+// Uploads are QImage::Format_RGB32 rows as they lie in memory: four bytes a pixel, blue first. The
+// server takes them as they are when its pixels at this depth are four bytes in the same order.
+bool takesRgb32(xcb_connection_t* connection, uint8_t depth)
+{
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    if ((depth != 24 && depth != 32) || setup->image_byte_order != XCB_IMAGE_ORDER_LSB_FIRST)
+        return false;
+    for (auto it = xcb_setup_pixmap_formats_iterator(setup); it.rem; xcb_format_next(&it)) {
+        if (it.data->depth == depth)
+            return it.data->bits_per_pixel == 32 && it.data->scanline_pad == 32;
+    }
+    return false;
+}
+
+uint8_t windowDepth(xcb_connection_t* connection, xcb_window_t window)
+{
+    xcb_get_geometry_reply_t* geometry =
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr);
+    const uint8_t depth = geometry ? geometry->depth : 0;
+    free(geometry);
+    return depth;
+}
+
+} // namespace
+
+std::unique_ptr<ServerPicture> ServerPicture::create(const QWidget& widget, QSize size)
+{
+    xcb_connection_t* connection = x11Connection();
+    const QWidget* window = widget.window();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (!connection || !id || size.isEmpty() || size.width() > 32767 || size.height() > 32767
+        || window->devicePixelRatioF() != 1.0)
+        return nullptr;
+    const uint8_t depth = windowDepth(connection, id);
+    if (!takesRgb32(connection, depth))
+        return nullptr;
+    const uint32_t pixmap = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, depth, pixmap, id, uint16_t(size.width()), uint16_t(size.height()));
+    // Without graphics exposures: every copy would otherwise bring a NoExpose event back, a wake-up
+    // per step, and the picture never has hidden parts to report.
+    const uint32_t gc = xcb_generate_id(connection);
+    const uint32_t noExposures = 0;
+    xcb_create_gc(connection, gc, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    return std::unique_ptr<ServerPicture>(new ServerPicture(size, depth, pixmap, gc));
+}
+
+ServerPicture::ServerPicture(QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc)
+    : m_size(size), m_depth(depth), m_pixmap(pixmap), m_gc(gc)
+{
+}
+
+ServerPicture::~ServerPicture()
+{
+    if (xcb_connection_t* connection = x11Connection()) {
+        xcb_free_gc(connection, m_gc);
+        xcb_free_pixmap(connection, m_pixmap);
+        xcb_flush(connection);
+    }
+}
+
+void ServerPicture::upload(const QImage& image, int x)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || image.format() != QImage::Format_RGB32)
+        return;
+    const auto stride = uint32_t(image.bytesPerLine());
+    const uint32_t maximumBytes = xcb_get_maximum_request_length(connection) * 4;
+    const int rowsPerRequest = std::max(1, int((maximumBytes - PutImageHeaderBytes) / stride));
+    for (int y = 0; y < image.height(); y += rowsPerRequest) {
+        const int rows = std::min(rowsPerRequest, image.height() - y);
+        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap, m_gc, uint16_t(image.width()),
+                      uint16_t(rows), int16_t(x), int16_t(y), 0, m_depth, uint32_t(rows) * stride,
+                      image.constScanLine(y));
+    }
+}
+
+void ServerPicture::dropLeft(int columns)
+{
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || columns <= 0 || columns >= m_size.width())
+        return;
+    xcb_copy_area(connection, m_pixmap, m_pixmap, m_gc, int16_t(columns), 0, 0, 0,
+                  uint16_t(m_size.width() - columns), uint16_t(m_size.height()));
+}
+
+void ServerPicture::showAt(const QWidget& widget, int x)
+{
+    xcb_connection_t* connection = x11Connection();
+    const QWidget* window = widget.window();
+    const auto id = xcb_window_t(window->internalWinId());
+    const int width = std::min(widget.width(), m_size.width() - x);
+    if (!connection || !id || x < 0 || width <= 0)
+        return;
+    const QPoint at = widget.mapTo(window, QPoint());
+    xcb_copy_area(connection, m_pixmap, id, m_gc, int16_t(x), 0, int16_t(at.x()), int16_t(at.y()),
+                  uint16_t(width), uint16_t(std::min(widget.height(), m_size.height())));
+    xcb_flush(connection);
+}
+
+} // namespace platform

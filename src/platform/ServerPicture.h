@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSize>
+#include <cstdint>
+#include <memory>
+
+class QImage;
+class QWidget;
+
+namespace platform {
+
+// A picture the X server keeps for a child widget, as high as the widget and wider than it, so that
+// moving the widget's content sideways costs one copy inside the server instead of a repaint and a
+// full upload. The widget's own window shows a stretch of it; the widget's Qt painting is left alone.
+class ServerPicture {
+public:
+    // Null where the server cannot hold the widget's picture: another platform than xcb, a widget
+    // whose window has no native window yet, scaled or unusual pixel formats.
+    static std::unique_ptr<ServerPicture> create(const QWidget& widget, QSize size);
+    ~ServerPicture();
+    ServerPicture(const ServerPicture&) = delete;
+    ServerPicture& operator=(const ServerPicture&) = delete;
+
+    QSize size() const { return m_size; }
+    // Puts an image (Format_RGB32, the picture's height) into the picture from column x on.
+    void upload(const QImage& image, int x);
+    // Moves columns [columns, width) to the left edge; what lay right of them is to be uploaded again.
+    void dropLeft(int columns);
+    // Shows the picture's columns from x on in the widget's place in its window, as wide and high as
+    // the widget, and sends the request at once.
+    void showAt(const QWidget& widget, int x);
+
+private:
+    ServerPicture(QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc);
+
+    QSize m_size;
+    uint8_t m_depth;
+    uint32_t m_pixmap;
+    uint32_t m_gc;
+};
+
+} // namespace platform

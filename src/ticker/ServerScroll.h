@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <memory>
+
+class QWindow;
+class TitleStrip;
+namespace platform {
+class ServerPicture;
+}
+
+// Scrolls the strip inside the X server. A picture of the moving surface, rendered a stretch ahead of
+// the view, stays in the server, and each whole-pixel step is one copy from it to the window: no
+// paint, no upload, no flush of Qt's backing store. The backing store keeps what Qt painted last, so
+// while the window is ahead of it an expose repaints the strip before Qt shows the old pixels, and a
+// paint of the strip by Qt (its items, font, colours, logo, background or size changed) starts the
+// picture afresh.
+class ServerScroll : public QObject {
+public:
+    explicit ServerScroll(TitleStrip& strip);
+    ~ServerScroll() override;
+
+    // Shows the surface with its column leftColumn (pixels) at the strip's left edge. False when the
+    // server cannot now (another platform, the strip hidden, covered by a sibling or faded out): Qt
+    // paints the strip then.
+    bool show(int leftColumn);
+    // Qt painted the strip; wholeIntoWindow when it painted all of it into the window's backing store.
+    void stripPainted(bool wholeIntoWindow);
+    // True while the window shows steps that Qt's backing store does not have.
+    bool windowAhead() const { return m_windowAhead; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool canShow() const;
+    bool coveredBySibling() const;
+    void watchExposes();
+    void render(int from, int to);
+
+    TitleStrip& m_strip;
+    std::unique_ptr<platform::ServerPicture> m_picture;
+    bool m_unsupported = false; // the server cannot keep a picture of this window
+    QPointer<QWindow> m_watched;
+    int m_first = 0;    // the surface column that the picture's column 0 shows
+    int m_rendered = 0; // the picture's columns [0, m_rendered) are current
+    bool m_windowAhead = false;
+};
