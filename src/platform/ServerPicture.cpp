@@ -55,17 +55,17 @@ std::unique_ptr<ServerPicture> ServerPicture::create(const QWidget& widget, QSiz
     const uint32_t gc = xcb_generate_id(connection);
     const uint32_t noExposures = 0;
     xcb_create_gc(connection, gc, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    return std::unique_ptr<ServerPicture>(new ServerPicture(size, depth, pixmap, gc));
+    return std::unique_ptr<ServerPicture>(new ServerPicture(connection, size, depth, pixmap, gc));
 }
 
-ServerPicture::ServerPicture(QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc)
-    : m_size(size), m_depth(depth), m_pixmap(pixmap), m_gc(gc)
+ServerPicture::ServerPicture(xcb_connection_t* connection, QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc)
+    : m_connection(connection), m_size(size), m_depth(depth), m_pixmap(pixmap), m_gc(gc)
 {
 }
 
 ServerPicture::~ServerPicture()
 {
-    if (xcb_connection_t* connection = x11Connection()) {
+    if (xcb_connection_t* connection = x11Connection()) { // none when the application has already ended
         xcb_free_gc(connection, m_gc);
         xcb_free_pixmap(connection, m_pixmap);
         xcb_flush(connection);
@@ -74,15 +74,14 @@ ServerPicture::~ServerPicture()
 
 void ServerPicture::upload(const QImage& image, int x)
 {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection || image.format() != QImage::Format_RGB32)
+    if (image.format() != QImage::Format_RGB32)
         return;
     const auto stride = uint32_t(image.bytesPerLine());
-    const uint32_t maximumBytes = xcb_get_maximum_request_length(connection) * 4;
+    const uint32_t maximumBytes = xcb_get_maximum_request_length(m_connection) * 4;
     const int rowsPerRequest = std::max(1, int((maximumBytes - PutImageHeaderBytes) / stride));
     for (int y = 0; y < image.height(); y += rowsPerRequest) {
         const int rows = std::min(rowsPerRequest, image.height() - y);
-        xcb_put_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap, m_gc, uint16_t(image.width()),
+        xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap, m_gc, uint16_t(image.width()),
                       uint16_t(rows), int16_t(x), int16_t(y), 0, m_depth, uint32_t(rows) * stride,
                       image.constScanLine(y));
     }
@@ -90,25 +89,23 @@ void ServerPicture::upload(const QImage& image, int x)
 
 void ServerPicture::dropLeft(int columns)
 {
-    xcb_connection_t* connection = x11Connection();
-    if (!connection || columns <= 0 || columns >= m_size.width())
+    if (columns <= 0 || columns >= m_size.width())
         return;
-    xcb_copy_area(connection, m_pixmap, m_pixmap, m_gc, int16_t(columns), 0, 0, 0,
+    xcb_copy_area(m_connection, m_pixmap, m_pixmap, m_gc, int16_t(columns), 0, 0, 0,
                   uint16_t(m_size.width() - columns), uint16_t(m_size.height()));
 }
 
 void ServerPicture::showAt(const QWidget& widget, int x)
 {
-    xcb_connection_t* connection = x11Connection();
     const QWidget* window = widget.window();
     const auto id = xcb_window_t(window->internalWinId());
     const int width = std::min(widget.width(), m_size.width() - x);
-    if (!connection || !id || x < 0 || width <= 0)
+    if (!id || x < 0 || width <= 0)
         return;
     const QPoint at = widget.mapTo(window, QPoint());
-    xcb_copy_area(connection, m_pixmap, id, m_gc, int16_t(x), 0, int16_t(at.x()), int16_t(at.y()),
+    xcb_copy_area(m_connection, m_pixmap, id, m_gc, int16_t(x), 0, int16_t(at.x()), int16_t(at.y()),
                   uint16_t(width), uint16_t(std::min(widget.height(), m_size.height())));
-    xcb_flush(connection);
+    xcb_flush(m_connection);
 }
 
 } // namespace platform

@@ -6,6 +6,7 @@
 
 class QImage;
 class QWidget;
+struct xcb_connection_t;
 
 namespace platform {
 
@@ -31,8 +32,9 @@ public:
     void showAt(const QWidget& widget, int x);
 
 private:
-    ServerPicture(QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc);
+    ServerPicture(xcb_connection_t* connection, QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc);
 
+    xcb_connection_t* m_connection; // Qt's, looked up once: a step costs one request and nothing else
     QSize m_size;
     uint8_t m_depth;
     uint32_t m_pixmap;

@@ -10,9 +10,10 @@
 
 namespace {
 
-// How far the picture reaches beyond the view: one render and one upload of this many columns, and
-// one copy inside the server, every this many steps.
+// How far the picture reaches beyond the view. When less than RefillMargin of it is left, the columns
+// passed are dropped and as many rendered and uploaded: some 400 columns at a time.
 constexpr int RenderAhead = 512;
+constexpr int RefillMargin = 128;
 
 } // namespace
 
@@ -22,38 +23,37 @@ ServerScroll::~ServerScroll() = default;
 
 bool ServerScroll::show(int leftColumn)
 {
-    if (!canShow())
+    if (!canShow() || !pictureFitsStrip())
         return false;
-    const int width = m_strip.width();
-    const QSize size(width + RenderAhead, m_strip.height());
-    if (!m_picture || m_picture->size() != size) {
-        m_picture = platform::ServerPicture::create(m_strip, size);
-        m_rendered = 0;
-        if (!m_picture) {
-            m_unsupported = true;
-            return false;
-        }
-    }
     watchExposes();
-    int x = leftColumn - m_first;
-    if (x < 0 || x >= m_rendered) { // nothing in view is in the picture: start it at the view
+    const int viewEnd = leftColumn + m_strip.width();
+    if (leftColumn < m_first || viewEnd > m_first + m_rendered) { // not all in the picture: start it at the view
         m_first = leftColumn;
         m_rendered = 0;
-        x = 0;
+        renderAhead();
     }
-    if (x + width > m_rendered) {
-        if (x + width > size.width()) {
-            m_picture->dropLeft(x);
-            m_first += x;
-            m_rendered -= x;
-            x = 0;
-        }
-        render(m_rendered, size.width());
-        m_rendered = size.width();
-    }
-    m_picture->showAt(m_strip, x);
+    m_picture->showAt(m_strip, leftColumn - m_first);
     m_windowAhead = true;
+    // Refilled after the step went out, so that the step keeps its time.
+    if (m_first + m_rendered - viewEnd < RefillMargin) {
+        const int passed = leftColumn - m_first;
+        m_picture->dropLeft(passed);
+        m_first += passed;
+        m_rendered -= passed;
+        renderAhead();
+    }
     return true;
+}
+
+bool ServerScroll::pictureFitsStrip()
+{
+    const QSize size(m_strip.width() + RenderAhead, m_strip.height());
+    if (m_picture && m_picture->size() == size)
+        return true;
+    m_picture = platform::ServerPicture::create(m_strip, size);
+    m_rendered = 0;
+    m_unsupported = !m_picture;
+    return !m_unsupported;
 }
 
 void ServerScroll::stripPainted(bool wholeIntoWindow)
@@ -109,11 +109,14 @@ bool ServerScroll::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-void ServerScroll::render(int from, int to)
+void ServerScroll::renderAhead()
 {
-    QImage stretch(to - from, m_strip.height(), QImage::Format_RGB32);
+    const int from = m_rendered;
+    const QSize size = m_picture->size();
+    QImage stretch(size.width() - from, size.height(), QImage::Format_RGB32);
     QPainter painter(&stretch);
     m_strip.paintSurface(painter, m_first + from, stretch.size());
     painter.end();
     m_picture->upload(stretch, from);
+    m_rendered = size.width();
 }

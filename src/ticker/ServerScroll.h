@@ -36,8 +36,9 @@ protected:
 private:
     bool canShow() const;
     bool coveredBySibling() const;
+    bool pictureFitsStrip(); // false when the server cannot keep one
     void watchExposes();
-    void render(int from, int to);
+    void renderAhead(); // renders and uploads the picture's columns from m_rendered to its end
 
     TitleStrip& m_strip;
     std::unique_ptr<platform::ServerPicture> m_picture;
