@@ -48,11 +48,14 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // Moves the strip left pixel by pixel, as scrolling does.
     void step(int pixels)
     {
         for (int i = 0; i < pixels; ++i)
             strip().setStripLeft(strip().stripLeft() - TwipsPerPixel);
     }
+    // Moves the strip in one go (a page, the start of a pass): negative pixels move it right.
+    void jump(int pixels) { strip().setStripLeft(strip().stripLeft() - pixels * TwipsPerPixel); }
 
     QImage onScreen()
     {
@@ -95,6 +98,20 @@ TEST_F(X11StripTest, StepsMovedByTheServerShowWhatQtPaints)
         EXPECT_EQ(onScreen(), paintedByQt()) << "Qt's own painting undid the steps";
     }
     EXPECT_EQ(shown.count(), 1 + 7 + 300 + 700) << "the steps went through Qt";
+}
+
+TEST_F(X11StripTest, JumpsMovedByTheServerShowWhatQtPaints)
+{
+    QSignalSpy shown(&strip(), &TitleStrip::stepShown);
+    const int page = strip().width();
+    for (const int pixels : {page - 200, page + 100, -300, -page}) {
+        SCOPED_TRACE(pixels);
+        step(20);
+        jump(pixels);
+        step(20);
+        EXPECT_EQ(onScreen(), paintedByQt());
+    }
+    EXPECT_EQ(shown.count(), 4 * 41);
 }
 
 TEST_F(X11StripTest, AnExposeAfterStepsShowsTheCurrentOffset)
