@@ -104,7 +104,7 @@ void ServerScroll::watchExposes()
 // painted into it first.
 bool ServerScroll::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Expose && watched == m_watched && m_windowAhead)
+    if (event->type() == QEvent::Expose && watched == m_watched && m_windowAhead && m_watched->isExposed())
         m_strip.repaint();
     return false;
 }
