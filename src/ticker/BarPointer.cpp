@@ -37,11 +37,19 @@ void BarPointer::watch()
     }
     for (QLabel* button : {f.ImgB, f.ImgZ, f.ImgM, f.ImgQ, f.ImgH, f.ImgL, f.ImgC, f.ImgS, f.ImgX})
         button->installEventFilter(this);
+    m_bar.installEventFilter(this); // the pointer entering the bar wakes the watcher
     connect(&m_bar.Timer3, &TickTimer::tick, this, &BarPointer::Timer3_Timer);
 }
 
+void BarPointer::wakeWatcher() { m_bar.Timer3.setEnabled(true); }
+
 bool BarPointer::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == &m_bar) {
+        if (event->type() == QEvent::Enter)
+            wakeWatcher();
+        return false;
+    }
     if (watched == m_bar.picDraw)
         return stripEvent(event);
     if (event->type() == QEvent::MouseMove) {
@@ -203,6 +211,7 @@ void BarPointer::Label1_MouseDown(int index, Qt::MouseButton button)
 void BarPointer::Label1_MouseMove(int index)
 {
     m_bar.TitleHovered = true;
+    wakeWatcher();
     UpdateHoverPanels();
     if (settings().mfMousestop)
         m_bar.setScrollInterval(0);
@@ -214,12 +223,14 @@ void BarPointer::Label1_MouseMove(int index)
 
 void BarPointer::Pict1_MouseMove()
 {
+    wakeWatcher();
     for (QLabel* button : {m_bar.ImgC, m_bar.ImgL, m_bar.ImgS, m_bar.ImgX})
         button->show();
 }
 
 void BarPointer::UpdateHoverPanels()
 {
+    wakeWatcher();
     const QPoint pointer = pointerTwips();
     if (pointer.x() - leftOf(m_bar.Pict2) > 0) {
         m_bar.ImgQ->show();
@@ -255,13 +266,19 @@ void BarPointer::LeaveBar()
 
 // Tidies up once the pointer has left the bar (an edge counts as inside), and in click-through mode
 // takes the pointer only near the two panels, letting it through to the windows below elsewhere.
+// Outside click-through mode, once the pointer is away and all is tidied, the watcher sleeps until
+// the pointer comes back: polling would only find the same again.
 void BarPointer::Timer3_Timer()
 {
     const QPoint pointer = pointerTwips();
-    if (pointer.y() < m_bar.barTop() || pointer.y() > m_bar.barTop() + m_bar.barHeight())
+    const bool away = pointer.y() < m_bar.barTop() || pointer.y() > m_bar.barTop() + m_bar.barHeight();
+    if (away)
         LeaveBar();
-    if (!m_bar.ticker().clickThroughChecked())
+    if (!m_bar.ticker().clickThroughChecked()) {
+        if (away)
+            m_bar.Timer3.setEnabled(false);
         return;
+    }
     const bool onPanel = pointer.x() > leftOf(m_bar.Pict2) + 100 || pointer.x() < widthOf(m_bar.Pict1) - 100;
     if (pointer.y() > m_bar.barTop() && onPanel) {
         m_bar.ticker().SetClickThrough(1);

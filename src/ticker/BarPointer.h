@@ -17,6 +17,9 @@ public:
 
     // Starts watching the bar's controls and its pointer watcher timer.
     void watch();
+    // The watcher sleeps while the pointer is away from the bar and there is nothing to tidy; the
+    // pointer coming back, a hover and click-through mode wake it.
+    void wakeWatcher();
 
     void picDraw_MouseDown(Qt::MouseButton button);
     void picDraw_MouseMove();

@@ -79,8 +79,11 @@ bool Ticker::clickThroughChecked() const { return m_clickThroughSource && m_clic
 
 void Ticker::SetClickThrough(qint16 mode)
 {
-    if (m_bar && (mode == 0 || mode == 1))
-        platform::setInputTransparent(m_bar, mode == 0);
+    if (!m_bar || (mode != 0 && mode != 1))
+        return;
+    platform::setInputTransparent(m_bar, mode == 0);
+    if (mode == 0)
+        m_bar->wakePointerWatcher(); // the bar gets no pointer events now; the watcher must look
 }
 
 // --- the bar's fades ---

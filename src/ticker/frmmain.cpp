@@ -299,6 +299,7 @@ void frmmain::Pict1_MouseMove() { m_pointer->Pict1_MouseMove(); }
 void frmmain::UpdateHoverPanels() { m_pointer->UpdateHoverPanels(); }
 void frmmain::LeaveBar() { m_pointer->LeaveBar(); }
 void frmmain::Timer3_Timer() { m_pointer->Timer3_Timer(); }
+void frmmain::wakePointerWatcher() { m_pointer->wakeWatcher(); }
 void frmmain::ImgB_Click() { m_pointer->ImgB_Click(); }
 void frmmain::ImgZ_Click() { m_pointer->ImgZ_Click(); }
 void frmmain::ImgM_Click() { m_pointer->ImgM_Click(); }

@@ -67,6 +67,7 @@ public:
     void UpdateHoverPanels();
     void LeaveBar();
     void Timer3_Timer(); // pointer watcher
+    void wakePointerWatcher();
 
     // --- panel buttons, forwarded to BarPointer ---
     void ImgB_Click(); // play

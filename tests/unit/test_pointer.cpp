@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 
 namespace {
 
@@ -314,6 +315,84 @@ TEST_F(PointerTest, ClickThroughTakesThePointerOnlyNearThePanels)
     pointAt(bar().width() / 2, 20);
     bar().Timer3_Timer();
     EXPECT_TRUE(passesThrough()); // the watcher leaves the mode alone when it is off
+}
+
+// The watcher sleeps only once the pointer is away and everything is tidied, and whatever can need
+// tidying again wakes it.
+TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
+{
+    endPassAndWait();
+    titleZeroInView();
+    const auto sleepAway = [this] {
+        cursor = QPoint(10, 10); // far above the bar
+        bar().Timer3_Timer();
+        ASSERT_FALSE(bar().Timer3.isEnabled());
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> wake;
+    };
+    const Case cases[] = {
+        {"the pointer enters the bar", [this] { QEvent enter(QEvent::Enter); QApplication::sendEvent(&bar(), &enter); }},
+        {"a title is hovered", [this] { pointAt(210, 20); bar().Label1_MouseMove(0); }},
+        {"the control panel shows", [this] { pointAt(bar().width() - 5, 20); bar().UpdateHoverPanels(); }},
+        {"the feed panel's buttons show", [this] { pointAt(5, 20); bar().Pict1_MouseMove(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sleepAway();
+        c.wake();
+        EXPECT_TRUE(bar().Timer3.isEnabled());
+    }
+    // A pointer that rests on the bar, even on its edges, keeps the watcher looking.
+    for (const int y : {0, 20, bar().height()}) {
+        pointAt(bar().width() / 2, y);
+        bar().Timer3_Timer();
+        EXPECT_TRUE(bar().Timer3.isEnabled()) << y;
+    }
+}
+
+TEST_F(PointerTest, LeavingAHoveredTitleTidiesUpBeforeTheWatcherSleeps)
+{
+    settings().mfMousestop = true;
+    endPassAndWait();
+    titleZeroInView();
+    pointAt(210, 20);
+    bar().Label1_MouseMove(0);
+    pointAt(bar().width() - 5, 20);
+    bar().UpdateHoverPanels();
+    ASSERT_TRUE(bar().TitleHovered);
+    ASSERT_EQ(bar().scrollInterval(), 0);
+
+    pointAt(210, bar().height() + 1); // just below the band
+    bar().Timer3_Timer();
+    EXPECT_FALSE(bar().TitleHovered);
+    EXPECT_EQ(bar().scrollInterval(), 10);
+    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_TRUE(bar().Pict2->isHidden());
+    EXPECT_FALSE(bar().Timer3.isEnabled());
+}
+
+// Over the bar's middle in click-through mode the bar gets no pointer events, so the watcher never
+// sleeps there, and checking the mode wakes a sleeping one.
+TEST_F(PointerTest, ClickThroughKeepsTheWatcherLooking)
+{
+    bool clickThrough = false;
+    ticker.setClickThroughSource([&] { return clickThrough; });
+    bar().EndPass();
+    bar().show();
+    cursor = QPoint(10, 10);
+    bar().Timer3_Timer();
+    ASSERT_FALSE(bar().Timer3.isEnabled());
+
+    clickThrough = true; // the tray's entry is checked, then tells the bar
+    ticker.SetClickThrough(0);
+    EXPECT_TRUE(bar().Timer3.isEnabled());
+    bar().Timer3_Timer();
+    EXPECT_TRUE(bar().Timer3.isEnabled());
+    pointAt(bar().width() / 2, 20);
+    bar().Timer3_Timer();
+    EXPECT_TRUE(bar().Timer3.isEnabled());
 }
 
 TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
