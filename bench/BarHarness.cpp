@@ -11,9 +11,11 @@
 #include "TitleStrip.h"
 
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -86,6 +88,13 @@ frmmain& shownBar(Ticker& ticker)
     if (!QTest::qWaitForWindowExposed(&bar))
         fail("the bar was never exposed");
     return bar;
+}
+
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double cpuSeconds(int pid)

@@ -36,6 +36,10 @@ void useFeed(frmmain& bar, const QUrl& url);
 // Ends the pass and waits until the fetched feed, of items titles, is on the strip.
 void endPassAndWait(frmmain& bar, int timeoutMs, int items);
 frmmain& shownBar(Ticker& ticker);
+// Runs the event loop for ms, as the program's own loop runs. QTest::qWait would sleep 10 ms at a
+// time between passes over the events, so timers would fire late and wake-ups be counted that the
+// program never makes.
+void runFor(int ms);
 
 // User plus system CPU seconds used so far by the process pid (0: this process, all its threads).
 double cpuSeconds(int pid = 0);

@@ -14,7 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTest>
 #include <QTimer>
 #include <vector>
 
@@ -91,7 +90,7 @@ private:
 void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& feed)
 {
     TickGaps gaps(bar);
-    QTest::qWait(2000);
+    runFor(2000);
     print("tick_gap_max_idle_ms", gaps.longestMs());
 
     const int chunk = int(feed.size() / (DripMs / DripIntervalMs)) + 1;
@@ -99,7 +98,7 @@ void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& fee
     useFeed(bar, server.url(QStringLiteral("/drip")));
     gaps.restart();
     endPassAndWait(bar, DripMs + 20000, Items);
-    QTest::qWait(1000); // the freshly laid-out strip starts scrolling
+    runFor(1000); // the freshly laid-out strip starts scrolling
     print("tick_gap_max_during_fetch_ms", gaps.longestMs());
     print("tick_gap_max_before_layout_ms", gaps.longestBeforeLayoutMs());
     print("tick_gap_at_layout_ms", gaps.atLayoutMs());
@@ -125,7 +124,7 @@ void measureMemory(frmmain& bar, TestHttpServer& server)
     QElapsedTimer timer;
     timer.start();
     while (bar.picDraw->stripLeft() > -firstScreen && timer.elapsed() < 120000)
-        QTest::qWait(50);
+        runFor(50);
     bar.ticker().barState().FastScroll = false;
     if (bar.picDraw->stripLeft() > -firstScreen)
         fail("the bar did not scroll its first screen");

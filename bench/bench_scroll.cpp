@@ -16,7 +16,6 @@
 #include "TitleStrip.h"
 
 #include <QElapsedTimer>
-#include <QTest>
 #include <cmath>
 
 namespace {
@@ -78,9 +77,9 @@ private:
 
 void measurePacing(frmmain& bar)
 {
-    QTest::qWait(1000);
+    runFor(1000);
     StepRecorder steps(*bar.picDraw);
-    QTest::qWait(PacingMs);
+    runFor(PacingMs);
     print("pacing_p99_ms", percentile(steps.deviationsMs(), 0.99));
 }
 
@@ -92,7 +91,7 @@ void hoverFirstTitle(frmmain& bar)
     QElapsedTimer waited;
     waited.start();
     while (titleX() > strip.width() / 2 && waited.elapsed() < 60000)
-        QTest::qWait(50);
+        runFor(50);
     const QPoint onTitle = bar.geometry().topLeft() + strip.pos() + QPoint(titleX() + 5, strip.height() / 2);
     seams::setCursorSource([onTitle] { return onTitle; });
     bar.Label1_MouseMove(0);
@@ -103,14 +102,14 @@ void hoverFirstTitle(frmmain& bar)
 void measurePaused(frmmain& bar, int xServerPid)
 {
     hoverFirstTitle(bar);
-    QTest::qWait(3000); // the popup fades in
+    runFor(3000); // the popup fades in
     const frmDescrip* popup = bar.ticker().loadedPopup();
     if (!popup || !popup->isVisible())
         fail("the summary popup is not shown");
     QElapsedTimer clock;
     clock.start();
     const double before = cpuSeconds() + cpuSeconds(xServerPid);
-    QTest::qWait(PausedMs);
+    runFor(PausedMs);
     const double used = cpuSeconds() + cpuSeconds(xServerPid) - before;
     print("cpu_paused_percent", 100.0 * used / (clock.nsecsElapsed() / 1e9));
 }
