@@ -63,6 +63,7 @@ void FeedReader::fetch(const QString& address)
 void FeedReader::abort()
 {
     m_request.abort();
+    m_parse.reset();
     m_stage = Stage::Idle;
 }
 
@@ -119,7 +120,18 @@ void FeedReader::onDocumentLoaded()
         Q_EMIT noted(QStringLiteral("not modified: the remembered items"));
         return report(cached->result);
     }
-    const FeedResult result = parseFeed(m_request.body(), m_request.charset(), m_request.url(), &m_diagnosis);
+    m_stage = Stage::Parse;
+    m_parse = std::make_unique<QFutureWatcher<ParsedFeed>>(this);
+    connect(m_parse.get(), &QFutureWatcherBase::finished, this, &FeedReader::onDocumentParsed);
+    m_parse->setFuture(parseFeedInBackground(m_request.body(), m_request.charset(), m_request.url()));
+}
+
+void FeedReader::onDocumentParsed()
+{
+    const ParsedFeed parsed = m_parse->result();
+    m_parse.release()->deleteLater(); // it is still delivering this signal; its parent frees it at the latest
+    m_diagnosis = parsed.diagnosis;
+    const FeedResult& result = parsed.result;
     noteDocument(m_diagnosis, result);
     remember(result);
     if (result.outcome != FeedResult::Outcome::Items)

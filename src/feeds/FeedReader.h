@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundParse.h"
 #include "FeedCache.h"
 #include "FeedItem.h"
 #include "FeedParser.h"
@@ -7,16 +8,18 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QObject>
 #include <QString>
 #include <QStringView>
 #include <QUrl>
+#include <memory>
 
 
 // Fetches one feed address the way the bar does: a POST probe, then, unless the probe found nothing
-// or 404, a GET of the same address read as a feed (parseFeed). Asynchronous: fetch() returns at once
-// and finished() follows from the event loop. A newer fetch(), abort() or the destruction of the
-// reader cancels the fetch in flight, which then never reports.
+// or 404, a GET of the same address read as a feed (parseFeed, on a worker thread). Asynchronous:
+// fetch() returns at once and finished() follows from the event loop. A newer fetch(), abort() or the
+// destruction of the reader cancels the fetch in flight, which then never reports.
 class FeedReader : public QObject {
     Q_OBJECT
 public:
@@ -60,11 +63,12 @@ Q_SIGNALS:
     void noted(const QString& line);
 
 private:
-    enum class Stage { Idle, Probe, Load };
+    enum class Stage { Idle, Probe, Load, Parse };
 
     void onRequestFinished();
     void onProbeAnswered();
     void onDocumentLoaded();
+    void onDocumentParsed();
     void noteRequest(const char* method);
     void noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result);
     QList<HttpRequest::Header> validators() const;
@@ -73,6 +77,8 @@ private:
     void report(const FeedResult& result);
 
     HttpRequest m_request;
+    // The parse of the loaded document; dropping it drops its report, whenever the job ends.
+    std::unique_ptr<QFutureWatcher<ParsedFeed>> m_parse;
     QString m_address;
     QUrl m_url;
     Stage m_stage = Stage::Idle;

@@ -16,7 +16,7 @@ constexpr size_t LinkedItems = 256; // titles 0..255 carry a link and a popup pi
 
 } // namespace
 
-BarScroller::BarScroller(frmmain& bar) : m_bar(bar), picDraw(bar.picDraw)
+BarScroller::BarScroller(frmmain& bar) : QObject(&bar), m_bar(bar), picDraw(bar.picDraw), m_reader(this)
 {
     connect(&m_bar.Timer1, &TickTimer::tick, this, &BarScroller::Timer1_Timer);
     m_bar.Timer1.setPacing([this] { return scrollTicksUntilVisibleChange(); });

@@ -13,7 +13,8 @@ class TitleStrip;
 class BarScroller : public QObject {
     Q_OBJECT
 public:
-    // Drives the bar's scroll (Timer1) and seconds (Timer2) timers.
+    // Drives the bar's scroll (Timer1) and seconds (Timer2) timers. A child of the bar, as its feed
+    // reader is of it, so that the bar's object tree shows both.
     explicit BarScroller(frmmain& bar);
 
     void Timer1_Timer();

@@ -6,6 +6,7 @@
 #include "support/TestHttpServer.h"
 
 #include <QTest>
+#include <QThreadPool>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -256,6 +257,47 @@ TEST_F(FeedReaderTest, AbortOrDestructionMidFetchReportsNothing)
             }
             QCoreApplication::processEvents();
             EXPECT_EQ(reports, 0);
+        }
+    }
+}
+
+// The document is read on a worker thread; whatever ends the fetch meanwhile drops its report.
+TEST_F(FeedReaderTest, AbortDestructionOrANewerFetchWhileTheDocumentIsReadDropItsReport)
+{
+    server.route("/big", Response::ok(rss(manyItems(2000))));
+    server.route("/newer", Response::ok(rss(item("Newer", "http://g.example/2", ""))));
+    enum class End { Abort, Destroy, NewerFetch };
+    for (const End end : {End::Abort, End::Destroy, End::NewerFetch}) {
+        SCOPED_TRACE(int(end));
+        auto owned = std::make_unique<FeedReader>();
+        std::vector<FeedResult> reports;
+        QObject::connect(owned.get(), &FeedReader::finished, [&reports](const FeedResult& r) { reports.push_back(r); });
+        bool ended = false;
+        // Queued: it runs once the parse has started, and before the parse can report.
+        QObject::connect(owned.get(), &FeedReader::noted, &server, [&](const QString& line) {
+            if (!line.startsWith(QLatin1String("content type")) || ended)
+                return;
+            ended = true;
+            if (end == End::Abort)
+                owned->abort();
+            else if (end == End::Destroy)
+                owned.reset();
+            else
+                owned->fetch(server.url("/newer").toString());
+        }, Qt::QueuedConnection);
+        owned->fetch(server.url("/big").toString());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, WaitLimitMs));
+        if (end == End::NewerFetch) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, WaitLimitMs));
+            ASSERT_EQ(reports.back().items.size(), 1u);
+            EXPECT_EQ(reports.back().items[0].title, "Newer");
+        }
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(reports.size(), end == End::NewerFetch ? 1u : 0u);
+        if (owned) {
+            EXPECT_FALSE(owned->isFetching());
         }
     }
 }

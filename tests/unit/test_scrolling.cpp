@@ -5,11 +5,14 @@
 #include "Settings.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
+#include "FeedReader.h"
 #include "TitleStrip.h"
 
 #include "GradientPanel.h"
 
 #include <QLabel>
+#include <QThreadPool>
+#include <QTest>
 
 namespace {
 
@@ -191,6 +194,45 @@ TEST_F(ScrollTest, PauseSurvivesTheChangeOfFeed)
     bar().ImgB->show();
     bar().EndPass();
     EXPECT_EQ(bar().scrollInterval(), 0);
+}
+
+// A big feed is read on a worker thread; the bar may be unloaded, or the user may skip the feed,
+// before it has been read. Neither may get the items on a strip that is gone or moved on.
+TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
+{
+    server.route("/big", TestHttpServer::Response::ok(rss(3000)));
+    setFeeds({"/big"});
+    settings().Itra = false;
+    for (const bool unload : {true, false}) {
+        SCOPED_TRACE(unload ? "unload" : "next feed");
+        load();
+        auto* reader = bar().findChild<FeedReader*>();
+        ASSERT_NE(reader, nullptr);
+        int laidOut = 0;
+        QObject::connect(&bar(), &frmmain::stripLaidOut, &server, [&laidOut] { ++laidOut; });
+        bool ended = false;
+        // Queued: it runs once the parse has started, and before the parse can report.
+        QObject::connect(reader, &FeedReader::noted, &server, [&](const QString& line) {
+            if (!line.startsWith(QLatin1String("content type")) || ended)
+                return;
+            ended = true;
+            if (unload)
+                ticker.unloadBar();
+            else
+                bar().ImgX_Click();
+        }, Qt::QueuedConnection);
+        bar().EndPass();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 20000));
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(laidOut, 0);
+        if (unload) {
+            EXPECT_EQ(ticker.loadedBar(), nullptr);
+        } else {
+            EXPECT_EQ(bar().picDraw->Label1.size(), 1u);
+        }
+    }
 }
 
 } // namespace
