@@ -211,7 +211,6 @@ void BarPointer::Label1_MouseDown(int index, Qt::MouseButton button)
 void BarPointer::Label1_MouseMove(int index)
 {
     m_bar.TitleHovered = true;
-    wakeWatcher();
     UpdateHoverPanels();
     if (settings().mfMousestop)
         m_bar.setScrollInterval(0);
