@@ -1,10 +1,12 @@
 #include "BackgroundParse.h"
 
+#include "WorkerThreads.h"
+
 #include <QtConcurrent/QtConcurrentRun>
 
 QFuture<ParsedFeed> parseFeedInBackground(const QByteArray& bytes, const QString& httpCharset, const QUrl& address)
 {
-    return QtConcurrent::run([bytes, httpCharset, address] {
+    return QtConcurrent::run(&workerThreads(), [bytes, httpCharset, address] {
         ParsedFeed parsed;
         parsed.result = parseFeed(bytes, httpCharset, address, &parsed.diagnosis);
         return parsed;

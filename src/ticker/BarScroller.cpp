@@ -16,13 +16,15 @@ constexpr size_t LinkedItems = 256; // titles 0..255 carry a link and a popup pi
 
 } // namespace
 
-BarScroller::BarScroller(frmmain& bar) : QObject(&bar), m_bar(bar), picDraw(bar.picDraw), m_reader(this)
+BarScroller::BarScroller(frmmain& bar)
+    : QObject(&bar), m_bar(bar), picDraw(bar.picDraw), m_reader(this), m_titles(this)
 {
     connect(&m_bar.Timer1, &TickTimer::tick, this, &BarScroller::Timer1_Timer);
     m_bar.Timer1.setPacing([this] { return scrollTicksUntilVisibleChange(); });
     connect(&m_bar.Timer2, &TickTimer::tick, this, &BarScroller::Timer2_Timer);
     m_reader.setCache(&m_bar.ticker().barState().Feeds);
     connect(&m_reader, &FeedReader::finished, this, &BarScroller::onFeedFetched);
+    connect(&m_titles, &TitleMeasurement::measured, this, &BarScroller::onTitlesMeasured);
 }
 
 void BarScroller::Timer1_Timer()
@@ -32,7 +34,7 @@ void BarScroller::Timer1_Timer()
     const StripLabel& last = picDraw->Label1.back();
     if (picDraw->stripLeft() + last.Left + last.Width > 0)
         MoveStep();
-    else if (!m_reader.isFetching()) // a feed slower than a pass still gets its turn
+    else if (!isLoading()) // a feed slower than a pass still gets its turn
         EndPass();
 }
 
@@ -116,7 +118,7 @@ void BarScroller::EndPass()
 
 void BarScroller::LayoutCustomPrompt()
 {
-    m_reader.abort(); // a fetch still under way must not replace the prompt
+    abortFetch(); // a fetch still under way must not replace the prompt
     picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead;
     picDraw->Label1.resize(1);
     picDraw->Label2.resize(1);
@@ -131,7 +133,7 @@ void BarScroller::LayoutCustomPrompt()
 // loading is given up: the user asked for another one.
 void BarScroller::endCurrentPass()
 {
-    m_reader.abort();
+    abortFetch();
     StripLabel& title = picDraw->Label1.back();
     title.Left = -title.Width;
     StripLabel& shadow = picDraw->Label2.back();
@@ -164,22 +166,39 @@ void BarScroller::FetchFeed()
     picDraw->Label1.resize(1);
     picDraw->Label2.resize(1);
     picDraw->contentChanged();
+    m_titles.cancel(); // the titles of an earlier fetch are not wanted any more
     m_reader.fetch(settings().mfUrl);
+}
+
+void BarScroller::abortFetch()
+{
+    m_reader.abort();
+    m_titles.cancel();
 }
 
 void BarScroller::onFeedFetched(const FeedResult& result)
 {
-    // The strip went on moving while the feed loaded: the first title enters from the same lead
-    // beyond the right edge, however long that took.
+    if (result.outcome == FeedResult::Outcome::Items)
+        return m_titles.start(result, picDraw->titleFont()); // laid out once measured
+    placeFirstTitle();
+    showSingleTitle(FeedReader::messageTitle(result.outcome), frmmain::StripContent::Message);
+    picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
+    Q_EMIT m_bar.stripLaidOut();
+}
+
+void BarScroller::onTitlesMeasured(const FeedResult& result, const TitleWidths& widths)
+{
+    placeFirstTitle();
+    layoutItems(result, widths);
+    Q_EMIT m_bar.stripLaidOut();
+}
+
+// The strip went on moving while the feed loaded: the first title enters from the same lead beyond
+// the right edge, however long that took.
+void BarScroller::placeFirstTitle()
+{
     picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead - picDraw->stripLeft();
     picDraw->setStripWidth(picDraw->stripWidth() - picDraw->stripLeft());
-    if (result.outcome == FeedResult::Outcome::Items) {
-        layoutItems(result);
-    } else {
-        showSingleTitle(FeedReader::messageTitle(result.outcome), frmmain::StripContent::Message);
-        picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
-    }
-    Q_EMIT m_bar.stripLaidOut();
 }
 
 // One caption (a fetch message or the custom prompt) as the only title; it scrolls like a title but
@@ -202,7 +221,7 @@ void BarScroller::showSingleTitle(const QString& caption, frmmain::StripContent 
     m_bar.PaintBackground();
 }
 
-void BarScroller::layoutItems(const FeedResult& result)
+void BarScroller::layoutItems(const FeedResult& result, const TitleWidths& widths)
 {
     const SettingsRecord& s = settings();
     auto& titles = picDraw->Label1;
@@ -210,6 +229,7 @@ void BarScroller::layoutItems(const FeedResult& result)
     auto& logos = picDraw->imglogo;
     auto& links = state().ItemLinks;
     const size_t count = result.items.size();
+    const bool measuredInFont = widths.font == picDraw->titleFont().toString(); // it may have changed since
 
     titles.resize(count);
     shadows.resize(count);
@@ -224,7 +244,10 @@ void BarScroller::layoutItems(const FeedResult& result)
         StripLabel& title = titles[i];
         if (i < LinkedItems)
             links[i] = item.link;
-        picDraw->setCaption(title, item.title);
+        if (measuredInFont)
+            picDraw->setCaption(title, item.title, widths.pixels[i]);
+        else
+            picDraw->setCaption(title, item.title);
         title.Tag = item.description;
         if (i > 0) {
             title.Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;

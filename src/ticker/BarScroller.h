@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeedReader.h"
+#include "TitleMeasurement.h"
 #include "frmmain.h"
 
 #include <QObject>
@@ -27,18 +28,22 @@ public:
     void Timer2_Timer();
     void FetchFeed();
     void endCurrentPass();
-    void abortFetch() { m_reader.abort(); }
+    void abortFetch(); // a fetch or a layout still under way
 
     frmmain::StripContent stripContent() const { return m_content; }
 
 private:
     void closeWithPopup();
     void showSingleTitle(const QString& caption, frmmain::StripContent content);
-    void layoutItems(const FeedResult& result);
+    bool isLoading() const { return m_reader.isFetching() || m_titles.isRunning(); }
     void onFeedFetched(const FeedResult& result);
+    void onTitlesMeasured(const FeedResult& result, const TitleWidths& widths);
+    void placeFirstTitle();
+    void layoutItems(const FeedResult& result, const TitleWidths& widths);
 
     frmmain& m_bar;
     TitleStrip* const picDraw; // the bar's strip, which lives as long as the bar
     FeedReader m_reader;
+    TitleMeasurement m_titles;
     frmmain::StripContent m_content = frmmain::StripContent::Items;
 };

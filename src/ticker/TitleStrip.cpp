@@ -36,8 +36,13 @@ void TitleStrip::setStripLeft(qint32 twips)
 
 void TitleStrip::setCaption(StripLabel& label, const QString& caption) const
 {
+    setCaption(label, caption, m_metrics.horizontalAdvance(caption));
+}
+
+void TitleStrip::setCaption(StripLabel& label, const QString& caption, int widthPixels) const
+{
     label.Caption = caption;
-    label.Width = m_metrics.horizontalAdvance(caption) * TwipsPerPixel;
+    label.Width = widthPixels * TwipsPerPixel;
     label.Height = m_metrics.height() * TwipsPerPixel;
 }
 

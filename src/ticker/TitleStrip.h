@@ -60,6 +60,8 @@ public:
 
     // Sets the caption and sizes the label to its text in the title font.
     void setCaption(StripLabel& label, const QString& caption) const;
+    // The same with the caption's width in the title font measured already.
+    void setCaption(StripLabel& label, const QString& caption, int widthPixels) const;
     void setTitleFont(const QFont& font, const QColor& titleColor, const QColor& shadowColor);
     const QFont& titleFont() const { return m_font; }
     void setLogo(const QPixmap& logo);

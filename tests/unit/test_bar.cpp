@@ -7,10 +7,12 @@
 #include "TitleStrip.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <optional>
 
 namespace {
 
@@ -174,6 +176,50 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
     }
     EXPECT_EQ(bar().picDraw->stripWidth(), width);
     EXPECT_EQ(bar().stripContent(), frmmain::StripContent::Items);
+}
+
+// Titles are measured on a worker thread; the widths must be those of the strip's own font, and a
+// font changed while they were measured must not leave the old widths behind.
+TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
+{
+    const QByteArray feed = "<rss version=\"2.0\"><channel><title>c</title>"
+                            "<item><title>Plain title</title></item>"
+                            "<item><title>\u4e2d\u6587\u6807\u9898</title></item>" // CJK
+                            "<item><title>Mixed \u4e2d\u6587 and AVAVA fi ffl</title></item>"
+                            "</channel></rss>";
+    server.route("/feed", TestHttpServer::Response::ok(feed));
+    setFeeds({"/feed"});
+    QFont bold(QStringLiteral("Sans"), 20, QFont::Bold);
+    QFont styled(QStringLiteral("Serif"), 11);
+    styled.setItalic(true);
+    styled.setUnderline(true);
+    styled.setStrikeOut(true);
+    QFont pixels(QStringLiteral("Monospace"));
+    pixels.setPixelSize(30);
+    struct Case {
+        const char* name;
+        QFont font;
+        std::optional<QFont> changedWhileMeasured;
+    };
+    for (const Case& c : {Case{"the bar's own", bar().picDraw->titleFont(), {}}, Case{"bold", bold, {}},
+                          Case{"styled", styled, {}}, Case{"pixel size", pixels, {}},
+                          Case{"changed while measured", bold, pixels}}) {
+        SCOPED_TRACE(c.name);
+        bar().picDraw->setTitleFont(c.font, Qt::white, Qt::black);
+        std::optional<QMetaObject::Connection> change;
+        if (c.changedWhileMeasured) { // queued: it runs once the measuring has started
+            change = QObject::connect(bar().findChild<FeedReader*>(), &FeedReader::finished, &server, [&] {
+                bar().picDraw->setTitleFont(*c.changedWhileMeasured, Qt::white, Qt::black);
+            }, Qt::QueuedConnection);
+        }
+        endPassAndWait();
+        if (change)
+            QObject::disconnect(*change);
+        const QFontMetrics metrics(c.changedWhileMeasured.value_or(c.font));
+        ASSERT_EQ(titles().size(), 3u);
+        for (const StripLabel& title : titles())
+            EXPECT_EQ(title.Width, metrics.horizontalAdvance(title.Caption) * TwipsPerPixel) << title.Caption.toStdString();
+    }
 }
 
 TEST_F(FetchTest, MessagesAreTheOnlyTitle)

@@ -196,38 +196,53 @@ TEST_F(ScrollTest, PauseSurvivesTheChangeOfFeed)
     EXPECT_EQ(bar().scrollInterval(), 0);
 }
 
-// A big feed is read on a worker thread; the bar may be unloaded, or the user may skip the feed,
-// before it has been read. Neither may get the items on a strip that is gone or moved on.
+// A big feed is read, and its titles measured, on worker threads. A pass that ends meanwhile waits
+// for them; the bar may be unloaded, or the user may skip the feed, before they are done. Neither may
+// get the items on a strip that is gone or moved on.
 TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
 {
     server.route("/big", TestHttpServer::Response::ok(rss(3000)));
-    setFeeds({"/big"});
+    setFeeds({"/big", "/big"}); // two, so that every pass moves the feed index on
     settings().Itra = false;
-    for (const bool unload : {true, false}) {
-        SCOPED_TRACE(unload ? "unload" : "next feed");
+    settings().mfSpeed = 2000; // a pass in a few ticks
+    struct Case {
+        const char* name;
+        bool unload;
+        bool measuring; // stop once the titles are being measured, else while the document is read
+    };
+    for (const Case& c : {Case{"unload while read", true, false}, Case{"skip while read", false, false},
+                          Case{"unload while measured", true, true}, Case{"skip while measured", false, true}}) {
+        SCOPED_TRACE(c.name);
         load();
         auto* reader = bar().findChild<FeedReader*>();
         ASSERT_NE(reader, nullptr);
         int laidOut = 0;
         QObject::connect(&bar(), &frmmain::stripLaidOut, &server, [&laidOut] { ++laidOut; });
         bool ended = false;
-        // Queued: it runs once the parse has started, and before the parse can report.
-        QObject::connect(reader, &FeedReader::noted, &server, [&](const QString& line) {
-            if (!line.startsWith(QLatin1String("content type")) || ended)
-                return;
+        const auto stop = [&] {
             ended = true;
-            if (unload)
+            EXPECT_EQ(ticksUntilPassEnds(500), 500); // the pass waits for the feed
+            if (c.unload)
                 ticker.unloadBar();
             else
                 bar().ImgX_Click();
-        }, Qt::QueuedConnection);
+        };
+        // Queued: they run once the job has started, and before it can report.
+        if (c.measuring) {
+            QObject::connect(reader, &FeedReader::finished, &server, stop, Qt::QueuedConnection);
+        } else {
+            QObject::connect(reader, &FeedReader::noted, &server, [&](const QString& line) {
+                if (line.startsWith(QLatin1String("content type")) && !ended)
+                    stop();
+            }, Qt::QueuedConnection);
+        }
         bar().EndPass();
         ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 20000));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(laidOut, 0);
-        if (unload) {
+        if (c.unload) {
             EXPECT_EQ(ticker.loadedBar(), nullptr);
         } else {
             EXPECT_EQ(bar().picDraw->Label1.size(), 1u);

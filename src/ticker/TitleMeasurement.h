@@ -1,0 +1,39 @@
+#pragma once
+
+#include "FeedItem.h"
+
+#include <QFont>
+#include <QFutureWatcher>
+#include <QObject>
+#include <memory>
+#include <vector>
+
+// The widths of a feed's titles in one font.
+struct TitleWidths {
+    QString font;              // QFont::toString() of the font they were measured in
+    std::vector<int> pixels;   // one for each title, in document order
+};
+
+// Measures the titles of a fetched feed on a worker thread, since measuring is most of laying out a
+// large feed and the strip goes on moving meanwhile, and hands the items and their widths back on
+// the user-interface thread. A cancel, a newer start or the end of this object drops the job in hand:
+// a late result is never reported.
+class TitleMeasurement : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~TitleMeasurement() override;
+
+    void start(const FeedResult& result, const QFont& font);
+    void cancel();
+    bool isRunning() const { return m_job != nullptr; }
+
+Q_SIGNALS:
+    void measured(const FeedResult& result, const TitleWidths& widths);
+
+private:
+    void onFinished();
+
+    FeedResult m_result;
+    std::unique_ptr<QFutureWatcher<TitleWidths>> m_job;
+};
