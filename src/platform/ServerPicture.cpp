@@ -5,6 +5,10 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -55,7 +59,9 @@ std::unique_ptr<ServerPicture> ServerPicture::create(const QWidget& widget, QSiz
     const uint32_t gc = xcb_generate_id(connection);
     const uint32_t noExposures = 0;
     xcb_create_gc(connection, gc, pixmap, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
-    return std::unique_ptr<ServerPicture>(new ServerPicture(connection, size, depth, pixmap, gc));
+    std::unique_ptr<ServerPicture> picture(new ServerPicture(connection, size, depth, pixmap, gc));
+    picture->shareMemory();
+    return picture;
 }
 
 ServerPicture::ServerPicture(xcb_connection_t* connection, QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc)
@@ -65,17 +71,72 @@ ServerPicture::ServerPicture(xcb_connection_t* connection, QSize size, uint8_t d
 
 ServerPicture::~ServerPicture()
 {
-    if (xcb_connection_t* connection = x11Connection()) { // none when the application has already ended
+    xcb_connection_t* connection = x11Connection(); // none when the application has already ended
+    if (connection) {
+        if (m_uploadDone)
+            xcb_discard_reply(connection, m_uploadDone);
+        if (m_segment)
+            xcb_shm_detach(connection, m_segment); // after the uploads before it
         xcb_free_gc(connection, m_gc);
         xcb_free_pixmap(connection, m_pixmap);
         xcb_flush(connection);
     }
+    if (m_shared)
+        shmdt(m_shared); // the server keeps its own mapping until it has detached
+}
+
+// A private segment, readable by the server only (a local one: a remote server cannot attach it and
+// the picture uploads in requests). It is marked for removal once attached, so that it goes with
+// the program however that ends. Qt's own switch QT_XCB_NO_MITSHM turns this off as well.
+void ServerPicture::shareMemory()
+{
+    const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_connection, &xcb_shm_id);
+    if (!shm || !shm->present || qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        return;
+    const int id = shmget(IPC_PRIVATE, size_t(m_size.width()) * size_t(m_size.height()) * 4, IPC_CREAT | 0600);
+    if (id < 0)
+        return;
+    void* memory = shmat(id, nullptr, 0);
+    if (memory != reinterpret_cast<void*>(-1)) {
+        const uint32_t segment = xcb_generate_id(m_connection);
+        xcb_generic_error_t* error =
+            xcb_request_check(m_connection, xcb_shm_attach_checked(m_connection, segment, uint32_t(id), 1));
+        if (error) {
+            free(error);
+            shmdt(memory);
+        } else {
+            m_segment = segment;
+            m_shared = static_cast<unsigned char*>(memory);
+        }
+    }
+    shmctl(id, IPC_RMID, nullptr);
 }
 
 void ServerPicture::upload(const QImage& image, int x)
 {
-    if (image.format() != QImage::Format_RGB32)
+    if (image.format() != QImage::Format_RGB32 || image.width() > m_size.width() || image.height() > m_size.height())
         return;
+    if (m_shared)
+        uploadShared(image, x);
+    else
+        uploadInRequests(image, x);
+}
+
+void ServerPicture::uploadShared(const QImage& image, int x)
+{
+    if (m_uploadDone) // the server may still be reading the last upload out of the memory
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus_cookie_t{m_uploadDone}, nullptr));
+    const size_t rowBytes = size_t(image.width()) * 4;
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(m_shared + size_t(y) * rowBytes, image.constScanLine(y), rowBytes);
+    xcb_shm_put_image(m_connection, m_pixmap, m_gc, uint16_t(image.width()), uint16_t(image.height()), 0, 0,
+                      uint16_t(image.width()), uint16_t(image.height()), int16_t(x), 0, m_depth,
+                      XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0);
+    m_uploadDone = xcb_get_input_focus(m_connection).sequence;
+}
+
+void ServerPicture::uploadInRequests(const QImage& image, int x)
+{
     const auto stride = uint32_t(image.bytesPerLine());
     const uint32_t maximumBytes = xcb_get_maximum_request_length(m_connection) * 4;
     const int rowsPerRequest = std::max(1, int((maximumBytes - PutImageHeaderBytes) / stride));

@@ -23,7 +23,9 @@ public:
     ServerPicture& operator=(const ServerPicture&) = delete;
 
     QSize size() const { return m_size; }
-    // Puts an image (Format_RGB32, the picture's height) into the picture from column x on.
+    // Puts an image (Format_RGB32, the picture's height) into the picture from column x on. Through
+    // shared memory where the server offers it (MIT-SHM), so that the program does not wait while
+    // the server takes the image in over the connection.
     void upload(const QImage& image, int x);
     // Moves columns [columns, width) to the left edge; what lay right of them is to be uploaded again.
     void dropLeft(int columns);
@@ -33,12 +35,18 @@ public:
 
 private:
     ServerPicture(xcb_connection_t* connection, QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc);
+    void shareMemory();
+    void uploadShared(const QImage& image, int x);
+    void uploadInRequests(const QImage& image, int x);
 
     xcb_connection_t* m_connection; // Qt's, looked up once: a step costs one request and nothing else
     QSize m_size;
     uint8_t m_depth;
     uint32_t m_pixmap;
     uint32_t m_gc;
+    uint32_t m_segment = 0;             // the shared memory as the server knows it; 0 without one
+    unsigned char* m_shared = nullptr;  // the same memory in this process, a whole picture in size
+    unsigned int m_uploadDone = 0;      // the sequence of a request answered once the last upload is in
 };
 
 } // namespace platform

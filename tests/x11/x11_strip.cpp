@@ -29,6 +29,17 @@ protected:
         settings().mfHeight = 600; // 40 px
         server.route("/feed", TestHttpServer::Response::ok(rss(8)));
         setFeeds({"/feed"});
+        showBarWithTitles();
+    }
+    void TearDown() override
+    {
+        qunsetenv("QT_XCB_NO_MITSHM");
+        BarTest::TearDown();
+    }
+
+    // A fresh bar with its strip (and so its picture in the server).
+    void showBarWithTitles()
+    {
         load();
         ticker.showBar();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar(), 10000));
@@ -84,20 +95,31 @@ protected:
         probe.sync();
     }
 
+
+    void expectStepsShowWhatQtPaints()
+    {
+        QSignalSpy shown(&strip(), &TitleStrip::stepShown);
+        for (const int pixels : {1, 7, 300, 700}) { // within the picture, and past what was rendered ahead
+            SCOPED_TRACE(pixels);
+            step(pixels);
+            EXPECT_EQ(onScreen(), paintedByQt());
+            settle();
+            EXPECT_EQ(onScreen(), paintedByQt()) << "Qt's own painting undid the steps";
+        }
+        EXPECT_EQ(shown.count(), 1 + 7 + 300 + 700) << "the steps went through Qt";
+    }
+
     XProbe probe;
 };
 
-TEST_F(X11StripTest, StepsMovedByTheServerShowWhatQtPaints)
+TEST_F(X11StripTest, StepsMovedByTheServerShowWhatQtPaints) { expectStepsShowWhatQtPaints(); }
+
+// Without memory shared with the server, the picture goes up in requests.
+TEST_F(X11StripTest, StepsUploadedInRequestsShowWhatQtPaints)
 {
-    QSignalSpy shown(&strip(), &TitleStrip::stepShown);
-    for (const int pixels : {1, 7, 300, 700}) { // within the picture, and past what was rendered ahead
-        SCOPED_TRACE(pixels);
-        step(pixels);
-        EXPECT_EQ(onScreen(), paintedByQt());
-        settle();
-        EXPECT_EQ(onScreen(), paintedByQt()) << "Qt's own painting undid the steps";
-    }
-    EXPECT_EQ(shown.count(), 1 + 7 + 300 + 700) << "the steps went through Qt";
+    qputenv("QT_XCB_NO_MITSHM", "1");
+    showBarWithTitles();
+    expectStepsShowWhatQtPaints();
 }
 
 TEST_F(X11StripTest, JumpsMovedByTheServerShowWhatQtPaints)
