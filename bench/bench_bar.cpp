@@ -1,6 +1,7 @@
 // Figures of the bar on a real X display, one "name value" line each:
 //   bench_bar timing: parse and fetch-to-layout time of a 300-item feed, and the longest gap between
-//                     scroll ticks while that feed drips in over 10 s;
+//                     scroll ticks while that feed drips in over 10 s, and over as long with nothing
+//                     loading (medians of three runs);
 //   bench_bar memory: peak resident memory once the bar has scrolled the first screen of that feed.
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
 #include "BarHarness.h"
@@ -15,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTimer>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -23,6 +25,7 @@ constexpr int Items = 300;
 constexpr int Runs = 9;
 constexpr int DripMs = 10000;
 constexpr int DripIntervalMs = 100;
+constexpr int GapRuns = 3;
 
 void timeParse(const QByteArray& feed)
 {
@@ -87,21 +90,41 @@ private:
     bool m_laidOut = false;
 };
 
+// Prints the median of the runs as name, and the runs as name_runs.
+void printRuns(const char* name, const std::vector<double>& runs)
+{
+    std::printf("%s_runs", name);
+    for (const double value : runs)
+        std::printf(" %.1f", value);
+    std::printf("\n");
+    print(name, median(runs));
+}
+
+// Each row is the median of GapRuns runs, as the CPU rows are: the longest of a thousand gaps is one
+// sample of the machine's timer jitter as much as of the bar.
 void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& feed)
 {
-    TickGaps gaps(bar);
-    runFor(2000);
-    print("tick_gap_max_idle_ms", gaps.longestMs());
-
     const int chunk = int(feed.size() / (DripMs / DripIntervalMs)) + 1;
     server.route("GET", "/drip", TestHttpServer::Response::ok(feed, "application/rss+xml").dripped(chunk, DripIntervalMs));
-    useFeed(bar, server.url(QStringLiteral("/drip")));
-    gaps.restart();
-    endPassAndWait(bar, DripMs + 20000, Items);
-    runFor(1000); // the freshly laid-out strip starts scrolling
-    print("tick_gap_max_during_fetch_ms", gaps.longestMs());
-    print("tick_gap_max_before_layout_ms", gaps.longestBeforeLayoutMs());
-    print("tick_gap_at_layout_ms", gaps.atLayoutMs());
+    TickGaps gaps(bar);
+    std::vector<double> idle, duringFetch, beforeLayout, atLayout;
+    for (int run = 0; run < GapRuns; ++run) {
+        gaps.restart();
+        runFor(DripMs + 1000); // as long as the load below, since the longest gap grows with their number
+        idle.push_back(gaps.longestMs());
+
+        useFeed(bar, server.url(QStringLiteral("/drip")));
+        gaps.restart();
+        endPassAndWait(bar, DripMs + 20000, Items);
+        runFor(1000); // the freshly laid-out strip starts scrolling
+        duringFetch.push_back(gaps.longestMs());
+        beforeLayout.push_back(gaps.longestBeforeLayoutMs());
+        atLayout.push_back(gaps.atLayoutMs());
+    }
+    printRuns("tick_gap_max_idle_ms", idle);
+    printRuns("tick_gap_max_during_fetch_ms", duringFetch);
+    printRuns("tick_gap_max_before_layout_ms", beforeLayout);
+    printRuns("tick_gap_at_layout_ms", atLayout);
 }
 
 double peakRssMiB()
