@@ -31,6 +31,7 @@ struct Services {
     CursorSource cursorSource;
     QString updateServer = OurUpdateServer;
     bool manualTimers = false;
+    bool sharedMemoryUploads = true;
 };
 
 Services& services()
@@ -117,6 +118,10 @@ QString updateServer() { return services().updateServer; }
 void setManualTimers(bool manual) { services().manualTimers = manual; }
 
 bool manualTimers() { return services().manualTimers; }
+
+void setSharedMemoryUploads(bool allowed) { services().sharedMemoryUploads = allowed; }
+
+bool sharedMemoryUploads() { return services().sharedMemoryUploads; }
 
 void reset() { services() = Services{}; }
 

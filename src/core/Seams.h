@@ -87,9 +87,14 @@ QString updateServer();
 void setManualTimers(bool manual);
 bool manualTimers();
 
+// Tests have the bar's picture go to the X server in plain requests, as where the server cannot share
+// memory with the program (platform::ServerPicture).
+void setSharedMemoryUploads(bool allowed);
+bool sharedMemoryUploads();
+
 // Back to the defaults: stderr messages, "no" to every question, std::exit, the executable's folder
 // as the portable program folder, the system clock, a generator seeded from the clock, the desktop's
-// browser, the real pointer, our update server and timers that tick.
+// browser, the real pointer, our update server, timers that tick and shared-memory uploads.
 void reset();
 
 } // namespace seams

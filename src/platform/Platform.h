@@ -90,9 +90,11 @@ QPoint cursorPos();
 
 // Chooses how Qt talks to the display; call before the QApplication exists. The bar needs global
 // positioning and screen-edge struts, which only X11 offers (also under XWayland), so xcb is preferred
-// unless the user chose a platform. Repaints go to the X server without shared memory: the bar repaints
-// a one-pixel column some fifty times a second, and waiting for each shared-memory completion cost
-// more than twice the CPU (program and X server together) of sending the column itself.
+// unless the user chose a platform. Qt's repaints go to the X server without shared memory: where the
+// strip scrolls by repaints (under the control panel, or where the server keeps no picture of it) it
+// repaints a one-pixel column some fifty times a second, and waiting for each shared-memory completion
+// cost more than twice the CPU (program and X server together) of sending the column itself. The
+// strip's picture, uploaded seldom and in bulk, does go through shared memory (ServerPicture).
 void configureDisplayConnection();
 
 // Installs the desktop's message boxes and questions (QMessageBox) and process end into the core seams.

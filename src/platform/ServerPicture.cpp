@@ -1,4 +1,5 @@
 #include "ServerPicture.h"
+#include "Seams.h"
 #include "X11Connection.h"
 
 #include <QImage>
@@ -87,11 +88,11 @@ ServerPicture::~ServerPicture()
 
 // A private segment, readable by the server only (a local one: a remote server cannot attach it and
 // the picture uploads in requests). It is marked for removal once attached, so that it goes with
-// the program however that ends. Qt's own switch QT_XCB_NO_MITSHM turns this off as well.
+// the program however that ends. (Qt's own repaints go without: see configureDisplayConnection.)
 void ServerPicture::shareMemory()
 {
     const xcb_query_extension_reply_t* shm = xcb_get_extension_data(m_connection, &xcb_shm_id);
-    if (!shm || !shm->present || qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+    if (!shm || !shm->present || !seams::sharedMemoryUploads())
         return;
     const int id = shmget(IPC_PRIVATE, size_t(m_size.width()) * size_t(m_size.height()) * 4, IPC_CREAT | 0600);
     if (id < 0)

@@ -2,6 +2,7 @@
 // and after its titles change, the window shows what Qt paints for the strip at that offset.
 #include "XProbe.h"
 
+#include "Seams.h"
 #include "Settings.h"
 #include "support/BarFixture.h"
 #include "Ticker.h"
@@ -30,11 +31,6 @@ protected:
         server.route("/feed", TestHttpServer::Response::ok(rss(8)));
         setFeeds({"/feed"});
         showBarWithTitles();
-    }
-    void TearDown() override
-    {
-        qunsetenv("QT_XCB_NO_MITSHM");
-        BarTest::TearDown();
     }
 
     // A fresh bar with its strip (and so its picture in the server).
@@ -117,7 +113,7 @@ TEST_F(X11StripTest, StepsMovedByTheServerShowWhatQtPaints) { expectStepsShowWha
 // Without memory shared with the server, the picture goes up in requests.
 TEST_F(X11StripTest, StepsUploadedInRequestsShowWhatQtPaints)
 {
-    qputenv("QT_XCB_NO_MITSHM", "1");
+    seams::setSharedMemoryUploads(false);
     showBarWithTitles();
     expectStepsShowWhatQtPaints();
 }
