@@ -6,7 +6,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <sys/ipc.h>
 #include <sys/shm.h>
 #include <xcb/shm.h>
@@ -123,13 +122,25 @@ void ServerPicture::upload(const QImage& image, int x)
         uploadInRequests(image, x);
 }
 
+QImage ServerPicture::uploadImage(int width)
+{
+    if (!m_shared)
+        return QImage(width, m_size.height(), QImage::Format_RGB32);
+    waitForSharedUpload();
+    return QImage(m_shared, width, m_size.height(), width * 4, QImage::Format_RGB32);
+}
+
+// The server may still be reading the last upload out of the shared memory.
+void ServerPicture::waitForSharedUpload()
+{
+    if (m_uploadDone)
+        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus_cookie_t{m_uploadDone}, nullptr));
+    m_uploadDone = 0;
+}
+
 void ServerPicture::uploadShared(const QImage& image, int x)
 {
-    if (m_uploadDone) // the server may still be reading the last upload out of the memory
-        free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus_cookie_t{m_uploadDone}, nullptr));
-    const size_t rowBytes = size_t(image.width()) * 4;
-    for (int y = 0; y < image.height(); ++y)
-        std::memcpy(m_shared + size_t(y) * rowBytes, image.constScanLine(y), rowBytes);
+    Q_ASSERT(image.constBits() == m_shared); // rendered into uploadImage()
     xcb_shm_put_image(m_connection, m_pixmap, m_gc, uint16_t(image.width()), uint16_t(image.height()), 0, 0,
                       uint16_t(image.width()), uint16_t(image.height()), int16_t(x), 0, m_depth,
                       XCB_IMAGE_FORMAT_Z_PIXMAP, 0, m_segment, 0);

@@ -23,9 +23,11 @@ public:
     ServerPicture& operator=(const ServerPicture&) = delete;
 
     QSize size() const { return m_size; }
-    // Puts an image (Format_RGB32, the picture's height) into the picture from column x on. Through
-    // shared memory where the server offers it (MIT-SHM), so that the program does not wait while
-    // the server takes the image in over the connection.
+    // An image, the picture's height and width columns wide, to render into for upload(). Where the
+    // server shares memory with the program (MIT-SHM) it lies in that memory, and the upload copies
+    // nothing and does not wait while the server takes the image in over the connection.
+    QImage uploadImage(int width);
+    // Puts the image from uploadImage() into the picture from column x on.
     void upload(const QImage& image, int x);
     // Moves columns [columns, width) to the left edge; what lay right of them is to be uploaded again.
     void dropLeft(int columns);
@@ -36,6 +38,7 @@ public:
 private:
     ServerPicture(xcb_connection_t* connection, QSize size, uint8_t depth, uint32_t pixmap, uint32_t gc);
     void shareMemory();
+    void waitForSharedUpload();
     void uploadShared(const QImage& image, int x);
     void uploadInRequests(const QImage& image, int x);
 

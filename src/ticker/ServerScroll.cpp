@@ -113,7 +113,7 @@ void ServerScroll::renderAhead()
 {
     const int from = m_rendered;
     const QSize size = m_picture->size();
-    QImage stretch(size.width() - from, size.height(), QImage::Format_RGB32);
+    QImage stretch = m_picture->uploadImage(size.width() - from);
     QPainter painter(&stretch);
     m_strip.paintSurface(painter, m_first + from, stretch.size());
     painter.end();
