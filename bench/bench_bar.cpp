@@ -2,12 +2,14 @@
 //   bench_bar timing: parse and fetch-to-layout time of a 300-item feed, and the longest gap between
 //                     scroll ticks while that feed drips in over 10 s, and over as long with nothing
 //                     loading (medians of three runs);
-//   bench_bar memory: peak resident memory once the bar has scrolled the first screen of that feed.
+//   bench_bar memory: peak resident memory once the bar has scrolled the first screen of that feed;
+//   bench_bar bare:   the same tick gaps and peak memory of a bare Qt window, the floor under both.
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
 #include "BarHarness.h"
 #include "BenchFeed.h"
 #include "FeedReader.h"
 #include "frmmain.h"
+#include "Platform.h"
 #include "Settings.h"
 #include "support/TestHttpServer.h"
 #include "Ticker.h"
@@ -15,6 +17,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 #include <cstdio>
 #include <vector>
@@ -59,13 +62,13 @@ void timeFetchAndLayout(frmmain& bar, TestHttpServer& server)
 // from it the gap that spans the moment the fetched feed lands on the strip.
 class TickGaps {
 public:
-    explicit TickGaps(frmmain& bar)
+    TickGaps()
     {
         m_probe.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&m_probe, &QTimer::timeout, &bar, [this] { onTick(); });
+        QObject::connect(&m_probe, &QTimer::timeout, [this] { onTick(); });
         m_probe.start(10);
-        QObject::connect(&bar, &frmmain::stripLaidOut, &bar, [this] { m_laidOut = true; });
     }
+    void watchLayout(frmmain& bar) { QObject::connect(&bar, &frmmain::stripLaidOut, &bar, [this] { m_laidOut = true; }); }
     void restart() { m_longestNs = 0, m_atLayoutNs = 0, m_laidOut = false, m_last.invalidate(); }
     double longestMs() const { return std::max(m_longestNs, m_atLayoutNs) / 1e6; }
     double longestBeforeLayoutMs() const { return m_longestNs / 1e6; }
@@ -106,7 +109,8 @@ void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& fee
 {
     const int chunk = int(feed.size() / (DripMs / DripIntervalMs)) + 1;
     server.route("GET", "/drip", TestHttpServer::Response::ok(feed, "application/rss+xml").dripped(chunk, DripIntervalMs));
-    TickGaps gaps(bar);
+    TickGaps gaps;
+    gaps.watchLayout(bar);
     std::vector<double> idle, duringFetch, beforeLayout, atLayout;
     for (int run = 0; run < GapRuns; ++run) {
         gaps.restart();
@@ -154,10 +158,32 @@ void measureMemory(frmmain& bar, TestHttpServer& server)
     print("peak_rss_300_items_mib", peakRssMiB());
 }
 
+// The floor under the tick gap and memory rows: a bare Qt window on the same display, with nothing of
+// the bar, the same probe timer for as long, and the peak memory of the window alone.
+int measureBareWindow(int argc, char** argv)
+{
+    platform::configureDisplayConnection();
+    QApplication app(argc, argv);
+    QLabel label(QStringLiteral("Bench \u65b0\u95fb")); // Latin and CJK text, as the bar shows
+    label.show();
+    TickGaps gaps;
+    std::vector<double> longest;
+    for (int run = 0; run < GapRuns; ++run) {
+        gaps.restart();
+        runFor(DripMs + 1000);
+        longest.push_back(gaps.longestMs());
+    }
+    printRuns("tick_gap_max_bare_window_ms", longest);
+    print("peak_rss_bare_window_mib", peakRssMiB());
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && QByteArray(argv[1]) == "bare")
+        return measureBareWindow(argc, argv);
     BenchApplication app(argc, argv);
 
     const QByteArray feed = benchFeed(Items);
