@@ -27,13 +27,12 @@ void measureTitles(QPromise<TitleWidths>& promise, const std::vector<QString>& t
 
 } // namespace
 
+// A job uses the font system, which must not end before it does: the application may end next.
 TitleMeasurement::~TitleMeasurement()
 {
-    // The job uses the font system, which must not end before it: the application may end next.
-    if (m_job) {
-        m_job->cancel();
-        m_job->waitForFinished();
-    }
+    cancel();
+    for (QFuture<TitleWidths>& job : m_dropped)
+        job.waitForFinished();
 }
 
 void TitleMeasurement::start(const FeedResult& result, const QFont& font)
@@ -51,10 +50,13 @@ void TitleMeasurement::start(const FeedResult& result, const QFont& font)
 
 void TitleMeasurement::cancel()
 {
-    if (m_job)
-        m_job->cancel(); // the worker stops at its next title; nobody waits for it
+    if (m_job) {
+        m_job->cancel(); // the worker stops at its next title
+        m_dropped.push_back(m_job->future());
+    }
     m_job.reset();
     m_result = FeedResult();
+    std::erase_if(m_dropped, [](const QFuture<TitleWidths>& job) { return job.isFinished(); });
 }
 
 void TitleMeasurement::onFinished()

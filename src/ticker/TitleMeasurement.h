@@ -17,7 +17,7 @@ struct TitleWidths {
 // Measures the titles of a fetched feed on a worker thread, since measuring is most of laying out a
 // large feed and the strip goes on moving meanwhile, and hands the items and their widths back on
 // the user-interface thread. A cancel, a newer start or the end of this object drops the job in hand:
-// a late result is never reported.
+// a late result is never reported. No job outlives this object.
 class TitleMeasurement : public QObject {
     Q_OBJECT
 public:
@@ -36,4 +36,5 @@ private:
 
     FeedResult m_result;
     std::unique_ptr<QFutureWatcher<TitleWidths>> m_job;
+    std::vector<QFuture<TitleWidths>> m_dropped; // cancelled jobs that may still be running
 };
