@@ -6,6 +6,18 @@
 #include "Platform.h"
 #include "Ticker.h"
 
+namespace {
+
+// An open dialog comes to the front with the keyboard focus.
+void bringForward(QWidget* dialog)
+{
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+} // namespace
+
 Wiring::Wiring(Ticker& ticker) : m_ticker(ticker)
 {
     connect(&ticker, &Ticker::feedEditorRequested, this, &Wiring::openFeedEditor);
@@ -39,9 +51,7 @@ void Wiring::openSettingsDialog()
         m_settingsDialog = new frmconfig(m_ticker);
         platform::setStaysOnTop(m_settingsDialog, true);
     }
-    m_settingsDialog->show();
-    m_settingsDialog->raise();
-    m_settingsDialog->activateWindow();
+    bringForward(m_settingsDialog);
 }
 
 void Wiring::closeSettingsDialog()
@@ -64,9 +74,7 @@ void Wiring::openFeedEditor()
     } else if (!m_feedEditor->isActiveWindow()) {
         m_feedEditor->Form_Activate();
     }
-    m_feedEditor->show();
-    m_feedEditor->raise();
-    m_feedEditor->activateWindow();
+    bringForward(m_feedEditor);
 }
 
 // A closed editor is on its way to deletion.

@@ -32,7 +32,6 @@ void TickTimer::setPacing(std::function<int()> ticksUntilDue)
     apply();
 }
 
-
 void TickTimer::apply()
 {
     ++m_starts;

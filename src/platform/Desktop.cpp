@@ -9,6 +9,19 @@
 #include <QUrl>
 
 namespace platform {
+namespace {
+
+// Through the test seam where one is set (it gets the address as text), else the desktop's handler.
+bool openUrl(const QUrl& url, const QString& text)
+{
+    if (const seams::LinkOpener& opener = seams::linkOpener()) {
+        opener(text);
+        return true;
+    }
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace
 
 int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBackspace)
 {
@@ -28,20 +41,13 @@ bool openLink(const QString& link)
     const QUrl url(link.trimmed(), QUrl::TolerantMode);
     if (!isWebAddress(url))
         return false;
-    if (const seams::LinkOpener& opener = seams::linkOpener()) {
-        opener(url.toString(QUrl::EncodeSpaces));
-        return true;
-    }
-    return QDesktopServices::openUrl(url);
+    return openUrl(url, url.toString(QUrl::EncodeSpaces));
 }
 
 void openFolder(const QString& path)
 {
     const QUrl url = QUrl::fromLocalFile(path);
-    if (const seams::LinkOpener& opener = seams::linkOpener())
-        opener(url.toString());
-    else
-        QDesktopServices::openUrl(url);
+    openUrl(url, url.toString());
 }
 
 QPoint cursorPos()
