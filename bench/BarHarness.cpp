@@ -1,14 +1,14 @@
 #include "BarHarness.h"
 
-#include "FeedList.h"
-#include "frmmain.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "Settings.h"
-#include "SettingsFile.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "core/FeedList.h"
+#include "ticker/frmmain.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QDir>
 #include <QEventLoop>

@@ -7,13 +7,13 @@
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
 #include "BarHarness.h"
 #include "BenchFeed.h"
-#include "FeedReader.h"
-#include "frmmain.h"
-#include "Platform.h"
-#include "Settings.h"
+#include "feeds/FeedReader.h"
+#include "ticker/frmmain.h"
+#include "platform/Platform.h"
+#include "core/Settings.h"
 #include "support/TestHttpServer.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QElapsedTimer>
 #include <QFile>

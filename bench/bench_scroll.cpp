@@ -6,14 +6,14 @@
 //                           rests on a title, the strip stopped and the summary popup shown.
 #include "BarHarness.h"
 #include "BenchFeed.h"
-#include "frmDescrip.h"
-#include "frmmain.h"
-#include "Platform.h"
-#include "Seams.h"
-#include "Settings.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+#include "platform/Platform.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
 #include "support/TestHttpServer.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QElapsedTimer>
 #include <cmath>

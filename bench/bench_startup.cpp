@@ -3,10 +3,10 @@
 // was started) until the strip's first paint has been handed to the X server.
 //   bench_startup FOLDER START_NS
 #include "BarHarness.h"
-#include "Platform.h"
-#include "Seams.h"
-#include "Startup.h"
-#include "Ticker.h"
+#include "platform/Platform.h"
+#include "core/Seams.h"
+#include "app/Startup.h"
+#include "ticker/Ticker.h"
 
 #include <QApplication>
 #include <QDateTime>

@@ -1,8 +1,8 @@
-#include "Commands.h"
+#include "app/Commands.h"
 
-#include "FileLocations.h"
-#include "OpmlCommands.h"
-#include "Version.h"
+#include "core/FileLocations.h"
+#include "app/OpmlCommands.h"
+#include "core/Version.h"
 
 #include <QApplication>
 #include <QTextStream>

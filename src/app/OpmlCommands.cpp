@@ -1,11 +1,11 @@
-#include "OpmlCommands.h"
+#include "app/OpmlCommands.h"
 
-#include "CtreeView.h"
-#include "FeedList.h"
-#include "FileLocations.h"
-#include "OpmlTree.h"
-#include "Platform.h"
-#include "Seams.h"
+#include "feededit/CtreeView.h"
+#include "core/FeedList.h"
+#include "core/FileLocations.h"
+#include "feededit/OpmlTree.h"
+#include "platform/Platform.h"
+#include "core/Seams.h"
 
 #include <QTreeWidget>
 

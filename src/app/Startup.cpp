@@ -1,13 +1,13 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
-#include "FeedList.h"
-#include "FileLocations.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "SaveFolder.h"
-#include "Seams.h"
-#include "SettingsFile.h"
-#include "Ticker.h"
+#include "core/FeedList.h"
+#include "core/FileLocations.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/SaveFolder.h"
+#include "core/Seams.h"
+#include "core/SettingsFile.h"
+#include "ticker/Ticker.h"
 
 StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey)
 {

@@ -1,10 +1,10 @@
-#include "Wiring.h"
+#include "app/Wiring.h"
 
-#include "frmconfig.h"
-#include "frmrss.h"
-#include "frmTrayI.h"
-#include "Platform.h"
-#include "Ticker.h"
+#include "settings/frmconfig.h"
+#include "feededit/frmrss.h"
+#include "tray/frmTrayI.h"
+#include "platform/Platform.h"
+#include "ticker/Ticker.h"
 
 namespace {
 

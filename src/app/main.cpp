@@ -1,9 +1,9 @@
-#include "Commands.h"
-#include "FileLocations.h"
-#include "Platform.h"
-#include "Startup.h"
-#include "Ticker.h"
-#include "Wiring.h"
+#include "app/Commands.h"
+#include "core/FileLocations.h"
+#include "platform/Platform.h"
+#include "app/Startup.h"
+#include "ticker/Ticker.h"
+#include "app/Wiring.h"
 
 #include <QApplication>
 

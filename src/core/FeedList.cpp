@@ -1,6 +1,6 @@
-#include "FeedList.h"
+#include "core/FeedList.h"
 
-#include "XmlDocument.h"
+#include "core/XmlDocument.h"
 
 FeedLists& feedLists()
 {

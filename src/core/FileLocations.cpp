@@ -1,7 +1,7 @@
-#include "FileLocations.h"
+#include "core/FileLocations.h"
 
-#include "FeedList.h"
-#include "SettingsFile.h"
+#include "core/FeedList.h"
+#include "core/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "HttpRequest.h"
+#include "core/HttpRequest.h"
 
-#include "TextDecoding.h"
-#include "Version.h"
+#include "core/TextDecoding.h"
+#include "core/Version.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>

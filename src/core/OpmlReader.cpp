@@ -1,7 +1,7 @@
-#include "Opml.h"
+#include "core/Opml.h"
 
-#include "TextDecoding.h"
-#include "WebAddress.h"
+#include "core/TextDecoding.h"
+#include "core/WebAddress.h"
 
 #include <QFile>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "Opml.h"
+#include "core/Opml.h"
 
 #include <pugixml.hpp>
 #include <sstream>

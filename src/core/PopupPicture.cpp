@@ -1,7 +1,7 @@
-#include "PopupPicture.h"
+#include "core/PopupPicture.h"
 
-#include "Seams.h"
-#include "Settings.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
 
 bool ColourKeyMode() { return !settings().Itra2 && settings().Dtra2 == 255; }
 

@@ -1,4 +1,4 @@
-#include "PromptTime.h"
+#include "core/PromptTime.h"
 
 #include <QDateTime>
 

@@ -1,4 +1,4 @@
-#include "RuntimeState.h"
+#include "core/RuntimeState.h"
 
 RuntimeState& state()
 {

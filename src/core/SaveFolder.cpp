@@ -1,4 +1,4 @@
-#include "SaveFolder.h"
+#include "core/SaveFolder.h"
 
 #include <QDir>
 #include <QFile>

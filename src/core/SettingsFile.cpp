@@ -1,8 +1,8 @@
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
 
-#include "Seams.h"
-#include "Settings.h"
-#include "XmlDocument.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "core/XmlDocument.h"
 
 namespace {
 

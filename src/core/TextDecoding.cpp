@@ -1,4 +1,4 @@
-#include "TextDecoding.h"
+#include "core/TextDecoding.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
-#include "TickTimer.h"
+#include "core/TickTimer.h"
 
-#include "Seams.h"
+#include "core/Seams.h"
 
 TickTimer::TickTimer(int intervalMs, bool enabled, QObject* parent)
     : QObject(parent), m_interval(intervalMs), m_enabled(enabled)

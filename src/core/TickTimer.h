@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TickSchedule.h"
+#include "core/TickSchedule.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "WebAddress.h"
+#include "core/WebAddress.h"
 
 bool isWebAddress(const QUrl& url)
 {

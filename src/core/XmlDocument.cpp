@@ -1,7 +1,7 @@
-#include "XmlDocument.h"
+#include "core/XmlDocument.h"
 
-#include "SaveFolder.h"
-#include "TextDecoding.h"
+#include "core/SaveFolder.h"
+#include "core/TextDecoding.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
-#include "CtreeView.h"
+#include "feededit/CtreeView.h"
 
-#include "Settings.h"
-#include "TreeNode.h"
+#include "core/Settings.h"
+#include "feededit/TreeNode.h"
 
 #include <QHash>
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XmlDocument.h"
+#include "core/XmlDocument.h"
 
 #include <QString>
 

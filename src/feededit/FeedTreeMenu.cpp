@@ -1,11 +1,11 @@
-#include "FeedTreeMenu.h"
+#include "feededit/FeedTreeMenu.h"
 
-#include "FeedReader.h"
-#include "frmrss.h"
-#include "Opml.h"
-#include "OpmlTree.h"
-#include "Seams.h"
-#include "TreeNode.h"
+#include "feeds/FeedReader.h"
+#include "feededit/frmrss.h"
+#include "core/Opml.h"
+#include "feededit/OpmlTree.h"
+#include "core/Seams.h"
+#include "feededit/TreeNode.h"
 
 #include <QFileDialog>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "OpmlTree.h"
+#include "feededit/OpmlTree.h"
 
-#include "TreeNode.h"
+#include "feededit/TreeNode.h"
 
 #include <QSaveFile>
 #include <QTreeWidget>

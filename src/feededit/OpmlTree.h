@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Opml.h"
+#include "core/Opml.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "TreeImageList.h"
+#include "feededit/TreeImageList.h"
 
-#include "TreeNode.h"
+#include "feededit/TreeNode.h"
 
 TreeImageList::TreeImageList(const QStringList& pictureFiles, QObject* parent) : QStyledItemDelegate(parent)
 {

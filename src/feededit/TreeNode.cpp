@@ -1,4 +1,4 @@
-#include "TreeNode.h"
+#include "feededit/TreeNode.h"
 
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>

@@ -1,12 +1,12 @@
-#include "frmrss.h"
+#include "feededit/frmrss.h"
 
-#include "CtreeView.h"
-#include "FeedList.h"
-#include "FeedTreeMenu.h"
-#include "Seams.h"
-#include "TreeImageList.h"
-#include "TreeNode.h"
-#include "Units.h"
+#include "feededit/CtreeView.h"
+#include "core/FeedList.h"
+#include "feededit/FeedTreeMenu.h"
+#include "core/Seams.h"
+#include "feededit/TreeImageList.h"
+#include "feededit/TreeNode.h"
+#include "core/Units.h"
 
 #include <QGuiApplication>
 #include <QLabel>

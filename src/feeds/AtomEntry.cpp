@@ -1,8 +1,8 @@
-#include "AtomEntry.h"
+#include "feeds/AtomEntry.h"
 
-#include "FeedText.h"
-#include "XmlDocument.h"
-#include "XmlNames.h"
+#include "feeds/FeedText.h"
+#include "core/XmlDocument.h"
+#include "feeds/XmlNames.h"
 
 namespace {
 

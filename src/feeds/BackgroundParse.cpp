@@ -1,6 +1,6 @@
-#include "BackgroundParse.h"
+#include "feeds/BackgroundParse.h"
 
-#include "WorkerThreads.h"
+#include "core/WorkerThreads.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

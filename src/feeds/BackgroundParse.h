@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FeedParser.h"
+#include "feeds/FeedParser.h"
 
 #include <QFuture>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FeedItem.h"
+#include "feeds/FeedItem.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,9 +1,9 @@
-#include "FeedFormats.h"
+#include "feeds/FeedFormats.h"
 
-#include "AtomEntry.h"
-#include "FeedText.h"
-#include "XmlDocument.h"
-#include "XmlNames.h"
+#include "feeds/AtomEntry.h"
+#include "feeds/FeedText.h"
+#include "core/XmlDocument.h"
+#include "feeds/XmlNames.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "FeedParser.h"
+#include "feeds/FeedParser.h"
 
-#include "FeedFormats.h"
-#include "HtmlEntities.h"
-#include "PageFeedLinks.h"
-#include "XmlDocument.h"
+#include "feeds/FeedFormats.h"
+#include "feeds/HtmlEntities.h"
+#include "feeds/PageFeedLinks.h"
+#include "core/XmlDocument.h"
 
 #include <algorithm>
 #include <utility>

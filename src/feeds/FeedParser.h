@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FeedItem.h"
-#include "TextDecoding.h"
+#include "feeds/FeedItem.h"
+#include "core/TextDecoding.h"
 
 #include <QByteArray>
 #include <QString>

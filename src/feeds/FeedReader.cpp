@@ -1,6 +1,6 @@
-#include "FeedReader.h"
+#include "feeds/FeedReader.h"
 
-#include "FeedParser.h"
+#include "feeds/FeedParser.h"
 
 namespace {
 

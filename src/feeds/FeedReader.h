@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BackgroundParse.h"
-#include "FeedCache.h"
-#include "FeedItem.h"
-#include "FeedParser.h"
-#include "HttpRequest.h"
+#include "feeds/BackgroundParse.h"
+#include "feeds/FeedCache.h"
+#include "feeds/FeedItem.h"
+#include "feeds/FeedParser.h"
+#include "core/HttpRequest.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

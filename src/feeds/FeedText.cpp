@@ -1,6 +1,6 @@
-#include "FeedText.h"
+#include "feeds/FeedText.h"
 
-#include "HtmlEntities.h"
+#include "feeds/HtmlEntities.h"
 
 #include <QRegularExpression>
 #include <QStringDecoder>

@@ -1,4 +1,4 @@
-#include "HtmlEntities.h"
+#include "feeds/HtmlEntities.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "PageFeedLinks.h"
+#include "feeds/PageFeedLinks.h"
 
-#include "FeedText.h"
+#include "feeds/FeedText.h"
 
 #include <QHash>
 #include <QRegularExpression>

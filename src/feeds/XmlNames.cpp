@@ -1,8 +1,8 @@
-#include "XmlNames.h"
+#include "feeds/XmlNames.h"
 
-#include "FeedText.h"
+#include "feeds/FeedText.h"
 
-#include "WebAddress.h"
+#include "core/WebAddress.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
-#include "Platform.h"
+#include "platform/Platform.h"
 
-#include "Seams.h"
-#include "WebAddress.h"
+#include "core/Seams.h"
+#include "core/WebAddress.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,5 +1,5 @@
-#include "Platform.h"
-#include "X11Connection.h"
+#include "platform/Platform.h"
+#include "platform/X11Connection.h"
 
 #include <QEvent>
 #include <QScreen>

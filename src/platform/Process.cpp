@@ -1,6 +1,6 @@
-#include "Platform.h"
+#include "platform/Platform.h"
 
-#include "Seams.h"
+#include "core/Seams.h"
 
 #include <QApplication>
 #include <QCryptographicHash>

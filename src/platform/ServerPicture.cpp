@@ -1,6 +1,6 @@
-#include "ServerPicture.h"
-#include "Seams.h"
-#include "X11Connection.h"
+#include "platform/ServerPicture.h"
+#include "core/Seams.h"
+#include "platform/X11Connection.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "AboutPanel.h"
+#include "settings/AboutPanel.h"
 
-#include "ClickLabel.h"
-#include "DialogControls.h"
-#include "HttpRequest.h"
-#include "Platform.h"
-#include "Seams.h"
-#include "VersionCheck.h"
+#include "settings/ClickLabel.h"
+#include "settings/DialogControls.h"
+#include "core/HttpRequest.h"
+#include "platform/Platform.h"
+#include "core/Seams.h"
+#include "settings/VersionCheck.h"
 
 #include <QPushButton>
 #include <QUrl>

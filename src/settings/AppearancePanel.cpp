@@ -1,14 +1,14 @@
-#include "AppearancePanel.h"
+#include "settings/AppearancePanel.h"
 
-#include "ClickLabel.h"
-#include "DialogControls.h"
-#include "PopupPicture.h"
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "SettingFonts.h"
-#include "Settings.h"
-#include "Ticker.h"
-#include "WidgetColours.h"
+#include "settings/ClickLabel.h"
+#include "settings/DialogControls.h"
+#include "core/PopupPicture.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "ui/SettingFonts.h"
+#include "core/Settings.h"
+#include "ticker/Ticker.h"
+#include "settings/WidgetColours.h"
 
 #include <QCheckBox>
 #include <QPushButton>

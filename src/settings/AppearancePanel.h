@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommonDialog.h"
+#include "settings/CommonDialog.h"
 
 #include <QGroupBox>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "CommonDialog.h"
+#include "settings/CommonDialog.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

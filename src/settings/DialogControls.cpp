@@ -1,7 +1,7 @@
-#include "DialogControls.h"
+#include "settings/DialogControls.h"
 
-#include "ClickLabel.h"
-#include "WidgetColours.h"
+#include "settings/ClickLabel.h"
+#include "settings/WidgetColours.h"
 
 #include <QGroupBox>
 #include <QSlider>

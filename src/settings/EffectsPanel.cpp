@@ -1,7 +1,7 @@
-#include "EffectsPanel.h"
+#include "settings/EffectsPanel.h"
 
-#include "DialogControls.h"
-#include "Settings.h"
+#include "settings/DialogControls.h"
+#include "core/Settings.h"
 
 #include <QCheckBox>
 

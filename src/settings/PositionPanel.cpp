@@ -1,7 +1,7 @@
-#include "PositionPanel.h"
+#include "settings/PositionPanel.h"
 
-#include "DialogControls.h"
-#include "Settings.h"
+#include "settings/DialogControls.h"
+#include "core/Settings.h"
 
 #include <QRadioButton>
 #include <QSlider>

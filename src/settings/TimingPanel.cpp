@@ -1,10 +1,10 @@
-#include "TimingPanel.h"
+#include "settings/TimingPanel.h"
 
-#include "DialogControls.h"
-#include "Platform.h"
-#include "PromptTime.h"
-#include "Seams.h"
-#include "Settings.h"
+#include "settings/DialogControls.h"
+#include "platform/Platform.h"
+#include "core/PromptTime.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "VersionCheck.h"
+#include "settings/VersionCheck.h"
 
-#include "Seams.h"
-#include "XmlDocument.h"
+#include "core/Seams.h"
+#include "core/XmlDocument.h"
 
 namespace versioncheck {
 

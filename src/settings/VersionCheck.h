@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Version.h"
+#include "core/Version.h"
 
 #include <QByteArray>
 #include <QString>

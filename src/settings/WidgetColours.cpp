@@ -1,6 +1,6 @@
-#include "WidgetColours.h"
+#include "settings/WidgetColours.h"
 
-#include "SettingFonts.h"
+#include "ui/SettingFonts.h"
 
 #include <QColor>
 #include <QPalette>

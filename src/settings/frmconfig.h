@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommonDialog.h"
-#include "Seams.h"
+#include "settings/CommonDialog.h"
+#include "core/Seams.h"
 
 #include <QDialog>
 #include <memory>

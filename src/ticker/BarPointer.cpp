@@ -1,18 +1,18 @@
 // Pausing, fast scrolling, dragging, opening links, paging, switching feeds, the two button panels,
 // and the watcher that tidies up when the pointer leaves.
-#include "BarPointer.h"
+#include "ticker/BarPointer.h"
 
-#include "frmmain.h"
+#include "ticker/frmmain.h"
 
-#include "FeedList.h"
-#include "frmDescrip.h"
-#include "GradientPanel.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Settings.h"
-#include "Ticker.h"
-#include "TickerResources.h"
-#include "TitleStrip.h"
+#include "core/FeedList.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/GradientPanel.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "ticker/Ticker.h"
+#include "ticker/TickerResources.h"
+#include "ticker/TitleStrip.h"
 
 #include <QLabel>
 #include <QMouseEvent>

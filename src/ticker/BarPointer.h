@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TitleStrip.h"
+#include "ticker/TitleStrip.h"
 
 #include <QEvent>
 #include <QObject>

@@ -1,12 +1,12 @@
-#include "BarScroller.h"
+#include "ticker/BarScroller.h"
 
-#include "FeedList.h"
-#include "RuntimeState.h"
-#include "ScrollPacing.h"
-#include "Seams.h"
-#include "Settings.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "ticker/ScrollPacing.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QLabel>
 

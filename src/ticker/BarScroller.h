@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FeedReader.h"
-#include "TitleMeasurement.h"
-#include "frmmain.h"
+#include "feeds/FeedReader.h"
+#include "ticker/TitleMeasurement.h"
+#include "ticker/frmmain.h"
 
 #include <QObject>
 

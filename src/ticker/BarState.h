@@ -1,7 +1,7 @@
 #pragma once
 
-#include "clsGradient.h"
-#include "FeedCache.h"
+#include "ticker/clsGradient.h"
+#include "feeds/FeedCache.h"
 
 #include <QtGlobal>
 #include <array>

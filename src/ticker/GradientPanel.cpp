@@ -1,4 +1,4 @@
-#include "GradientPanel.h"
+#include "ticker/GradientPanel.h"
 
 #include <QPaintEvent>
 #include <QPainter>

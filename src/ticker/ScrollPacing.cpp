@@ -1,6 +1,6 @@
-#include "ScrollPacing.h"
+#include "ticker/ScrollPacing.h"
 
-#include "Units.h"
+#include "core/Units.h"
 
 int ticksUntilVisibleChange(qint32 stripLeft, qint32 lastRight, qint32 step)
 {

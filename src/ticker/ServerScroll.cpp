@@ -1,7 +1,7 @@
-#include "ServerScroll.h"
+#include "ticker/ServerScroll.h"
 
-#include "ServerPicture.h"
-#include "TitleStrip.h"
+#include "platform/ServerPicture.h"
+#include "ticker/TitleStrip.h"
 
 #include <QEvent>
 #include <QImage>

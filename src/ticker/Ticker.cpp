@@ -1,11 +1,11 @@
-#include "Ticker.h"
+#include "ticker/Ticker.h"
 
-#include "frmDescrip.h"
-#include "frmmain.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "SettingFonts.h"
-#include "Settings.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "ui/SettingFonts.h"
+#include "core/Settings.h"
 
 #include <QLabel>
 

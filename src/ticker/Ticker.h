@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BarState.h"
-#include "TickTimer.h"
+#include "ticker/BarState.h"
+#include "core/TickTimer.h"
 
 #include <QFont>
 #include <QObject>

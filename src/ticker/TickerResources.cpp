@@ -1,4 +1,4 @@
-#include "TickerResources.h"
+#include "ticker/TickerResources.h"
 
 #include <QCursor>
 #include <QPixmap>

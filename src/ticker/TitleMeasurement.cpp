@@ -1,6 +1,6 @@
-#include "TitleMeasurement.h"
+#include "ticker/TitleMeasurement.h"
 
-#include "WorkerThreads.h"
+#include "core/WorkerThreads.h"
 
 #include <QFontMetrics>
 #include <QPromise>

@@ -1,4 +1,4 @@
-#include "TitleStrip.h"
+#include "ticker/TitleStrip.h"
 
 #include <QBackingStore>
 #include <QPaintEngine>

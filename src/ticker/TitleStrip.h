@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ServerScroll.h"
-#include "Units.h"
+#include "ticker/ServerScroll.h"
+#include "core/Units.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
-#include "clsGradient.h"
+#include "ticker/clsGradient.h"
 
-#include "BgrColor.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "core/BgrColor.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,16 +1,16 @@
-#include "frmDescrip.h"
+#include "ticker/frmDescrip.h"
 
-#include "frmmain.h"
-#include "GradientPanel.h"
-#include "Platform.h"
-#include "PopupPicture.h"
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "SettingFonts.h"
-#include "Settings.h"
-#include "Ticker.h"
-#include "TickerResources.h"
-#include "TitleStrip.h"
+#include "ticker/frmmain.h"
+#include "ticker/GradientPanel.h"
+#include "platform/Platform.h"
+#include "core/PopupPicture.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "ui/SettingFonts.h"
+#include "core/Settings.h"
+#include "ticker/Ticker.h"
+#include "ticker/TickerResources.h"
+#include "ticker/TitleStrip.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,16 +1,16 @@
-#include "frmmain.h"
+#include "ticker/frmmain.h"
 
-#include "BarPointer.h"
-#include "BarScroller.h"
-#include "GradientPanel.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "SettingFonts.h"
-#include "Settings.h"
-#include "Ticker.h"
-#include "TickerResources.h"
-#include "TitleStrip.h"
+#include "ticker/BarPointer.h"
+#include "ticker/BarScroller.h"
+#include "ticker/GradientPanel.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "ui/SettingFonts.h"
+#include "core/Settings.h"
+#include "ticker/Ticker.h"
+#include "ticker/TickerResources.h"
+#include "ticker/TitleStrip.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>

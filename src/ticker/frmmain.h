@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TickTimer.h"
+#include "core/TickTimer.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,8 +1,8 @@
-#include "Schedule.h"
+#include "tray/Schedule.h"
 
-#include "PromptTime.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "core/PromptTime.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 
 #include <limits>
 #include <utility>

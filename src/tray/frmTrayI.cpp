@@ -1,13 +1,13 @@
-#include "frmTrayI.h"
+#include "tray/frmTrayI.h"
 
-#include "frmmain.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Schedule.h"
-#include "Seams.h"
-#include "Settings.h"
-#include "SettingsFile.h"
-#include "Ticker.h"
+#include "ticker/frmmain.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "tray/Schedule.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "ticker/Ticker.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

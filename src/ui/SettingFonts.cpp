@@ -1,7 +1,7 @@
-#include "SettingFonts.h"
+#include "ui/SettingFonts.h"
 
-#include "BgrColor.h"
-#include "Settings.h"
+#include "core/BgrColor.h"
+#include "core/Settings.h"
 
 namespace {
 

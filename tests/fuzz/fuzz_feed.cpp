@@ -2,7 +2,7 @@
 // charset from a feed address, to the texts the bar and the popup show. Nothing may crash or read out of bounds, and every item must keep the
 // reader's promises: a title on one trimmed line, a tidy summary, a link that is empty or an
 // absolute http/https address.
-#include "FeedParser.h"
+#include "feeds/FeedParser.h"
 
 #include <QUrl>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Feeds arbitrary bytes to the config.xml and rss.xml readers and to the XML loader itself (which
 // decodes by BOM and declaration): none may crash, hang or read out of bounds.
-#include "FeedList.h"
-#include "Seams.h"
-#include "SettingsFile.h"
-#include "XmlDocument.h"
+#include "core/FeedList.h"
+#include "core/Seams.h"
+#include "core/SettingsFile.h"
+#include "core/XmlDocument.h"
 
 #include <QCoreApplication>
 #include <QFile>

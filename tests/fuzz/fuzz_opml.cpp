@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the OPML reader that the feed editor's import and --import-opml use.
 // Nothing may crash or read out of bounds; a refused file brings nothing in; every feed it brings in
 // has a web address; and what the export writes of a result reads back as the same result.
-#include "Opml.h"
+#include "core/Opml.h"
 
 #include <cstdint>
 #include <cstdio>

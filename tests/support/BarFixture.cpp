@@ -1,11 +1,11 @@
 #include "support/BarFixture.h"
 
-#include "FeedList.h"
-#include "frmmain.h"
-#include "RuntimeState.h"
-#include "Settings.h"
-#include "SettingsFile.h"
-#include "Ticker.h"
+#include "core/FeedList.h"
+#include "ticker/frmmain.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
+#include "ticker/Ticker.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>

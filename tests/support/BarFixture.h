@@ -2,7 +2,7 @@
 
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
-#include "Ticker.h"
+#include "ticker/Ticker.h"
 
 #include <QByteArray>
 

@@ -1,9 +1,9 @@
 #include "support/ProgramReset.h"
 
-#include "FeedList.h"
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "Settings.h"
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "FeedList.h"
-#include "FeedReader.h"
-#include "FeedTreeMenu.h"
-#include "frmrss.h"
+#include "core/FeedList.h"
+#include "feeds/FeedReader.h"
+#include "feededit/FeedTreeMenu.h"
+#include "feededit/frmrss.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
-#include "Ticker.h"
-#include "TreeNode.h"
-#include "Wiring.h"
+#include "ticker/Ticker.h"
+#include "feededit/TreeNode.h"
+#include "app/Wiring.h"
 
 #include <QDir>
 #include <QFile>

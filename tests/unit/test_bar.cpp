@@ -1,10 +1,10 @@
-#include "FeedReader.h"
-#include "frmmain.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "feeds/FeedReader.h"
+#include "ticker/frmmain.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
-#include "CommandLine.h"
-#include "Platform.h"
+#include "app/CommandLine.h"
+#include "platform/Platform.h"
 #include "support/TestEnvironment.h"
-#include "Version.h"
+#include "core/Version.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,5 +1,5 @@
-#include "FeedParser.h"
-#include "FeedReader.h"
+#include "feeds/FeedParser.h"
+#include "feeds/FeedReader.h"
 
 #include "support/TestHttpServer.h"
 

@@ -1,4 +1,4 @@
-#include "FeedList.h"
+#include "core/FeedList.h"
 #include "support/TestEnvironment.h"
 
 namespace {

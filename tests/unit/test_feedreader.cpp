@@ -1,6 +1,6 @@
-#include "FeedParser.h"
-#include "FeedReader.h"
-#include "FeedText.h"
+#include "feeds/FeedParser.h"
+#include "feeds/FeedReader.h"
+#include "feeds/FeedText.h"
 
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"

@@ -1,6 +1,6 @@
-#include "clsGradient.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "ticker/clsGradient.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "Platform.h"
-#include "Seams.h"
+#include "platform/Platform.h"
+#include "core/Seams.h"
 
 #include <QCursor>
 #include <QDir>

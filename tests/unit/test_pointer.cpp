@@ -1,13 +1,13 @@
-#include "FeedList.h"
-#include "FeedReader.h"
-#include "frmmain.h"
-#include "GradientPanel.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "core/FeedList.h"
+#include "feeds/FeedReader.h"
+#include "ticker/frmmain.h"
+#include "ticker/GradientPanel.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QApplication>
 #include <QLabel>

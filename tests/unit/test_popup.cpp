@@ -1,13 +1,13 @@
-#include "frmDescrip.h"
-#include "frmmain.h"
-#include "GradientPanel.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "SettingFonts.h"
-#include "Settings.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+#include "ticker/GradientPanel.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "ui/SettingFonts.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QCoreApplication>
 #include <QDir>

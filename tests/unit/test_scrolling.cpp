@@ -1,14 +1,14 @@
-#include "FeedList.h"
-#include "frmDescrip.h"
-#include "frmmain.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "core/FeedList.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
-#include "FeedReader.h"
-#include "TitleStrip.h"
+#include "ticker/Ticker.h"
+#include "feeds/FeedReader.h"
+#include "ticker/TitleStrip.h"
 
-#include "GradientPanel.h"
+#include "ticker/GradientPanel.h"
 
 #include <QLabel>
 #include <QThreadPool>

@@ -1,9 +1,9 @@
-#include "frmmain.h"
-#include "ScrollPacing.h"
-#include "Settings.h"
+#include "ticker/frmmain.h"
+#include "ticker/ScrollPacing.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "TickSchedule.h"
-#include "TitleStrip.h"
+#include "core/TickSchedule.h"
+#include "ticker/TitleStrip.h"
 
 namespace {
 

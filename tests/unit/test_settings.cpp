@@ -1,7 +1,7 @@
-#include "BgrColor.h"
-#include "PromptTime.h"
-#include "Settings.h"
-#include "SettingsFile.h"
+#include "core/BgrColor.h"
+#include "core/PromptTime.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
 #include "support/TestEnvironment.h"
 
 #include <QRegularExpression>

@@ -1,11 +1,11 @@
-#include "FeedList.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Settings.h"
-#include "Startup.h"
+#include "core/FeedList.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "app/Startup.h"
 #include "support/TestEnvironment.h"
-#include "Ticker.h"
-#include "Wiring.h"
+#include "ticker/Ticker.h"
+#include "app/Wiring.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,10 +1,10 @@
-#include "frmmain.h"
-#include "frmTrayI.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "ticker/frmmain.h"
+#include "tray/frmTrayI.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
+#include "ticker/Ticker.h"
 
 #include <QAction>
 #include <QCoreApplication>

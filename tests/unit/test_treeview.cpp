@@ -1,8 +1,8 @@
-#include "CtreeView.h"
-#include "FeedList.h"
+#include "feededit/CtreeView.h"
+#include "core/FeedList.h"
 #include "support/TestEnvironment.h"
-#include "TreeNode.h"
-#include "XmlDocument.h"
+#include "feededit/TreeNode.h"
+#include "core/XmlDocument.h"
 
 #include <QDir>
 #include <QTreeWidget>

@@ -1,12 +1,12 @@
-#include "AboutPanel.h"
-#include "frmconfig.h"
-#include "HttpRequest.h"
-#include "Settings.h"
-#include "SettingsFile.h"
+#include "settings/AboutPanel.h"
+#include "settings/frmconfig.h"
+#include "core/HttpRequest.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
-#include "Ticker.h"
-#include "VersionCheck.h"
+#include "ticker/Ticker.h"
+#include "settings/VersionCheck.h"
 
 #include <QPushButton>
 #include <QSignalSpy>

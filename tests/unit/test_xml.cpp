@@ -1,5 +1,5 @@
-#include "TextDecoding.h"
-#include "XmlDocument.h"
+#include "core/TextDecoding.h"
+#include "core/XmlDocument.h"
 
 #include <QDir>
 #include <QFile>

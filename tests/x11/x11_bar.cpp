@@ -1,13 +1,13 @@
 // The bar on a real X display with openbox and a trayer panel 30 px high at the bottom.
 #include "XProbe.h"
 
-#include "frmmain.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Seams.h"
-#include "Settings.h"
+#include "ticker/frmmain.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
+#include "ticker/Ticker.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 // The program's dialogs and their message boxes as the window manager stacks and decorates them.
-#include "frmconfig.h"
-#include "frmrss.h"
-#include "Platform.h"
+#include "settings/frmconfig.h"
+#include "feededit/frmrss.h"
+#include "platform/Platform.h"
 #include "support/BarFixture.h"
-#include "Wiring.h"
+#include "app/Wiring.h"
 #include "XProbe.h"
 
 #include <QApplication>

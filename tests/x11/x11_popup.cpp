@@ -1,12 +1,12 @@
 // The bar's titles and the summary popup on a real X display with openbox.
-#include "frmDescrip.h"
-#include "frmmain.h"
-#include "Platform.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "ticker/frmDescrip.h"
+#include "ticker/frmmain.h"
+#include "platform/Platform.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QDir>
 #include <QGuiApplication>

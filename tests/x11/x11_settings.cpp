@@ -1,14 +1,14 @@
 // The settings dialog on a real X display, in the fonts the desktop really has.
-#include "AboutPanel.h"
-#include "AppearancePanel.h"
-#include "EffectsPanel.h"
-#include "frmconfig.h"
-#include "PositionPanel.h"
-#include "RuntimeState.h"
-#include "Settings.h"
+#include "settings/AboutPanel.h"
+#include "settings/AppearancePanel.h"
+#include "settings/EffectsPanel.h"
+#include "settings/frmconfig.h"
+#include "settings/PositionPanel.h"
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "TimingPanel.h"
-#include "Wiring.h"
+#include "settings/TimingPanel.h"
+#include "app/Wiring.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>

@@ -2,13 +2,13 @@
 // and after its titles change, the window shows what Qt paints for the strip at that offset.
 #include "XProbe.h"
 
-#include "Seams.h"
-#include "Settings.h"
+#include "core/Seams.h"
+#include "core/Settings.h"
 #include "support/BarFixture.h"
-#include "Ticker.h"
-#include "TitleStrip.h"
-#include "GradientPanel.h"
-#include "frmmain.h"
+#include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/frmmain.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

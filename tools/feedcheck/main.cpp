@@ -1,8 +1,8 @@
 // quorvalen-feedcheck [--verbose] ADDRESS: fetches a feed with the bar's own reader and prints what the
 // bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
 // message. --verbose also tells on standard error how the fetch went and why a message is shown.
-#include "FeedReader.h"
-#include "RuntimeState.h"
+#include "feeds/FeedReader.h"
+#include "core/RuntimeState.h"
 
 #include <QCoreApplication>
 #include <QStringList>
