@@ -127,9 +127,8 @@ void TimingPanel::loadCustomPrompt()
     }
 }
 
-void TimingPanel::store() const
+void TimingPanel::store(SettingsRecord& s) const
 {
-    SettingsRecord& s = settings();
     s.mfTimeDisp = chktime->isChecked();
     s.mfTimeClose = chkclose->isChecked();
     s.mfHourDisp = Option1[0]->isChecked();

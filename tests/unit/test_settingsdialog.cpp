@@ -14,8 +14,10 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     }
     settings().Dtra = 200;
     EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
-    EXPECT_EQ(settings().Dtra, 195);
     EXPECT_EQ(dialog->Frame2->Label3->text(), "7");
+    EXPECT_EQ(settings().Dtra, 200); // the slider's value is the dialog's until Apply
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().Dtra, 195);
 }
 
 // A hand-edited file may hold values no slider position gives: the slider shows the nearer end, and
@@ -42,11 +44,11 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
 {
     for (const QString& stored : {QString(), QStringLiteral("9")}) {
         settings().mfPsfangan = stored;
-        const qint32 before = state().GradientColor1;
+        const qint32 before = barColours().gradient1;
         open();
         EXPECT_TRUE(dialog->Frame1->OptFa[0]->isChecked());
         EXPECT_TRUE(dialog->Frame1->OptFa[5]->isEnabled());
-        EXPECT_EQ(state().GradientColor1, before);
+        EXPECT_EQ(barColours().gradient1, before);
         EXPECT_FALSE(restarting());
     }
     settings().mfPsfangan = QStringLiteral("3");
@@ -85,7 +87,7 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
         settings().Itra2 = c.fades;
         settings().Dtra2 = c.opacity;
         open();
-        EXPECT_EQ(settings().mfBackpic, programFile(QLatin1String(c.file)));
+        EXPECT_EQ(dialog->Frame1->ChosenBackPicture, programFile(QLatin1String(c.file)));
         EXPECT_TRUE(dialog->Frame1->Command2->isEnabled());
         EXPECT_FALSE(dialog->Frame1->picback->isHidden());
     }
@@ -163,9 +165,10 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
         open();
         ticker.reloadTimer().setEnabled(false);
         dialog->Frame1->OptFa_Click(c.scheme);
-        EXPECT_EQ(settings().mfPsfangan, QString::number(c.scheme));
-        EXPECT_EQ(state().GradientColor1, c.gradient1);
-        EXPECT_EQ(settings().NewsForeColor, QLatin1String(c.text));
+        EXPECT_EQ(dialog->Frame1->ChosenScheme, QString::number(c.scheme));
+        EXPECT_EQ(settings().mfPsfangan, QStringLiteral("5")); // until Apply
+        EXPECT_EQ(barColours().gradient1, c.gradient1);
+        EXPECT_EQ(barColours().text, QString::fromLatin1(c.text).toInt());
         EXPECT_EQ(backColor(dialog->Frame1->Picture1[1]), c.gradient1);
         EXPECT_EQ(settings().Color4, 0x123456);
         EXPECT_EQ(backColor(dialog->Frame1->Picture1[2]), 0x123456);
@@ -177,9 +180,9 @@ TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
 {
     settings().mfPsfangan = QStringLiteral("2");
     open();
-    const qint32 before = state().GradientColor1;
+    const qint32 before = barColours().gradient1;
     dialog->Frame1->OptFa_Click(2);
-    EXPECT_EQ(state().GradientColor1, before);
+    EXPECT_EQ(barColours().gradient1, before);
     EXPECT_FALSE(restarting());
 }
 
@@ -188,7 +191,7 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
     settings().mfPsfangan = QStringLiteral("0");
     open();
     dialog->Frame1->Picture1_Click(2); // cancelled
-    EXPECT_EQ(settings().mfPsfangan, "0");
+    EXPECT_EQ(dialog->Frame1->ChosenScheme, "0");
     EXPECT_FALSE(restarting());
     dialogs->color = QColor(0x11, 0x22, 0x33);
     dialog->Frame1->Picture1_Click(2);
@@ -196,16 +199,16 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
     EXPECT_FALSE(restarting());
 
     dialogs->color.reset();
-    const qint32 before = state().GradientColor2;
+    const qint32 before = barColours().gradient2;
     dialog->Frame1->Picture1_Click(0); // cancelled, still the custom scheme and a restart
     EXPECT_TRUE(dialog->Frame1->OptFa[5]->isChecked());
-    EXPECT_EQ(settings().mfPsfangan, "5");
-    EXPECT_EQ(state().GradientColor2, before);
+    EXPECT_EQ(dialog->Frame1->ChosenScheme, "5");
+    EXPECT_EQ(barColours().gradient2, before);
     EXPECT_TRUE(restarting());
 
     dialogs->color = QColor(0x10, 0x20, 0x30);
     dialog->Frame1->Picture1_Click(0);
-    EXPECT_EQ(state().GradientColor2, 0x302010);
+    EXPECT_EQ(barColours().gradient2, 0x302010);
     EXPECT_EQ(backColor(dialog->Frame1->Label2[0]), 0x302010);
     EXPECT_EQ(backColor(dialog->Frame1->Piclogo), 0x302010);
 }
@@ -217,32 +220,68 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     open();
     dialog->Frame1->Command2_Click();
     dialog->Frame2->HScroll5->setValue(9);
-    EXPECT_EQ(settings().Dtra2, 235);
+    EXPECT_EQ(settings().Dtra2, 255); // until Apply
     dialog->Frame1->Command2_Click();
     ASSERT_EQ(dialogs->filters.size(), 2);
     EXPECT_TRUE(dialogs->filters[0].startsWith("Pic files (*.bmp)"));
     EXPECT_TRUE(dialogs->filters[1].startsWith("Pic files (*.jpg)"));
 }
 
-TEST_F(SettingsDialogTest, CancellingKeepsTheChosenBackgroundButNotTheLogo)
+// Cancel leaves the program as Apply would have found it: no picture, logo, scheme or opacity
+// chosen in the dialog reaches the settings, and a scheme it only previewed leaves the bar.
+TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
 {
-    const QString logoBefore = settings().mfPicLogo;
+    const SettingsRecord before = settings();
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
     dialog->Frame1->Command2_Click();
-    EXPECT_EQ(settings().mfBackpic, dialogs->file);
+    EXPECT_EQ(dialog->Frame1->ChosenBackPicture, dialogs->file);
     dialogs->file = picture(QStringLiteral("logo/mine.png"));
     dialog->Frame1->Cmdlogo_Click();
     EXPECT_EQ(dialog->Frame1->ChosenLogoPath, dialogs->file);
+    dialog->Frame1->OptFa_Click(2);
+    EXPECT_EQ(barColours().gradient1, 128);
+    dialog->Frame2->HScroll4->setValue(3);
     dialog->Command3_Click();
-    EXPECT_EQ(settings().mfPicLogo, logoBefore);
-    EXPECT_EQ(settings().mfBackpic, programFile(QStringLiteral("BackPic/mine.jpg")));
+    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_EQ(barColours(), BarColours::fromSettings());
+    for (const SettingKey& key : settingKeys())
+        EXPECT_EQ(settingText(settings(), key), settingText(before, key)) << key.name;
 
     dialogs = nullptr;
     open();
     dialogs->file = programFile(QStringLiteral("logo/missing.gif")); // no picture: nothing happens
     dialog->Frame1->Cmdlogo_Click();
     EXPECT_TRUE(dialog->Frame1->ChosenLogoPath.isEmpty());
+}
+
+TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
+{
+    open();
+    dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
+    dialog->Frame1->Chkbackpic->setChecked(false);
+    dialog->Frame1->Chkbackpic_Click();
+    dialog->Frame1->Command2_Click();
+    dialog->Frame1->OptFa_Click(2);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfPsfangan, QStringLiteral("2"));
+    EXPECT_EQ(settings().Color1, 128);
+    EXPECT_EQ(settings().NewsForeColor, QStringLiteral("16777215"));
+    EXPECT_EQ(settings().mfBackpic, dialogs->file);
+    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_EQ(barColours().gradient1, 128);
+}
+
+// A setting changed elsewhere while the dialog is open (the tray's always-on-top) shows in the
+// dialog, so that Apply does not write the old value back.
+TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
+{
+    settings().mfOntop = false;
+    open();
+    ticker.setAlwaysOnTop(true);
+    EXPECT_TRUE(dialog->Frame6->chktop->isChecked());
+    dialog->Command1_Click(0);
+    EXPECT_TRUE(settings().mfOntop);
 }
 
 TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)

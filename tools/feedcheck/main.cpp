@@ -2,17 +2,12 @@
 // bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
 // message. --verbose also tells on standard error how the fetch went and why a message is shown.
 #include "feeds/FeedReader.h"
-#include "core/RuntimeState.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <tuple>
 
 namespace {
-
-// The bar keeps links for this many titles only; later titles open nothing.
-constexpr size_t LinkSlots = std::tuple_size_v<decltype(RuntimeState::ItemLinks)>;
 
 // One field on one line: backslash, tab and line ends written as escapes.
 QByteArray field(const QString& text)
@@ -37,7 +32,7 @@ QByteArray itemLines(const std::vector<FeedItem>& items)
     for (size_t i = 0; i < items.size(); ++i) {
         const FeedItem& item = items[i];
         out += QByteArray::number(qulonglong(i)) + '\t' + field(item.title) + '\t'
-            + field(i < LinkSlots ? item.link : QString()) + '\t' + field(item.description) + '\n';
+            + field(i < LinkedItemCount ? item.link : QString()) + '\t' + field(item.description) + '\n';
     }
     return out;
 }
