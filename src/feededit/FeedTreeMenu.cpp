@@ -7,7 +7,10 @@
 #include "core/Seams.h"
 #include "feededit/TreeNode.h"
 
+#include "core/WorkerThreads.h"
+
 #include <QFileDialog>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -16,7 +19,6 @@ namespace {
 const QString OpmlFilter = QStringLiteral("OPML (*.opml *.xml);;All files (*)");
 const QString ImportTitle = QStringLiteral("导入 OPML");
 const QString ExportTitle = QStringLiteral("导出 OPML");
-const QString ExportFailed = QStringLiteral("无法写入 %1,OPML 没有导出!");
 const QString CheckTitle = QStringLiteral("检测新闻地址");
 const QString CheckFound = QStringLiteral("「%1」可以读取:%2 格式,%3 条新闻。");
 const QString CheckFailed = QStringLiteral("「%1」无法读取:%2\n原因:%3");
@@ -56,13 +58,31 @@ void FeedTreeMenu::showTreeMenu(const QPoint& position)
 
 void FeedTreeMenu::ImportOpml(const QString& path)
 {
-    const OpmlOutlines outlines = readOpmlFile(path);
+    if (m_import)
+        return; // one import at a time
+    m_import = new QFutureWatcher<OpmlOutlines>(this);
+    connect(m_import, &QFutureWatcherBase::finished, this, [this] {
+        const OpmlOutlines outlines = m_import->result();
+        m_import->deleteLater();
+        m_import = nullptr;
+        finishImport(outlines);
+    });
+    m_import->setFuture(QtConcurrent::run(&workerThreads(), [path] { return readOpmlFile(path); }));
+}
+
+void FeedTreeMenu::finishImport(const OpmlOutlines& outlines)
+{
     if (!outlines.refusal.isEmpty()) {
         seams::showMessage(outlines.refusal, MessageIcon::Exclamation, ImportTitle, &m_editor);
+        emit importFinished();
         return;
     }
     const opmltree::ImportCounts counts = opmltree::importOutlines(m_editor.TreeM, outlines);
-    seams::showMessage(opmltree::describeImport(counts, outlines), MessageIcon::Information, ImportTitle, &m_editor);
+    QString report = opmltree::describeImport(counts, outlines);
+    if (counts.feedsAdded > 0 || counts.groupsAdded > 0)
+        report += u'\n' + tr("导入的内容要按“保存”才会保留。");
+    seams::showMessage(report, MessageIcon::Information, ImportTitle, &m_editor);
+    emit importFinished();
 }
 
 void FeedTreeMenu::CheckFeed(QTreeWidgetItem* feed)
@@ -93,8 +113,8 @@ void FeedTreeMenu::reportCheck(const QString& name, const QString& address, cons
 
 void FeedTreeMenu::ExportOpml(const QString& path)
 {
-    if (!opmltree::exportTreeToFile(m_editor.TreeM, path))
-        seams::showMessage(ExportFailed.arg(path), MessageIcon::Exclamation, ExportTitle, &m_editor);
+    if (const std::optional<QString> error = opmltree::exportTreeToFile(m_editor.TreeM, path))
+        seams::showMessage(tr("%1\nOPML 没有导出!").arg(*error), MessageIcon::Exclamation, ExportTitle, &m_editor);
 }
 
 void FeedTreeMenu::offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress)

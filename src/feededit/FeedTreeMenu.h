@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Opml.h"
+
+#include <QFutureWatcher>
 #include <QObject>
 
 class QMenu;
@@ -19,8 +22,11 @@ public:
     QMenu* createTreeMenu(QTreeWidgetItem* node);
     void showTreeMenu(const QPoint& position);
     // Merges an OPML file into the tree as Add would and says what was added and skipped; a refused
-    // file says why and leaves the tree as it was. Nothing is saved until Save.
+    // file says why and leaves the tree as it was. Nothing is saved until Save. The file is read on a
+    // worker thread, so the editor stays responsive; the tree changes when importFinished is emitted.
     void ImportOpml(const QString& path);
+    // Whether an import is reading its file.
+    bool isImporting() const { return m_import != nullptr; }
     // Writes the tree as shown, saved or not, to an OPML file.
     void ExportOpml(const QString& path);
     // Fetches the feed's address in the background as the bar does and says what it found: the format
@@ -29,11 +35,16 @@ public:
     void CheckFeed(QTreeWidgetItem* feed);
     FeedReader* feedChecker() const { return m_checker; }
 
+signals:
+    void importFinished();
+
 private:
+    void finishImport(const OpmlOutlines& outlines);
     void reportCheck(const QString& name, const QString& address, const FeedResult& result);
     // An HTML page named a feed: offers to put its address in place of the page's.
     void offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress);
 
     frmrss& m_editor;
     FeedReader* m_checker = nullptr;
+    QFutureWatcher<OpmlOutlines>* m_import = nullptr;
 };

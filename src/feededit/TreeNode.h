@@ -30,6 +30,9 @@ struct NodeData {
     bool checked = false;
 };
 
+// Creates a checkable node of tree, numbered as the tree's newest, that the caller adds to the tree
+// (many at once are added faster than one by one).
+QTreeWidgetItem* create(QTreeWidget* tree, const NodeData& data);
 // Creates a checkable node and inserts it at position index among the children of parent (among the
 // top-level nodes when parent is null). Keys are not checked for uniqueness here.
 QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, const NodeData& data);

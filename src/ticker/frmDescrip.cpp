@@ -139,7 +139,9 @@ void frmDescrip::Prepare(frmmain& bar, int index, qint32 pointerXTwips)
 void frmDescrip::placeBelowBar(const frmmain& bar, qint32 x)
 {
     const qint32 pictureHeight = settings().mfNewsZytop;
-    Height = pictureHeight + Image2.Height + Image3.Height;
+    // Nothing below the picture: the tail points up, and a strip there would show the background
+    // colour, as no magenta keys it out.
+    Height = pictureHeight + Image3.Height;
     Width = PopupWidth;
     Image1.Height = pictureHeight;
     Top = bar.barTop() + bar.barHeight() - Image3.Height;
