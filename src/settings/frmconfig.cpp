@@ -8,6 +8,7 @@
 #include "settings/PositionPanel.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
+#include "core/Seams.h"
 #include "core/SettingsFile.h"
 #include "ticker/Ticker.h"
 #include "settings/TimingPanel.h"
@@ -178,7 +179,7 @@ void frmconfig::copyControls()
 void frmconfig::giveSummaryItsPicture()
 {
     const SettingsRecord& s = settings();
-    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : s.mfBackpic);
+    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : seams::picturePath(s.mfBackpic));
 }
 
 // The fonts are written from the samples; the settings take them only once the file is written.

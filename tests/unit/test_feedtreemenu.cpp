@@ -34,6 +34,26 @@ TEST_F(FeedEditorTest, OpmlImportMergesIntoTheTreeUntilSave)
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://d")});
 }
 
+// A big file is read on a worker thread: the editor's event loop runs on, and the tree changes only
+// once the file has been read whole.
+TEST_F(FeedEditorTest, ABigOpmlFileIsReadWhileTheEditorRuns)
+{
+    QByteArray body;
+    for (int i = 0; i < 30000; ++i)
+        body += "<outline text=\"f" + QByteArray::number(i) + "\" xmlUrl=\"http://f/" + QByteArray::number(i) + "\"/>";
+    const QString path = writeProgramFile(QStringLiteral("big.opml"), "<opml><body>" + body + "</body></opml>");
+    QSignalSpy finished(&dialog->treeMenu(), &FeedTreeMenu::importFinished);
+    dialog->treeMenu().ImportOpml(path);
+    EXPECT_TRUE(dialog->treeMenu().isImporting());
+    EXPECT_EQ(tree(), Unchanged);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(dialog->treeMenu().isImporting());
+    const QTreeWidgetItem* imported = node("导入的新闻");
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->childCount(), 30000);
+    EXPECT_EQ(treenode::key(imported->child(29999)), QStringLiteral("http://f/29999"));
+}
+
 TEST_F(FeedEditorTest, RefusedOpmlLeavesTheTreeAsItWas)
 {
     const std::pair<const char*, QString> cases[] = {
