@@ -4,15 +4,18 @@
 #include "core/FeedList.h"
 #include "core/FileLocations.h"
 #include "feededit/OpmlTree.h"
+#include "feededit/TreeNode.h"
 #include "platform/Platform.h"
 #include "core/Seams.h"
+#include "core/UserFile.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
 const QString Running = QStringLiteral("quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。");
-const QString CannotWrite = QStringLiteral("无法写入 %1。");
 const QString FeedListNotSaved = QStringLiteral("无法写入 rss.xml,新闻地址没有改变。");
 
 // The lock the program itself takes, so it cannot start while the file is being changed.
@@ -41,11 +44,13 @@ int exportOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
         return 1;
     QTreeWidget tree;
     loadTree(tree);
-    if (!opmltree::exportTreeToFile(&tree, file)) {
-        err << CannotWrite.arg(file) << Qt::endl;
+    if (const std::optional<QString> error = opmltree::exportTreeToFile(&tree, file)) {
+        err << *error << Qt::endl;
         return 1;
     }
-    out << QStringLiteral("已导出到 %1。").arg(file) << Qt::endl;
+    // The OPML itself may be what goes to standard output: the report must not mix into it.
+    QTextStream& report = userfile::isStandardOutput(file) ? err : out;
+    report << QStringLiteral("已导出到 %1。").arg(file) << Qt::endl;
     return 0;
 }
 
@@ -60,7 +65,14 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     }
     QTreeWidget tree;
     loadTree(tree);
+    const bool nothingChecked = std::ranges::none_of(treenode::inNumberOrder(&tree), treenode::isChecked);
     const opmltree::ImportCounts counts = opmltree::importOutlines(&tree, outlines);
+    // A list with nothing checked shows nothing: the bar would stay empty after this import.
+    const bool checkNew = nothingChecked && !counts.newFeeds.empty();
+    if (checkNew) {
+        for (QTreeWidgetItem* feed : counts.newFeeds)
+            feed->setCheckState(0, Qt::Checked);
+    }
     CtreeView view;
     view.setTreeView(&tree);
     if (!view.SaveToFile(seams::settingsFile(FeedListFileName))) {
@@ -68,5 +80,9 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
         return 1;
     }
     out << opmltree::describeImport(counts, outlines) << Qt::endl;
+    if (checkNew)
+        out << QCoreApplication::translate("OpmlCommands", "新闻地址中原来没有勾选的项,已勾选导入的 %1 个新闻地址。")
+                   .arg(counts.newFeeds.size())
+            << Qt::endl;
     return 0;
 }

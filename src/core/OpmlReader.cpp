@@ -3,6 +3,7 @@
 #include "core/TextDecoding.h"
 #include "core/WebAddress.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QUrl>
 #include <optional>
@@ -18,6 +19,26 @@ const QString NotOpml = QStringLiteral("这不是 OPML 文件(缺少 opml 和 bo
 const QString TooDeep = QStringLiteral("OPML 文件的层次太深(超过 %1 层),没有导入。").arg(MaxOpmlDepth);
 const QString CannotRead = QStringLiteral("无法读取 %1。");
 const QString NotHttp = QStringLiteral("跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
+
+QString onlyPage(const QString& name)
+{
+    return QCoreApplication::translate("OpmlReader", "跳过 \"%1\":只有网页地址,没有新闻地址。").arg(name);
+}
+
+// feed://host/path and feed:https://host/path, as some readers write, name the web address they wrap.
+QString unwrapFeedScheme(const QString& address)
+{
+    if (!address.startsWith(QLatin1String("feed:"), Qt::CaseInsensitive))
+        return address;
+    const QString rest = address.mid(5);
+    return rest.startsWith(QLatin1String("//")) ? QLatin1String("http:") + rest : rest;
+}
+
+// Only a DOCTYPE that names the document type: no internal subset and no external DTD.
+bool isPlainDoctype(pugi::xml_node doctype)
+{
+    return QString::fromUtf8(doctype.value()).trimmed().compare(QLatin1String("opml"), Qt::CaseInsensitive) == 0;
+}
 
 OpmlOutlines refused(const QString& reason)
 {
@@ -67,7 +88,11 @@ private:
         const QString text = attributeText(outline, "text");
         const QString title = attributeText(outline, "title");
         const QString name = text.isEmpty() ? title : text;
-        const QString address = attributeText(outline, "xmlUrl");
+        const QString address = unwrapFeedScheme(attributeText(outline, "xmlUrl"));
+        if (!hasOutlines(outline) && address.isEmpty() && !attributeText(outline, "htmlUrl").isEmpty()) {
+            m_result.skipped << onlyPage(name);
+            return std::nullopt;
+        }
         if (hasOutlines(outline) || address.isEmpty()) {
             if (name.isEmpty()) // a nameless wrapper: its feeds stay where they are
                 return group;
@@ -104,7 +129,7 @@ OpmlOutlines readOpml(const QByteArray& bytes)
                          pugi::encoding_utf8))
         return refused(NotXml);
     for (pugi::xml_node node : doc.children())
-        if (node.type() == pugi::node_doctype)
+        if (node.type() == pugi::node_doctype && !isPlainDoctype(node))
             return refused(HasDtd);
     const pugi::xml_node body = doc.child("opml").child("body");
     if (!body)

@@ -59,18 +59,21 @@ AppearancePanel::AppearancePanel(QWidget* dialog, std::vector<QLabel*>& captions
 
 void AppearancePanel::createControls(std::vector<QLabel*>& captions)
 {
+    // The left column's rows are spaced so that the summary background's row fits in the box too.
     Picture5 = make<QWidget>(this, QStringLiteral("Picture5"), -150, 210, 4290, 2025);
+    // It hides the part of the summary picture's preview that lies under it, behind its controls.
+    Picture5->setAutoFillBackground(true);
     Picture1.assign(6, nullptr);
     const struct { int label; int box; const char* text; int labelTop; int boxTop; } rows[] = {
-        {0, 0, "滚动条背景颜色-1", 195, 105}, {1, 1, "滚动条背景颜色-2", 630, 555},
-        {10, 3, "新闻主题阴影颜色", 1080, 1020}, {2, 2, "新闻摘要背景颜色", 2220, 2160}};
+        {0, 0, "滚动条背景颜色-1", 195, 105}, {1, 1, "滚动条背景颜色-2", 570, 495},
+        {10, 3, "新闻主题阴影颜色", 945, 885}, {2, 2, "新闻摘要背景颜色", 1770, 1710}};
     for (const auto& row : rows) {
         captions[size_t(row.label)] = caption(Picture5, indexed("Label1", row.label), QString::fromUtf8(row.text), 345, row.labelTop);
         Picture1[size_t(row.box)] = colourBox(Picture5, row.box, 1860, row.boxTop);
     }
-    cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), QStringLiteral("新闻摘要字体"), 390, 1440, 1320, 375);
+    cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), QStringLiteral("新闻摘要字体"), 390, 1260, 1320, 375);
     Label2.assign(2, nullptr);
-    Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), QStringLiteral("新闻摘要"), 1860, 1485);
+    Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), QStringLiteral("新闻摘要"), 1860, 1305);
     cmdnews = make<QPushButton>(Picture5, QStringLiteral("cmdnews"), QStringLiteral("滚动新闻字体"), 2895, 75, 1320, 375);
     Cmdlogo = make<QPushButton>(Picture5, QStringLiteral("Cmdlogo"), QStringLiteral("新闻LOGO图标"), 2895, 600, 1320, 375);
     Command2 = make<QPushButton>(Picture5, QStringLiteral("Command2"), QStringLiteral("新闻摘要底图"), 2895, 1110, 1320, 375);
@@ -80,6 +83,7 @@ void AppearancePanel::createControls(std::vector<QLabel*>& captions)
     Piclogo = make<ClickLabel>(this, QStringLiteral("Piclogo"), 4140, 765, 1110, 540);
     picback = make<ClickLabel>(this, QStringLiteral("picback"), -2310, 1290, 8145, 870);
     picback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picback->stackUnder(Picture5);
     Picture6 = make<QWidget>(this, QStringLiteral("Picture6"), 4065, 1290, 90, 870);
     Picture6->setAutoFillBackground(true);
     Picture12 = make<QWidget>(this, QStringLiteral("Picture12"), 90, 2175, 5730, 795);
@@ -220,7 +224,7 @@ void AppearancePanel::store(SettingsRecord& s) const
     s.mfIfBackpic = Chkbackpic->isChecked();
     s.mfBackpic = ChosenBackPicture;
     if (!ChosenLogoPath.isEmpty())
-        s.mfPicLogo = ChosenLogoPath;
+        s.mfPicLogo = seams::storedPicturePath(ChosenLogoPath);
 }
 
 void AppearancePanel::storeFonts(SettingsRecord& s) const
@@ -338,7 +342,7 @@ void AppearancePanel::Command2_Click()
     if (path.isEmpty() || picture.isNull())
         return;
     picback->setPixmap(picture);
-    ChosenBackPicture = path;
+    ChosenBackPicture = seams::storedPicturePath(path);
 }
 
 void AppearancePanel::Chkbackpic_Click()
@@ -351,7 +355,7 @@ void AppearancePanel::Chkbackpic_Click()
     if (random)
         return;
     if (ChosenBackPicture.isEmpty())
-        ChosenBackPicture = numberedBackPicture(0);
+        ChosenBackPicture = seams::storedPicturePath(numberedBackPicture(0));
     const QPixmap picture = settingsPicture(ChosenBackPicture);
     if (!picture.isNull())
         picback->setPixmap(picture);

@@ -8,6 +8,7 @@
 #include "settings/PositionPanel.h"
 #include "core/SettingBounds.h"
 #include "core/Settings.h"
+#include "core/Seams.h"
 #include "core/SettingsChanges.h"
 #include "ticker/Ticker.h"
 #include "settings/TimingPanel.h"
@@ -198,7 +199,7 @@ SettingsRecord frmconfig::editedSettings() const
 void frmconfig::giveSummaryItsPicture()
 {
     const SettingsRecord& s = settings();
-    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : s.mfBackpic);
+    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : seams::picturePath(s.mfBackpic));
 }
 
 // A file that cannot be written keeps the dialog open with the user's choices, not in use yet.

@@ -132,7 +132,9 @@ bool frmDescrip::Prepare(const BarAnchor& bar, int index, const QString& summary
 void frmDescrip::placeBelowBar(const BarAnchor& bar, qint32 x)
 {
     const qint32 pictureHeight = settings().mfNewsZytop;
-    Height = pictureHeight + Image2.Height + Image3.Height;
+    // Nothing below the picture: the tail points up, and a strip there would show the background
+    // colour, as no magenta keys it out.
+    Height = pictureHeight + Image3.Height;
     Width = PopupWidth;
     Image1.Height = pictureHeight;
     Top = bar.top + bar.height - Image3.Height;

@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
+#include "core/Version.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -123,9 +124,46 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     }
 }
 
+// A failed https fetch says the bar's message and nothing else: no warning from Qt's shutdown.
+TEST(FeedcheckHttpsTest, AFailedHttpsFetchPrintsOnlyTheMessage)
+{
+    const ToolRun run = runFeedcheck({QStringLiteral("https://127.0.0.1:1/rss")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!\n"));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out;
+        QString errPart;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, {}, {}},
+        {{"--version"}, 0, QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', {}},
+        {{"127.0.0.1:8080/rss"}, 2, {}, QStringLiteral("“127.0.0.1:8080/rss”不是完整的网址:缺少 http:// 或 https://。试试 http://127.0.0.1:8080/rss")},
+        {{"--verbose", "example.com/feed"}, 2, {}, QStringLiteral("试试 http://example.com/feed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ToolRun run = runFeedcheck(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.arguments[0] == "--help") {
+            EXPECT_TRUE(run.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << run.out.toStdString();
+        } else {
+            EXPECT_EQ(run.out, c.out);
+        }
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(c.errPart)) << run.err.toStdString();
+    }
+}
+
 TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}}) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"},
+                                         QStringList{"--bogus"}}) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
         const ToolRun run = runFeedcheck(arguments);
         EXPECT_EQ(run.exitCode, 2);

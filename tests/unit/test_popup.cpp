@@ -122,7 +122,7 @@ TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
         }
         if (c.barAtTop) { // hangs below the bar, the spacer over the bar's lower part
             EXPECT_EQ(popup.Top, bar.barTop() + bar.barHeight() - 720);
-            EXPECT_EQ(popup.Height, PictureHeight + 330 + 720);
+            EXPECT_EQ(popup.Height, PictureHeight + 720) << "no strip of background colour under the picture";
             EXPECT_EQ(popup.Image1.Top, 720);
             EXPECT_EQ(popup.Image3.Top, 0);
             EXPECT_EQ(popup.Label1.Top, 920);

@@ -87,7 +87,7 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
         settings().Itra2 = c.fades;
         settings().Dtra2 = c.opacity;
         open();
-        EXPECT_EQ(dialog->Frame1->ChosenBackPicture, programFile(QLatin1String(c.file)));
+        EXPECT_EQ(dialog->Frame1->ChosenBackPicture, QLatin1String(c.file)) << "stored relative to the program's folder";
         EXPECT_TRUE(dialog->Frame1->Command2->isEnabled());
         EXPECT_FALSE(dialog->Frame1->picback->isHidden());
     }
@@ -96,6 +96,24 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
     EXPECT_FALSE(dialog->Frame1->Command2->isEnabled());
     EXPECT_TRUE(dialog->Frame1->picback->isHidden());
     EXPECT_TRUE(dialog->Frame1->Picture6->isHidden());
+}
+
+// Every control of the appearance panel is where the pointer can reach it: none lies under the
+// summary picture's preview (which shows right of its divider) or outside the box that holds it.
+TEST_F(SettingsDialogTest, AppearanceControlsAreAboveThePreviewAndInView)
+{
+    settings().mfIfBackpic = false;
+    open();
+    AppearancePanel* panel = dialog->Frame1;
+    ASSERT_FALSE(panel->picback->isHidden());
+    std::vector<QWidget*> controls{panel->cmdzy, panel->Label2[1], panel->Command2, panel->cmdnews, panel->Cmdlogo};
+    controls.insert(controls.end(), panel->Picture1.begin(), panel->Picture1.end());
+    for (QWidget* control : controls) {
+        const QPoint centre = control->mapTo(panel, control->rect().center());
+        EXPECT_EQ(panel->childAt(centre), control) << qPrintable(control->objectName());
+    }
+    const QPoint rightOfDivider = panel->Picture6->geometry().topRight() + QPoint(10, 10);
+    EXPECT_EQ(panel->childAt(rightOfDivider), panel->picback);
 }
 
 TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
@@ -235,7 +253,7 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
     dialog->Frame1->Command2_Click();
-    EXPECT_EQ(dialog->Frame1->ChosenBackPicture, dialogs->file);
+    EXPECT_EQ(dialog->Frame1->ChosenBackPicture, QStringLiteral("BackPic/mine.jpg"));
     dialogs->file = picture(QStringLiteral("logo/mine.png"));
     dialog->Frame1->Cmdlogo_Click();
     EXPECT_EQ(dialog->Frame1->ChosenLogoPath, dialogs->file);
@@ -267,7 +285,7 @@ TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
     EXPECT_EQ(settings().mfPsfangan, QStringLiteral("2"));
     EXPECT_EQ(settings().Color1, 128);
     EXPECT_EQ(settings().NewsForeColor, QStringLiteral("16777215"));
-    EXPECT_EQ(settings().mfBackpic, dialogs->file);
+    EXPECT_EQ(settings().mfBackpic, QStringLiteral("BackPic/mine.jpg"));
     EXPECT_FALSE(ticker.barState().Preview.has_value());
     EXPECT_EQ(barColours().gradient1, 128);
 }
@@ -282,6 +300,31 @@ TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
     EXPECT_TRUE(dialog->Frame6->chktop->isChecked());
     dialog->Command1_Click(0);
     EXPECT_TRUE(settings().mfOntop);
+}
+
+// Portable mode: a picture in the program's folder is stored relative to it, so the folder can move;
+// one elsewhere keeps its absolute path.
+TEST_F(SettingsDialogTest, PicturesInTheProgramFolderAreStoredRelative)
+{
+    QTemporaryDir elsewhere;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString outside = elsewhere.filePath(QStringLiteral("mine.jpg"));
+    ASSERT_TRUE(image.save(outside));
+    const std::pair<QString, QString> cases[] = {
+        {picture(QStringLiteral("BackPic/mine.jpg")), QStringLiteral("BackPic/mine.jpg")},
+        {outside, outside},
+    };
+    for (const auto& [chosen, stored] : cases) {
+        open();
+        dialogs->file = chosen;
+        dialog->Frame1->Command2_Click();
+        dialog->Frame1->Cmdlogo_Click();
+        dialog->Command1_Click(0);
+        EXPECT_EQ(settings().mfBackpic, stored);
+        EXPECT_EQ(settings().mfPicLogo, stored);
+        EXPECT_EQ(seams::picturePath(stored), chosen);
+    }
 }
 
 TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)

@@ -1,7 +1,8 @@
-// quorvalen-feedcheck [--verbose] ADDRESS: fetches a feed with the bar's own reader and prints what the
+// quorvalen-feedcheck [--verbose] ADDRESS | --help | --version: fetches a feed with the bar's own reader and prints what the
 // bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
 // message. --verbose also tells on standard error how the fetch went and why a message is shown.
 #include "feeds/FeedReader.h"
+#include "core/Version.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -43,23 +44,43 @@ void write(const QByteArray& text, FILE* stream)
     std::fflush(stream);
 }
 
+const char Usage[] = "usage: quorvalen-feedcheck ADDRESS\n"
+                     "       quorvalen-feedcheck --verbose ADDRESS\n"
+                     "       quorvalen-feedcheck --help | --version\n"
+                     "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
+                     "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
+                     "--verbose also writes each request, the encoding, the format and why a message is shown\n"
+                     "to standard error.\n";
+
+// An address typed without its scheme ("127.0.0.1:8080/rss") would read as a scheme of its own.
+bool lacksScheme(const QString& address) { return !address.contains(QLatin1String("://")); }
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments();
+    if (arguments.size() == 2 && (arguments.at(1) == u"--help" || arguments.at(1) == u"-h")) {
+        write(Usage, stdout);
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments.at(1) == u"--version") {
+        write(QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', stdout);
+        return 0;
+    }
     const bool verbose = arguments.size() == 3 && arguments.at(1) == u"--verbose";
     if (verbose)
         arguments.removeAt(1);
-    if (arguments.size() != 2) {
-        write("usage: quorvalen-feedcheck ADDRESS\n"
-              "       quorvalen-feedcheck --verbose ADDRESS\n"
-              "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
-              "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
-              "--verbose also writes each request, the encoding, the format and why a message is shown\n"
-              "to standard error.\n",
-              stderr);
+    if (arguments.size() != 2 || arguments.at(1).startsWith(u'-')) {
+        write(Usage, stderr);
+        return 2;
+    }
+    const QString address = arguments.at(1);
+    if (lacksScheme(address)) {
+        const QString message = QCoreApplication::translate(
+            "feedcheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
+        write(message.toUtf8() + '\n', stderr);
         return 2;
     }
     FeedReader reader;
@@ -75,7 +96,7 @@ int main(int argc, char** argv)
         }
         app.quit();
     });
-    reader.fetch(arguments.at(1));
+    reader.fetch(address);
     app.exec();
     return exitCode;
 }
