@@ -19,7 +19,9 @@ namespace {
 bool isControl(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u < 0x20 && !QChar::isSpace(u)) || (u >= 0x7F && u <= 0x9F);
+    if (u < 0x20)
+        return u < u'\t' || u > u'\r'; // tab, line feed, vertical tab, form feed, return are white space
+    return char16_t(u - 0x7F) <= 0x9F - 0x7F;
 }
 
 QString withoutControls(const QString& text)
@@ -142,7 +144,8 @@ char32_t referencedCharacter(QStringView name)
 bool isOneOf(QStringView name, std::initializer_list<const char*> names)
 {
     for (const char* candidate : names) {
-        if (name.compare(QLatin1StringView(candidate), Qt::CaseInsensitive) == 0)
+        const QLatin1StringView latin(candidate);
+        if (latin.size() == name.size() && name.compare(latin, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;

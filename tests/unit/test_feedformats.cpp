@@ -214,8 +214,9 @@ const WildCase wildCases[] = {
     {"undeclared entities", rss2("<item><title>No&nbsp;break &unknown; here</title></item>"),
      {{"No break &unknown; here", "", ""}}},
     {"an unescaped '<' in text",
-     rss2("<item><title>1 < 2 and 3<4</title><link>http://l.example/1</link></item><item><title>Next</title></item>"),
-     {{"1 < 2 and 3<4", "http://l.example/1", ""}, {"Next", "", ""}}, true},
+     rss2("<item><title>1 < 2 and 3<4</title><link>http://l.example/1</link></item>"
+          "<item><title>AT&amp;T &unknown; &#233;&lt;</title><link>http://l.example/?a=1&b=2</link></item>"),
+     {{"1 < 2 and 3<4", "http://l.example/1", ""}, {"AT&T &unknown; é<", "http://l.example/?a=1&b=2", ""}}, true},
     {"control characters", rss2("<item><title>Bell\x07 and\x01 \xc2\x85next&#150;</title><description>C\x1b\xc2\x9f" "D</description></item>"),
      {{"Bell and next", "", "CD"}}},
     {"a feed cut off",
