@@ -1,13 +1,10 @@
 #include "core/XmlRecovery.h"
 
+#include "core/XmlRepair.h"
+
 #include <libxml/parser.h>
 #include <libxml/tree.h>
-#include <algorithm>
-#include <cctype>
-#include <cstring>
-#include <iterator>
 #include <limits>
-#include <utility>
 #include <memory>
 #include <string>
 
@@ -28,75 +25,6 @@ void ignoreError(void*, xmlError*) {}
 const char* chars(const xmlChar* text)
 {
     return text ? reinterpret_cast<const char*>(text) : "";
-}
-
-bool isNameStart(char c)
-{
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || (c & 0x80);
-}
-
-// The length of the numeric character reference ("&#233;", "&#xE9;") at the start of text, or 0.
-qsizetype numericReferenceLength(QByteArrayView text)
-{
-    if (!text.startsWith("&#"))
-        return 0;
-    const bool hex = text.size() > 2 && (text[2] == 'x' || text[2] == 'X');
-    qsizetype i = hex ? 3 : 2;
-    const qsizetype digits = i;
-    while (i < text.size() && (std::isdigit(uchar(text[i])) || (hex && std::isxdigit(uchar(text[i])))))
-        ++i;
-    return i > digits && i < text.size() && text[i] == ';' ? i + 1 : 0;
-}
-
-// Once the recovering parser has met an error it drops every named reference, even "&amp;", and it
-// drops a '&' or '<' that starts nothing. So, outside CDATA sections and comments, the five
-// predefined references become numeric ones (which it keeps), any other '&' a reference to itself
-// (an unknown "&name;" stays as written, as the strict parser leaves it), and a '<' that cannot
-// begin markup (no name, '/', '!' or '?' after it) a reference too: "a < b" keeps its '<'.
-// How many bytes at the start of text pass as written: a CDATA section or comment, a numeric
-// reference, a '<' that begins markup, or a run of text without '&' and '<'. 0 when the first byte
-// needs a reference instead.
-qsizetype keptAsWritten(QByteArrayView text)
-{
-    for (const auto& [open, close] : {std::pair("<![CDATA[", "]]>"), std::pair("<!--", "-->")}) {
-        if (text.startsWith(open)) {
-            const qsizetype end = text.indexOf(close);
-            return end < 0 ? text.size() : end + qsizetype(std::strlen(close));
-        }
-    }
-    if (text[0] == '&')
-        return numericReferenceLength(text);
-    if (text[0] == '<')
-        return text.size() > 1 && (isNameStart(text[1]) || std::strchr("/!?", text[1])) ? 1 : 0;
-    qsizetype run = 1;
-    while (run < text.size() && text[run] != '&' && text[run] != '<')
-        ++run;
-    return run;
-}
-
-QByteArray preparedForRecovery(const QByteArray& utf8)
-{
-    static constexpr std::pair<const char*, const char*> Predefined[] = {
-        {"&amp;", "&#38;"}, {"&lt;", "&#60;"}, {"&gt;", "&#62;"}, {"&quot;", "&#34;"}, {"&apos;", "&#39;"}};
-    QByteArray out;
-    out.reserve(utf8.size() + utf8.size() / 8);
-    for (qsizetype i = 0; i < utf8.size();) {
-        const QByteArrayView rest = QByteArrayView(utf8).sliced(i);
-        if (const qsizetype kept = keptAsWritten(rest)) {
-            out += rest.first(kept);
-            i += kept;
-        } else if (rest[0] == '<') {
-            out += "&#60;";
-            ++i;
-        } else {
-            const auto* predefined = std::find_if(std::begin(Predefined), std::end(Predefined),
-                                                  [rest](const auto& p) { return rest.startsWith(p.first); });
-            const bool named = predefined != std::end(Predefined);
-            out += named ? predefined->second : "&#38;";
-            i += named ? qsizetype(std::strlen(predefined->first)) : 1;
-        }
-    }
-    return out;
 }
 
 std::string qualifiedName(const xmlNs* ns, const xmlChar* name)
@@ -210,7 +138,7 @@ bool recoverXml(const QByteArray& utf8, bool keepWhitespace, pugi::xml_document&
     document.reset();
     if (utf8.size() > std::numeric_limits<int>::max())
         return false;
-    const auto recovered = parseRecovering(preparedForRecovery(utf8));
+    const auto recovered = parseRecovering(repairedForRecovery(utf8));
     if (!recovered || !xmlDocGetRootElement(recovered.get()))
         return false;
     copyTree(recovered.get(), keepWhitespace, document);

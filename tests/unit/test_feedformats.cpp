@@ -223,9 +223,15 @@ const WildCase wildCases[] = {
      R"(<rss version="2.0"><channel><item><title>Whole</title><link>http://c.example/1</link></item>)"
      "<item><title>Cut</title><link>http://c.ex",
      {{"Whole", "http://c.example/1", ""}, {"Cut", "http://c.ex", ""}}, true},
-    {"an end tag that does not match",
-     rss2("<item><title>First</title><link>http://m.example/1</link><description>Ok</descr></item>"),
-     {{"First", "http://m.example/1", "Ok"}}, true},
+    {"end tags that do not match",
+     rss2("<item><title>First</title><link>http://m.example/1</link><description>Ok</descr></item>"
+          "<item><title>One <b>bold</title><link>http://m.example/2</link></item>"
+          "<item><title>Line<br>break</title><link>http://m.example/3</link></item>"
+          "<item><title>Stray</b> end</title><description>Para</p></description><link>http://m.example/4</link></item>"
+          "<item><title>Cut end tag</titl><link>http://m.example/5</link></item>"),
+     {{"First", "http://m.example/1", "Ok"}, {"One bold", "http://m.example/2", ""},
+      {"Line break", "http://m.example/3", ""}, {"Stray end", "http://m.example/4", "Para"},
+      {"Cut end tag", "http://m.example/5", ""}}, true},
     // Atom 0.3: entries, the alternate link under xml:base, summary and content in every mode.
     {"Atom 0.3",
      atom03(R"(<entry><title>Old</title><link rel="alternate" type="text/html" href="post/1"/><link rel="service.edit" href="/edit"/>)"
