@@ -27,9 +27,11 @@ QString encodingReason(EncodingChoice::Source source)
 // Why a document that arrived shows the empty-channel message.
 QString emptyReason(const FeedDiagnosis& diagnosis)
 {
-    if (diagnosis.parseError)
-        return QStringLiteral("not XML at line %1 column %2").arg(diagnosis.parseError->line).arg(diagnosis.parseError->column);
-    return diagnosis.format.isEmpty() ? QStringLiteral("not an RSS or Atom feed") : QStringLiteral("no items");
+    const QString found = diagnosis.format.isEmpty() ? QStringLiteral("not an RSS or Atom feed") : QStringLiteral("no items");
+    if (!diagnosis.parseError)
+        return found;
+    const QString notXml = QStringLiteral("not XML at line %1 column %2").arg(diagnosis.parseError->line).arg(diagnosis.parseError->column);
+    return diagnosis.recovered ? notXml + QStringLiteral(", and once recovered ") + found : notXml;
 }
 
 } // namespace
@@ -151,6 +153,14 @@ void FeedReader::noteRequest(const char* method)
 void FeedReader::noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result)
 {
     Q_EMIT noted(QStringLiteral("encoding: %1 (%2)").arg(diagnosis.encoding.name, encodingReason(diagnosis.encoding.source)));
+    if (diagnosis.parseError) {
+        Q_EMIT noted(QStringLiteral("not well-formed XML at line %1 column %2: %3; %4")
+                         .arg(diagnosis.parseError->line)
+                         .arg(diagnosis.parseError->column)
+                         .arg(diagnosis.parseErrorReason,
+                              diagnosis.recovered ? QStringLiteral("recovered what the recovering parser could read")
+                                                  : QStringLiteral("nothing could be recovered")));
+    }
     Q_EMIT noted(QStringLiteral("format: ") + (diagnosis.format.isEmpty() ? QStringLiteral("none") : diagnosis.format));
     const auto links = std::count_if(result.items.begin(), result.items.end(),
                                      [](const FeedItem& item) { return !item.link.isEmpty(); });

@@ -95,7 +95,8 @@ TEST_F(FeedcheckTest, PrintsTheBarsMessageAndExits1)
 TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
 {
     server.route("POST", "/gone", Response::withStatus(404));
-    server.route("/broken", Response::ok("<rss>\n<channel><item>"));
+    server.route("/broken", Response::ok("<html>\n<body><p>Not closed</body>"));
+    server.route("/cut", Response::ok("<rss>\n<channel><item><title>Cut off"));
     server.route("/empty", Response::ok(rss("")));
     server.route("/huge", Response::huge(17 * 1024 * 1024));
     server.route("/page", Response::ok(R"(<html><head><link rel="alternate" type="application/atom+xml" href="/atom.xml">)"
@@ -105,7 +106,9 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     const QString page = server.url("/page").toString();
     const std::pair<const char*, QStringList> cases[] = {
         {"/gone", {"POST " + server.url("/gone").toString() + ": HTTP 404 (", "HTTP 404"}},
-        {"/broken", {"format: none", "not XML at line 2 column"}},
+        {"/broken", {"format: none", "not XML at line 2 column 22, and once recovered not an RSS or Atom feed"}},
+        {"/cut", {"not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the recovering parser could read",
+                  "format: RSS (no version)", "items: 1, links: 0"}},
         {"/empty", {"format: RSS 2.0", "items: 0, links: 0", ": no items"}},
         {"/huge", {"larger than 16777216 bytes"}},
         {"/page", {"content type: text/html", "the page names the feed " + server.url("/atom.xml").toString(),
