@@ -67,13 +67,6 @@ QByteArray withHtmlEntities(const QByteArray& utf8)
     return out;
 }
 
-FeedDiagnosis::Position positionOf(const QByteArray& text, qsizetype offset)
-{
-    const QByteArrayView before = QByteArrayView(text).first(std::min(offset, text.size()));
-    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
-    return {before.count('\n') + 1, QString::fromUtf8(before.sliced(lineStart)).size() + 1};
-}
-
 } // namespace
 
 FeedResult parseFeed(const QByteArray& bytes, const QString& httpCharset, const QUrl& address, FeedDiagnosis* diagnosis)
@@ -84,7 +77,8 @@ FeedResult parseFeed(const QByteArray& bytes, const QString& httpCharset, const 
     XmlDocument document;
     qsizetype errorOffset = 0;
     if (!document.loadUtf8(utf8, &errorOffset)) {
-        found.parseError = positionOf(utf8, errorOffset);
+        const auto [line, column] = XmlDocument::lineAndColumn(utf8, errorOffset);
+        found.parseError = FeedDiagnosis::Position{line, column};
         found.pageFeeds = pageFeedLinks(utf8, address);
         return {};
     }
