@@ -2,9 +2,9 @@
 
 # Packages needed to build and run the program.
 BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libpugixml-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
-# Packages needed by the tests: GoogleTest, the real-window tools and the validators of the installed
-# desktop entry and metadata.
-TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream"
+# Packages needed by the tests: GoogleTest, the real-window tools, the validators of the installed
+# desktop entry and metadata, and GLib's launcher (gio), which starts the autostart entry.
+TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin"
 
 # Installs the Debian packages among "$@" that are not installed yet, as root or through sudo.
 ensure_packages() {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -89,6 +90,10 @@ QString autostartCommand(const QString& program, const QString& arguments)
         quoted += c;
     }
     quoted += u'"';
+    // GLib looks for the program of an Exec line before it expands the "%%", so it never finds a path
+    // with a '%' and refuses the entry: such a path is started through env, which GLib does find.
+    if (program.contains(u'%'))
+        quoted.prepend(QStringLiteral("env "));
     return arguments.isEmpty() ? quoted : quoted + u' ' + arguments;
 }
 
@@ -124,6 +129,10 @@ bool WriteRegistryString(const QString& valueName, const QString& text)
     return file.commit();
 }
 
-void DeleteRegistryValue(const QString& valueName) { QFile::remove(entryPath(valueName)); }
+bool DeleteRegistryValue(const QString& valueName)
+{
+    const QString path = entryPath(valueName);
+    return QFile::remove(path) || (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
+}
 
 } // namespace platform
