@@ -1,10 +1,11 @@
 #include "platform/Platform.h"
 
+#include "core/SaveFolder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // The autostart list of the desktop: one "<value name>.desktop" entry per value, whose Exec line
@@ -115,9 +116,6 @@ bool WriteRegistryString(const QString& valueName, const QString& text)
 {
     if (!QDir().mkpath(autostartFolder()))
         return false;
-    QSaveFile file(entryPath(valueName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=%1\n"
@@ -125,8 +123,7 @@ bool WriteRegistryString(const QString& valueName, const QString& text)
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(escapeValue(valueName), escapeValue(text));
-    file.write(entry.toUtf8());
-    return file.commit();
+    return SaveFolder::writeAtomically(entryPath(valueName), entry.toUtf8());
 }
 
 bool DeleteRegistryValue(const QString& valueName)

@@ -145,7 +145,8 @@ void frmTrayI::mnutop_Click()
         if (frmmain* bar = m_ticker.loadedBar())
             platform::setDockStaysOnTop(bar, true);
     }
-    WriteSettings({QStringLiteral("mfOntop")});
+    if (WriteSettings({QStringLiteral("mfOntop")}) == SettingsWrite::SaveFailed)
+        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation);
 }
 
 void frmTrayI::mnustart_Click()
@@ -153,10 +154,13 @@ void frmTrayI::mnustart_Click()
     const QString name = QLatin1String(AutostartValueName);
     QString current;
     platform::ReadRegistryString(name, current);
-    if (!current.isEmpty())
-        platform::DeleteRegistryValue(name);
-    else
-        platform::WriteRegistryString(name, autostartData());
+    const bool changed = current.isEmpty() ? platform::WriteRegistryString(name, autostartData())
+                                           : platform::DeleteRegistryValue(name);
+    if (changed)
+        return;
+    mnustart->setChecked(!current.isEmpty()); // the mark shows what will happen at the next start
+    seams::showMessage(tr("无法写入自动启动项(%1),随系统启动没有更改!").arg(platform::autostartFolder()),
+                       MessageIcon::Exclamation);
 }
 
 void frmTrayI::mnuconfig_Click() { Q_EMIT settingsRequested(); }
