@@ -214,7 +214,8 @@ void BarPointer::Label1_MouseMove(int index)
     UpdateHoverPanels();
     if (settings().mfMousestop)
         m_bar.setScrollInterval(0);
-    if (m_bar.stripContent() == frmmain::StripContent::Items && settings().mfMouseDisp)
+    // A fetch message's summary says why it is shown; the custom prompt has none.
+    if (m_bar.stripContent() != frmmain::StripContent::Prompt && settings().mfMouseDisp)
         m_bar.ticker().loadPopup().Prepare(m_bar, index, pointerTwips().x());
 }
 

@@ -34,7 +34,7 @@ public:
 
 private:
     void closeWithPopup();
-    void showSingleTitle(const QString& caption, frmmain::StripContent content);
+    void showSingleTitle(const QString& caption, frmmain::StripContent content, const QString& summary = QString());
     bool isLoading() const { return m_reader.isFetching() || m_titles.isRunning(); }
     void onFeedFetched(const FeedResult& result);
     void onTitlesMeasured(const FeedResult& result, const TitleWidths& widths);

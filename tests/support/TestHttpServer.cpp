@@ -64,7 +64,9 @@ QByteArray statusAndHeaders(const TestHttpServer::Response& response, qint64 bod
         + (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    head += "Content-Length: " + QByteArray::number(bodyLength) + "\r\nConnection: close\r\n\r\n";
+    if (bodyLength >= 0)
+        head += "Content-Length: " + QByteArray::number(bodyLength) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     return head;
 }
 
@@ -112,6 +114,13 @@ TestHttpServer::Response TestHttpServer::Response::neverAnswer()
     return response;
 }
 
+TestHttpServer::Response TestHttpServer::Response::endlessHeaders()
+{
+    Response response;
+    response.kind = Kind::EndlessHeaders;
+    return response;
+}
+
 TestHttpServer::Response& TestHttpServer::Response::header(const QByteArray& name, const QByteArray& value)
 {
     headers.append({name, value});
@@ -128,6 +137,12 @@ TestHttpServer::Response& TestHttpServer::Response::dripped(int chunkBytes, int 
 {
     dripChunkBytes = chunkBytes;
     dripIntervalMs = intervalMs;
+    return *this;
+}
+
+TestHttpServer::Response& TestHttpServer::Response::cutOff(qint64 kept)
+{
+    keptBytes = kept;
     return *this;
 }
 
@@ -231,8 +246,16 @@ void TestHttpServer::answer(QTcpSocket* socket, const Response& response)
     case Response::Kind::Close:
         socket->disconnectFromHost();
         return;
+    case Response::Kind::EndlessHeaders:
+        return streamHeaders(socket);
     case Response::Kind::Answer:
         break;
+    }
+    if (response.keptBytes >= 0) {
+        socket->write(statusAndHeaders(response, -1));
+        socket->write(response.body.left(response.keptBytes));
+        socket->disconnectFromHost();
+        return;
     }
     if (response.generatedBytes > 0)
         return stream(socket, response);
@@ -241,6 +264,18 @@ void TestHttpServer::answer(QTcpSocket* socket, const Response& response)
         return drip(socket, response);
     socket->write(response.body);
     socket->disconnectFromHost();
+}
+
+void TestHttpServer::streamHeaders(QTcpSocket* socket)
+{
+    socket->write("HTTP/1.1 200 OK\r\n");
+    auto* timer = new QTimer(socket);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, socket, [socket] {
+        if (socket->bytesToWrite() < 65536)
+            socket->write("X-Filler: " + QByteArray(200, 'x') + "\r\n");
+    });
+    timer->start();
 }
 
 void TestHttpServer::drip(QTcpSocket* socket, const Response& response)
