@@ -121,6 +121,13 @@ TestHttpServer::Response TestHttpServer::Response::endlessHeaders()
     return response;
 }
 
+TestHttpServer::Response TestHttpServer::Response::endlessBody()
+{
+    Response response;
+    response.kind = Kind::EndlessBody;
+    return response;
+}
+
 TestHttpServer::Response& TestHttpServer::Response::header(const QByteArray& name, const QByteArray& value)
 {
     headers.append({name, value});
@@ -247,7 +254,13 @@ void TestHttpServer::answer(QTcpSocket* socket, const Response& response)
         socket->disconnectFromHost();
         return;
     case Response::Kind::EndlessHeaders:
-        return streamHeaders(socket);
+        socket->write("HTTP/1.1 200 OK\r\n");
+        return streamForever(socket, "X-Filler: " + QByteArray(1000, 'x') + "\r\n");
+    case Response::Kind::EndlessBody: {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const QByteArray data(64 * 1024, 'x');
+        return streamForever(socket, QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
+    }
     case Response::Kind::Answer:
         break;
     }
@@ -266,16 +279,14 @@ void TestHttpServer::answer(QTcpSocket* socket, const Response& response)
     socket->disconnectFromHost();
 }
 
-void TestHttpServer::streamHeaders(QTcpSocket* socket)
+void TestHttpServer::streamForever(QTcpSocket* socket, const QByteArray& piece)
 {
-    socket->write("HTTP/1.1 200 OK\r\n");
-    auto* timer = new QTimer(socket);
-    timer->setInterval(5);
-    connect(timer, &QTimer::timeout, socket, [socket] {
-        if (socket->bytesToWrite() < 65536)
-            socket->write("X-Filler: " + QByteArray(200, 'x') + "\r\n");
-    });
-    timer->start();
+    auto topUp = [socket, piece] {
+        while (socket->bytesToWrite() < 4 * 64 * 1024)
+            socket->write(piece);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }
 
 void TestHttpServer::drip(QTcpSocket* socket, const Response& response)

@@ -42,8 +42,10 @@ public:
         static Response closeWithoutAnswer();
         // Reads the request and keeps the connection open without ever answering.
         static Response neverAnswer();
-        // A status line followed by header lines for ever, one every few milliseconds.
+        // A status line followed by header lines for ever, as fast as the client reads them.
         static Response endlessHeaders();
+        // 200 with a chunked body that never ends, as fast as the client reads it.
+        static Response endlessBody();
 
         Response& header(const QByteArray& name, const QByteArray& value);
         // The body is sent gzip-compressed with "Content-Encoding: gzip".
@@ -54,7 +56,7 @@ public:
         // Content-Length: the close of the connection ends it, as when a transfer is cut off.
         Response& cutOff(qint64 keptBytes);
 
-        enum class Kind { Answer, Close, Silent, EndlessHeaders };
+        enum class Kind { Answer, Close, Silent, EndlessHeaders, EndlessBody };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray reason; // empty: the usual phrase for the status
@@ -103,7 +105,8 @@ private:
     static void answer(QTcpSocket* socket, const Response& response);
     static void drip(QTcpSocket* socket, const Response& response);
     static void stream(QTcpSocket* socket, const Response& response);
-    static void streamHeaders(QTcpSocket* socket);
+    // Writes piece after piece for ever, keeping a little ahead of what the client has read.
+    static void streamForever(QTcpSocket* socket, const QByteArray& piece);
 
     QTcpServer m_server;
     QMap<QByteArray, Response> m_routes; // key: "METHOD path", or " path" for any method
