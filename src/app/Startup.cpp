@@ -34,7 +34,7 @@ bool loadSettings()
     }
     const QString aside = filelocations::putAside(path);
     if (aside.isEmpty() || !filelocations::seedSettingsFolder()) {
-        seams::showMessage(QCoreApplication::translate("Startup", "无法把 %1 改名,也无法放入安装时的设置。")
+        seams::showMessage(QCoreApplication::translate("Startup", "无法把 %1 改名或放入安装时的设置。")
                                .arg(QDir::toNativeSeparators(path)),
                            MessageIcon::Exclamation);
         seams::endProcess(1);

@@ -56,7 +56,8 @@ HttpRequest::HttpRequest(QObject* parent)
         fail(Failure::TimedOut, tr("No complete answer within %1 ms").arg(m_deadlineMs));
     });
     connect(&m_headerDeadline, &QTimer::timeout, this, [this] {
-        fail(Failure::HeadersTimedOut, tr("No complete status line and headers within %1 ms").arg(m_headerDeadline.interval()));
+        fail(Failure::HeadersTimedOut,
+             tr("No complete status line and headers within %1 ms").arg(m_headerDeadline.interval()));
     });
 }
 

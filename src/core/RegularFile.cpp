@@ -15,11 +15,14 @@ RegularFileContent failed(const QString& reason) { return {QByteArray(), reason}
 
 QString openFailure(const QString& path, int error)
 {
+    if (error == ENOENT && QFileInfo(path).isSymLink())
+        return QCoreApplication::translate("RegularFile", "链接指向的文件不存在");
     if (error == ENOENT)
-        return QFileInfo(path).isSymLink() ? QCoreApplication::translate("RegularFile", "链接指向的文件不存在") : QCoreApplication::translate("RegularFile", "文件不存在");
+        return QCoreApplication::translate("RegularFile", "文件不存在");
     if (error == EACCES)
         return QCoreApplication::translate("RegularFile", "没有读取这个文件的权限");
-    return QCoreApplication::translate("RegularFile", "无法打开文件:%1").arg(QString::fromLocal8Bit(std::strerror(error)));
+    return QCoreApplication::translate("RegularFile", "无法打开文件:%1")
+        .arg(QString::fromLocal8Bit(std::strerror(error)));
 }
 
 } // namespace
@@ -34,11 +37,15 @@ RegularFileContent readRegularFile(const QString& path, qint64 maxBytes)
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         const bool folder = S_ISDIR(status.st_mode);
         ::close(fd);
-        return failed(folder ? QCoreApplication::translate("RegularFile", "这是一个文件夹,不是文件") : QCoreApplication::translate("RegularFile", "这不是普通文件(而是管道、设备或套接字)"));
+        if (folder)
+            return failed(QCoreApplication::translate("RegularFile", "这是一个文件夹,不是文件"));
+        return failed(QCoreApplication::translate("RegularFile", "这不是普通文件(而是管道、设备或套接字)"));
     }
     if (status.st_size > maxBytes) {
         ::close(fd);
-        return failed(QCoreApplication::translate("RegularFile", "文件太大(%1 字节,最多 %2 字节)").arg(qint64(status.st_size)).arg(maxBytes));
+        return failed(QCoreApplication::translate("RegularFile", "文件太大(%1 字节,最多 %2 字节)")
+                          .arg(qint64(status.st_size))
+                          .arg(maxBytes));
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

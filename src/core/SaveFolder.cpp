@@ -32,7 +32,8 @@ bool writeAtomically(const QString& filePath, const QByteArray& content)
     if (temporary.write(content) != content.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0)
         return false;
     temporary.setPermissions(target.exists() ? target.permissions() : NewFilePermissions);
-    if (::rename(QFile::encodeName(temporary.fileName()).constData(), QFile::encodeName(target.filePath()).constData()) != 0)
+    const QByteArray from = QFile::encodeName(temporary.fileName());
+    if (::rename(from.constData(), QFile::encodeName(target.filePath()).constData()) != 0)
         return false;
     temporary.setAutoRemove(false);
     sync(target.filePath());
