@@ -4,6 +4,8 @@
 #include "core/Settings.h"
 #include "core/XmlDocument.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString keyQuery(const char* name)
@@ -20,7 +22,7 @@ void expandShippedBackPicture(SettingsRecord& record)
 
 bool failLoad()
 {
-    seams::showMessage(LoadFailedMessage, MessageIcon::Exclamation);
+    seams::showMessage(QCoreApplication::translate("SettingsFile", LoadFailedMessage), MessageIcon::Exclamation);
     seams::endProcess(1);
     return false;
 }
@@ -48,7 +50,7 @@ SettingsWrite WriteSettings(const QStringList& keys)
     XmlDocument doc;
     doc.loadFile(path);
     if (doc.selectSingleNode(QStringLiteral("NODE")).isNull()) {
-        seams::showMessage(ConfigBrokenMessage, MessageIcon::Exclamation);
+        seams::showMessage(QCoreApplication::translate("SettingsFile", ConfigBrokenMessage), MessageIcon::Exclamation);
         return SettingsWrite::ConfigBroken;
     }
     for (const QString& name : keys) {

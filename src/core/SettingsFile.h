@@ -6,8 +6,9 @@
 // config.xml: a root NODE element holding one <NODE name="key" Value="text"/> per setting.
 
 inline const QString ConfigFileName = QStringLiteral("config.xml");
-inline const QString LoadFailedMessage = QStringLiteral("读取配置文件错误,请重新安装程序!");
-inline const QString ConfigBrokenMessage = QStringLiteral("配置文件错误,请重新安装程序!");
+// Shown in message boxes, translated in the context "SettingsFile" when shown.
+inline constexpr const char* LoadFailedMessage = QT_TRANSLATE_NOOP("SettingsFile", "读取配置文件错误,请重新安装程序!");
+inline constexpr const char* ConfigBrokenMessage = QT_TRANSLATE_NOOP("SettingsFile", "配置文件错误,请重新安装程序!");
 
 // Reads every key, in key order, into settings(). On the first key that is missing or does not
 // convert, shows LoadFailedMessage, ends the process and returns false; keys read before it keep
