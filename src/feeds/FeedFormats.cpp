@@ -5,6 +5,8 @@
 #include "core/XmlDocument.h"
 #include "feeds/XmlNames.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr QStringView RdfNs = u"http://www.w3.org/1999/02/22-rdf-syntax-ns#";
@@ -80,7 +82,7 @@ QString formatName(const XmlDocument& document, FeedFormat format)
     case FeedFormat::Rss: {
         const XmlElement root = document.documentElement();
         const QString version = root.attribute(QStringLiteral("version")).value_or(QString());
-        return QStringLiteral("RSS %1").arg(version.isEmpty() ? QStringLiteral("(no version)") : version);
+        return QStringLiteral("RSS %1").arg(version.isEmpty() ? QCoreApplication::translate("FeedFormats", "(no version)") : version);
     }
     case FeedFormat::Rdf:
         return QStringLiteral("RSS 1.0 (RDF)");

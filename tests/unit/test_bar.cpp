@@ -225,9 +225,9 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
 TEST_F(FetchTest, MessagesAreTheOnlyTitle)
 {
     const std::pair<TestHttpServer::Response, QStringView> cases[] = {
-        {TestHttpServer::Response::withStatus(404), FeedReader::NoAddressMessage},
+        {TestHttpServer::Response::withStatus(404), u"未检测到新闻地址,请检查网络连接是否正常!"},
         {TestHttpServer::Response::ok("<html><body>not a feed</body></html>", "text/html"),
-         FeedReader::EmptyChannelMessage},
+         u"该频道内容为空!请更换新闻地址!"},
     };
     for (const auto& [response, message] : cases) {
         server.route("/feed", response);

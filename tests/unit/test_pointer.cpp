@@ -273,7 +273,7 @@ TEST_F(PointerTest, MessagesAndThePromptOpenNothing)
 {
     server.route("/a", TestHttpServer::Response::withStatus(404));
     endPassAndWait();
-    ASSERT_EQ(bar().picDraw->Label1[0].Caption, FeedReader::NoAddressMessage.toString());
+    ASSERT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
     bar().Label1_MouseDown(0, Qt::LeftButton);
 
     state().CustomPromptActive = true;
