@@ -58,12 +58,15 @@ int main(int argc, char** argv)
     if (verbose)
         arguments.removeAt(1);
     if (arguments.size() != 2) {
-        write("usage: quorvalen-feedcheck ADDRESS\n"
-              "       quorvalen-feedcheck --verbose ADDRESS\n"
-              "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
-              "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
-              "--verbose also writes each request, the encoding, the format and why a message is shown\n"
-              "to standard error.\n",
+        write(QCoreApplication::translate("FeedCheck",
+                                          "usage: quorvalen-feedcheck ADDRESS\n"
+                                          "       quorvalen-feedcheck --verbose ADDRESS\n"
+                                          "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
+                                          "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
+                                          "--verbose also writes each request, the encoding, the format and why a "
+                                          "message is shown\n"
+                                          "to standard error.\n")
+                  .toUtf8(),
               stderr);
         return 2;
     }
