@@ -7,13 +7,17 @@
 #include "platform/Platform.h"
 #include "core/Seams.h"
 
+#include <QCoreApplication>
 #include <QTreeWidget>
 
 namespace {
 
-const QString Running = QStringLiteral("quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。");
-const QString CannotWrite = QStringLiteral("无法写入 %1。");
-const QString FeedListNotSaved = QStringLiteral("无法写入 rss.xml,新闻地址没有改变。");
+// Printed on standard error, translated when printed.
+constexpr const char* Running = QT_TRANSLATE_NOOP("OpmlCommands", "quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。");
+constexpr const char* CannotWrite = QT_TRANSLATE_NOOP("OpmlCommands", "无法写入 %1。");
+constexpr const char* FeedListNotSaved = QT_TRANSLATE_NOOP("OpmlCommands", "无法写入 rss.xml,新闻地址没有改变。");
+
+QString translated(const char* source) { return QCoreApplication::translate("OpmlCommands", source); }
 
 // The lock the program itself takes, so it cannot start while the file is being changed.
 bool ownFeedList(QTextStream& err)
@@ -22,7 +26,7 @@ bool ownFeedList(QTextStream& err)
         filelocations::seedSettingsFolder();
         return true;
     }
-    err << Running << Qt::endl;
+    err << translated(Running) << Qt::endl;
     return false;
 }
 
@@ -42,10 +46,10 @@ int exportOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     QTreeWidget tree;
     loadTree(tree);
     if (!opmltree::exportTreeToFile(&tree, file)) {
-        err << CannotWrite.arg(file) << Qt::endl;
+        err << translated(CannotWrite).arg(file) << Qt::endl;
         return 1;
     }
-    out << QStringLiteral("已导出到 %1。").arg(file) << Qt::endl;
+    out << QCoreApplication::translate("OpmlCommands", "已导出到 %1。").arg(file) << Qt::endl;
     return 0;
 }
 
@@ -64,7 +68,7 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     CtreeView view;
     view.setTreeView(&tree);
     if (!view.SaveToFile(seams::settingsFile(FeedListFileName))) {
-        err << FeedListNotSaved << Qt::endl;
+        err << translated(FeedListNotSaved) << Qt::endl;
         return 1;
     }
     out << opmltree::describeImport(counts, outlines) << Qt::endl;
