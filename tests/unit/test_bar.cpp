@@ -144,7 +144,7 @@ protected:
 TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(3)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     random = 0.99;
     endPassAndWait();
 
@@ -188,7 +188,7 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
                             "<item><title>Mixed \u4e2d\u6587 and AVAVA fi ffl</title></item>"
                             "</channel></rss>";
     server.route("/feed", TestHttpServer::Response::ok(feed));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     QFont bold(QStringLiteral("Sans"), 20, QFont::Bold);
     QFont styled(QStringLiteral("Serif"), 11);
     styled.setItalic(true);
@@ -231,7 +231,7 @@ TEST_F(FetchTest, MessagesAreTheOnlyTitle)
     };
     for (const auto& [response, message] : cases) {
         server.route("/feed", response);
-        setFeeds({"/feed"});
+        setFeeds({QStringLiteral("/feed")});
         endPassAndWait();
         ASSERT_EQ(titles().size(), 1u);
         EXPECT_EQ(titles()[0].Caption, message.toString());
@@ -246,7 +246,7 @@ TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
 {
     state().ItemLinks.fill(QStringLiteral("old"));
     server.route("/feed", TestHttpServer::Response::ok(rss(300)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     endPassAndWait();
     ASSERT_EQ(titles().size(), 300u);
     EXPECT_EQ(titles()[299].Caption, QStringLiteral("Title 299"));
@@ -257,7 +257,7 @@ TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
 TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(3)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     QSignalSpy received(&server, &TestHttpServer::requestReceived);
     bar().EndPass();
     ASSERT_TRUE(received.wait(5000));
@@ -274,7 +274,7 @@ TEST_F(FetchTest, APassWaitsForASlowFeed)
 {
     settings().mfSpeed = 2000; // a pass in a few ticks
     server.route("/slow", TestHttpServer::Response::ok(rss(2)).dripped(64, 30));
-    setFeeds({"/slow", "/slow"}); // two, so that every pass moves the feed index on
+    setFeeds({QStringLiteral("/slow"), QStringLiteral("/slow")}); // two, so that every pass moves the feed index on
     load();
     QSignalSpy laidOut(&bar(), &frmmain::stripLaidOut);
     bar().EndPass();
@@ -290,7 +290,7 @@ TEST_F(FetchTest, APassWaitsForASlowFeed)
 TEST_F(FetchTest, PausedBarStaysPausedWhenTheFeedArrives)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(2)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     bar().ImgB->show(); // paused
     endPassAndWait();
     EXPECT_EQ(bar().scrollInterval(), 0);

@@ -101,16 +101,22 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
                                        "</head><body>Not a feed</body></html>", "text/html"));
     server.route("/moved", Response::redirect("/feed"));
     server.route("/feed", Response::ok(rss("<item><title>T</title><link>/t</link></item>"), "text/xml; charset=GBK"));
-    const QString page = server.url("/page").toString();
+    const QString page = server.url(QStringLiteral("/page")).toString();
     const std::pair<const char*, QStringList> cases[] = {
-        {"/gone", {"POST " + server.url("/gone").toString() + ": HTTP 404 (", "HTTP 404"}},
-        {"/broken", {"format: none", "not XML at line 2 column"}},
-        {"/empty", {"format: RSS 2.0", "items: 0, links: 0", ": no items"}},
-        {"/huge", {"larger than 16777216 bytes"}},
-        {"/page", {"content type: text/html", "the page names the feed " + server.url("/atom.xml").toString(),
-                   "not XML at line 1 column"}},
-        {"/moved", {"redirect to " + server.url("/feed").toString(), "encoding: GBK (HTTP charset)",
-                    "items: 1, links: 1"}},
+        {"/gone",
+         {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(": HTTP 404 ("),
+          QStringLiteral("HTTP 404")}},
+        {"/broken", {QStringLiteral("format: none"), QStringLiteral("not XML at line 2 column")}},
+        {"/empty",
+         {QStringLiteral("format: RSS 2.0"), QStringLiteral("items: 0, links: 0"), QStringLiteral(": no items")}},
+        {"/huge", {QStringLiteral("larger than 16777216 bytes")}},
+        {"/page",
+         {QStringLiteral("content type: text/html"),
+          QStringLiteral("the page names the feed ") + server.url(QStringLiteral("/atom.xml")).toString(),
+          QStringLiteral("not XML at line 1 column")}},
+        {"/moved",
+         {QStringLiteral("redirect to ") + server.url(QStringLiteral("/feed")).toString(),
+          QStringLiteral("encoding: GBK (HTTP charset)"), QStringLiteral("items: 1, links: 1")}},
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
@@ -125,8 +131,9 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
 
 TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"}}) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:1/b")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
         const ToolRun run = runFeedcheck(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");

@@ -30,7 +30,7 @@ protected:
         server.route("/a", TestHttpServer::Response::ok(rss(3)));
         server.route("/b", TestHttpServer::Response::ok(rss(2)));
         server.route("/c", TestHttpServer::Response::ok(rss(1)));
-        setFeeds({"/a", "/b", "/c"});
+        setFeeds({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
         load();
     }
     void TearDown() override
@@ -266,7 +266,7 @@ TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
     endPassAndWait();
     bar().Label1_MouseDown(1, Qt::RightButton);
     bar().Label1_MouseDown(2, Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList({"http://link/1", "http://link/2"}));
+    EXPECT_EQ(opened, QStringList({QStringLiteral("http://link/1"), QStringLiteral("http://link/2")}));
 }
 
 TEST_F(PointerTest, MessagesAndThePromptOpenNothing)

@@ -42,15 +42,16 @@ TEST_F(StartupTest, WithoutArgumentShowsTheBarAndArmsTheSchedule)
 TEST_F(StartupTest, AnyArgumentStartsHiddenAndDisarmed)
 {
     const std::pair<QStringList, StartupResult> cases[] = {
-        {{"/start"}, StartupResult::LoadHidden},
-        {{"whatever", "else"}, StartupResult::LoadHidden},
-        {{""}, StartupResult::ShowBar},
+        {{QStringLiteral("/start")}, StartupResult::LoadHidden},
+        {{QStringLiteral("whatever"), QStringLiteral("else")}, StartupResult::LoadHidden},
+        {{QStringLiteral("")}, StartupResult::ShowBar},
     };
     int run = 0;
     for (const auto& [arguments, expected] : cases) {
         resetState();
         state().TickerShown = true;
-        EXPECT_EQ(runStartup(ticker, arguments, executable() + QString::number(run++)), expected) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(runStartup(ticker, arguments, executable() + QString::number(run++)), expected)
+            << qPrintable(arguments.join(u' '));
         EXPECT_EQ(state().ScheduleArmed, expected == StartupResult::ShowBar);
         EXPECT_EQ(state().TickerShown, expected == StartupResult::ShowBar);
     }
@@ -76,7 +77,7 @@ TEST_F(StartupTest, MissingFeedListIsNoError)
 
 TEST_F(StartupTest, BrokenSettingsEndTheProcess)
 {
-    writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfRtime", QString()}}));
+    writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("mfRtime"), QString()}}));
     EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::Ended);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
@@ -124,7 +125,8 @@ TEST_F(StartupTest, InstalledProgramSeedsAndReadsTheUsersCopy)
     EXPECT_FALSE(feedLists().FeedUrls.first().isEmpty());
     EXPECT_TRUE(messages.empty());
 
-    writeProgramFile(QStringLiteral("home/.config/quorvalen/config.xml"), configXml({{"mfTop", "yes"}}));
+    writeProgramFile(QStringLiteral("home/.config/quorvalen/config.xml"),
+                     configXml({{QStringLiteral("mfTop"), QStringLiteral("yes")}}));
     EXPECT_EQ(runStartup(ticker, {}, user + QStringLiteral("/again")), StartupResult::Ended);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
