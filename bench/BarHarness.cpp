@@ -7,6 +7,7 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
+#include "ticker/BarScroller.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 
@@ -65,16 +66,16 @@ void stageProgramFolder(const QString& folder)
     state().DefaultGradientAngle = 90.0f;
 }
 
-void useFeed(frmmain& bar, const QUrl& url)
+void useFeed(Ticker& ticker, const QUrl& url)
 {
     feedLists() = FeedLists{{url.toString()}, {QStringLiteral("Bench")}, {QStringLiteral("Bench")}};
-    bar.ticker().barState().NextFeedIndex = 0;
+    ticker.barState().NextFeedIndex = 0;
 }
 
 void endPassAndWait(frmmain& bar, int timeoutMs, int items)
 {
-    QSignalSpy laidOut(&bar, &frmmain::stripLaidOut);
-    bar.EndPass();
+    QSignalSpy laidOut(&bar.scroller(), &BarScroller::stripLaidOut);
+    bar.scroller().EndPass();
     if (!laidOut.wait(timeoutMs))
         fail("the feed never reached the strip");
     if (bar.picDraw->Label1.size() != size_t(items))

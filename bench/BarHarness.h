@@ -32,7 +32,7 @@ private:
 // A private program folder with the staged settings and logos, so the bar can write its files freely.
 void stageProgramFolder(const QString& folder);
 // The feed at url as the only checked feed.
-void useFeed(frmmain& bar, const QUrl& url);
+void useFeed(Ticker& ticker, const QUrl& url);
 // Ends the pass and waits until the fetched feed, of items titles, is on the strip.
 void endPassAndWait(frmmain& bar, int timeoutMs, int items);
 frmmain& shownBar(Ticker& ticker);

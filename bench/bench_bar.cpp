@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "core/Settings.h"
 #include "support/TestHttpServer.h"
+#include "ticker/BarScroller.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 
@@ -44,9 +45,10 @@ void timeParse(const QByteArray& feed)
     print("parse_300_items_ms", median(ms));
 }
 
-void timeFetchAndLayout(frmmain& bar, TestHttpServer& server)
+void timeFetchAndLayout(Ticker& ticker, TestHttpServer& server)
 {
-    useFeed(bar, server.url(QStringLiteral("/feed")));
+    frmmain& bar = *ticker.loadedBar();
+    useFeed(ticker, server.url(QStringLiteral("/feed")));
     std::vector<double> ms;
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
@@ -68,7 +70,10 @@ public:
         QObject::connect(&m_probe, &QTimer::timeout, [this] { onTick(); });
         m_probe.start(10);
     }
-    void watchLayout(frmmain& bar) { QObject::connect(&bar, &frmmain::stripLaidOut, &bar, [this] { m_laidOut = true; }); }
+    void watchLayout(frmmain& bar)
+    {
+        QObject::connect(&bar.scroller(), &BarScroller::stripLaidOut, &bar, [this] { m_laidOut = true; });
+    }
     void restart() { m_longestNs = 0, m_atLayoutNs = 0, m_laidOut = false, m_last.invalidate(); }
     double longestMs() const { return std::max(m_longestNs, m_atLayoutNs) / 1e6; }
     double longestBeforeLayoutMs() const { return m_longestNs / 1e6; }
@@ -105,8 +110,9 @@ void printRuns(const char* name, const std::vector<double>& runs)
 
 // Each row is the median of GapRuns runs, as the CPU rows are: the longest of a thousand gaps is one
 // sample of the machine's timer jitter as much as of the bar.
-void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& feed)
+void measureTickGaps(Ticker& ticker, TestHttpServer& server, const QByteArray& feed)
 {
+    frmmain& bar = *ticker.loadedBar();
     const int chunk = int(feed.size() / (DripMs / DripIntervalMs)) + 1;
     server.route("GET", "/drip", TestHttpServer::Response::ok(feed, "application/rss+xml").dripped(chunk, DripIntervalMs));
     TickGaps gaps;
@@ -117,7 +123,7 @@ void measureTickGaps(frmmain& bar, TestHttpServer& server, const QByteArray& fee
         runFor(DripMs + 1000); // as long as the load below, since the longest gap grows with their number
         idle.push_back(gaps.longestMs());
 
-        useFeed(bar, server.url(QStringLiteral("/drip")));
+        useFeed(ticker, server.url(QStringLiteral("/drip")));
         gaps.restart();
         endPassAndWait(bar, DripMs + 20000, Items);
         runFor(1000); // the freshly laid-out strip starts scrolling
@@ -142,17 +148,18 @@ double peakRssMiB()
     fail("no VmHWM in /proc/self/status");
 }
 
-void measureMemory(frmmain& bar, TestHttpServer& server)
+void measureMemory(Ticker& ticker, TestHttpServer& server)
 {
-    useFeed(bar, server.url(QStringLiteral("/feed")));
+    frmmain& bar = *ticker.loadedBar();
+    useFeed(ticker, server.url(QStringLiteral("/feed")));
     endPassAndWait(bar, 10000, Items);
-    bar.ticker().barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
-    const qint32 firstScreen = frmmain::screenWidth() + FirstTitleLead;
+    ticker.barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
+    const qint32 firstScreen = screenWidthTwips() + FirstTitleLead;
     QElapsedTimer timer;
     timer.start();
     while (bar.picDraw->stripLeft() > -firstScreen && timer.elapsed() < 120000)
         runFor(50);
-    bar.ticker().barState().FastScroll = false;
+    ticker.barState().FastScroll = false;
     if (bar.picDraw->stripLeft() > -firstScreen)
         fail("the bar did not scroll its first screen");
     print("peak_rss_300_items_mib", peakRssMiB());
@@ -192,14 +199,14 @@ int main(int argc, char** argv)
     server.route("POST", "/drip", TestHttpServer::Response::ok({}));
     server.route("GET", "/feed", TestHttpServer::Response::ok(feed, "application/rss+xml"));
     Ticker ticker;
-    frmmain& bar = shownBar(ticker);
+    shownBar(ticker);
 
     if (argc > 1 && QByteArray(argv[1]) == "memory") {
-        measureMemory(bar, server);
+        measureMemory(ticker, server);
     } else {
         timeParse(feed);
-        timeFetchAndLayout(bar, server);
-        measureTickGaps(bar, server, feed);
+        timeFetchAndLayout(ticker, server);
+        measureTickGaps(ticker, server, feed);
     }
     settings().Itra = false;
     ticker.unloadBar();

@@ -12,6 +12,7 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "support/TestHttpServer.h"
+#include "ticker/BarPointer.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 
@@ -84,8 +85,9 @@ void measurePacing(frmmain& bar)
 }
 
 // Rests the pointer on the first title once it is well inside the bar.
-void hoverFirstTitle(frmmain& bar)
+void hoverFirstTitle(Ticker& ticker)
 {
+    const frmmain& bar = *ticker.loadedBar();
     const TitleStrip& strip = *bar.picDraw;
     const auto titleX = [&] { return twipsToPixels(strip.stripLeft() + strip.Label1[0].Left) - strip.x(); };
     QElapsedTimer waited;
@@ -94,16 +96,17 @@ void hoverFirstTitle(frmmain& bar)
         runFor(50);
     const QPoint onTitle = bar.geometry().topLeft() + strip.pos() + QPoint(titleX() + 5, strip.height() / 2);
     seams::setCursorSource([onTitle] { return onTitle; });
-    bar.Label1_MouseMove(0);
+    ticker.loadedPointer()->Label1_MouseMove(0);
     if (bar.scrollInterval() != 0)
         fail("resting on a title did not stop the strip");
 }
 
-void measurePaused(frmmain& bar, int xServerPid)
+void measurePaused(Ticker& ticker, int xServerPid)
 {
-    hoverFirstTitle(bar);
+    frmmain& bar = *ticker.loadedBar();
+    hoverFirstTitle(ticker);
     runFor(3000); // the popup fades in
-    const frmDescrip* popup = bar.ticker().loadedPopup();
+    const frmDescrip* popup = ticker.loadedPopup();
     if (!popup || !popup->isVisible())
         fail("the summary popup is not shown");
     QElapsedTimer clock;
@@ -126,14 +129,14 @@ int main(int argc, char** argv)
     server.route("GET", "/feed", TestHttpServer::Response::ok(benchFeed(Items), "application/rss+xml"));
     Ticker ticker;
     frmmain& bar = shownBar(ticker);
-    useFeed(bar, server.url(QStringLiteral("/feed")));
+    useFeed(ticker, server.url(QStringLiteral("/feed")));
     endPassAndWait(bar, 10000, Items);
 
     const QByteArray mode = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (mode == "pacing")
         measurePacing(bar);
     else if (mode == "paused" && argc > 2)
-        measurePaused(bar, QByteArray(argv[2]).toInt());
+        measurePaused(ticker, QByteArray(argv[2]).toInt());
     else
         fail("usage: bench_scroll pacing | paused X_SERVER_PID");
     ticker.unloadBar();

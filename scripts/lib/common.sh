@@ -1,7 +1,7 @@
 # Shared by scripts/run, scripts/test and scripts/bench.
 
 # Packages needed to build and run the program.
-BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libpugixml-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
+BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libpugixml-dev libxml2-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
 # Packages needed by the tests: GoogleTest, the real-window tools and the validators of the installed
 # desktop entry and metadata.
 TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream"

@@ -44,7 +44,10 @@ run_install_test() {
     for size in 16x16 32x32 48x48 256x256 scalable; do
         ls "$prefix/share/icons/hicolor/$size/apps/"quorvalen.* >/dev/null || install_test_fail "icon $size" || return 1
     done
-    [ -f "$prefix/share/man/man1/quorvalen.1" ] || install_test_fail "manual page" || return 1
+    for page in quorvalen quorvalen-feedcheck; do
+        [ -f "$prefix/share/man/man1/$page.1.gz" ] || install_test_fail "manual page $page" || return 1
+    done
+    [ -f "$prefix/share/doc/quorvalen/copyright" ] || install_test_fail "copyright file" || return 1
 
     # Without a display.
     local run=(env -u DISPLAY -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME="$home" "$prefix/bin/quorvalen")

@@ -4,17 +4,19 @@
 #include "core/FeedList.h"
 #include "core/FileLocations.h"
 #include "feededit/OpmlTree.h"
+#include "feededit/TreeNode.h"
 #include "platform/Platform.h"
 #include "core/Seams.h"
+#include "core/UserFile.h"
 
 #include <QCoreApplication>
 #include <QTreeWidget>
+#include <algorithm>
 
 namespace {
 
 // Printed on standard error, translated when printed.
 constexpr const char* Running = QT_TRANSLATE_NOOP("OpmlCommands", "quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。");
-constexpr const char* CannotWrite = QT_TRANSLATE_NOOP("OpmlCommands", "无法写入 %1。");
 constexpr const char* FeedListNotSaved = QT_TRANSLATE_NOOP("OpmlCommands", "无法写入 rss.xml,新闻地址没有改变。");
 
 QString translated(const char* source) { return QCoreApplication::translate("OpmlCommands", source); }
@@ -45,11 +47,13 @@ int exportOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
         return 1;
     QTreeWidget tree;
     loadTree(tree);
-    if (!opmltree::exportTreeToFile(&tree, file)) {
-        err << translated(CannotWrite).arg(file) << Qt::endl;
+    if (const std::optional<QString> error = opmltree::exportTreeToFile(&tree, file)) {
+        err << *error << Qt::endl;
         return 1;
     }
-    out << QCoreApplication::translate("OpmlCommands", "已导出到 %1。").arg(file) << Qt::endl;
+    // The OPML itself may be what goes to standard output: the report must not mix into it.
+    QTextStream& report = userfile::isStandardOutput(file) ? err : out;
+    report << QCoreApplication::translate("OpmlCommands", "已导出到 %1。").arg(file) << Qt::endl;
     return 0;
 }
 
@@ -64,7 +68,14 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     }
     QTreeWidget tree;
     loadTree(tree);
+    const bool nothingChecked = std::ranges::none_of(treenode::inNumberOrder(&tree), treenode::isChecked);
     const opmltree::ImportCounts counts = opmltree::importOutlines(&tree, outlines);
+    // A list with nothing checked shows nothing: the bar would stay empty after this import.
+    const bool checkNew = nothingChecked && !counts.newFeeds.empty();
+    if (checkNew) {
+        for (QTreeWidgetItem* feed : counts.newFeeds)
+            feed->setCheckState(0, Qt::Checked);
+    }
     CtreeView view;
     view.setTreeView(&tree);
     if (!view.SaveToFile(seams::settingsFile(FeedListFileName))) {
@@ -72,5 +83,9 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
         return 1;
     }
     out << opmltree::describeImport(counts, outlines) << Qt::endl;
+    if (checkNew)
+        out << QCoreApplication::translate("OpmlCommands", "新闻地址中原来没有勾选的项,已勾选导入的 %1 个新闻地址。")
+                   .arg(counts.newFeeds.size())
+            << Qt::endl;
     return 0;
 }

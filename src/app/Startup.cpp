@@ -25,8 +25,7 @@ StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QSt
     LoadFeedList(seams::settingsFile(FeedListFileName));
 
     if (!arguments.join(QString()).isEmpty()) {
-        ticker.loadBar();
-        state().TickerShown = false;
+        ticker.loadBarHidden();
         state().ScheduleArmed = false;
         return StartupResult::LoadHidden;
     }

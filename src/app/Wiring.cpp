@@ -8,9 +8,12 @@
 
 namespace {
 
-// An open dialog comes to the front with the keyboard focus.
+// An open dialog comes to the front with the keyboard focus. The window manager may have minimised
+// it (openbox offers that whatever the dialog asks for), and without a taskbar the user could not
+// bring it back: it is restored first.
 void bringForward(QWidget* dialog)
 {
+    dialog->setWindowState(dialog->windowState() & ~Qt::WindowMinimized);
     dialog->show();
     dialog->raise();
     dialog->activateWindow();

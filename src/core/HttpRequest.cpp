@@ -11,14 +11,19 @@
 
 namespace {
 
+QPointer<QNetworkAccessManager> sharedManager;
+
 // One manager for all requests, so connections and host lookups are shared. The application owns
-// it, so it is gone before Qt's networking shuts down.
+// it, and deletes it while it still exists: the manager's connection thread closes a TLS socket on
+// its way out, which reaches for the application (a null one once the application's children are
+// being deleted).
 QNetworkAccessManager& manager()
 {
-    static QPointer<QNetworkAccessManager> instance;
-    if (!instance)
-        instance = new QNetworkAccessManager(QCoreApplication::instance());
-    return *instance;
+    if (!sharedManager) {
+        sharedManager = new QNetworkAccessManager(QCoreApplication::instance());
+        qAddPostRoutine([] { delete sharedManager.data(); });
+    }
+    return *sharedManager;
 }
 
 // A feed address must never read local files or reach other protocols.

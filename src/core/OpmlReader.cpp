@@ -13,15 +13,35 @@
 namespace {
 
 // What is shown to the user about a refused file or a skipped outline, translated when it is shown.
-constexpr const char* TooLarge = QT_TRANSLATE_NOOP("Opml", "OPML 文件太大(超过 4 MiB),没有导入。");
-constexpr const char* NotXml = QT_TRANSLATE_NOOP("Opml", "这不是格式正确的 XML 文件,没有导入。");
-constexpr const char* HasDtd = QT_TRANSLATE_NOOP("Opml", "OPML 文件含有 DTD(文档类型定义),为安全起见没有导入。");
-constexpr const char* NotOpml = QT_TRANSLATE_NOOP("Opml", "这不是 OPML 文件(缺少 opml 和 body 元素),没有导入。");
-constexpr const char* TooDeep = QT_TRANSLATE_NOOP("Opml", "OPML 文件的层次太深(超过 %1 层),没有导入。");
-constexpr const char* CannotRead = QT_TRANSLATE_NOOP("Opml", "无法读取 %1。");
-constexpr const char* NotHttp = QT_TRANSLATE_NOOP("Opml", "跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
+constexpr const char* TooLarge = QT_TRANSLATE_NOOP("OpmlReader", "OPML 文件太大(超过 4 MiB),没有导入。");
+constexpr const char* NotXml = QT_TRANSLATE_NOOP("OpmlReader", "这不是格式正确的 XML 文件,没有导入。");
+constexpr const char* HasDtd = QT_TRANSLATE_NOOP("OpmlReader", "OPML 文件含有 DTD(文档类型定义),为安全起见没有导入。");
+constexpr const char* NotOpml = QT_TRANSLATE_NOOP("OpmlReader", "这不是 OPML 文件(缺少 opml 和 body 元素),没有导入。");
+constexpr const char* TooDeep = QT_TRANSLATE_NOOP("OpmlReader", "OPML 文件的层次太深(超过 %1 层),没有导入。");
+constexpr const char* CannotRead = QT_TRANSLATE_NOOP("OpmlReader", "无法读取 %1。");
+constexpr const char* NotHttp = QT_TRANSLATE_NOOP("OpmlReader", "跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
 
-QString translated(const char* source) { return QCoreApplication::translate("Opml", source); }
+QString translated(const char* source) { return QCoreApplication::translate("OpmlReader", source); }
+
+QString onlyPage(const QString& name)
+{
+    return QCoreApplication::translate("OpmlReader", "跳过 \"%1\":只有网页地址,没有新闻地址。").arg(name);
+}
+
+// feed://host/path and feed:https://host/path, as some readers write, name the web address they wrap.
+QString unwrapFeedScheme(const QString& address)
+{
+    if (!address.startsWith(QLatin1String("feed:"), Qt::CaseInsensitive))
+        return address;
+    const QString rest = address.mid(5);
+    return rest.startsWith(QLatin1String("//")) ? QLatin1String("http:") + rest : rest;
+}
+
+// Only a DOCTYPE that names the document type: no internal subset and no external DTD.
+bool isPlainDoctype(pugi::xml_node doctype)
+{
+    return QString::fromUtf8(doctype.value()).trimmed().compare(QLatin1String("opml"), Qt::CaseInsensitive) == 0;
+}
 
 OpmlOutlines refused(const QString& reason)
 {
@@ -71,7 +91,11 @@ private:
         const QString text = attributeText(outline, "text");
         const QString title = attributeText(outline, "title");
         const QString name = text.isEmpty() ? title : text;
-        const QString address = attributeText(outline, "xmlUrl");
+        const QString address = unwrapFeedScheme(attributeText(outline, "xmlUrl"));
+        if (!hasOutlines(outline) && address.isEmpty() && !attributeText(outline, "htmlUrl").isEmpty()) {
+            m_result.skipped << onlyPage(name);
+            return std::nullopt;
+        }
         if (hasOutlines(outline) || address.isEmpty()) {
             if (name.isEmpty()) // a nameless wrapper: its feeds stay where they are
                 return group;
@@ -108,7 +132,7 @@ OpmlOutlines readOpml(const QByteArray& bytes)
                          pugi::encoding_utf8))
         return refused(translated(NotXml));
     for (pugi::xml_node node : doc.children())
-        if (node.type() == pugi::node_doctype)
+        if (node.type() == pugi::node_doctype && !isPlainDoctype(node))
             return refused(translated(HasDtd));
     const pugi::xml_node body = doc.child("opml").child("body");
     if (!body)

@@ -3,7 +3,9 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 
-bool ColourKeyMode() { return !settings().Itra2 && settings().Dtra2 == 255; }
+bool ColourKeyMode() { return ColourKeyMode(settings().Itra2, settings().Dtra2); }
+
+bool ColourKeyMode(bool fades, qint16 opacity) { return !fades && opacity == 255; }
 
 QString numberedBackPicture(int n)
 {

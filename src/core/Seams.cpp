@@ -95,6 +95,18 @@ QString picturePath(const QString& path)
     return QFileInfo::exists(own) ? own : dataFile(path);
 }
 
+QString storedPicturePath(const QString& path)
+{
+    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+        return path;
+    for (const QString& folder : {settingsFolder(), dataFolder()}) {
+        const QString relative = QDir(folder).relativeFilePath(QDir::cleanPath(path));
+        if (relative != QLatin1String("..") && !relative.startsWith(QLatin1String("../")) && !QDir::isAbsolutePath(relative))
+            return relative;
+    }
+    return path;
+}
+
 void setClock(Clock clock) { services().clock = std::move(clock); }
 
 QDateTime now() { return services().clock(); }

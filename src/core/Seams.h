@@ -58,6 +58,9 @@ QString dataFile(const QString& relativePath);
 // A picture path from the settings: an absolute path as it is; a relative one in the settings folder
 // when the user put a picture there, otherwise in the data folder.
 QString picturePath(const QString& path);
+// The inverse, for storing a picture the user chose: a picture inside the settings or the data folder
+// becomes relative to it, so that the program's folder can move; any other path stays as it is.
+QString storedPicturePath(const QString& path);
 
 using Clock = std::function<QDateTime()>;
 void setClock(Clock clock);

@@ -2,6 +2,7 @@
 
 #include "core/SaveFolder.h"
 #include "core/TextDecoding.h"
+#include "core/XmlRecovery.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -20,6 +21,13 @@ bool isText(pugi::xml_node node)
 {
     return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
 }
+
+// Collects pugixml's output in memory.
+class StringWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+    std::string text;
+};
 
 // Hands pugixml's output to a file; QSaveFile remembers a failed write and then refuses to commit.
 class DeviceWriter : public pugi::xml_writer {
@@ -101,6 +109,14 @@ void XmlElement::setAttribute(const QString& name, bool value)
     setAttribute(name, value ? "-1" : "0");
 }
 
+QString XmlElement::innerXml() const
+{
+    StringWriter writer;
+    for (pugi::xml_node child : m_node.children())
+        child.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
+    return QString::fromUtf8(writer.text.data(), qsizetype(writer.text.size()));
+}
+
 std::vector<XmlElement> XmlElement::childNodes() const
 {
     std::vector<XmlElement> children;
@@ -131,17 +147,23 @@ bool XmlDocument::loadBytes(const QByteArray& bytes, const QString& httpCharset)
     return loadUtf8(xmlBytesToUtf8(bytes, httpCharset));
 }
 
-bool XmlDocument::loadUtf8(const QByteArray& utf8, qsizetype* errorOffset)
+bool XmlDocument::loadUtf8(const QByteArray& utf8, Whitespace whitespace, ParseError* error)
 {
+    const unsigned options = ParseOptions | (whitespace == Whitespace::Keep ? pugi::parse_ws_pcdata : 0u);
     // Already UTF-8, so the parser must not act on the encoding named in the declaration.
     const pugi::xml_parse_result result =
-        m_doc.load_buffer(utf8.constData(), size_t(utf8.size()), ParseOptions, pugi::encoding_utf8);
+        m_doc.load_buffer(utf8.constData(), size_t(utf8.size()), options, pugi::encoding_utf8);
     if (result)
         return true;
-    if (errorOffset)
-        *errorOffset = qsizetype(result.offset);
+    if (error)
+        *error = {qsizetype(result.offset), QString::fromUtf8(result.description())};
     m_doc.reset(); // a failed parse leaves the part read before the error
     return false;
+}
+
+bool XmlDocument::recoverUtf8(const QByteArray& utf8, Whitespace whitespace)
+{
+    return recoverXml(utf8, whitespace == Whitespace::Keep, m_doc);
 }
 
 bool XmlDocument::isEmpty() const

@@ -30,6 +30,9 @@ public:
     void setAttribute(const QString& name, int value) { setAttribute(name, qint64(value)); }
     void setAttribute(const QString& name, bool value); // "-1" / "0"
 
+    // The content of the element written as XML (text escaped, CDATA as CDATA), without its own tags.
+    QString innerXml() const;
+
     // All children in order: elements, text and CDATA nodes.
     std::vector<XmlElement> childNodes() const;
     // Appends a new element as the last child.
@@ -42,7 +45,7 @@ private:
 };
 
 // An XML document. Loading never resolves DTDs or external entities; white-space-only text between
-// elements is dropped. Text in any of the usual encodings (UTF-8/16/32, GB2312/GBK/GB18030, Big5,
+// elements is dropped unless kept on request. Text in any of the usual encodings (UTF-8/16/32, GB2312/GBK/GB18030, Big5,
 // the ISO-8859 and Windows code pages ...) is decoded by BOM, HTTP charset or XML declaration.
 class XmlDocument {
 public:
@@ -59,9 +62,18 @@ public:
     // The same for the body of an HTTP reply; httpCharset is the charset parameter of its
     // Content-Type, or empty.
     bool loadBytes(const QByteArray& bytes, const QString& httpCharset = QString());
-    // The same for text already in UTF-8, whatever its declaration says. On failure, errorOffset (if
-    // given) receives the byte offset in utf8 where the parser stopped.
-    bool loadUtf8(const QByteArray& utf8, qsizetype* errorOffset = nullptr);
+    enum class Whitespace { Drop, Keep };
+    struct ParseError {
+        qsizetype offset = 0; // the byte in the UTF-8 text where the parser stopped
+        QString description;
+    };
+    // The same for text already in UTF-8, whatever its declaration says; Keep keeps white-space-only
+    // text (in mixed content "<b>a</b> <i>b</i>" that space is a word's end). On failure, error (if
+    // given) tells where and why the parser stopped.
+    bool loadUtf8(const QByteArray& utf8, Whitespace whitespace = Whitespace::Drop, ParseError* error = nullptr);
+    // For text that loadUtf8 refused: what a recovering parser makes of it (see XmlRecovery.h), with
+    // the same safety; false, leaving the document empty, when it finds no element at all.
+    bool recoverUtf8(const QByteArray& utf8, Whitespace whitespace = Whitespace::Drop);
 
     bool isEmpty() const;
 

@@ -1,13 +1,15 @@
 #include "feededit/FeedTreeMenu.h"
 
 #include "feeds/FeedReader.h"
-#include "feededit/frmrss.h"
 #include "core/Opml.h"
 #include "feededit/OpmlTree.h"
 #include "core/Seams.h"
 #include "feededit/TreeNode.h"
 
+#include "core/WorkerThreads.h"
+
 #include <QFileDialog>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QMenu>
 #include <QTreeWidget>
 
@@ -16,7 +18,6 @@ namespace {
 const char* const OpmlFilter = QT_TRANSLATE_NOOP("FeedTreeMenu", "OPML (*.opml *.xml);;All files (*)");
 const char* const ImportTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "导入 OPML");
 const char* const ExportTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "导出 OPML");
-const char* const ExportFailed = QT_TRANSLATE_NOOP("FeedTreeMenu", "无法写入 %1,OPML 没有导出!");
 const char* const CheckTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "检测新闻地址");
 const char* const CheckFound = QT_TRANSLATE_NOOP("FeedTreeMenu", "「%1」可以读取:%2 格式,%3 条新闻。");
 const char* const CheckFailed = QT_TRANSLATE_NOOP("FeedTreeMenu", "「%1」无法读取:%2\n原因:%3");
@@ -25,12 +26,12 @@ const char* const PageNamesFeed =
 
 } // namespace
 
-FeedTreeMenu::FeedTreeMenu(frmrss& editor) : QObject(&editor), m_editor(editor) {}
+FeedTreeMenu::FeedTreeMenu(QWidget& editor, QTreeWidget& tree) : QObject(&editor), m_editor(editor), m_tree(tree) {}
 
 QMenu* FeedTreeMenu::createTreeMenu(QTreeWidgetItem* node)
 {
     auto* menu = new QMenu(&m_editor);
-    if (node && !m_editor.isRoot(node) && !m_editor.isCategory(node)) {
+    if (node && !treenode::isRoot(&m_tree, node) && !treenode::isGroup(&m_tree, node)) {
         // The popup holds the input while it is open, so the node outlives the menu's choice.
         menu->addAction(tr(CheckTitle), this, [this, node] { CheckFeed(node); });
         menu->addSeparator();
@@ -52,19 +53,37 @@ QMenu* FeedTreeMenu::createTreeMenu(QTreeWidgetItem* node)
 
 void FeedTreeMenu::showTreeMenu(const QPoint& position)
 {
-    QTreeWidget* tree = m_editor.TreeM;
+    QTreeWidget* tree = &m_tree;
     createTreeMenu(tree->itemAt(position))->popup(tree->viewport()->mapToGlobal(position));
 }
 
 void FeedTreeMenu::ImportOpml(const QString& path)
 {
-    const OpmlOutlines outlines = readOpmlFile(path);
+    if (m_import)
+        return; // one import at a time
+    m_import = new QFutureWatcher<OpmlOutlines>(this);
+    connect(m_import, &QFutureWatcherBase::finished, this, [this] {
+        const OpmlOutlines outlines = m_import->result();
+        m_import->deleteLater();
+        m_import = nullptr;
+        finishImport(outlines);
+    });
+    m_import->setFuture(QtConcurrent::run(&workerThreads(), [path] { return readOpmlFile(path); }));
+}
+
+void FeedTreeMenu::finishImport(const OpmlOutlines& outlines)
+{
     if (!outlines.refusal.isEmpty()) {
         seams::showMessage(outlines.refusal, MessageIcon::Exclamation, tr(ImportTitle), &m_editor);
+        Q_EMIT importFinished();
         return;
     }
-    const opmltree::ImportCounts counts = opmltree::importOutlines(m_editor.TreeM, outlines);
-    seams::showMessage(opmltree::describeImport(counts, outlines), MessageIcon::Information, tr(ImportTitle), &m_editor);
+    const opmltree::ImportCounts counts = opmltree::importOutlines(&m_tree, outlines);
+    QString report = opmltree::describeImport(counts, outlines);
+    if (counts.feedsAdded > 0 || counts.groupsAdded > 0)
+        report += u'\n' + tr("导入的内容要按“保存”才会保留。");
+    seams::showMessage(report, MessageIcon::Information, tr(ImportTitle), &m_editor);
+    Q_EMIT importFinished();
 }
 
 void FeedTreeMenu::CheckFeed(QTreeWidgetItem* feed)
@@ -95,12 +114,12 @@ void FeedTreeMenu::reportCheck(const QString& name, const QString& address, cons
 
 void FeedTreeMenu::ExportOpml(const QString& path)
 {
-    if (!opmltree::exportTreeToFile(m_editor.TreeM, path))
-        seams::showMessage(tr(ExportFailed).arg(path), MessageIcon::Exclamation, tr(ExportTitle), &m_editor);
+    if (const std::optional<QString> error = opmltree::exportTreeToFile(&m_tree, path))
+        seams::showMessage(tr("%1\nOPML 没有导出!").arg(*error), MessageIcon::Exclamation, tr(ExportTitle), &m_editor);
 }
 
 void FeedTreeMenu::offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress)
 {
     if (seams::askYesNo(tr(PageNamesFeed).arg(name, feedAddress), m_editor.windowTitle(), &m_editor))
-        m_editor.replaceFeedAddress(pageAddress, feedAddress);
+        Q_EMIT pageFeedChosen(pageAddress, feedAddress);
 }

@@ -1,10 +1,14 @@
 #include "feededit/OpmlTree.h"
 
 #include "feededit/TreeNode.h"
+#include "core/UserFile.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
+#include <QHash>
+#include <QSet>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <map>
 
 namespace opmltree {
 namespace {
@@ -24,45 +28,77 @@ QTreeWidgetItem* rootOf(QTreeWidget* tree)
     return treenode::insert(tree, nullptr, 0, {name, name, QString(), RootPicture, 0, false});
 }
 
-QTreeWidgetItem* appendNode(QTreeWidgetItem* parent, const QString& key, const QString& text)
+QTreeWidgetItem* newNode(QTreeWidget* tree, const QString& key, const QString& text)
 {
-    return treenode::insert(parent->treeWidget(), parent, parent->childCount(),
-                            {key, text, QString(), NewNodePicture, 0, false});
+    return treenode::create(tree, {key, text, QString(), NewNodePicture, 0, false});
 }
 
-QTreeWidgetItem* groupNamed(QTreeWidgetItem* root, const QString& name)
-{
-    for (int i = 0; i < root->childCount(); ++i)
-        if (root->child(i)->text(0) == name)
-            return root->child(i);
-    return nullptr;
-}
+// Merges outlines into the tree in one pass: the keys and the groups are looked up in tables made
+// once, and the new nodes join the tree a group at a time, so a file of many thousand feeds takes
+// about as long as reading it.
+class Importer {
+public:
+    explicit Importer(QTreeWidgetItem* root) : m_root(root), m_tree(root->treeWidget())
+    {
+        for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+            m_keys.insert(treenode::key(*it));
+        for (int i = m_root->childCount() - 1; i >= 0; --i) // the first of a name wins
+            m_groups.insert(m_root->child(i)->text(0), m_root->child(i));
+    }
 
-void addFeeds(QTreeWidgetItem* parent, const std::vector<OpmlFeed>& feeds, ImportCounts& counts)
-{
-    for (const OpmlFeed& feed : feeds) {
-        if (treenode::findByKey(parent->treeWidget(), feed.address)) {
-            ++counts.feedsSkipped;
-            continue;
+    // A group keyed by its name, as Add makes them; a name that another kind of node uses as its key
+    // cannot be a group, and its feeds are skipped.
+    void addGroup(const QString& name, const std::vector<OpmlFeed>& feeds)
+    {
+        QTreeWidgetItem* group = m_groups.value(name);
+        if (group) {
+            ++m_counts.groupsMerged;
+        } else if (m_keys.contains(name)) {
+            m_counts.feedsSkipped += int(feeds.size());
+            return;
+        } else {
+            group = newNode(m_tree, name, name);
+            ++m_counts.groupsAdded;
+            m_keys.insert(name);
+            m_groups.insert(name, group);
+            m_newGroups.append(group);
         }
-        appendNode(parent, feed.address, feed.title);
-        ++counts.feedsAdded;
+        for (const OpmlFeed& feed : feeds)
+            addFeed(group, feed);
     }
-}
 
-// A group keyed by its name, as Add makes them; a name that another kind of node uses as its key
-// cannot be a group, and its feeds are skipped.
-QTreeWidgetItem* groupFor(QTreeWidgetItem* root, const QString& name, ImportCounts& counts)
-{
-    if (QTreeWidgetItem* existing = groupNamed(root, name)) {
-        ++counts.groupsMerged;
-        return existing;
+    // Puts the new nodes into the tree.
+    ImportCounts finish(int skippedWhileReading)
+    {
+        for (auto& [group, feeds] : m_newFeeds)
+            group->addChildren(feeds);
+        m_root->addChildren(m_newGroups);
+        m_counts.feedsSkipped += skippedWhileReading;
+        return m_counts;
     }
-    if (treenode::findByKey(root->treeWidget(), name))
-        return nullptr;
-    ++counts.groupsAdded;
-    return appendNode(root, name, name);
-}
+
+private:
+    void addFeed(QTreeWidgetItem* group, const OpmlFeed& feed)
+    {
+        if (m_keys.contains(feed.address)) {
+            ++m_counts.feedsSkipped;
+            return;
+        }
+        m_keys.insert(feed.address);
+        QList<QTreeWidgetItem*>& feeds = m_newFeeds[group];
+        feeds.append(newNode(m_tree, feed.address, feed.title));
+        m_counts.newFeeds.push_back(feeds.back());
+        ++m_counts.feedsAdded;
+    }
+
+    QTreeWidgetItem* m_root;
+    QTreeWidget* m_tree;
+    QSet<QString> m_keys;
+    QHash<QString, QTreeWidgetItem*> m_groups;
+    QList<QTreeWidgetItem*> m_newGroups;
+    std::map<QTreeWidgetItem*, QList<QTreeWidgetItem*>> m_newFeeds;
+    ImportCounts m_counts;
+};
 
 std::vector<OpmlFeed> feedsUnder(const QTreeWidgetItem* node)
 {
@@ -76,19 +112,15 @@ std::vector<OpmlFeed> feedsUnder(const QTreeWidgetItem* node)
 
 ImportCounts importOutlines(QTreeWidget* tree, const OpmlOutlines& outlines)
 {
-    ImportCounts counts;
-    counts.feedsSkipped = int(outlines.skipped.size());
     if (outlines.rootFeeds.empty() && outlines.groups.empty())
-        return counts;
-    QTreeWidgetItem* root = rootOf(tree);
-    addFeeds(root, outlines.rootFeeds, counts);
-    for (const OpmlGroup& group : outlines.groups) {
-        if (QTreeWidgetItem* node = groupFor(root, group.name, counts))
-            addFeeds(node, group.feeds, counts);
-        else
-            counts.feedsSkipped += int(group.feeds.size());
-    }
-    return counts;
+        return ImportCounts{0, 0, 0, int(outlines.skipped.size()), {}};
+    Importer importer(rootOf(tree));
+    // The tree has one level of groups: feeds outside any group of the file get one of their own.
+    if (!outlines.rootFeeds.empty())
+        importer.addGroup(QCoreApplication::translate("OpmlTree", "导入的新闻"), outlines.rootFeeds);
+    for (const OpmlGroup& group : outlines.groups)
+        importer.addGroup(group.name, group.feeds);
+    return importer.finish(int(outlines.skipped.size()));
 }
 
 QByteArray exportTree(QTreeWidget* tree)
@@ -108,11 +140,9 @@ QByteArray exportTree(QTreeWidget* tree)
     return writeOpml(root->text(0), rootFeeds, groups);
 }
 
-bool exportTreeToFile(QTreeWidget* tree, const QString& path)
+std::optional<QString> exportTreeToFile(QTreeWidget* tree, const QString& path)
 {
-    const QByteArray opml = exportTree(tree);
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(opml) == opml.size() && file.commit();
+    return userfile::write(path, exportTree(tree));
 }
 
 QString describeImport(const ImportCounts& counts, const OpmlOutlines& outlines)

@@ -21,7 +21,7 @@ qulonglong creation(const QTreeWidgetItem* node) { return node->data(0, Creation
 
 } // namespace
 
-QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, const NodeData& data)
+QTreeWidgetItem* create(QTreeWidget* tree, const NodeData& data)
 {
     auto* node = new QTreeWidgetItem(QStringList{data.text});
     node->setData(0, KeyRole, data.key);
@@ -31,6 +31,12 @@ QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, c
     node->setData(0, CreationRole, nextCreation(tree));
     // Set before the node joins the tree, so that no check change is reported for a new node.
     node->setCheckState(0, data.checked ? Qt::Checked : Qt::Unchecked);
+    return node;
+}
+
+QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, const NodeData& data)
+{
+    QTreeWidgetItem* node = create(tree, data);
     if (parent)
         parent->insertChild(index, node);
     else
@@ -74,5 +80,9 @@ QTreeWidgetItem* findByKey(QTreeWidget* tree, const QString& key)
     }
     return nullptr;
 }
+
+bool isRoot(QTreeWidget* tree, const QTreeWidgetItem* node) { return node && node == first(tree); }
+
+bool isGroup(QTreeWidget* tree, const QTreeWidgetItem* node) { return node && isRoot(tree, node->parent()); }
 
 } // namespace treenode

@@ -30,11 +30,17 @@ struct NodeData {
     bool checked = false;
 };
 
+// Creates a checkable node of tree, numbered as the tree's newest, that the caller adds to the tree
+// (many at once are added faster than one by one).
+QTreeWidgetItem* create(QTreeWidget* tree, const NodeData& data);
 // Creates a checkable node and inserts it at position index among the children of parent (among the
 // top-level nodes when parent is null). Keys are not checked for uniqueness here.
 QTreeWidgetItem* insert(QTreeWidget* tree, QTreeWidgetItem* parent, int index, const NodeData& data);
 
 QString key(const QTreeWidgetItem* node);
+// The root is the tree's first node; its children are the groups, their children the feeds.
+bool isRoot(QTreeWidget* tree, const QTreeWidgetItem* node);
+bool isGroup(QTreeWidget* tree, const QTreeWidgetItem* node);
 void setKey(QTreeWidgetItem* node, const QString& key);
 QString tag(const QTreeWidgetItem* node);
 int image(const QTreeWidgetItem* node);

@@ -83,7 +83,6 @@ frmrss::frmrss()
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twipsToPixels(5640), twipsToPixels(6690));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
-    m_treeMenu = new FeedTreeMenu(*this);
     createControls();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmrss::focusWindowChanged);
     Form_Activate();
@@ -129,6 +128,8 @@ void frmrss::createControls()
     Command4 = button(this, "Command4", tr("删除(&D)"), 4845);
     Command3 = button(this, "Command3", tr("退出(&X)"), 5685);
 
+    m_treeMenu = new FeedTreeMenu(*this, *TreeM);
+    connect(m_treeMenu, &FeedTreeMenu::pageFeedChosen, this, &frmrss::replaceFeedAddress);
     TreeM->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeM, &QTreeWidget::customContextMenuRequested, m_treeMenu, &FeedTreeMenu::showTreeMenu);
     connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TreeM_NodeClick(node); });
@@ -158,10 +159,6 @@ bool frmrss::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool frmrss::isRoot(const QTreeWidgetItem* node) const { return node && node == treenode::first(TreeM); }
-
-bool frmrss::isCategory(const QTreeWidgetItem* node) const { return node && isRoot(node->parent()); }
-
 void frmrss::Form_Activate()
 {
     CtreeView view;
@@ -173,7 +170,7 @@ void frmrss::TreeM_NodeClick(QTreeWidgetItem* node)
 {
     if (!node)
         return;
-    const bool feed = !isRoot(node) && !isCategory(node);
+    const bool feed = !treenode::isRoot(TreeM, node) && !treenode::isGroup(TreeM, node);
     Command7->setEnabled(feed);
     txtml->setText(feed ? treenode::key(node) : QString());
     txtlb->setText(feed ? node->text(0) : QString());
@@ -181,7 +178,7 @@ void frmrss::TreeM_NodeClick(QTreeWidgetItem* node)
 
 void frmrss::TreeM_NodeCheck(QTreeWidgetItem* node)
 {
-    if (!isCategory(node))
+    if (!treenode::isGroup(TreeM, node))
         return;
     for (int i = 0; i < node->childCount(); ++i)
         node->child(i)->setCheckState(0, node->checkState(0));
@@ -195,7 +192,7 @@ void frmrss::txtml_GotFocus() { txtml->selectAll(); }
 void frmrss::Command7_Click()
 {
     QTreeWidgetItem* node = TreeM->currentItem();
-    if (!node || isRoot(node) || isCategory(node))
+    if (!node || treenode::isRoot(TreeM, node) || treenode::isGroup(TreeM, node))
         return;
     const QTreeWidgetItem* owner = treenode::findByKey(TreeM, txtml->text());
     if (owner && owner != node) {
@@ -238,11 +235,11 @@ void frmrss::Command6_Click()
     QTreeWidgetItem* selected = TreeM->currentItem();
     if (!selected)
         return;
-    if (isRoot(selected)) {
+    if (treenode::isRoot(TreeM, selected)) {
         addNode(selected, selected->childCount(), name, name);
     } else if (address.isEmpty()) {
         return; // a feed needs its address
-    } else if (isCategory(selected)) {
+    } else if (treenode::isGroup(TreeM, selected)) {
         addNode(selected, selected->childCount(), address, name);
     } else {
         QTreeWidgetItem* parent = selected->parent();

@@ -50,8 +50,6 @@ public:
     FeedTreeMenu& treeMenu() const { return *m_treeMenu; }
     // Puts a new address in place of a feed's, refusing an address another node already has.
     void replaceFeedAddress(const QString& oldAddress, const QString& newAddress);
-    bool isRoot(const QTreeWidgetItem* node) const;
-    bool isCategory(const QTreeWidgetItem* node) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

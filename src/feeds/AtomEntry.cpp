@@ -4,45 +4,82 @@
 #include "core/XmlDocument.h"
 #include "feeds/XmlNames.h"
 
+#include <optional>
+
 namespace {
 
 constexpr QStringView AtomNs = u"http://www.w3.org/2005/Atom";
-constexpr QStringView XhtmlNs = u"http://www.w3.org/1999/xhtml";
+constexpr QStringView Atom03Ns = u"http://purl.org/atom/ns#";
 
-enum class TextType { Text, Html, Xhtml };
+// What a text construct's type says it holds. Atom 1.0 writes "text", "html" or "xhtml" or a media
+// type; Atom 0.3 always a media type, "text/plain" by default.
+enum class TextKind { Plain, Html, Markup, Binary };
 
-TextType typeOf(pugi::xml_node construct)
+QString attributeOf(pugi::xml_node element, const char* name)
 {
-    const QString type = QString::fromUtf8(construct.attribute("type").value()).trimmed().toLower();
-    if (type == u"html" || type == u"text/html")
-        return TextType::Html;
-    if (type == u"xhtml" || type == u"application/xhtml+xml")
-        return TextType::Xhtml;
-    return TextType::Text;
+    return QString::fromUtf8(element.attribute(name).value()).trimmed().toLower();
 }
 
-// The text of a construct: for xhtml, the content of its div.
-QString rawText(pugi::xml_node construct, TextType type)
+TextKind kindOf(const QString& type)
 {
-    if (type == TextType::Xhtml) {
-        for (pugi::xml_node child : construct.children()) {
-            if (XmlNames::is(child, XhtmlNs, u"div"))
-                return XmlElement(child).text();
-        }
+    if (type.isEmpty() || type == u"text" || type.startsWith(u"text/plain"))
+        return TextKind::Plain;
+    if (type == u"html" || type.startsWith(u"text/html"))
+        return TextKind::Html;
+    if (type == u"xhtml" || type.endsWith(u"+xml") || type.endsWith(u"/xml"))
+        return TextKind::Markup;
+    if (type.startsWith(u"text/"))
+        return TextKind::Plain;
+    return TextKind::Binary; // base64 of a picture, a sound ...: nothing to show as text
+}
+
+bool hasElementChild(pugi::xml_node element)
+{
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_element)
+            return true;
     }
-    return XmlElement(construct).text();
+    return false;
+}
+
+struct ConstructText {
+    QString content;
+    bool html = false;
+};
+
+// The text of a construct and whether it is HTML, or nothing when it holds no text to show.
+// Markup written as elements (xhtml, or Atom 0.3's default mode "xml") is read as HTML from the
+// markup itself, so that the space between two elements still separates their words.
+std::optional<ConstructText> constructText(pugi::xml_node construct)
+{
+    const TextKind kind = kindOf(attributeOf(construct, "type"));
+    if (kind == TextKind::Binary)
+        return std::nullopt;
+    const XmlElement element(construct);
+    const QString mode = attributeOf(construct, "mode"); // Atom 0.3: "xml", "escaped" or "base64"
+    if (mode == u"base64") {
+        const QByteArray decoded = QByteArray::fromBase64(element.text().toLatin1());
+        return ConstructText{QString::fromUtf8(decoded), kind != TextKind::Plain};
+    }
+    if (hasElementChild(construct))
+        return ConstructText{element.innerXml(), true};
+    return ConstructText{element.text(), kind == TextKind::Html || (kind == TextKind::Markup && mode == u"escaped")};
 }
 
 QString summaryText(pugi::xml_node construct)
 {
-    const TextType type = typeOf(construct);
-    const QString text = rawText(construct, type);
-    return type == TextType::Html ? FeedText::htmlSummary(text) : FeedText::plainSummary(text);
+    const std::optional<ConstructText> text = constructText(construct);
+    if (!text)
+        return QString();
+    return text->html ? FeedText::htmlSummary(text->content) : FeedText::plainSummary(text->content);
 }
 
 QString titleText(pugi::xml_node construct)
 {
-    return FeedText::title(summaryText(construct));
+    const std::optional<ConstructText> text = constructText(construct);
+    if (!text)
+        return QString();
+    return text->html ? FeedText::htmlTitle(text->content) : FeedText::title(text->content);
 }
 
 bool isAlternate(pugi::xml_node link)
@@ -53,15 +90,15 @@ bool isAlternate(pugi::xml_node link)
 
 bool isHtml(pugi::xml_node link)
 {
-    return QString::fromUtf8(link.attribute("type").value()).trimmed().toLower() == u"text/html";
+    return attributeOf(link, "type") == u"text/html";
 }
 
 // The alternate link: the first one of type text/html, else the first.
-pugi::xml_node alternateLink(pugi::xml_node entry)
+pugi::xml_node alternateLink(pugi::xml_node entry, QStringView ns)
 {
     pugi::xml_node first;
     for (pugi::xml_node child : entry.children()) {
-        if (!XmlNames::is(child, AtomNs, u"link") || !isAlternate(child))
+        if (!XmlNames::is(child, ns, u"link") || !isAlternate(child))
             continue;
         if (isHtml(child))
             return child;
@@ -71,38 +108,48 @@ pugi::xml_node alternateLink(pugi::xml_node entry)
     return first;
 }
 
-pugi::xml_node atomChild(pugi::xml_node entry, QStringView name)
+pugi::xml_node atomChild(pugi::xml_node entry, QStringView ns, QStringView name)
 {
     for (pugi::xml_node child : entry.children()) {
-        if (XmlNames::is(child, AtomNs, name))
+        if (XmlNames::is(child, ns, name))
             return child;
     }
     return pugi::xml_node();
+}
+
+bool isAtom(pugi::xml_node element, QStringView name)
+{
+    return XmlNames::is(element, AtomNs, name) || XmlNames::is(element, Atom03Ns, name);
 }
 
 } // namespace
 
 bool isAtomFeed(pugi::xml_node element)
 {
-    return XmlNames::is(element, AtomNs, u"feed");
+    return isAtom(element, u"feed");
 }
 
 bool isAtomEntry(pugi::xml_node element)
 {
-    return XmlNames::is(element, AtomNs, u"entry");
+    return isAtom(element, u"entry");
+}
+
+QString atomVersionName(pugi::xml_node feed)
+{
+    return XmlNames::namespaceOf(feed) == Atom03Ns ? QStringLiteral("Atom 0.3") : QStringLiteral("Atom 1.0");
 }
 
 FeedItem readAtomEntry(pugi::xml_node entry, const QUrl& address)
 {
+    const QString ns = XmlNames::namespaceOf(entry);
     FeedItem item;
-    if (const pugi::xml_node title = atomChild(entry, u"title"))
+    if (const pugi::xml_node title = atomChild(entry, ns, u"title"))
         item.title = titleText(title);
-    pugi::xml_node summary = atomChild(entry, u"summary");
-    if (!summary)
-        summary = atomChild(entry, u"content");
-    if (summary)
-        item.description = summaryText(summary);
-    if (const pugi::xml_node link = alternateLink(entry)) {
+    for (const QStringView name : {u"summary", u"content"}) {
+        if (const pugi::xml_node summary = atomChild(entry, ns, name); summary && item.description.isEmpty())
+            item.description = summaryText(summary);
+    }
+    if (const pugi::xml_node link = alternateLink(entry, ns)) {
         item.hasLink = true;
         const QUrl base = XmlNames::baseOf(link, address);
         item.link = XmlNames::resolvedLink(QString::fromUtf8(link.attribute("href").value()), base);

@@ -6,6 +6,7 @@
 #include "feeds/XmlNames.h"
 
 #include <QCoreApplication>
+#include <cstdint>
 
 namespace {
 
@@ -13,40 +14,138 @@ constexpr QStringView RdfNs = u"http://www.w3.org/1999/02/22-rdf-syntax-ns#";
 constexpr QStringView Rss10Ns = u"http://purl.org/rss/1.0/";
 constexpr QStringView Rss090Ns = u"http://my.netscape.com/rdf/simple/0.9/";
 constexpr QStringView ContentNs = u"http://purl.org/rss/1.0/modules/content/";
+constexpr QStringView DcNs = u"http://purl.org/dc/elements/1.1/";
+constexpr QStringView MediaNs = u"http://search.yahoo.com/mrss/";
+constexpr QStringView ItunesNs = u"http://www.itunes.com/dtds/podcast-1.0.dtd";
+constexpr QStringView XhtmlNs = u"http://www.w3.org/1999/xhtml";
 
 bool isRdfItem(pugi::xml_node node)
 {
     return XmlNames::is(node, Rss10Ns, u"item") || XmlNames::is(node, Rss090Ns, u"item");
 }
 
-// Only the item's own title, link and description count, in any letter case; a later duplicate
-// wins, and prefixed children ("dc:title", "media:description") are other elements, except
-// content:encoded, which stands in for a missing description.
-FeedItem readItem(const XmlElement& item, const QUrl& address)
-{
-    QString title;
-    QString link;
-    QString description;
-    QString encoded;
-    bool hasLink = false;
-    bool hasDescription = false;
-    for (const XmlElement& child : item.childNodes()) {
-        const QString name = child.nodeName().toLower();
-        if (name == u"title") {
-            title = child.text();
-        } else if (name == u"link") {
-            link = child.text();
-            hasLink = true;
-        } else if (name == u"description") {
-            description = child.text();
-            hasDescription = true;
-        } else if (XmlNames::is(child.node(), ContentNs, u"encoded")) {
-            encoded = child.text();
+// An element of another vocabulary that stands in for a missing title or description; an empty
+// namespace means an unprefixed element of the item's own.
+struct StandIn {
+    QStringView ns;
+    QStringView name;
+};
+// In the order they are preferred.
+constexpr StandIn TitleStandIns[] = {{DcNs, u"title"}, {MediaNs, u"title"}};
+constexpr StandIn SummaryStandIns[] = {{DcNs, u"description"}, {ItunesNs, u"summary"}, {MediaNs, u"description"},
+                                       {ContentNs, u"encoded"},  {XhtmlNs, u"body"},     {{}, u"body"},
+                                       {{}, u"fullitem"}};
+
+// The best stand-in of a list seen so far: its rank in the list, and the element.
+struct BestStandIn {
+    size_t rank = SIZE_MAX;
+    XmlElement element;
+
+    template <size_t N>
+    void consider(const StandIn (&standIns)[N], const XmlElement& child, const QString& ownName, const QString& ns,
+                  const QString& localName)
+    {
+        for (size_t i = 0; i < N && i < rank; ++i) {
+            const bool match = standIns[i].ns.isEmpty() ? ownName == standIns[i].name
+                                                        : ns == standIns[i].ns && localName == standIns[i].name;
+            if (match) {
+                rank = i;
+                element = child;
+                return;
+            }
         }
     }
+};
+
+// The name of one of the item's own elements in lower case ("title"), or empty for an element of
+// another vocabulary. Unprefixed names count in any letter case; prefixed ones when the prefix
+// stands for the item's own namespace (RSS 1.0 or 0.90 bound to a prefix, "rss:title").
+QString ownName(const XmlElement& child, const QString& itemNs)
+{
+    const QString name = child.nodeName();
+    if (!name.contains(u':'))
+        return name.toLower();
+    return !itemNs.isEmpty() && XmlNames::namespaceOf(child.node()) == itemNs ? XmlNames::localName(child.node()).toLower()
+                                                                               : QString();
+}
+
+bool hasElementChild(const XmlElement& element)
+{
+    for (pugi::xml_node child : element.node().children()) {
+        if (child.type() == pugi::node_element)
+            return true;
+    }
+    return false;
+}
+
+// Written as elements (XHTML inside RSS), a text is read from its markup, so that the words of
+// neighbouring elements stay apart and blocks make lines; written as text, it may be escaped HTML.
+QString titleOf(const XmlElement& element)
+{
+    return hasElementChild(element) ? FeedText::htmlTitle(element.innerXml()) : FeedText::feedTitle(element.text());
+}
+
+QString summaryOf(const XmlElement& element)
+{
+    return hasElementChild(element) ? FeedText::htmlSummary(element.innerXml()) : FeedText::summary(element.text());
+}
+
+// A guid is the item's address unless it says isPermaLink="false", and then only when it is an
+// absolute web address: a relative one is an identifier, not a path on the feed's site.
+QString permalinkOf(const XmlElement& guid)
+{
+    if (guid.attribute(QStringLiteral("isPermaLink")).value_or(QStringLiteral("true")).trimmed().toLower() != u"true")
+        return QString();
+    return XmlNames::resolvedLink(guid.text(), QUrl());
+}
+
+// Only the item's own title, link and description count, in any letter case; a later duplicate
+// wins. Another vocabulary's elements ("dc:title", "content:encoded") stand in for a title or
+// description that is missing or blank, and a permalink guid for a missing or blank link.
+FeedItem readItem(const XmlElement& item, const QUrl& address)
+{
+    const QString itemNs = XmlNames::namespaceOf(item.node());
+    XmlElement title;
+    XmlElement link;
+    XmlElement description;
+    XmlElement guid;
+    BestStandIn titleStandIn;
+    BestStandIn summaryStandIn;
+    for (const XmlElement& child : item.childNodes()) {
+        if (child.node().type() != pugi::node_element)
+            continue;
+        const QString name = ownName(child, itemNs);
+        if (name == u"title") {
+            title = child;
+        } else if (name == u"link") {
+            link = child;
+        } else if (name == u"description") {
+            description = child;
+        } else if (name == u"guid") {
+            guid = child;
+        } else {
+            const bool prefixed = name.isEmpty();
+            const QString ns = prefixed ? XmlNames::namespaceOf(child.node()) : QString();
+            const QString local = prefixed ? XmlNames::localName(child.node()) : QString();
+            titleStandIn.consider(TitleStandIns, child, name, ns, local);
+            summaryStandIn.consider(SummaryStandIns, child, name, ns, local);
+        }
+    }
+    FeedItem read;
+    read.title = title ? titleOf(title) : QString();
+    if (read.title.isEmpty() && titleStandIn.element)
+        read.title = titleOf(titleStandIn.element);
+    read.description = description ? summaryOf(description) : QString();
+    if (read.description.isEmpty() && summaryStandIn.element)
+        read.description = summaryOf(summaryStandIn.element);
     const QUrl base = XmlNames::baseOf(item.node(), address);
-    return FeedItem{FeedText::title(title), XmlNames::resolvedLink(link, base), hasLink,
-                    FeedText::summary(hasDescription ? description : encoded)};
+    read.hasLink = bool(link);
+    read.link = link ? XmlNames::resolvedLink(link.text(), base) : QString();
+    if (FeedText::link(link.text()).isEmpty() && guid) {
+        read.link = permalinkOf(guid);
+        read.hasLink = read.hasLink || !read.link.isEmpty();
+    }
+    return read;
 }
 
 std::vector<XmlElement> itemElements(const XmlDocument& document, FeedFormat format)
@@ -87,7 +186,7 @@ QString formatName(const XmlDocument& document, FeedFormat format)
     case FeedFormat::Rdf:
         return QStringLiteral("RSS 1.0 (RDF)");
     case FeedFormat::Atom:
-        return QStringLiteral("Atom 1.0");
+        return atomVersionName(document.documentElement().node());
     case FeedFormat::None:
         break;
     }

@@ -11,6 +11,9 @@ struct FeedItem {
     QString description;  // the summary
 };
 
+// Titles 0..255 of a feed carry a link and a popup picture; later ones only scroll.
+inline constexpr size_t LinkedItemCount = 256;
+
 // What a fetch found: the items, or which of the two messages the bar shows instead.
 struct FeedResult {
     enum class Outcome {

@@ -81,12 +81,14 @@ FeedResult parseFeed(const QByteArray& bytes, const QString& httpCharset, const 
     FeedDiagnosis unused;
     FeedDiagnosis& found = diagnosis ? *diagnosis : unused;
     const QByteArray utf8 = withHtmlEntities(xmlBytesToUtf8(bytes, httpCharset, found.encoding));
+    // White space between elements is kept: in mixed content it separates words.
+    constexpr auto Keep = XmlDocument::Whitespace::Keep;
     XmlDocument document;
-    qsizetype errorOffset = 0;
-    if (!document.loadUtf8(utf8, &errorOffset)) {
-        found.parseError = positionOf(utf8, errorOffset);
-        found.pageFeeds = pageFeedLinks(utf8, address);
-        return {};
+    XmlDocument::ParseError error;
+    if (!document.loadUtf8(utf8, Keep, &error)) {
+        found.parseError = positionOf(utf8, error.offset);
+        found.parseErrorReason = error.description;
+        found.recovered = document.recoverUtf8(utf8, Keep);
     }
     const FeedFormat format = formatOf(document);
     found.format = formatName(document, format);

@@ -29,12 +29,15 @@ QString encodingReason(EncodingChoice::Source source)
 // Why a document that arrived shows the empty-channel message.
 QString emptyReason(const FeedDiagnosis& diagnosis)
 {
-    if (diagnosis.parseError)
-        return QCoreApplication::translate("FeedReader", "not XML at line %1 column %2")
-            .arg(diagnosis.parseError->line)
-            .arg(diagnosis.parseError->column);
-    return diagnosis.format.isEmpty() ? QCoreApplication::translate("FeedReader", "not an RSS or Atom feed")
-                                     : QCoreApplication::translate("FeedReader", "no items");
+    const QString found = diagnosis.format.isEmpty() ? QCoreApplication::translate("FeedReader", "not an RSS or Atom feed")
+                                                     : QCoreApplication::translate("FeedReader", "no items");
+    if (!diagnosis.parseError)
+        return found;
+    const QString notXml = QCoreApplication::translate("FeedReader", "not XML at line %1 column %2")
+                               .arg(diagnosis.parseError->line)
+                               .arg(diagnosis.parseError->column);
+    return diagnosis.recovered ? QCoreApplication::translate("FeedReader", "%1, and once recovered %2").arg(notXml, found)
+                               : notXml;
 }
 
 } // namespace
@@ -156,6 +159,14 @@ void FeedReader::noteRequest(const char* method)
 void FeedReader::noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result)
 {
     Q_EMIT noted(tr("encoding: %1 (%2)").arg(diagnosis.encoding.name, encodingReason(diagnosis.encoding.source)));
+    if (diagnosis.parseError) {
+        Q_EMIT noted(tr("not well-formed XML at line %1 column %2: %3; %4")
+                         .arg(diagnosis.parseError->line)
+                         .arg(diagnosis.parseError->column)
+                         .arg(diagnosis.parseErrorReason,
+                              diagnosis.recovered ? tr("recovered what the recovering parser could read")
+                                                  : tr("nothing could be recovered")));
+    }
     Q_EMIT noted(tr("format: %1").arg(diagnosis.format.isEmpty() ? tr("none") : diagnosis.format));
     const auto links = std::count_if(result.items.begin(), result.items.end(),
                                      [](const FeedItem& item) { return !item.link.isEmpty(); });

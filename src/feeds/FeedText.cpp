@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringView>
+#include <algorithm>
 #include <initializer_list>
 
 // Our own small converter rather than QTextDocumentFragment::fromHtml: that one builds a whole text
@@ -13,12 +14,39 @@
 
 namespace {
 
+// C0 controls other than white space, DEL and the C1 controls: invisible or boxes on the screen, and
+// (0x80..0x9F) usually Windows-1252 bytes decoded as Latin-1.
+bool isControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x20)
+        return u < u'\t' || u > u'\r'; // tab, line feed, vertical tab, form feed, return are white space
+    return char16_t(u - 0x7F) <= 0x9F - 0x7F;
+}
+
+QString withoutControls(const QString& text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), isControl))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (QChar c : text) {
+        if (!isControl(c))
+            kept.append(c);
+    }
+    return kept;
+}
+
 // Collects the visible text: spaces collapsed, no spaces at line ends, at most one blank line in a row.
 class TextBuilder {
 public:
     explicit TextBuilder(qsizetype sizeHint) { m_text.reserve(sizeHint); }
 
-    void character(QChar c) { m_text.append(c); }
+    void character(QChar c)
+    {
+        if (!isControl(c))
+            m_text.append(c);
+    }
 
     void space()
     {
@@ -78,6 +106,16 @@ bool looksLikeHtml(const QString& text)
     return markup.match(text).hasMatch();
 }
 
+// What marks a title as HTML (see feedTitle): an end tag or a character reference.
+bool titleLooksLikeHtml(const QString& text)
+{
+    if (!text.contains(u'&') && !text.contains(u"</"))
+        return false;
+    static const QRegularExpression markup(
+        QStringLiteral(R"(</[A-Za-z][A-Za-z0-9:-]*\s*>|&(?:#[0-9]+|#[xX][0-9A-Fa-f]+|[A-Za-z][A-Za-z0-9]*);)"));
+    return markup.match(text).hasMatch();
+}
+
 // Numeric references in 128..159 name the Windows-1252 characters, as browsers read them.
 char32_t fromWindows1252(char32_t code)
 {
@@ -106,7 +144,8 @@ char32_t referencedCharacter(QStringView name)
 bool isOneOf(QStringView name, std::initializer_list<const char*> names)
 {
     for (const char* candidate : names) {
-        if (name.compare(QLatin1StringView(candidate), Qt::CaseInsensitive) == 0)
+        const QLatin1StringView latin(candidate);
+        if (latin.size() == name.size() && name.compare(latin, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
@@ -141,7 +180,7 @@ public:
 private:
     void text(QChar c)
     {
-        if (c.isSpace())
+        if (c.isSpace() && !isControl(c))
             m_out.space();
         else
             m_out.character(c);
@@ -151,6 +190,15 @@ private:
     // At '<': a comment, a declaration or a tag is consumed; anything else is a plain '<'.
     void markup()
     {
+        if (m_html.sliced(m_pos).startsWith(u"<![CDATA[")) { // XHTML written back: its CDATA is text
+            const qsizetype start = m_pos + 9;
+            const qsizetype end = m_html.indexOf(u"]]>", start);
+            const qsizetype stop = end < 0 ? m_html.size() : end;
+            for (m_pos = start; m_pos < stop;)
+                text(m_html[m_pos]);
+            m_pos = end < 0 ? stop : end + 3;
+            return;
+        }
         if (m_html.sliced(m_pos).startsWith(u"<!--")) {
             const qsizetype end = m_html.indexOf(u"-->", m_pos + 4);
             m_pos = end < 0 ? m_html.size() : end + 3;
@@ -164,15 +212,15 @@ private:
         const bool declaration = !closing && i < m_html.size() && (m_html[i] == u'!' || m_html[i] == u'?');
         if (!declaration && (i >= m_html.size() || !isAsciiLetter(m_html[i])))
             return text(u'<');
-        while (i < m_html.size() && isAsciiAlnum(m_html[i]))
+        while (i < m_html.size() && (isAsciiAlnum(m_html[i]) || m_html[i] == u':' || m_html[i] == u'-'))
             ++i;
-        const QStringView name = m_html.sliced(nameStart, i - nameStart);
+        const QStringView qualifiedName = m_html.sliced(nameStart, i - nameStart);
         const qsizetype end = tagEnd(i);
         if (end < 0)
             return text(u'<');
         m_pos = end + 1;
         if (!declaration)
-            element(name, closing, m_html[end - 1] == u'/');
+            element(qualifiedName, closing, m_html[end - 1] == u'/');
     }
 
     // The '>' that ends the tag, skipping quoted attribute values; -1 when the tag never ends.
@@ -196,13 +244,19 @@ private:
         return -1;
     }
 
-    void element(QStringView name, bool closing, bool selfClosing)
+    // name as written, with its prefix when it has one ("xhtml:p", "svg:title").
+    void element(QStringView qualifiedName, bool closing, bool selfClosing)
     {
+        const QStringView name = qualifiedName.sliced(qualifiedName.lastIndexOf(u':') + 1);
         if (isOneOf(name, {"br"})) {
             m_out.lineBreak();
         } else if (isOneOf(name, {"script", "style"})) {
             if (!closing && !selfClosing)
-                skipContentOf(name);
+                skipContentOf(qualifiedName, true);
+        } else if (isOneOf(name, {"title", "desc", "metadata"})) {
+            // A page's title, and the labels inside a picture (SVG), are not shown in the page.
+            if (!closing && !selfClosing)
+                skipContentOf(qualifiedName, false);
         } else if (isBlock(name)) {
             m_out.blockEdge();
         } else if (closing && isOneOf(name, {"td", "th"})) {
@@ -210,12 +264,16 @@ private:
         }
     }
 
-    // Drops everything up to the element's end tag, which is then read as an ordinary tag.
-    void skipContentOf(QStringView name)
+    // Drops everything up to the element's end tag, which is then read as an ordinary tag. Without an
+    // end tag, a script or style hides the rest, a title nothing (it was a word in angle brackets).
+    void skipContentOf(QStringView name, bool toTheEndWhenUnclosed)
     {
         const QString endTag = name.toString().prepend(u"</");
         const qsizetype end = m_html.indexOf(endTag, m_pos, Qt::CaseInsensitive);
-        m_pos = end < 0 ? m_html.size() : end;
+        if (end >= 0)
+            m_pos = end;
+        else if (toTheEndWhenUnclosed)
+            m_pos = m_html.size();
     }
 
     // At '&': a known reference becomes its character; anything else is a plain '&'.
@@ -251,6 +309,8 @@ QString tidyPlainText(const QString& text)
         const QChar c = text[i];
         if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
             continue; // the '\n' that follows makes the break
+        if (isControl(c))
+            continue;
         if (isLineEnd(c))
             out.lineBreak();
         else if (c.isSpace())
@@ -267,7 +327,17 @@ namespace FeedText {
 
 QString title(const QString& text)
 {
-    return text.simplified();
+    return withoutControls(text).simplified();
+}
+
+QString htmlTitle(const QString& html)
+{
+    return title(HtmlText(html).convert());
+}
+
+QString feedTitle(const QString& text)
+{
+    return titleLooksLikeHtml(text) ? htmlTitle(text) : title(text);
 }
 
 QString summary(const QString& text)

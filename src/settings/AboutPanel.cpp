@@ -5,6 +5,7 @@
 #include "core/HttpRequest.h"
 #include "platform/Platform.h"
 #include "core/Seams.h"
+#include "core/Version.h"
 #include "settings/VersionCheck.h"
 
 #include <QPushButton>
@@ -28,6 +29,9 @@ AboutPanel::AboutPanel(QWidget* dialog) : QGroupBox(dialog)
     large.setBold(true);
     Label5->setFont(large);
     Label5->setAlignment(Qt::AlignCenter);
+    labVersion = make<QLabel>(this, QStringLiteral("labVersion"), tr("版本 %1").arg(QLatin1String(ProgramVersion)),
+                              360, 2205, 5280, 300);
+    labVersion->setAlignment(Qt::AlignCenter);
     Label6 = link(this, QStringLiteral("Label6"), QStringLiteral("打开程序文件夹"), 3525, 2580);
     labZC = link(this, QStringLiteral("labZC"), QStringLiteral("点击访问Lumeno"), 3525, 2970);
     Command5 = make<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("检测新版本"), 1140, 3330, 1485, 405);

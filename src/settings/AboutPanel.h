@@ -15,6 +15,7 @@ public:
     explicit AboutPanel(QWidget* dialog);
 
     QLabel* Label5 = nullptr;
+    QLabel* labVersion = nullptr; // the program's version, under its name
     ClickLabel* Label6 = nullptr;
     ClickLabel* labZC = nullptr;
     QPushButton* Command5 = nullptr;

@@ -3,7 +3,6 @@
 #include "settings/ClickLabel.h"
 #include "settings/DialogControls.h"
 #include "core/PopupPicture.h"
-#include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "ui/SettingFonts.h"
 #include "core/Settings.h"
@@ -19,18 +18,13 @@ using namespace dialogcontrols;
 
 namespace {
 
-struct Scheme {
-    qint32 gradient1, gradient2, shadow, panel2, panel1;
-    const char* textColor;
-};
-
 // Schemes 0..4; scheme 5 is the user's own colours.
-constexpr std::array<Scheme, 5> Schemes = {{
-    {0x400000, 0x804000, 0x000000, 0x80FFFF, 0x00FFFF, "16777215"},
-    {0x04B7FB, 0x80FFFF, 0xC0C0C0, 0x8080FF, 0x0000FF, "0"},
-    {0x000080, 0x0000FF, 0x000000, 0x80FFFF, 0x00FFFF, "16777215"},
-    {0xA00000, 0xFF8000, 0x000000, 0x80FFFF, 0x00FFFF, "16777215"},
-    {0x000000, 0xC0C0C0, 0x000000, 0xFFFFFF, 0xEFEFEF, "16777215"},
+constexpr std::array<BarColours, 5> Schemes = {{
+    {0x400000, 0x804000, 0x000000, 0x80FFFF, 0x00FFFF, 16777215},
+    {0x04B7FB, 0x80FFFF, 0xC0C0C0, 0x8080FF, 0x0000FF, 0},
+    {0x000080, 0x0000FF, 0x000000, 0x80FFFF, 0x00FFFF, 16777215},
+    {0xA00000, 0xFF8000, 0x000000, 0x80FFFF, 0x00FFFF, 16777215},
+    {0x000000, 0xC0C0C0, 0x000000, 0xFFFFFF, 0xEFEFEF, 16777215},
 }};
 
 constexpr int CustomScheme = 5;
@@ -65,18 +59,21 @@ AppearancePanel::AppearancePanel(QWidget* dialog, std::vector<QLabel*>& captions
 
 void AppearancePanel::createControls(std::vector<QLabel*>& captions)
 {
+    // The left column's rows are spaced so that the summary background's row fits in the box too.
     Picture5 = make<QWidget>(this, QStringLiteral("Picture5"), -150, 210, 4290, 2025);
+    // It hides the part of the summary picture's preview that lies under it, behind its controls.
+    Picture5->setAutoFillBackground(true);
     Picture1.assign(6, nullptr);
     const struct { int label; int box; const char* text; int labelTop; int boxTop; } rows[] = {
-        {0, 0, "滚动条背景颜色-1", 195, 105}, {1, 1, "滚动条背景颜色-2", 630, 555},
-        {10, 3, "新闻主题阴影颜色", 1080, 1020}, {2, 2, "新闻摘要背景颜色", 2220, 2160}};
+        {0, 0, "滚动条背景颜色-1", 195, 105}, {1, 1, "滚动条背景颜色-2", 570, 495},
+        {10, 3, "新闻主题阴影颜色", 945, 885}, {2, 2, "新闻摘要背景颜色", 1770, 1710}};
     for (const auto& row : rows) {
         captions[size_t(row.label)] = caption(Picture5, indexed("Label1", row.label), QString::fromUtf8(row.text), 345, row.labelTop);
         Picture1[size_t(row.box)] = colourBox(Picture5, row.box, 1860, row.boxTop);
     }
-    cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), QStringLiteral("新闻摘要字体"), 390, 1440, 1320, 375);
+    cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), QStringLiteral("新闻摘要字体"), 390, 1260, 1320, 375);
     Label2.assign(2, nullptr);
-    Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), QStringLiteral("新闻摘要"), 1860, 1485);
+    Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), QStringLiteral("新闻摘要"), 1860, 1305);
     cmdnews = make<QPushButton>(Picture5, QStringLiteral("cmdnews"), QStringLiteral("滚动新闻字体"), 2895, 75, 1320, 375);
     Cmdlogo = make<QPushButton>(Picture5, QStringLiteral("Cmdlogo"), QStringLiteral("新闻LOGO图标"), 2895, 600, 1320, 375);
     Command2 = make<QPushButton>(Picture5, QStringLiteral("Command2"), QStringLiteral("新闻摘要底图"), 2895, 1110, 1320, 375);
@@ -86,6 +83,7 @@ void AppearancePanel::createControls(std::vector<QLabel*>& captions)
     Piclogo = make<ClickLabel>(this, QStringLiteral("Piclogo"), 4140, 765, 1110, 540);
     picback = make<ClickLabel>(this, QStringLiteral("picback"), -2310, 1290, 8145, 870);
     picback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picback->stackUnder(Picture5);
     Picture6 = make<QWidget>(this, QStringLiteral("Picture6"), 4065, 1290, 90, 870);
     Picture6->setAutoFillBackground(true);
     Picture12 = make<QWidget>(this, QStringLiteral("Picture12"), 90, 2175, 5730, 795);
@@ -149,6 +147,7 @@ void AppearancePanel::connectControls()
 void AppearancePanel::load()
 {
     loadColours();
+    ChosenBackPicture = settings().mfBackpic;
     Chkbackpic->setChecked(settings().mfIfBackpic);
     Chkbackpic_Click();
     chkmousedisp->setChecked(settings().mfMouseDisp);
@@ -160,7 +159,7 @@ void AppearancePanel::load()
 // The scheme's colours, and the summary background's, which no scheme sets.
 void AppearancePanel::loadColours()
 {
-    showSchemeColours();
+    showSchemeColours(BarColours::fromSettings());
     setBackColor(Picture1[2], settings().Color4);
 }
 
@@ -173,14 +172,15 @@ void AppearancePanel::loadLogo()
         Piclogo->setPixmap(logo);
         Piclogo->adjustSize();
     }
-    setBackColor(Piclogo, state().GradientColor2);
+    setBackColor(Piclogo, settings().Color2);
 }
 
 void AppearancePanel::loadScheme()
 {
     OptFa[5]->setEnabled(true);
+    ChosenScheme = settings().mfPsfangan;
     bool isNumber = false;
-    const int scheme = settings().mfPsfangan.trimmed().toInt(&isNumber);
+    const int scheme = ChosenScheme.trimmed().toInt(&isNumber);
     if (isNumber && scheme >= 0 && scheme < int(OptFa.size())) {
         OptFa[size_t(scheme)]->setChecked(true);
         OptFa_Click(scheme);
@@ -201,7 +201,7 @@ void AppearancePanel::loadSamples()
     news.setUnderline(settingBool(s.NewsFontUnderline));
     Label2[0]->setFont(news);
     setForeColor(Label2[0], settingColor(s.NewsForeColor));
-    setBackColor(Label2[0], state().GradientColor2);
+    setBackColor(Label2[0], s.Color2);
     // The summary sample shows what the popup shows: its label's font once it is loaded.
     Label2[1]->setFont(m_ticker.summaryFont());
     setForeColor(Label2[1], m_ticker.summaryColor());
@@ -210,27 +210,27 @@ void AppearancePanel::loadSamples()
         sample->adjustSize();
 }
 
-void AppearancePanel::store() const
+void AppearancePanel::store(SettingsRecord& s) const
 {
-    SettingsRecord& s = settings();
-    RuntimeState& st = state();
-    s.Color1 = st.GradientColor1 = backColor(Picture1[1]);
-    s.Color2 = st.GradientColor2 = backColor(Picture1[0]);
-    s.Color3 = backColor(Picture1[3]);
+    const BarColours colours = shownColours();
+    s.Color1 = colours.gradient1;
+    s.Color2 = colours.gradient2;
+    s.Color3 = colours.shadow;
     s.Color4 = backColor(Picture1[2]);
-    s.Color5 = backColor(Picture1[4]);
-    s.Color6 = backColor(Picture1[5]);
+    s.Color5 = colours.panel2;
+    s.Color6 = colours.panel1;
+    s.mfPsfangan = ChosenScheme;
     s.mfMouseDisp = chkmousedisp->isChecked();
     s.mfIfBackpic = Chkbackpic->isChecked();
+    s.mfBackpic = ChosenBackPicture;
     if (!ChosenLogoPath.isEmpty())
-        s.mfPicLogo = ChosenLogoPath;
+        s.mfPicLogo = seams::storedPicturePath(ChosenLogoPath);
 }
 
-void AppearancePanel::storeFonts() const
+void AppearancePanel::storeFonts(SettingsRecord& s) const
 {
     const FontTexts news = fontTexts(Label2[0]);
     const FontTexts summary = fontTexts(Label2[1]);
-    SettingsRecord& s = settings();
     s.NewsFontName = news.name;
     s.NewsFontSize = news.size;
     s.NewsFontBold = news.bold;
@@ -251,48 +251,37 @@ void AppearancePanel::storeFonts() const
 void AppearancePanel::OptFa_Click(int index)
 {
     bool isNumber = false;
-    const double stored = settings().mfPsfangan.trimmed().toDouble(&isNumber);
-    if (isNumber && stored == index)
+    const double chosen = ChosenScheme.trimmed().toDouble(&isNumber);
+    if (isNumber && chosen == index)
         return;
     chooseScheme(index);
 }
 
+// The custom scheme keeps the colours the boxes show; the bar previews the scheme until Apply.
 void AppearancePanel::chooseScheme(int index)
 {
-    SettingsRecord& s = settings();
-    RuntimeState& st = state();
-    s.mfPsfangan = QString::number(index);
-    m_ticker.previewSettings(); // the bar is the preview
-    if (index == CustomScheme) {
-        st.GradientColor1 = backColor(Picture1[1]);
-        st.GradientColor2 = backColor(Picture1[0]);
-        s.Color3 = backColor(Picture1[3]);
-        s.Color5 = backColor(Picture1[4]);
-        s.Color6 = backColor(Picture1[5]);
-        s.NewsForeColor = QString::number(foreColor(Label2[0]));
-    } else {
-        const Scheme& scheme = Schemes[size_t(index)];
-        st.GradientColor1 = scheme.gradient1;
-        st.GradientColor2 = scheme.gradient2;
-        s.Color3 = scheme.shadow;
-        s.Color5 = scheme.panel2;
-        s.Color6 = scheme.panel1;
-        s.NewsForeColor = QString::fromLatin1(scheme.textColor);
-    }
-    showSchemeColours();
+    ChosenScheme = QString::number(index);
+    if (index != CustomScheme)
+        showSchemeColours(Schemes[size_t(index)]);
+    m_ticker.previewColours(shownColours());
 }
 
-void AppearancePanel::showSchemeColours()
+void AppearancePanel::showSchemeColours(const BarColours& colours)
 {
-    const SettingsRecord& s = settings();
-    setBackColor(Picture1[1], state().GradientColor1);
-    setBackColor(Picture1[0], state().GradientColor2);
-    setBackColor(Picture1[3], s.Color3);
-    setBackColor(Picture1[4], s.Color5);
-    setBackColor(Picture1[5], s.Color6);
-    setBackColor(Label2[0], state().GradientColor2);
-    setForeColor(Label2[0], settingColor(s.NewsForeColor));
-    setBackColor(Piclogo, state().GradientColor2);
+    setBackColor(Picture1[1], colours.gradient1);
+    setBackColor(Picture1[0], colours.gradient2);
+    setBackColor(Picture1[3], colours.shadow);
+    setBackColor(Picture1[4], colours.panel2);
+    setBackColor(Picture1[5], colours.panel1);
+    setBackColor(Label2[0], colours.gradient2);
+    setForeColor(Label2[0], colours.text);
+    setBackColor(Piclogo, colours.gradient2);
+}
+
+BarColours AppearancePanel::shownColours() const
+{
+    return {backColor(Picture1[1]), backColor(Picture1[0]), backColor(Picture1[3]),
+            backColor(Picture1[4]), backColor(Picture1[5]), foreColor(Label2[0])};
 }
 
 // Every box but the summary background's ends in the custom scheme and a restart, chosen or cancelled.
@@ -330,6 +319,8 @@ void AppearancePanel::chooseFont(ClickLabel* sample)
     sample->adjustSize();
 }
 
+void AppearancePanel::setColourKeySource(std::function<bool()> source) { m_colourKeyed = std::move(source); }
+
 void AppearancePanel::Cmdlogo_Click()
 {
     const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("logo")), FileDialogTitle,
@@ -344,14 +335,14 @@ void AppearancePanel::Cmdlogo_Click()
 
 void AppearancePanel::Command2_Click()
 {
-    const QString filter = ColourKeyMode() ? QStringLiteral("Pic files (*.bmp);;All files (*.*)")
+    const QString filter = (m_colourKeyed ? m_colourKeyed() : ColourKeyMode()) ? QStringLiteral("Pic files (*.bmp);;All files (*.*)")
                                            : QStringLiteral("Pic files (*.jpg);;All files (*.*)");
     const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("BackPic")), FileDialogTitle, filter);
     const QPixmap picture(path);
     if (path.isEmpty() || picture.isNull())
         return;
     picback->setPixmap(picture);
-    settings().mfBackpic = path;
+    ChosenBackPicture = seams::storedPicturePath(path);
 }
 
 void AppearancePanel::Chkbackpic_Click()
@@ -363,9 +354,9 @@ void AppearancePanel::Chkbackpic_Click()
     Picture6->setVisible(!random);
     if (random)
         return;
-    if (settings().mfBackpic.isEmpty())
-        settings().mfBackpic = numberedBackPicture(0);
-    const QPixmap picture = settingsPicture(settings().mfBackpic);
+    if (ChosenBackPicture.isEmpty())
+        ChosenBackPicture = seams::storedPicturePath(numberedBackPicture(0));
+    const QPixmap picture = settingsPicture(ChosenBackPicture);
     if (!picture.isNull())
         picback->setPixmap(picture);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "settings/CommonDialog.h"
+#include "ticker/BarColours.h"
 
 #include <QGroupBox>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,10 +15,11 @@ class QPixmap;
 class QPushButton;
 class QRadioButton;
 class Ticker;
+struct SettingsRecord;
 
 // The settings dialog's appearance panel "外观": colour schemes and colour boxes, the font samples,
 // the logo and the summary's background picture. A scheme or a colour box previews on the running
-// bar by restarting it.
+// bar by restarting it; the settings take the choices only on Apply.
 class AppearancePanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -43,6 +46,9 @@ public:
     std::vector<QRadioButton*> OptFa;
     // The logo chosen in this opening of the dialog; Apply takes it.
     QString ChosenLogoPath;
+    // The colour scheme (mfPsfangan) and the summary's fixed picture (mfBackpic) as chosen here.
+    QString ChosenScheme;
+    QString ChosenBackPicture;
 
     void OptFa_Click(int index);
     void Picture1_Click(int index);
@@ -54,10 +60,13 @@ public:
 
     // The controls take the current settings.
     void load();
-    // The colours, the picture choices and the chosen logo go into the settings.
-    void store() const;
-    // The samples' fonts go into the settings, in the text forms the settings keep.
-    void storeFonts() const;
+    // The colours, the picture choices and the chosen logo go into s.
+    void store(SettingsRecord& s) const;
+    // The samples' fonts go into s, in the text forms the settings keep.
+    void storeFonts(SettingsRecord& s) const;
+    // Whether the popup's pictures are colour-keyed as the dialog now stands (its fade and opacity
+    // controls are other panels'); the settings' mode until it is given.
+    void setColourKeySource(std::function<bool()> source);
 
 private:
     void createControls(std::vector<QLabel*>& captions);
@@ -69,11 +78,14 @@ private:
     void loadScheme();
     void loadSamples();
     void chooseScheme(int index);
-    void showSchemeColours();
+    void showSchemeColours(const BarColours& colours);
+    // The scheme's colours as the boxes and the ticker sample show them.
+    BarColours shownColours() const;
     void chooseFont(ClickLabel* sample);
     // The picture of a settings path; a relative path is taken from the program folder, as the bar does.
     static QPixmap settingsPicture(const QString& path);
 
     Ticker& m_ticker;
+    std::function<bool()> m_colourKeyed;
     const std::unique_ptr<CommonDialog>& m_dialogs;
 };

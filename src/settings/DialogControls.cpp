@@ -1,5 +1,6 @@
 #include "settings/DialogControls.h"
 
+#include "core/SettingBounds.h"
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
 
@@ -35,7 +36,7 @@ QSlider* slider(QWidget* parent, const QString& name, int top)
 {
     auto* control = make<QSlider>(parent, name, 1935, top, 3195, 240);
     control->setOrientation(Qt::Horizontal);
-    control->setRange(0, 10);
+    control->setRange(SettingSteps::MinStep, SettingSteps::MaxStep);
     control->setSingleStep(1);
     control->setPageStep(5);
     control->setTickPosition(QSlider::TicksBelow);

@@ -49,7 +49,7 @@ void placePanel(QGroupBox* panel, const QString& name, const QString& title);
 QString indexed(const char* name, int index);
 // A colour box: a sunken frame showing one colour.
 ClickLabel* colourBox(QWidget* parent, int index, int left, int top);
-// One of the position panel's sliders, 0 to 10.
+// One of the position panel's sliders, through the steps of a setting (SettingSteps).
 QSlider* slider(QWidget* parent, const QString& name, int top);
 // A blue caption that is clicked like a link.
 ClickLabel* link(QWidget* parent, const QString& name, const QString& text, int left, int top);

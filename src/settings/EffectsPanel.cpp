@@ -21,28 +21,27 @@ EffectsPanel::EffectsPanel(QWidget* dialog) : QGroupBox(dialog)
     Chktran = box("Chktran", "新闻标题淡入淡出", 1755);
     Chktran2 = box("Chktran2", "新闻摘要淡入淡出", 2175);
     chkAbd = box("chkAbd", "显示在其它窗口之外(IE等窗口最大化时不会遮挡)", 2610, 4650);
+    m_boxes = {{chkmouse, "mfMousestop", &SettingsRecord::mfMousestop}, {Chktran, "Itra", &SettingsRecord::Itra},
+               {Chktran2, "Itra2", &SettingsRecord::Itra2},         {chkAbd, "mfAbd", &SettingsRecord::mfAbd},
+               {chktop, "mfOntop", &SettingsRecord::mfOntop},       {Chklogo, "mfLogo", &SettingsRecord::mfLogo},
+               {ChknewsZT, "mfnewsZT", &SettingsRecord::mfnewsZT}};
 }
 
 void EffectsPanel::load()
 {
-    const SettingsRecord& s = settings();
-    chkmouse->setChecked(s.mfMousestop);
-    Chktran->setChecked(s.Itra);
-    Chktran2->setChecked(s.Itra2);
-    chkAbd->setChecked(s.mfAbd);
-    chktop->setChecked(s.mfOntop);
-    Chklogo->setChecked(s.mfLogo);
-    ChknewsZT->setChecked(s.mfnewsZT);
+    for (const Box& box : m_boxes)
+        box.control->setChecked(settings().*box.field);
 }
 
-void EffectsPanel::store() const
+void EffectsPanel::showSetting(const QString& key)
 {
-    SettingsRecord& s = settings();
-    s.mfMousestop = chkmouse->isChecked();
-    s.mfOntop = chktop->isChecked();
-    s.mfAbd = chkAbd->isChecked();
-    s.mfLogo = Chklogo->isChecked();
-    s.mfnewsZT = ChknewsZT->isChecked();
-    s.Itra = Chktran->isChecked();
-    s.Itra2 = Chktran2->isChecked();
+    for (const Box& box : m_boxes)
+        if (key == QLatin1String(box.key))
+            box.control->setChecked(settings().*box.field);
+}
+
+void EffectsPanel::store(SettingsRecord& s) const
+{
+    for (const Box& box : m_boxes)
+        s.*box.field = box.control->isChecked();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QGroupBox>
+#include <vector>
 
+struct SettingsRecord;
 class QCheckBox;
 
 // The settings dialog's effects panel "特效": logo, feed-name panel, always on top, pausing under
@@ -22,6 +24,17 @@ public:
 
     // The check boxes take the current settings.
     void load();
-    // The check boxes go into the settings.
-    void store() const;
+    // The check box of one setting takes its current value; other keys are not this panel's.
+    void showSetting(const QString& key);
+    // The check boxes go into s.
+    void store(SettingsRecord& s) const;
+
+private:
+    // Each check box and the setting it shows.
+    struct Box {
+        QCheckBox* control;
+        const char* key;
+        bool SettingsRecord::*field;
+    };
+    std::vector<Box> m_boxes;
 };

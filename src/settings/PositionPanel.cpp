@@ -10,18 +10,6 @@
 
 using namespace dialogcontrols;
 
-namespace {
-
-// setting / factor, rounded half to even; a value beyond the slider's range (a hand-edited file)
-// puts it at the nearer end, so that a later Apply stores a value the slider can show.
-void loadSlider(QSlider* slider, double setting, double factor)
-{
-    const double position = std::nearbyint(setting / factor);
-    slider->setValue(int(std::clamp(position, double(slider->minimum()), double(slider->maximum()))));
-}
-
-} // namespace
-
 PositionPanel::PositionPanel(QWidget* dialog, std::vector<QLabel*>& captions) : QGroupBox(dialog)
 {
     placePanel(this, QStringLiteral("Frame2"), QStringLiteral("位置"));
@@ -48,6 +36,14 @@ void PositionPanel::createControls(std::vector<QLabel*>& captions)
         *row.control = slider(this, QLatin1String(row.name), row.top);
         *row.echo = make<QLabel>(this, QLatin1String(row.echoName), QStringLiteral("0"), row.echoLeft, row.top, 600, 240);
     }
+    using namespace settingsteps;
+    m_rows = {{hsbSpeed, "mfSpeed", &SettingsRecord::mfSpeed, Speed},
+              {HScroll1, "mfHeight", &SettingsRecord::mfHeight, Height},
+              {HScroll2, "mfNewstop", &SettingsRecord::mfNewstop, TitleTop},
+              {hsbAngle, "mfNewsZytop", &SettingsRecord::mfNewsZytop, SummaryHeight},
+              {HScroll4, "Dtra", &SettingsRecord::Dtra, Opacity},
+              {HScroll5, "Dtra2", &SettingsRecord::Dtra2, Opacity},
+              {HScroll3, "mfYinying", &SettingsRecord::mfYinying, Shadow}};
 }
 
 void PositionPanel::slider_Change(QSlider* slider)
@@ -58,34 +54,31 @@ void PositionPanel::slider_Change(QSlider* slider)
     for (const auto& [control, echo] : echoes)
         if (control == slider)
             echo->setText(QString::number(slider->value()));
-    if (slider == HScroll4)
-        settings().Dtra = qint16(20 * slider->value() + 55);
-    else if (slider == HScroll5)
-        settings().Dtra2 = qint16(20 * slider->value() + 55);
 }
+
+// A value beyond the slider's steps (a hand-edited file) puts it at the nearer end, so that a later
+// Apply stores a value the slider can show.
+void PositionPanel::showRow(const Row& row) { row.control->setValue(row.steps.step(settings().*row.field)); }
 
 void PositionPanel::load()
 {
-    const SettingsRecord& s = settings();
-    loadSlider(hsbSpeed, s.mfSpeed, 4);
-    loadSlider(HScroll1, s.mfHeight, 120);
-    loadSlider(HScroll2, s.mfNewstop, 20);
-    loadSlider(hsbAngle, s.mfNewsZytop, 340);
-    loadSlider(HScroll4, s.Dtra - 55, 20);
-    loadSlider(HScroll5, s.Dtra2 - 55, 20);
-    loadSlider(HScroll3, s.mfYinying, 4);
-    Option4[s.mfTop ? 0 : 1]->setChecked(true);
+    for (const Row& row : m_rows)
+        showRow(row);
+    Option4[settings().mfTop ? 0 : 1]->setChecked(true);
 }
 
-void PositionPanel::store() const
+void PositionPanel::showSetting(const QString& key)
 {
-    SettingsRecord& s = settings();
-    s.mfSpeed = qint16(4 * hsbSpeed->value());
-    s.mfHeight = qint16(120 * HScroll1->value());
-    s.mfNewstop = qint16(20 * HScroll2->value());
-    s.Dtra = qint16(20 * HScroll4->value() + 55);
-    s.Dtra2 = qint16(20 * HScroll5->value() + 55);
-    s.mfNewsZytop = qint16(340 * hsbAngle->value());
-    s.mfYinying = qint16(4 * HScroll3->value());
+    for (const Row& row : m_rows)
+        if (key == QLatin1String(row.key))
+            showRow(row);
+    if (key == QLatin1String("mfTop"))
+        Option4[settings().mfTop ? 0 : 1]->setChecked(true);
+}
+
+void PositionPanel::store(SettingsRecord& s) const
+{
+    for (const Row& row : m_rows)
+        s.*row.field = row.steps.value(row.control->value());
     s.mfTop = Option4[0]->isChecked();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/SettingBounds.h"
+
 #include <QGroupBox>
 #include <vector>
 
+struct SettingsRecord;
 class QLabel;
 class QRadioButton;
 class QSlider;
@@ -33,14 +36,25 @@ public:
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
 
-    // Shows the slider's position beside it; the opacities take effect in the settings at once.
+    // Shows the slider's position beside it.
     void slider_Change(QSlider* slider);
 
     // The controls take the current settings.
     void load();
-    // The sliders and the edge go into the settings.
-    void store() const;
+    // The control of one setting takes its current value; other keys are not this panel's.
+    void showSetting(const QString& key);
+    // The sliders and the edge go into s.
+    void store(SettingsRecord& s) const;
 
 private:
+    // Each slider, the setting it shows and the steps it stands for.
+    struct Row {
+        QSlider* control;
+        const char* key;
+        qint16 SettingsRecord::*field;
+        SettingSteps steps;
+    };
     void createControls(std::vector<QLabel*>& captions);
+    void showRow(const Row& row);
+    std::vector<Row> m_rows;
 };

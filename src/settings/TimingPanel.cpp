@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <optional>
 
 using namespace dialogcontrols;
@@ -35,6 +36,15 @@ void storeNumber(qint16& setting, const QLineEdit* field)
 {
     if (const std::optional<qint64> value = parseSettingInteger(field->text(), 0, 32767))
         setting = qint16(*value);
+}
+
+// A stored value longer than the field's design length (a hand-edited file) is shown whole rather
+// than cut short and then stored cut; the range check speaks once the user edits it.
+void showNumber(QLineEdit* field, qint16 value, int designLength)
+{
+    const QString text = QString::number(value);
+    field->setMaxLength(std::max(designLength, int(text.size())));
+    field->setText(text);
 }
 
 } // namespace
@@ -107,9 +117,9 @@ void TimingPanel::load()
     chkclose_Click();
     Option1[s.mfHourDisp ? 0 : 1]->setChecked(true);
     Option2[s.mfRorT ? 0 : 1]->setChecked(true);
-    txttime->setText(QString::number(s.mfTimeAround));
-    txtcishu->setText(QString::number(s.mfRtimes));
-    txtfenzhong->setText(QString::number(s.mfRtime));
+    showNumber(txttime, s.mfTimeAround, 3);
+    showNumber(txtcishu, s.mfRtimes, 2);
+    showNumber(txtfenzhong, s.mfRtime, 3);
     loadCustomPrompt();
 }
 
@@ -127,9 +137,8 @@ void TimingPanel::loadCustomPrompt()
     }
 }
 
-void TimingPanel::store() const
+void TimingPanel::store(SettingsRecord& s) const
 {
-    SettingsRecord& s = settings();
     s.mfTimeDisp = chktime->isChecked();
     s.mfTimeClose = chkclose->isChecked();
     s.mfHourDisp = Option1[0]->isChecked();

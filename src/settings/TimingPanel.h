@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <vector>
 
+struct SettingsRecord;
 class QCheckBox;
 class QDateTimeEdit;
 class QFocusEvent;
@@ -49,7 +50,7 @@ public:
     // The controls take the current settings.
     void load();
     // The controls go into the settings; a number field's text that is no number leaves its setting.
-    void store() const;
+    void store(SettingsRecord& s) const;
     // The custom prompt is switched on but empty: Apply refuses it.
     bool promptMissing() const;
 

@@ -6,18 +6,21 @@
 #include "settings/EffectsPanel.h"
 #include "core/PopupPicture.h"
 #include "settings/PositionPanel.h"
-#include "core/RuntimeState.h"
+#include "core/SettingBounds.h"
 #include "core/Settings.h"
-#include "core/SettingsFile.h"
+#include "core/Seams.h"
+#include "core/SettingsChanges.h"
 #include "ticker/Ticker.h"
 #include "settings/TimingPanel.h"
 #include "core/Units.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
+#include <QSlider>
 #include <QTreeWidget>
 
 using namespace dialogcontrols;
@@ -59,6 +62,14 @@ frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
     Form_Load();
+    // A setting changed elsewhere while the dialog is open (the tray, the bar) shows here, so that
+    // Apply does not write the old value back.
+    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
+        if (m_applying)
+            return;
+        Frame6->showSetting(key);
+        Frame2->showSetting(key);
+    });
     setFixedSize(twipsToPixels(8080), twipsToPixels(5480));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
 }
@@ -96,6 +107,9 @@ void frmconfig::createPanels()
     Frame2 = new PositionPanel(this, Label1);
     Frame3 = new TimingPanel(this, Label1, Command3);
     Frame4 = new AboutPanel(this);
+    Frame1->setColourKeySource([this] {
+        return ColourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
+    });
 }
 
 // Captions are laid out for the original's font; in the chosen font a Chinese caption may need more
@@ -156,47 +170,51 @@ void frmconfig::Command1_Click(int index)
         seams::showMessage(EmptyPromptMessage, MessageIcon::Exclamation, QString(), this);
         return;
     }
-    copyControls();
+    const SettingsRecord edited = editedSettings();
+    m_applying = true;
+    const bool saved = index == 0 || saveToFile(edited);
+    if (index == 0)
+        settingsChanges().apply(edited);
+    m_applying = false;
+    if (!saved)
+        return;
     giveSummaryItsPicture();
-    if (index == 1) {
-        if (!saveToFile())
-            return;
-        close(); // deleted later: the samples are still there for the fonts below
-    }
     m_ticker.restartWithSettings();
-    Frame1->storeFonts();
+    if (index == 1)
+        close();
 }
 
-void frmconfig::copyControls()
+// The settings as the controls show them.
+SettingsRecord frmconfig::editedSettings() const
 {
-    Frame1->store();
-    Frame6->store();
-    Frame2->store();
-    Frame3->store();
+    SettingsRecord edited = settings();
+    Frame1->store(edited);
+    Frame6->store(edited);
+    Frame2->store(edited);
+    Frame3->store(edited);
+    Frame1->storeFonts(edited);
+    return edited;
 }
 
 void frmconfig::giveSummaryItsPicture()
 {
     const SettingsRecord& s = settings();
-    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : s.mfBackpic);
+    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : seams::picturePath(s.mfBackpic));
 }
 
-// The fonts are written from the samples; the settings take them only once the file is written.
-bool frmconfig::saveToFile()
+// A file that cannot be written keeps the dialog open with the user's choices, not in use yet.
+bool frmconfig::saveToFile(const SettingsRecord& edited)
 {
-    const SettingsRecord before = settings();
-    Frame1->storeFonts();
-    const SettingsWrite result = WriteSettings(savedKeys());
+    const SettingsWrite result = settingsChanges().save(edited, savedKeys());
     if (result == SettingsWrite::SaveFailed)
         seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation, QString(), this);
-    if (result == SettingsWrite::Saved)
-        return true;
-    settings() = before;
-    return false;
+    return result == SettingsWrite::Saved;
 }
 
+// Closing without Apply puts the bar back in the settings' colours if a scheme was only tried.
 void frmconfig::closeEvent(QCloseEvent* event)
 {
     m_closed = true;
+    m_ticker.endPreview();
     QDialog::closeEvent(event);
 }

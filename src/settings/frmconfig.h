@@ -2,6 +2,7 @@
 
 #include "settings/CommonDialog.h"
 #include "core/Seams.h"
+#include "core/Settings.h"
 
 #include <QDialog>
 #include <memory>
@@ -20,7 +21,7 @@ class TimingPanel;
 // The settings dialog "设置...": a navigation tree and five panels (appearance, effects, position,
 // timing, about) that edit every setting but the feed address. It reads the settings when it is
 // loaded, writes them back on Apply and Save and restarts the bar so that it shows them. Closing it
-// unloads it; what it has not applied is lost.
+// unloads it; what it has not applied is lost, and a colour scheme it only previewed goes.
 class frmconfig : public QDialog {
     Q_OBJECT
 public:
@@ -61,10 +62,11 @@ private:
     void fitCaptions();
     void Form_Load();
 
-    void copyControls();
+    SettingsRecord editedSettings() const;
     void giveSummaryItsPicture();
-    bool saveToFile();
+    bool saveToFile(const SettingsRecord& edited);
 
     Ticker& m_ticker;
     bool m_closed = false;
+    bool m_applying = false; // the changes announced now are this dialog's own
 };

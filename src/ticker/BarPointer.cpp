@@ -2,17 +2,16 @@
 // and the watcher that tidies up when the pointer leaves.
 #include "ticker/BarPointer.h"
 
-#include "ticker/frmmain.h"
-
 #include "core/FeedList.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/GradientPanel.h"
-#include "platform/Platform.h"
-#include "core/RuntimeState.h"
 #include "core/Settings.h"
-#include "ticker/Ticker.h"
+#include "platform/Platform.h"
+#include "ticker/BarScreen.h"
+#include "ticker/BarScroller.h"
+#include "ticker/BarState.h"
+#include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TitleStrip.h"
+#include "ticker/frmmain.h"
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,7 +25,11 @@ qint32 leftOf(const QWidget* w) { return w->x() * TwipsPerPixel; }
 
 // --- event routing ---
 
-BarPointer::BarPointer(frmmain& bar) : m_bar(bar) {}
+BarPointer::BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough)
+    : QObject(&bar), m_bar(bar), m_state(state), m_clickThrough(std::move(clickThrough))
+{
+    watch();
+}
 
 void BarPointer::watch()
 {
@@ -149,14 +152,14 @@ void BarPointer::resumeUnlessPaused()
 
 void BarPointer::dismissPopup()
 {
-    state().SummaryActive = false;
+    m_state.SummaryActive = false;
     m_bar.Timer5.setEnabled(true);
 }
 
 void BarPointer::picDraw_MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        m_bar.ticker().barState().FastScroll = true;
+        m_state.FastScroll = true;
     else if (button == Qt::LeftButton)
         m_bar.DragActive = true;
     m_bar.DragOffset = pointerTwips().y() - m_bar.barTop();
@@ -175,17 +178,17 @@ void BarPointer::picDraw_MouseMove()
 
 void BarPointer::picDraw_MouseUp()
 {
-    m_bar.ticker().barState().FastScroll = false;
+    m_state.FastScroll = false;
     m_bar.DragActive = false;
     m_bar.picDraw->setCursor(Qt::ArrowCursor);
 }
 
-void BarPointer::picDraw_DblClick() { m_bar.ticker().unloadBar(); }
+void BarPointer::picDraw_DblClick() { Q_EMIT closeRequested(); }
 
 void BarPointer::imglogo_MouseDown(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        m_bar.ticker().barState().FastScroll = true;
+        m_state.FastScroll = true;
 }
 
 void BarPointer::imglogo_MouseMove() { resumeUnlessPaused(); }
@@ -193,19 +196,19 @@ void BarPointer::imglogo_MouseMove() { resumeUnlessPaused(); }
 // Any release ends fast scrolling and a drag, whatever control got the press.
 void BarPointer::Label_MouseUp()
 {
-    m_bar.ticker().barState().FastScroll = false;
+    m_state.FastScroll = false;
     m_bar.DragActive = false;
 }
 
 void BarPointer::Label1_MouseDown(int index, Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton) {
-        m_bar.ticker().barState().FastScroll = true;
+        m_state.FastScroll = true;
         return;
     }
     // The fetch messages and the custom prompt carry no link of their own.
-    if (m_bar.stripContent() == frmmain::StripContent::Items)
-        OpenItemLink(index);
+    if (m_bar.scroller().stripContent() == BarScroller::StripContent::Items)
+        OpenItemLink(m_state, index);
 }
 
 void BarPointer::Label1_MouseMove(int index)
@@ -214,8 +217,8 @@ void BarPointer::Label1_MouseMove(int index)
     UpdateHoverPanels();
     if (settings().mfMousestop)
         m_bar.setScrollInterval(0);
-    if (m_bar.stripContent() == frmmain::StripContent::Items && settings().mfMouseDisp)
-        m_bar.ticker().loadPopup().Prepare(m_bar, index, pointerTwips().x());
+    if (m_bar.scroller().stripContent() == BarScroller::StripContent::Items && settings().mfMouseDisp)
+        Q_EMIT titleHovered(index, pointerTwips().x());
 }
 
 // --- panels ---
@@ -251,10 +254,7 @@ void BarPointer::LeaveBar()
     if (m_bar.TitleHovered) {
         resumeUnlessPaused();
         dismissPopup();
-        if (frmDescrip* popup = m_bar.ticker().loadedPopup()) {
-            popup->ClearSummary();
-            popup->ParkTails();
-        }
+        Q_EMIT titlesLeft();
         m_bar.TitleHovered = false;
     }
     const frmmain& f = m_bar;
@@ -273,16 +273,16 @@ void BarPointer::Timer3_Timer()
     const bool away = pointer.y() < m_bar.barTop() || pointer.y() > m_bar.barTop() + m_bar.barHeight();
     if (away)
         LeaveBar();
-    if (!m_bar.ticker().clickThroughChecked()) {
+    if (!m_clickThrough()) {
         if (away)
             m_bar.Timer3.setEnabled(false);
         return;
     }
     const bool onPanel = pointer.x() > leftOf(m_bar.Pict2) + 100 || pointer.x() < widthOf(m_bar.Pict1) - 100;
     if (pointer.y() > m_bar.barTop() && onPanel) {
-        m_bar.ticker().SetClickThrough(1);
+        Q_EMIT clickThroughWanted(1);
     } else {
-        m_bar.ticker().SetClickThrough(0);
+        Q_EMIT clickThroughWanted(0);
         LeaveBar();
     }
 }
@@ -303,14 +303,14 @@ void BarPointer::ImgZ_Click()
     m_bar.setScrollInterval(0);
 }
 
-void BarPointer::ImgM_Click() { m_bar.ticker().unloadBar(); }
+void BarPointer::ImgM_Click() { Q_EMIT closeRequested(); }
 
 void BarPointer::ImgQ_Click()
 {
     TitleStrip* picDraw = m_bar.picDraw;
     if (picDraw->stripLeft() + picDraw->Label1[0].Left >= 0)
         return;
-    const qint32 page = m_bar.screenWidth() - widthOf(m_bar.Pict1);
+    const qint32 page = screenWidthTwips() - widthOf(m_bar.Pict1);
     for (size_t i = 0; i < picDraw->Label1.size(); ++i) {
         picDraw->Label1[i].Left += page;
         if (i < picDraw->Label2.size())
@@ -324,31 +324,31 @@ void BarPointer::ImgQ_Click()
 
 void BarPointer::ImgH_Click()
 {
-    m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (m_bar.screenWidth() - widthOf(m_bar.Pict1)));
+    m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (screenWidthTwips() - widthOf(m_bar.Pict1)));
     m_bar.picDraw->update();
     dismissPopup();
-    m_bar.Timer1_Timer(); // a jump past the last title ends the pass at once
+    m_bar.scroller().Timer1_Timer(); // a jump past the last title ends the pass at once
 }
 
-void BarPointer::ImgL_Click() { Q_EMIT m_bar.ticker().feedEditorRequested(); }
+void BarPointer::ImgL_Click() { Q_EMIT feedEditorRequested(); }
 
-void BarPointer::ImgC_Click() { Q_EMIT m_bar.ticker().settingsRequested(); }
+void BarPointer::ImgC_Click() { Q_EMIT settingsRequested(); }
 
 void BarPointer::ImgS_Click()
 {
-    BarState& bar = m_bar.ticker().barState();
+    BarState& bar = m_state;
     if (bar.NextFeedIndex <= 1)
         return;
     bar.NextFeedIndex = qint16(bar.NextFeedIndex - 2);
-    m_bar.endCurrentPass();
+    m_bar.scroller().endCurrentPass();
     dismissPopup();
 }
 
 void BarPointer::ImgX_Click()
 {
-    BarState& bar = m_bar.ticker().barState();
+    BarState& bar = m_state;
     if (bar.NextFeedIndex > feedLists().FeedUrls.size() - 1)
         bar.NextFeedIndex = 0;
-    m_bar.endCurrentPass();
+    m_bar.scroller().endCurrentPass();
     dismissPopup();
 }

@@ -4,19 +4,21 @@
 
 #include <QEvent>
 #include <QObject>
+#include <functional>
 #include <optional>
 
 class frmmain;
+struct BarState;
 
-// Everything the pointer does on the bar: it watches the strip, the two panels and their buttons
-// for the bar that owns it, which forwards its pointer handlers and button clicks here.
+// Everything the pointer does on the bar: it watches the strip, the two panels and their buttons.
+// A child of the bar it watches; what reaches beyond the bar (the popup, closing the bar, the
+// dialogs, click-through) it asks for through its signals.
 class BarPointer : public QObject {
     Q_OBJECT
 public:
-    explicit BarPointer(frmmain& bar);
+    // clickThrough: whether click-through mode is on.
+    BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough);
 
-    // Starts watching the bar's controls and its pointer watcher timer.
-    void watch();
     // The watcher sleeps while the pointer is away from the bar and there is nothing to tidy; the
     // pointer coming back, a hover and click-through mode wake it.
     void wakeWatcher();
@@ -45,10 +47,23 @@ public:
     void ImgS_Click();
     void ImgX_Click();
 
+Q_SIGNALS:
+    // The pointer rests on title index at pointerX (twips from the screen's left edge).
+    void titleHovered(int index, qint32 pointerX);
+    // The pointer has left the titles: the popup gives up its summary.
+    void titlesLeft();
+    void closeRequested();
+    void feedEditorRequested();
+    void settingsRequested();
+    // Click-through mode takes the pointer (1) or lets it through (0).
+    void clickThroughWanted(qint16 mode);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Starts watching the bar's controls and its pointer watcher timer.
+    void watch();
     bool stripEvent(QEvent* event);
     void stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt::MouseButton button);
     QPoint pointerTwips() const; // in bar coordinates
@@ -56,5 +71,7 @@ private:
     void dismissPopup();
 
     frmmain& m_bar;
+    BarState& m_state;
+    std::function<bool()> m_clickThrough;
     std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up
 };

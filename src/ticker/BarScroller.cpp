@@ -2,27 +2,22 @@
 
 #include "core/FeedList.h"
 #include "core/RuntimeState.h"
-#include "ticker/ScrollPacing.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
-#include "ticker/Ticker.h"
+#include "core/TickTimer.h"
+#include "ticker/BarScreen.h"
+#include "ticker/BarState.h"
+#include "ticker/ScrollPacing.h"
+#include "ticker/ScrolledBar.h"
 #include "ticker/TitleStrip.h"
 
-#include <QLabel>
-
-namespace {
-
-constexpr size_t LinkedItems = 256; // titles 0..255 carry a link and a popup picture
-
-} // namespace
-
-BarScroller::BarScroller(frmmain& bar)
-    : QObject(&bar), m_bar(bar), picDraw(bar.picDraw), m_reader(this), m_titles(this)
+BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
+    : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_reader(this), m_titles(this)
 {
-    connect(&m_bar.Timer1, &TickTimer::tick, this, &BarScroller::Timer1_Timer);
-    m_bar.Timer1.setPacing([this] { return scrollTicksUntilVisibleChange(); });
-    connect(&m_bar.Timer2, &TickTimer::tick, this, &BarScroller::Timer2_Timer);
-    m_reader.setCache(&m_bar.ticker().barState().Feeds);
+    connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
+    m_bar.scrollTimer().setPacing([this] { return scrollTicksUntilVisibleChange(); });
+    connect(&m_bar.secondsTimer(), &TickTimer::tick, this, &BarScroller::Timer2_Timer);
+    m_reader.setCache(&m_state.Feeds);
     connect(&m_reader, &FeedReader::finished, this, &BarScroller::onFeedFetched);
     connect(&m_titles, &TitleMeasurement::measured, this, &BarScroller::onTitlesMeasured);
 }
@@ -38,7 +33,9 @@ void BarScroller::Timer1_Timer()
         EndPass();
 }
 
-qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_bar.ticker().barState().FastScroll ? 8 : 1); }
+qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
+
+void BarScroller::setScrollInterval(int ms) { m_bar.scrollTimer().setInterval(ms); }
 
 void BarScroller::MoveStep() { picDraw->setStripLeft(picDraw->stripLeft() - scrollStep()); }
 
@@ -73,7 +70,7 @@ void BarScroller::RebaseStrip()
 void BarScroller::EndPass()
 {
     const FeedLists& feeds = feedLists();
-    BarState& bar = m_bar.ticker().barState();
+    BarState& bar = m_state;
     RuntimeState& st = state();
     SettingsRecord& s = settings();
 
@@ -87,24 +84,20 @@ void BarScroller::EndPass()
         label.Visible = false;
     for (StripLogo& logo : picDraw->imglogo)
         logo.Visible = false;
-    picDraw->setStripWidth(2 * frmmain::screenWidth());
+    picDraw->setStripWidth(2 * screenWidthTwips());
     picDraw->setStripLeft(0);
     picDraw->contentChanged();
-    m_bar.setScrollInterval(0);
+    setScrollInterval(0);
 
     if (st.CustomPromptActive) {
         LayoutCustomPrompt();
-        m_bar.Lab1->setText(QStringLiteral("自定义"));
-        m_bar.Lab2->setText(QStringLiteral("新闻"));
+        m_bar.showFeedName(QStringLiteral("自定义"), QStringLiteral("新闻"));
     } else {
         FetchFeed();
-        m_bar.Lab2->setText(feeds.FeedNames.value(bar.NextFeedIndex));
-        m_bar.Lab1->setText(feeds.FeedParents.value(bar.NextFeedIndex));
+        m_bar.showFeedName(feeds.FeedParents.value(bar.NextFeedIndex), feeds.FeedNames.value(bar.NextFeedIndex));
     }
-    m_bar.layoutFeedPanel();
-    m_bar.paintFeedPanel();
     if (m_bar.isPaused())
-        m_bar.setScrollInterval(0);
+        setScrollInterval(0);
 
     bar.NextFeedIndex = qint16(bar.NextFeedIndex + 1);
     if (bar.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive) {
@@ -113,19 +106,19 @@ void BarScroller::EndPass()
     }
     incrementSaturating(st.RoundCount);
     if (s.mfTimeClose && s.mfRorT && st.RoundCount > s.mfRtimes)
-        closeWithPopup();
+        Q_EMIT closeRequested();
 }
 
 void BarScroller::LayoutCustomPrompt()
 {
     abortFetch(); // a fetch still under way must not replace the prompt
-    picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead;
+    picDraw->Label1[0].Left = screenWidthTwips() + FirstTitleLead;
     picDraw->Label1.resize(1);
     picDraw->Label2.resize(1);
-    showSingleTitle(settings().mfNews, frmmain::StripContent::Prompt);
+    showSingleTitle(settings().mfNews, StripContent::Prompt);
     const qint32 width = picDraw->Label1[0].Width;
-    picDraw->setStripWidth(picDraw->stripWidth() + 2 * width + TitleGap + 2 * frmmain::screenWidth());
-    m_bar.setScrollInterval(10);
+    picDraw->setStripWidth(picDraw->stripWidth() + 2 * width + TitleGap + 2 * screenWidthTwips());
+    setScrollInterval(10);
 }
 
 // The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
@@ -141,28 +134,21 @@ void BarScroller::endCurrentPass()
     picDraw->update();
 }
 
-// A close by round or time count takes the popup along, whether or not the bar fades out first.
-void BarScroller::closeWithPopup()
-{
-    m_bar.ticker().unloadBar();
-    m_bar.ticker().unloadPopup();
-}
-
 void BarScroller::Timer2_Timer()
 {
     const SettingsRecord& s = settings();
     RuntimeState& st = state();
     incrementSaturating(st.SecondCount);
     if (s.mfTimeClose && !s.mfRorT && st.SecondCount > s.mfRtime)
-        closeWithPopup();
+        Q_EMIT closeRequested();
 }
 
 // --- fetching the current feed and laying its items out on the strip ---
 
 void BarScroller::FetchFeed()
 {
-    picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead;
-    m_bar.setScrollInterval(10);
+    picDraw->Label1[0].Left = screenWidthTwips() + FirstTitleLead;
+    setScrollInterval(10);
     picDraw->Label1.resize(1);
     picDraw->Label2.resize(1);
     picDraw->contentChanged();
@@ -181,29 +167,29 @@ void BarScroller::onFeedFetched(const FeedResult& result)
     if (result.outcome == FeedResult::Outcome::Items)
         return m_titles.start(result, picDraw->titleFont()); // laid out once measured
     placeFirstTitle();
-    showSingleTitle(FeedReader::messageTitle(result.outcome), frmmain::StripContent::Message);
+    showSingleTitle(FeedReader::messageTitle(result.outcome), StripContent::Message);
     picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
-    Q_EMIT m_bar.stripLaidOut();
+    Q_EMIT stripLaidOut();
 }
 
 void BarScroller::onTitlesMeasured(const FeedResult& result, const TitleWidths& widths)
 {
     placeFirstTitle();
     layoutItems(result, widths);
-    Q_EMIT m_bar.stripLaidOut();
+    Q_EMIT stripLaidOut();
 }
 
 // The strip went on moving while the feed loaded: the first title enters from the same lead beyond
 // the right edge, however long that took.
 void BarScroller::placeFirstTitle()
 {
-    picDraw->Label1[0].Left = frmmain::screenWidth() + FirstTitleLead - picDraw->stripLeft();
+    picDraw->Label1[0].Left = screenWidthTwips() + FirstTitleLead - picDraw->stripLeft();
     picDraw->setStripWidth(picDraw->stripWidth() - picDraw->stripLeft());
 }
 
 // One caption (a fetch message or the custom prompt) as the only title; it scrolls like a title but
 // has no summary and opens nothing.
-void BarScroller::showSingleTitle(const QString& caption, frmmain::StripContent content)
+void BarScroller::showSingleTitle(const QString& caption, StripContent content)
 {
     StripLabel& title = picDraw->Label1[0];
     StripLabel& shadow = picDraw->Label2[0];
@@ -227,7 +213,7 @@ void BarScroller::layoutItems(const FeedResult& result, const TitleWidths& width
     auto& titles = picDraw->Label1;
     auto& shadows = picDraw->Label2;
     auto& logos = picDraw->imglogo;
-    auto& links = state().ItemLinks;
+    auto& links = m_state.ItemLinks;
     const size_t count = result.items.size();
     const bool measuredInFont = widths.font == picDraw->titleFont().toString(); // it may have changed since
 
@@ -237,12 +223,12 @@ void BarScroller::layoutItems(const FeedResult& result, const TitleWidths& width
         const StripLogo templateLogo = logos.front(); // new logos are copies of the first
         logos.resize(count, templateLogo);
     }
-    const qint32 screen = frmmain::screenWidth();
+    const qint32 screen = screenWidthTwips();
     qint32 width = picDraw->stripWidth();
     for (size_t i = 0; i < count; ++i) {
         const FeedItem& item = result.items[i];
         StripLabel& title = titles[i];
-        if (i < LinkedItems)
+        if (i < LinkedItemCount)
             links[i] = item.link;
         if (measuredInFont)
             picDraw->setCaption(title, item.title, widths.pixels[i]);
@@ -263,13 +249,13 @@ void BarScroller::layoutItems(const FeedResult& result, const TitleWidths& width
         shadow.Left = title.Left + s.mfYinying;
         shadow.Top = titles[0].Top + s.mfYinying;
         shadow.Visible = true;
-        if (i < LinkedItems)
-            m_bar.ticker().barState().ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
+        if (i < LinkedItemCount)
+            m_state.ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
     }
     picDraw->setStripWidth(width);
-    m_content = frmmain::StripContent::Items;
+    m_content = StripContent::Items;
     picDraw->contentChanged();
     m_bar.PaintBackground();
     if (!m_bar.isPaused())
-        m_bar.setScrollInterval(10);
+        setScrollInterval(10);
 }

@@ -2,21 +2,25 @@
 
 #include "feeds/FeedReader.h"
 #include "ticker/TitleMeasurement.h"
-#include "ticker/frmmain.h"
 
 #include <QObject>
 
+class ScrolledBar;
 class TitleStrip;
+struct BarState;
 
 // The bar's scrolling engine: the scroll tick moves the strip; when the last title has left the bar
 // the pass ends and the next feed (or the custom prompt) is fetched and laid out on the strip as
-// titles, shadows and logos. The bar forwards its scrolling methods here.
+// titles, shadows and logos.
 class BarScroller : public QObject {
     Q_OBJECT
 public:
-    // Drives the bar's scroll (Timer1) and seconds (Timer2) timers. A child of the bar, as its feed
-    // reader is of it, so that the bar's object tree shows both.
-    explicit BarScroller(frmmain& bar);
+    // What the strip shows: feed items, one of the two fetch messages, or the custom prompt.
+    enum class StripContent { Items, Message, Prompt };
+
+    // Drives the bar's scroll and seconds timers. A child of the bar (parent), as its feed reader is
+    // of it, so that the bar's object tree shows both.
+    BarScroller(ScrolledBar& bar, BarState& state, QObject* parent);
 
     void Timer1_Timer();
     void MoveStep();
@@ -30,20 +34,27 @@ public:
     void endCurrentPass();
     void abortFetch(); // a fetch or a layout still under way
 
-    frmmain::StripContent stripContent() const { return m_content; }
+    StripContent stripContent() const { return m_content; }
+
+Q_SIGNALS:
+    // A fetch has finished and its items or message are on the strip.
+    void stripLaidOut();
+    // The round or time count says the bar closes now, and its popup with it.
+    void closeRequested();
 
 private:
-    void closeWithPopup();
-    void showSingleTitle(const QString& caption, frmmain::StripContent content);
+    void setScrollInterval(int ms);
+    void showSingleTitle(const QString& caption, StripContent content);
     bool isLoading() const { return m_reader.isFetching() || m_titles.isRunning(); }
     void onFeedFetched(const FeedResult& result);
     void onTitlesMeasured(const FeedResult& result, const TitleWidths& widths);
     void placeFirstTitle();
     void layoutItems(const FeedResult& result, const TitleWidths& widths);
 
-    frmmain& m_bar;
+    ScrolledBar& m_bar;
+    BarState& m_state;
     TitleStrip* const picDraw; // the bar's strip, which lives as long as the bar
     FeedReader m_reader;
     TitleMeasurement m_titles;
-    frmmain::StripContent m_content = frmmain::StripContent::Items;
+    StripContent m_content = StripContent::Items;
 };

@@ -1,20 +1,41 @@
 #pragma once
 
+#include "ticker/BarColours.h"
 #include "ticker/clsGradient.h"
 #include "feeds/FeedCache.h"
+#include "feeds/FeedItem.h"
 
+#include <QString>
 #include <QtGlobal>
 #include <array>
 #include <memory>
+#include <optional>
 
-// What the bar keeps across its unloads and reloads: its gradient painter (created once, so a
-// reload does not reset the shared gradient colours), the feed rotation, the middle-button state and
-// the popup picture numbers of the current titles, and the last good answer of each feed address
-// for the rest of the program's run.
+// What the bar keeps across its unloads and reloads, owned by the Ticker: its gradient painter
+// (created once, with the colours and angle the bar paints with), the fades' state, the feed rotation,
+// the middle-button state, the links and popup picture numbers of the current titles, and the last
+// good answer of each feed address for the rest of the program's run.
 struct BarState {
     std::unique_ptr<clsGradient> BarPainter;
+    // A colour scheme tried in the settings dialog and not yet applied; the settings keep theirs.
+    std::optional<BarColours> Preview;
+
+    qint16 TickerAlpha = 0;       // the bar's opacity during fades, 0..255
+    bool TickerFadedOut = false;  // the bar has finished fading out
+    bool SummaryActive = false;   // the summary popup is wanted: direction of its fade
+    qint16 SummaryAlpha = 0;      // the popup's opacity during fades
+
     qint16 NextFeedIndex = 0;  // feed to load at the next end of a pass
     bool FastScroll = false;   // the middle button is held: eight steps a tick
-    std::array<qint16, 256> ItemPictureNumbers{}; // popup background picture of title i, 0..41
+    std::array<QString, LinkedItemCount> ItemLinks;               // link of title i
+    std::array<qint16, LinkedItemCount> ItemPictureNumbers{};     // popup background picture of title i, 0..41
     FeedCache Feeds;
+
+    // The colours the bar shows: the preview's while there is one, otherwise the settings'.
+    BarColours colours() const { return Preview.value_or(BarColours::fromSettings()); }
+    // The painter, created on first use from the default angle.
+    clsGradient& painter();
 };
+
+// Opens the link of title index (0..255) in the browser; false, opening nothing, for any other index.
+bool OpenItemLink(const BarState& bar, int index);

@@ -1,10 +1,10 @@
 #include "ticker/ServerScroll.h"
 
 #include "platform/ServerPicture.h"
-#include "ticker/TitleStrip.h"
 
 #include <QEvent>
 #include <QImage>
+#include <QWidget>
 #include <QPainter>
 #include <QWindow>
 
@@ -17,7 +17,10 @@ constexpr int RefillMargin = 128;
 
 } // namespace
 
-ServerScroll::ServerScroll(TitleStrip& strip) : m_strip(strip) {}
+ServerScroll::ServerScroll(QWidget& strip, SurfacePainter paintSurface)
+    : m_strip(strip), m_paintSurface(std::move(paintSurface))
+{
+}
 
 ServerScroll::~ServerScroll() = default;
 
@@ -115,7 +118,7 @@ void ServerScroll::renderAhead()
     const QSize size = m_picture->size();
     QImage stretch = m_picture->uploadImage(size.width() - from);
     QPainter painter(&stretch);
-    m_strip.paintSurface(painter, m_first + from, stretch.size());
+    m_paintSurface(painter, m_first + from, stretch.size());
     painter.end();
     m_picture->upload(stretch, from);
     m_rendered = size.width();

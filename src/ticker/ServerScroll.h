@@ -2,10 +2,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
+#include <functional>
 #include <memory>
 
+class QPainter;
+class QWidget;
 class QWindow;
-class TitleStrip;
 namespace platform {
 class ServerPicture;
 }
@@ -18,7 +21,11 @@ class ServerPicture;
 // picture afresh.
 class ServerScroll : public QObject {
 public:
-    explicit ServerScroll(TitleStrip& strip);
+    // Paints size pixels of the moving surface, from its column firstColumn, at the painter's origin.
+    using SurfacePainter = std::function<void(QPainter& painter, int firstColumn, QSize size)>;
+
+    // strip: the widget that shows the surface.
+    ServerScroll(QWidget& strip, SurfacePainter paintSurface);
     ~ServerScroll() override;
 
     // Shows the surface with its column leftColumn (pixels) at the strip's left edge. False when the
@@ -40,7 +47,8 @@ private:
     void watchExposes();
     void renderAhead(); // renders and uploads the picture's columns from m_rendered to its end
 
-    TitleStrip& m_strip;
+    QWidget& m_strip;
+    SurfacePainter m_paintSurface;
     std::unique_ptr<platform::ServerPicture> m_picture;
     bool m_unsupported = false; // the server cannot keep a picture of this window
     QPointer<QWindow> m_watched;

@@ -1,11 +1,16 @@
 #include "ticker/Ticker.h"
 
+#include "core/RuntimeState.h"
+#include "core/Settings.h"
+#include "core/SettingsChanges.h"
+#include "platform/Platform.h"
+#include "ticker/BarPointer.h"
+#include "ticker/BarScroller.h"
+#include "ticker/GradientPanel.h"
+#include "ticker/TitleStrip.h"
 #include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
-#include "platform/Platform.h"
-#include "core/RuntimeState.h"
 #include "ui/SettingFonts.h"
-#include "core/Settings.h"
 
 #include <QLabel>
 
@@ -24,38 +29,85 @@ Ticker::~Ticker()
 
 frmmain* Ticker::loadedBar() const { return m_bar; }
 
+// A freshly loaded bar is meant to be visible, whether it fades in or not; the tray's show/hide
+// and its caption read this.
 frmmain& Ticker::loadBar()
 {
     if (!m_bar) {
-        m_bar = new frmmain(*this);
+        m_bar = new frmmain(m_state);
+        m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); });
+        connectBar(*m_bar);
         m_bar->Load();
+        setTickerShown(true);
+        Q_EMIT trayHostRequested();
     }
     return *m_bar;
 }
 
-// Whatever path shows the bar (a bar loaded hidden included), the tray's show/hide must say so.
+// What the bar, its scroller and its pointer ask of the windows around them.
+void Ticker::connectBar(frmmain& bar)
+{
+    connect(&bar, &frmmain::closeRequested, this, &Ticker::unloadBar);
+    connect(&bar.Timer4, &TickTimer::tick, this, [this, &bar] { TickerFade(bar); });
+    connect(&bar.Timer5, &TickTimer::tick, this, [this, &bar] { SummaryFade(bar); });
+    connect(&bar.scroller(), &BarScroller::closeRequested, this, [this] {
+        unloadBar(); // a close by round or time count takes the popup along, fading out or not
+        unloadPopup();
+    });
+    connect(m_pointer, &BarPointer::closeRequested, this, &Ticker::unloadBar);
+    connect(m_pointer, &BarPointer::titleHovered, this, &Ticker::hoverTitle);
+    connect(m_pointer, &BarPointer::titlesLeft, this, &Ticker::clearPopup);
+    connect(m_pointer, &BarPointer::clickThroughWanted, this, &Ticker::SetClickThrough);
+    connect(m_pointer, &BarPointer::feedEditorRequested, this, &Ticker::feedEditorRequested);
+    connect(m_pointer, &BarPointer::settingsRequested, this, &Ticker::settingsRequested);
+}
+
+void Ticker::loadBarHidden()
+{
+    loadBar();
+    setTickerShown(false);
+}
+
 void Ticker::showBar()
 {
     loadBar().show();
-    state().TickerShown = true;
+    setTickerShown(true);
+}
+
+void Ticker::setTickerShown(bool shown)
+{
+    if (m_shown == shown)
+        return;
+    m_shown = shown;
+    Q_EMIT shownChanged(shown);
 }
 
 void Ticker::unloadBar()
 {
-    if (!m_bar || !m_bar->QueryUnloadAndUnload())
+    if (!m_bar)
         return;
+    m_bar->SetAppBar(false);
+    state().CustomPromptActive = false;
+    setTickerShown(false);
+    if (settings().Itra && !m_state.TickerFadedOut) {
+        m_bar->Timer4.setEnabled(true);
+        return;
+    }
+    m_bar->scroller().abortFetch();
     frmmain* closing = m_bar;
     m_bar = nullptr;
     closing->hide();
     closing->deleteLater();
 }
 
+BarPointer* Ticker::loadedPointer() const { return m_bar ? m_pointer.data() : nullptr; }
+
 frmDescrip* Ticker::loadedPopup() const { return m_popup; }
 
 frmDescrip& Ticker::loadPopup()
 {
     if (!m_popup) {
-        m_popup = new frmDescrip;
+        m_popup = new frmDescrip(m_state);
         m_popup->Load();
     }
     return *m_popup;
@@ -83,16 +135,16 @@ void Ticker::SetClickThrough(qint16 mode)
         return;
     platform::setInputTransparent(m_bar, mode == 0);
     if (mode == 0)
-        m_bar->wakePointerWatcher(); // the bar gets no pointer events now; the watcher must look
+        m_pointer->wakeWatcher(); // the bar gets no pointer events now; the watcher must look
 }
 
 // --- the bar's fades ---
 
 void Ticker::TickerFade(frmmain& bar)
 {
-    RuntimeState& st = state();
+    BarState& st = m_state;
     const qint16 full = settings().Dtra;
-    if (st.TickerShown) {
+    if (m_shown) {
         st.TickerAlpha = qint16(st.TickerAlpha + 10);
         if (st.TickerAlpha >= full) {
             st.TickerAlpha = full;
@@ -118,13 +170,13 @@ void Ticker::TickerFade(frmmain& bar)
 void Ticker::applyBarAlpha()
 {
     if (m_bar)
-        platform::SetWindowOpacity(m_bar, state().TickerAlpha);
+        platform::SetWindowOpacity(m_bar, m_state.TickerAlpha);
 }
 
 // The end of a fade-out: the popup and the bar go.
 void Ticker::unloadFadedBar()
 {
-    RuntimeState& st = state();
+    BarState& st = m_state;
     st.TickerAlpha = 0;
     st.TickerFadedOut = true;
     unloadPopup();
@@ -133,8 +185,8 @@ void Ticker::unloadFadedBar()
 
 void Ticker::HideFade(TickTimer& timer)
 {
-    RuntimeState& st = state();
-    if (st.TickerShown) {
+    BarState& st = m_state;
+    if (m_shown) {
         showBar();
         timer.setEnabled(false);
         return;
@@ -150,7 +202,7 @@ void Ticker::HideFade(TickTimer& timer)
 
 void Ticker::ReloadFade(TickTimer& timer)
 {
-    RuntimeState& st = state();
+    BarState& st = m_state;
     if (!settings().Itra) {
         timer.setEnabled(false);
         unloadPopup(); // it comes back at the next hover in the new colours and fonts, as after a fade
@@ -208,7 +260,7 @@ void Ticker::endPopupHidden(frmmain& bar, bool parkTails)
 
 void Ticker::popupFadeStep(frmmain& bar)
 {
-    RuntimeState& st = state();
+    BarState& st = m_state;
     const qint16 full = settings().Dtra2;
     if (st.SummaryActive) {
         frmDescrip& popup = loadPopup();
@@ -233,7 +285,7 @@ void Ticker::popupFadeStep(frmmain& bar)
 
 void Ticker::switchPopupAtOnce(frmmain& bar)
 {
-    if (!state().SummaryActive) {
+    if (!m_state.SummaryActive) {
         endPopupHidden(bar, true);
         return;
     }
@@ -258,11 +310,58 @@ void Ticker::SetPopupColorKey()
     platform::applyMagentaColorKey(m_popup);
 }
 
-void Ticker::previewSettings() { m_reloadTimer.setEnabled(true); }
+void Ticker::hoverTitle(int index, qint32 pointerX)
+{
+    if (!m_bar)
+        return;
+    const std::vector<StripLabel>& titles = m_bar->picDraw->Label1;
+    if (index < 0 || size_t(index) >= titles.size())
+        return;
+    const BarAnchor anchor{m_bar->barTop(), m_bar->barHeight(), m_bar->Pict1->width() * TwipsPerPixel};
+    if (!loadPopup().Prepare(anchor, index, titles[size_t(index)].Tag, pointerX))
+        return;
+    m_state.SummaryActive = true;
+    m_bar->Timer5.setEnabled(true);
+}
+
+void Ticker::clearPopup()
+{
+    if (!m_popup)
+        return;
+    m_popup->ClearSummary();
+    m_popup->ParkTails();
+}
+
+bool Ticker::setAlwaysOnTop(bool on)
+{
+    SettingsRecord edited = settings();
+    edited.mfOntop = on;
+    settingsChanges().apply(edited); // for this run, even when the file cannot keep it
+    if (!on)
+        unloadBar(); // it comes back without the topmost placement
+    else if (m_bar)
+        platform::setDockStaysOnTop(m_bar, true);
+    return WriteSettings({QStringLiteral("mfOntop")}) == SettingsWrite::Saved;
+}
+
+void Ticker::previewColours(const BarColours& colours)
+{
+    m_state.Preview = colours;
+    m_reloadTimer.setEnabled(true); // the bar is the preview
+}
+
+void Ticker::endPreview()
+{
+    if (!m_state.Preview)
+        return;
+    m_state.Preview.reset();
+    m_reloadTimer.setEnabled(true);
+}
 
 void Ticker::restartWithSettings()
 {
-    state().TickerAlpha = settings().Dtra;
+    m_state.Preview.reset();
+    m_state.TickerAlpha = settings().Dtra;
     m_reloadTimer.setEnabled(true);
     if (m_bar)
         m_bar->paintTopLine(settings().Color1);

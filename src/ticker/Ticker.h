@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ticker/BarState.h"
 #include "core/TickTimer.h"
+#include "ticker/BarState.h"
 
 #include <QFont>
 #include <QObject>
@@ -9,13 +9,14 @@
 #include <QtGlobal>
 #include <functional>
 
+class BarPointer;
 class frmDescrip;
 class frmmain;
 
 // The one owner of the ticker: it loads, shows and unloads the bar and its summary popup, keeps what
-// the bar remembers across its unloads, and runs the fades on its windows' timers. The application
-// owns it and hands it by reference to the tray, the settings dialog and the feed editor, so every
-// part of the program sees the same bar.
+// the bar remembers across its unloads, watches the bar's pointer and runs the fades on its windows'
+// timers. The application owns it and hands it by reference to the tray, the settings dialog and the
+// feed editor, so every part of the program sees the same bar. Nothing else writes the bar's state.
 class Ticker : public QObject {
     Q_OBJECT
 public:
@@ -28,11 +29,21 @@ public:
     frmmain* loadedBar() const;
     // The bar, loading it (its load step runs) when it is not loaded.
     frmmain& loadBar();
+    // Loads the bar without showing it: the bar is not meant to be visible.
+    void loadBarHidden();
     // Loads the bar when needed and shows it.
     void showBar();
-    // A close request for the bar. It may turn into a fade-out, which unloads the bar when it ends;
-    // otherwise the bar is unloaded now (and deleted once control returns to the event loop).
+    // A close request for the bar. It gives the screen edge back and, when the bar fades, turns into
+    // a fade-out that unloads the bar when it ends; otherwise the bar is unloaded now (and deleted
+    // once control returns to the event loop). Either way the custom prompt mode ends, so that the
+    // prompt shows once per prompt time.
     void unloadBar();
+    // What watches the loaded bar's pointer, or nullptr.
+    BarPointer* loadedPointer() const;
+
+    // The bar is meant to be visible: the direction of its fades and the tray's show/hide caption.
+    bool tickerShown() const { return m_shown; }
+    void setTickerShown(bool shown);
     // The summary popup, loaded on the first hover and unloaded with the bar.
     frmDescrip* loadedPopup() const;
     frmDescrip& loadPopup();
@@ -41,6 +52,19 @@ public:
 
     // What the bar keeps across its unloads and reloads.
     BarState& barState() { return m_state; }
+
+    // --- the summary popup ---
+    // The pointer rests on title index of the loaded bar at pointerX (screen twips): the popup takes
+    // its summary and is faded in.
+    void hoverTitle(int index, qint32 pointerX);
+    // The pointer left the titles: the popup gives up its summary and parks its tails.
+    void clearPopup();
+
+    // --- always on top ---
+    // Stores the setting (mfOntop) and puts the loaded bar on top at once; turned off, the bar is
+    // closed and comes back without the topmost placement. False when config.xml could not keep it:
+    // it holds for this run only.
+    bool setAlwaysOnTop(bool on);
 
     // --- click-through ---
     // Its only record is the check mark of the tray menu's entry, which installs the source; until
@@ -52,13 +76,13 @@ public:
     void SetClickThrough(qint16 mode);
 
     // --- fades (they step TickerAlpha and SummaryAlpha and stop by disabling their own timer) ---
-    // One tick of the bar's own fade (its Timer4): towards Dtra while TickerShown, towards 0
+    // One tick of the bar's own fade (its Timer4): towards Dtra while shown, towards 0
     // otherwise; at 0 the bar is unloaded and freed memory is given back to the system.
     void TickerFade(frmmain& bar);
     // One tick of the summary popup's fade (the bar's Timer5): shows the popup while SummaryActive,
     // hides it otherwise, stepping SummaryAlpha by 30 when the popup fades (Itra2), at once when not.
     void SummaryFade(frmmain& bar);
-    // The tray's show/hide (its Timer4): shows the bar while TickerShown, otherwise fades it out by
+    // The tray's show/hide (its Timer4): shows the bar while shown, otherwise fades it out by
     // 10 a tick and unloads it at 0.
     void HideFade(TickTimer& timer);
     // The restart of the bar (reloadTimer): fades the bar out from TickerAlpha, holding off the bar's
@@ -76,10 +100,12 @@ public:
     TickTimer& reloadTimer() { return m_reloadTimer; }
 
     // --- what the settings dialog asks ---
-    // Restarts the bar so that it shows the settings as they are now: a chosen scheme's preview.
-    void previewSettings();
+    // Restarts the bar in a colour scheme that is not applied yet; the settings keep theirs.
+    void previewColours(const BarColours& colours);
+    // Drops a preview and, if there was one, restarts the bar in the settings' colours.
+    void endPreview();
     // Restarts the bar after Apply or Save, fading out from the new opacity Dtra; the loaded bar's
-    // top line takes Color1 at once.
+    // top line takes Color1 at once. A preview ends: the settings hold the colours now.
     void restartWithSettings();
     // Loads the popup when needed and shows the picture file behind its text.
     void changePopupPicture(const QString& path);
@@ -89,6 +115,7 @@ public:
     qint32 summaryColor() const;
 
 Q_SIGNALS:
+    void shownChanged(bool shown);
     // What the bar asks of the windows above it, which live in libraries that build on this one.
     void feedEditorRequested();
     void settingsRequested();
@@ -96,6 +123,7 @@ Q_SIGNALS:
     void trayHostRequested();
 
 private:
+    void connectBar(frmmain& bar);
     void applyBarAlpha();
     void unloadFadedBar();
     void popupFadeStep(frmmain& bar);
@@ -103,8 +131,10 @@ private:
     void endPopupHidden(frmmain& bar, bool parkTails);
 
     QPointer<frmmain> m_bar;
+    QPointer<BarPointer> m_pointer;
     QPointer<frmDescrip> m_popup;
     BarState m_state;
+    bool m_shown = false;
     std::function<bool()> m_clickThroughSource;
     TickTimer m_reloadTimer{10, false};
 };

@@ -114,7 +114,9 @@ private:
     QPixmap m_logo;
     QImage m_canvas;
     QHash<QString, QStaticText> m_layouts;
-    ServerScroll m_server{*this};
+    ServerScroll m_server{*this, [this](QPainter& painter, int firstColumn, QSize size) {
+        paintSurface(painter, firstColumn, size);
+    }};
 };
 
 // Placement of titles on the strip, in twips.

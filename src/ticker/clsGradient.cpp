@@ -1,8 +1,6 @@
 #include "ticker/clsGradient.h"
 
 #include "core/BgrColor.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
 
 #include <QApplication>
 #include <QImage>
@@ -76,21 +74,14 @@ float normalisedAngle(float degrees) { return float(degrees - 360.0 * std::floor
 
 } // namespace
 
-clsGradient::clsGradient()
-{
-    RuntimeState& s = state();
-    s.GradientColor1 = settings().Color1;
-    s.GradientColor2 = settings().Color2;
-    s.GradientAngle = s.DefaultGradientAngle;
-}
+clsGradient::clsGradient(float angle) : m_angle(normalisedAngle(angle)) {}
 
-qint32 clsGradient::Color1() const { return state().GradientColor1; }
-void clsGradient::setColor1(qint32 color) { state().GradientColor1 = translateSystemColor(color); }
-qint32 clsGradient::Color2() const { return state().GradientColor2; }
-void clsGradient::setColor2(qint32 color) { state().GradientColor2 = translateSystemColor(color); }
-float clsGradient::Angle() const { return state().GradientAngle; }
-
-void clsGradient::setAngle(float degrees) { state().GradientAngle = normalisedAngle(degrees); }
+qint32 clsGradient::Color1() const { return m_color1; }
+void clsGradient::setColor1(qint32 color) { m_color1 = translateSystemColor(color); }
+qint32 clsGradient::Color2() const { return m_color2; }
+void clsGradient::setColor2(qint32 color) { m_color2 = translateSystemColor(color); }
+float clsGradient::Angle() const { return m_angle; }
+void clsGradient::setAngle(float degrees) { m_angle = normalisedAngle(degrees); }
 
 bool clsGradient::Draw(QImage& target) const { return Draw(target, Color1(), Color2(), Angle()); }
 

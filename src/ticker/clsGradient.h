@@ -7,19 +7,16 @@ class QImage;
 class QPainter;
 
 // Paints a linear two-colour gradient at any angle over a whole surface, as parallel one-pixel lines,
-// each in its own colour. The static Draw takes its colours and angle as arguments, so a caller
-// paints with any colours without touching shared state. The properties of a painter object are
-// not per painter: they are the shared GradientColor1, GradientColor2 and GradientAngle, so every
-// painter (and every other reader) sees the same values. Creating a painter resets them to the
-// configured Color1, Color2 and the default angle.
+// each in its own colour. The static Draw takes its colours and angle as arguments; a painter object
+// keeps its own two colours and angle, which its Draw uses.
 class clsGradient {
 public:
-    clsGradient();
+    explicit clsGradient(float angle = 0);
 
     // Paints over the whole image from color1 to color2 (system-colour references resolved) at angle
     // degrees (normalised); false (and nothing painted) when it is 1 pixel or less either way.
     static bool Draw(QImage& target, qint32 color1, qint32 color2, float angle);
-    // Draw with the shared colours and angle.
+    // Draw with this painter's colours and angle.
     bool Draw(QImage& target) const;
 
     // Fills colors with max(Steps, 2) entries from Color1 to Color2 and returns that count. The
@@ -36,6 +33,10 @@ public:
     void setAngle(float degrees);
 
 private:
+    qint32 m_color1 = 0;
+    qint32 m_color2 = 0;
+    float m_angle = 0;
+
     static qint32 PaintGradient(QPainter& painter, qint32 width, qint32 height, qint32 color1, qint32 color2,
                                 float angle);
 };

@@ -1,22 +1,18 @@
 #include "ticker/frmDescrip.h"
 
-#include "ticker/frmmain.h"
-#include "ticker/GradientPanel.h"
-#include "platform/Platform.h"
 #include "core/PopupPicture.h"
-#include "core/RuntimeState.h"
 #include "core/Seams.h"
-#include "ui/SettingFonts.h"
 #include "core/Settings.h"
-#include "ticker/Ticker.h"
+#include "core/Units.h"
+#include "platform/Platform.h"
+#include "ticker/BarScreen.h"
+#include "ticker/BarState.h"
 #include "ticker/TickerResources.h"
-#include "ticker/TitleStrip.h"
+#include "ui/SettingFonts.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 namespace {
 
@@ -51,7 +47,7 @@ bool parseIndex(const QString& tag, int& index)
 
 } // namespace
 
-frmDescrip::frmDescrip()
+frmDescrip::frmDescrip(const BarState& state) : m_state(state)
 {
     initTickerResources(); // the popup may be loaded before any bar
     setObjectName(QStringLiteral("frmDescrip"));
@@ -99,16 +95,14 @@ void frmDescrip::applyFonts()
     Label1.widget->setPalette(text);
 }
 
-void frmDescrip::Prepare(frmmain& bar, int index, qint32 pointerXTwips)
+bool frmDescrip::Prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips)
 {
     const SettingsRecord& s = settings();
-    const std::vector<StripLabel>& titles = bar.picDraw->Label1;
-    const auto& pictures = bar.ticker().barState().ItemPictureNumbers;
-    if (index < 0 || size_t(index) >= titles.size() || size_t(index) >= pictures.size())
-        return;
-    const QString& summary = titles[size_t(index)].Tag;
+    const auto& pictures = m_state.ItemPictureNumbers;
+    if (index < 0 || size_t(index) >= pictures.size())
+        return false;
     if (!s.mfMouseDisp || summary.isEmpty() || Label1Tag == QString::number(index))
-        return;
+        return false;
 
     LoadBackground(s.mfIfBackpic ? numberedBackPicture(pictures[size_t(index)]) : seams::picturePath(s.mfBackpic));
     ParkTails();
@@ -131,18 +125,19 @@ void frmDescrip::Prepare(frmmain& bar, int index, qint32 pointerXTwips)
     applyFonts(); // changed settings show at the next hover
     Label1Tag = Tag;
     Label1.widget->setText(summary);
-    state().SummaryActive = true;
-    bar.Timer5.setEnabled(true);
+    return true;
 }
 
 // The bar is at the top: the popup hangs below it, its spacer over the bar's lower part.
-void frmDescrip::placeBelowBar(const frmmain& bar, qint32 x)
+void frmDescrip::placeBelowBar(const BarAnchor& bar, qint32 x)
 {
     const qint32 pictureHeight = settings().mfNewsZytop;
-    Height = pictureHeight + Image2.Height + Image3.Height;
+    // Nothing below the picture: the tail points up, and a strip there would show the background
+    // colour, as no magenta keys it out.
+    Height = pictureHeight + Image3.Height;
     Width = PopupWidth;
     Image1.Height = pictureHeight;
-    Top = bar.barTop() + bar.barHeight() - Image3.Height;
+    Top = bar.top + bar.height - Image3.Height;
     Image1.Top = Image3.Height;
     Image3.Top = 0;
     Label1.Top = Image3.Height + 200;
@@ -151,13 +146,13 @@ void frmDescrip::placeBelowBar(const frmmain& bar, qint32 x)
 }
 
 // The bar is at the bottom: the popup stands on it, its tail over the bar's upper part.
-void frmDescrip::placeAboveBar(const frmmain& bar, qint32 x)
+void frmDescrip::placeAboveBar(const BarAnchor& bar, qint32 x)
 {
     const qint32 pictureHeight = settings().mfNewsZytop;
     Height = pictureHeight + Image2.Height;
     Width = PopupWidth;
     Image1.Height = pictureHeight;
-    Top = bar.barTop() - Height + Image2.Height;
+    Top = bar.top - Height + Image2.Height;
     Image3.Top = Image1.Top + Image1.Height;
     if (Control* tail = placeHorizontally(bar, x, Image2, Image4))
         tail->Top = Image1.Top + Image1.Height - 48;
@@ -166,11 +161,11 @@ void frmDescrip::placeAboveBar(const frmmain& bar, qint32 x)
 // Near the left the popup starts at the screen edge and the tail sits under the pointer; in the
 // middle the popup moves with the pointer, keeping the tail one feed panel in; near the right the
 // popup sticks to the screen edge and a right-tipped tail moves instead.
-frmDescrip::Control* frmDescrip::placeHorizontally(const frmmain& bar, qint32 x, Control& leftTipped,
+frmDescrip::Control* frmDescrip::placeHorizontally(const BarAnchor& bar, qint32 x, Control& leftTipped,
                                                    Control& rightTipped)
 {
-    const qint32 screen = frmmain::screenWidth();
-    const qint32 panel = bar.Pict1->width() * TwipsPerPixel;
+    const qint32 screen = screenWidthTwips();
+    const qint32 panel = bar.panelWidth;
     const qint32 rightZone = screen - 8005;
     if (0 <= x && x <= panel) {
         Left = 0;
@@ -192,7 +187,7 @@ frmDescrip::Control* frmDescrip::placeHorizontally(const frmmain& bar, qint32 x,
 
 void frmDescrip::applyGeometry()
 {
-    const QPoint origin = QGuiApplication::primaryScreen()->geometry().topLeft();
+    const QPoint origin = barScreenGeometry().topLeft();
     setGeometry(origin.x() + twipsToPixels(Left), origin.y() + twipsToPixels(Top), twipsToPixels(Width),
                 twipsToPixels(Height));
     for (const Control* control : {&Image1, &Label1, &Image3, &Image2, &Image4, &Image5, &Image6})
@@ -229,14 +224,14 @@ void frmDescrip::Tail_Click()
 {
     int index = 0;
     if (parseIndex(Tag, index))
-        OpenItemLink(index);
+        OpenItemLink(m_state, index);
 }
 
 void frmDescrip::Label1_Click()
 {
     int index = 0;
     if (parseIndex(Label1Tag, index)) // empty while the popup fades out after a dismissal
-        OpenItemLink(index);
+        OpenItemLink(m_state, index);
 }
 
 bool frmDescrip::eventFilter(QObject* watched, QEvent* event)
@@ -251,14 +246,5 @@ bool frmDescrip::eventFilter(QObject* watched, QEvent* event)
         Label1_Click();
     else
         Tail_Click();
-    return true;
-}
-
-bool OpenItemLink(int index)
-{
-    const auto& links = state().ItemLinks;
-    if (index < 0 || size_t(index) >= links.size())
-        return false;
-    platform::openLink(links[size_t(index)]); // a link the desktop cannot open fails silently
     return true;
 }

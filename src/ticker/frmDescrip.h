@@ -3,12 +3,20 @@
 #include <QWidget>
 
 class QLabel;
-class frmmain;
+struct BarState;
+
+// Where the bar stands, for hanging the popup from it: its top and height and the width of its
+// feed-name panel, in twips.
+struct BarAnchor {
+    qint32 top = 0;
+    qint32 height = 0;
+    qint32 panelWidth = 0;
+};
 
 // The summary popup: the summary of the title under the pointer over a background picture, hung from
 // the bar by a callout tail at the pointer. Its controls keep their places in twips and are put on
 // screen in pixels. It is loaded on the first hover (Ticker::loadPopup) and shown, faded and
-// hidden by Ticker::SummaryFade.
+// hidden by Ticker::SummaryFade. Its clicks open the links the bar's state keeps.
 class frmDescrip : public QWidget {
     Q_OBJECT
 public:
@@ -21,7 +29,7 @@ public:
         qint32 Height = 0;
     };
 
-    frmDescrip();
+    explicit frmDescrip(const BarState& state);
 
     // Background colour and the summary font from the settings.
     void Load();
@@ -29,8 +37,8 @@ public:
     // The pointer moves over title index of the bar at pointerXTwips (screen x in twips). Unless the
     // popup is off (mfMouseDisp), the title has no summary or the popup already holds that title, it
     // takes the title's picture and summary, places itself by the bar's dock side and the pointer, and
-    // asks the bar's Timer5 (SummaryFade) to show it.
-    void Prepare(frmmain& bar, int index, qint32 pointerXTwips);
+    // returns true: it is ready to be shown.
+    bool Prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips);
 
     // Loads a picture file into Image1 at its own size; a file that cannot be read leaves the
     // previous picture and returns false.
@@ -71,12 +79,11 @@ protected:
 private:
     void createControls();
     void applyFonts();
-    void placeBelowBar(const frmmain& bar, qint32 x);
-    void placeAboveBar(const frmmain& bar, qint32 x);
+    void placeBelowBar(const BarAnchor& bar, qint32 x);
+    void placeAboveBar(const BarAnchor& bar, qint32 x);
     // Puts the popup left of or under the pointer; returns the tail that was placed, if any.
-    Control* placeHorizontally(const frmmain& bar, qint32 x, Control& leftTipped, Control& rightTipped);
+    Control* placeHorizontally(const BarAnchor& bar, qint32 x, Control& leftTipped, Control& rightTipped);
     void applyGeometry();
-};
 
-// Opens the link of title index (0..255) in the browser; false, opening nothing, for any other index.
-bool OpenItemLink(int index);
+    const BarState& m_state;
+};

@@ -1,26 +1,22 @@
 #include "ticker/frmmain.h"
 
-#include "ticker/BarPointer.h"
-#include "ticker/BarScroller.h"
-#include "ticker/GradientPanel.h"
-#include "platform/Platform.h"
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
-#include "ui/SettingFonts.h"
 #include "core/Settings.h"
-#include "ticker/Ticker.h"
+#include "platform/Platform.h"
+#include "ticker/BarScreen.h"
+#include "ticker/BarScroller.h"
+#include "ticker/BarState.h"
+#include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TitleStrip.h"
+#include "ui/SettingFonts.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 
 namespace {
-
-QRect screenGeometry() { return QGuiApplication::primaryScreen()->geometry(); }
 
 // Size and place in twips for the panel labels, which are real widgets.
 qint32 widthOf(const QWidget* w) { return w->width() * TwipsPerPixel; }
@@ -41,7 +37,7 @@ QLabel* makeButton(QWidget* panel, const char* name, const char* picture, const 
 
 } // namespace
 
-frmmain::frmmain(Ticker& ticker) : m_ticker(ticker)
+frmmain::frmmain(BarState& state) : m_state(state)
 {
     initTickerResources();
     setObjectName(QStringLiteral("frmmain"));
@@ -52,12 +48,7 @@ frmmain::frmmain(Ticker& ticker) : m_ticker(ticker)
     setPalette(QPalette(Qt::white));
     resize(twipsToPixels(8925), twipsToPixels(945));
     createControls();
-
-    connect(&Timer4, &TickTimer::tick, this, &frmmain::Timer4_Timer);
-    connect(&Timer5, &TickTimer::tick, this, &frmmain::Timer5_Timer);
-    m_scroller = std::make_unique<BarScroller>(*this);
-    m_pointer = std::make_unique<BarPointer>(*this);
-    m_pointer->watch();
+    m_scroller = std::make_unique<BarScroller>(static_cast<ScrolledBar&>(*this), m_state, this);
 }
 
 frmmain::~frmmain() = default;
@@ -104,68 +95,59 @@ void frmmain::Load()
 {
     const SettingsRecord& s = settings();
     RuntimeState& st = state();
-    BarState& bar = m_ticker.barState();
 
     hide();
     platform::prepareDockWindow(this);
     if (s.Itra) {
         platform::SetWindowOpacity(this, 0);
-        st.TickerShown = true;
     } else {
-        // A bar shown without fading is as much meant to be visible as one fading in; the tray's
-        // show/hide and its caption read this.
-        st.TickerShown = true;
         Timer4.setEnabled(false);
         platform::SetWindowOpacity(this, s.Dtra);
     }
-    if (!bar.BarPainter)
-        bar.BarPainter = std::make_unique<clsGradient>();
 
     m_height = s.mfHeight;
     const qint32 panel = platform::bottomPanelHeight(this).value_or(0) * TwipsPerPixel;
-    m_top = s.mfTop ? 0 : screenHeight() - panel - m_height;
+    m_top = s.mfTop ? 0 : screenHeightTwips() - panel - m_height;
     placeWindow();
     picDraw->Label1[0].Top = s.mfNewstop;
     if (s.mfAbd)
         SetAppBar(true);
-    picDraw->setStripWidth(2 * screenWidth());
+    picDraw->setStripWidth(2 * screenWidthTwips());
     PaintBackground();
     applyTitleFonts();
     st.RoundCount = 0;
     st.SecondCount = 0;
     st.MinuteCount = 0;
-    Q_EMIT m_ticker.trayHostRequested();
     platform::setDockStaysOnTop(this, s.mfOntop);
 
-    paintTopLine(st.GradientColor1);
+    paintTopLine(m_state.colours().gradient1);
     Picture1->setGeometry(0, 0, width(), twipsToPixels(8));
     picDraw->setView(0, Picture1->height());
     picDraw->imglogo[0].Top = m_height / 2 - 130;
     loadLogo();
-    bar.FastScroll = false;
-    bar.NextFeedIndex = 0;
+    m_state.FastScroll = false;
+    m_state.NextFeedIndex = 0;
     Pict2->hide();
 }
-
-qint32 frmmain::screenWidth() { return screenGeometry().width() * TwipsPerPixel; }
-qint32 frmmain::screenHeight() { return screenGeometry().height() * TwipsPerPixel; }
 
 void frmmain::setBarTop(qint32 twips)
 {
     m_top = twips;
-    move(screenGeometry().x(), screenGeometry().y() + twipsToPixels(m_top));
+    const QRect screen = barScreenGeometry();
+    move(screen.x(), screen.y() + twipsToPixels(m_top));
 }
 
 void frmmain::placeWindow()
 {
-    const QRect screen = screenGeometry();
+    const QRect screen = barScreenGeometry();
     setGeometry(screen.x(), screen.y() + twipsToPixels(m_top), screen.width(), twipsToPixels(m_height));
     picDraw->setGeometry(0, 0, width(), height());
 }
 
 void frmmain::applyTitleFonts()
 {
-    picDraw->setTitleFont(newsFont(), newsColor(), colorFromBgr(settings().Color3));
+    const BarColours colours = m_state.colours();
+    picDraw->setTitleFont(newsFont(), colorFromBgr(colours.text), colorFromBgr(colours.shadow));
 }
 
 void frmmain::loadLogo()
@@ -181,12 +163,12 @@ void frmmain::loadLogo()
 
 void frmmain::PaintBackground()
 {
-    BarState& bar = m_ticker.barState();
-    if (!bar.BarPainter)
-        bar.BarPainter = std::make_unique<clsGradient>();
-    const RuntimeState& st = state();
+    clsGradient& painter = m_state.painter();
+    const BarColours colours = m_state.colours();
+    painter.setColor1(colours.gradient1);
+    painter.setColor2(colours.gradient2);
     for (QImage* canvas : {&picDraw->backgroundCanvas(), &Pict2->canvas()})
-        clsGradient::Draw(*canvas, st.GradientColor1, st.GradientColor2, st.GradientAngle);
+        painter.Draw(*canvas);
     picDraw->update();
     Pict2->update();
 }
@@ -205,27 +187,18 @@ void frmmain::SetAppBar(bool on)
 
 bool frmmain::isPaused() const { return !ImgB->isHidden(); }
 
-bool frmmain::QueryUnloadAndUnload()
-{
-    SetAppBar(false);
-    RuntimeState& st = state();
-    if (settings().Itra && !st.TickerFadedOut) {
-        st.CustomPromptActive = false;
-        st.TickerShown = false;
-        Timer4.setEnabled(true);
-        return false;
-    }
-    // Every close ends the custom prompt, so that it shows once per prompt time.
-    st.CustomPromptActive = false;
-    st.TickerShown = false;
-    m_scroller->abortFetch();
-    return true;
-}
-
 void frmmain::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    m_ticker.unloadBar(); // the window system's close goes the same way as every other close
+    Q_EMIT closeRequested(); // the window system's close goes the same way as every other close
+}
+
+void frmmain::showFeedName(const QString& group, const QString& name)
+{
+    Lab1->setText(group);
+    Lab2->setText(name);
+    layoutFeedPanel();
+    paintFeedPanel();
 }
 
 // Sizes the feed-name panel to its two labels and places both panels at the ends of the bar.
@@ -250,11 +223,12 @@ void frmmain::layoutFeedPanel()
     picDraw->setView(settings().mfnewsZT ? Pict1->width() : 0, Picture1->height());
 }
 
-// The panel has colours of its own; they go to the painter as arguments, so the bar's shared
-// gradient colours stay as they are.
+// The panel has colours of its own; they go to the painter as arguments, so the strip's stay as
+// they are.
 void frmmain::paintFeedPanel()
 {
-    clsGradient::Draw(Pict1->canvas(), settings().Color6, settings().Color5, state().GradientAngle);
+    const BarColours colours = m_state.colours();
+    clsGradient::Draw(Pict1->canvas(), colours.panel1, colours.panel2, m_state.painter().Angle());
     Pict1->update();
 }
 
@@ -265,47 +239,3 @@ void frmmain::paintTopLine(qint32 bgr)
     Picture1->setPalette(line);
     Picture1->update();
 }
-
-void frmmain::Timer4_Timer() { m_ticker.TickerFade(*this); }
-
-void frmmain::Timer5_Timer() { m_ticker.SummaryFade(*this); }
-
-// --- scrolling ---
-
-void frmmain::Timer1_Timer() { m_scroller->Timer1_Timer(); }
-void frmmain::MoveStep() { m_scroller->MoveStep(); }
-qint32 frmmain::scrollStep() const { return m_scroller->scrollStep(); }
-int frmmain::scrollTicksUntilVisibleChange() const { return m_scroller->scrollTicksUntilVisibleChange(); }
-void frmmain::RebaseStrip() { m_scroller->RebaseStrip(); }
-void frmmain::EndPass() { m_scroller->EndPass(); }
-void frmmain::LayoutCustomPrompt() { m_scroller->LayoutCustomPrompt(); }
-void frmmain::Timer2_Timer() { m_scroller->Timer2_Timer(); }
-void frmmain::FetchFeed() { m_scroller->FetchFeed(); }
-void frmmain::endCurrentPass() { m_scroller->endCurrentPass(); }
-frmmain::StripContent frmmain::stripContent() const { return m_scroller->stripContent(); }
-
-// --- pointer and buttons ---
-
-void frmmain::picDraw_MouseDown(Qt::MouseButton button) { m_pointer->picDraw_MouseDown(button); }
-void frmmain::picDraw_MouseMove() { m_pointer->picDraw_MouseMove(); }
-void frmmain::picDraw_MouseUp() { m_pointer->picDraw_MouseUp(); }
-void frmmain::picDraw_DblClick() { m_pointer->picDraw_DblClick(); }
-void frmmain::imglogo_MouseDown(Qt::MouseButton button) { m_pointer->imglogo_MouseDown(button); }
-void frmmain::imglogo_MouseMove() { m_pointer->imglogo_MouseMove(); }
-void frmmain::Label1_MouseDown(int index, Qt::MouseButton button) { m_pointer->Label1_MouseDown(index, button); }
-void frmmain::Label1_MouseMove(int index) { m_pointer->Label1_MouseMove(index); }
-void frmmain::Label_MouseUp() { m_pointer->Label_MouseUp(); }
-void frmmain::Pict1_MouseMove() { m_pointer->Pict1_MouseMove(); }
-void frmmain::UpdateHoverPanels() { m_pointer->UpdateHoverPanels(); }
-void frmmain::LeaveBar() { m_pointer->LeaveBar(); }
-void frmmain::Timer3_Timer() { m_pointer->Timer3_Timer(); }
-void frmmain::wakePointerWatcher() { m_pointer->wakeWatcher(); }
-void frmmain::ImgB_Click() { m_pointer->ImgB_Click(); }
-void frmmain::ImgZ_Click() { m_pointer->ImgZ_Click(); }
-void frmmain::ImgM_Click() { m_pointer->ImgM_Click(); }
-void frmmain::ImgQ_Click() { m_pointer->ImgQ_Click(); }
-void frmmain::ImgH_Click() { m_pointer->ImgH_Click(); }
-void frmmain::ImgL_Click() { m_pointer->ImgL_Click(); }
-void frmmain::ImgC_Click() { m_pointer->ImgC_Click(); }
-void frmmain::ImgS_Click() { m_pointer->ImgS_Click(); }
-void frmmain::ImgX_Click() { m_pointer->ImgX_Click(); }

@@ -1,104 +1,49 @@
 #pragma once
 
 #include "core/TickTimer.h"
+#include "ticker/ScrolledBar.h"
 
 #include <QWidget>
 #include <memory>
 
-class BarPointer;
 class BarScroller;
 class GradientPanel;
 class QLabel;
 class TitleStrip;
-class Ticker;
+struct BarState;
 
 // The ticker bar: a borderless dock window as wide as the screen, docked at its top or bottom edge,
 // scrolling the titles of the active feeds on its strip. Loading it (construction followed by Load)
-// sets it up from the settings; unloading it may turn into a fade-out first. Its scrolling and feed
-// fetching are a BarScroller's, its pointer handling a BarPointer's; both work on its controls.
-class frmmain : public QWidget {
+// sets it up from the settings and the bar's state its owner keeps. Its scrolling and feed fetching
+// are its BarScroller's; its owner watches its pointer and runs its fades.
+class frmmain : public QWidget, private ScrolledBar {
     Q_OBJECT
 public:
-    explicit frmmain(Ticker& ticker);
+    explicit frmmain(BarState& state);
     ~frmmain() override;
 
     // --- set-up and docking ---
     void Load();
-    void PaintBackground();
+    void PaintBackground() override;
     // The thin line along the bar's top edge (Picture1), in a settings colour.
     void paintTopLine(qint32 bgr);
     // The feed-name panel (Pict1) sized to its two labels, both panels placed at the bar's ends.
     void layoutFeedPanel();
     void paintFeedPanel();
     void SetAppBar(bool on);
-    // The close request: gives the screen edge back, then either starts a fade-out and refuses
-    // (returns false) or agrees to be unloaded.
-    bool QueryUnloadAndUnload();
 
-    // --- scrolling, forwarded to BarScroller ---
-    void Timer1_Timer(); // scroll tick
-    void MoveStep();
-    qint32 scrollStep() const; // twips a tick
-    // Timer1 wakes only for the ticks that change what the bar shows.
-    int scrollTicksUntilVisibleChange() const;
-    void RebaseStrip();
-    void EndPass();
-    void LayoutCustomPrompt();
-    void Timer2_Timer(); // seconds
-    void FetchFeed();
-    // Gives up the feed still loading and lets the next scroll tick end the pass.
-    void endCurrentPass();
-
-    // --- fading ---
-    void Timer4_Timer(); // TickerFade
-    void Timer5_Timer(); // SummaryFade
-
-    // --- pointer (positions come from platform::cursorPos), forwarded to BarPointer ---
-    void picDraw_MouseDown(Qt::MouseButton button);
-    void picDraw_MouseMove();
-    void picDraw_MouseUp();
-    void picDraw_DblClick();
-    void imglogo_MouseDown(Qt::MouseButton button);
-    void imglogo_MouseMove();
-    void Label1_MouseDown(int index, Qt::MouseButton button);
-    void Label1_MouseMove(int index);
-    void Label_MouseUp(); // titles and logos
-    void Pict1_MouseMove(); // also over Lab1 and Lab2
-    void UpdateHoverPanels();
-    void LeaveBar();
-    void Timer3_Timer(); // pointer watcher
-    void wakePointerWatcher();
-
-    // --- panel buttons, forwarded to BarPointer ---
-    void ImgB_Click(); // play
-    void ImgZ_Click(); // pause
-    void ImgM_Click(); // close the bar
-    void ImgQ_Click(); // previous page
-    void ImgH_Click(); // next page
-    void ImgL_Click(); // feed address editor
-    void ImgC_Click(); // settings
-    void ImgS_Click(); // previous feed
-    void ImgX_Click(); // next feed
+    // The scrolling engine, which lives as long as the bar.
+    BarScroller& scroller() const { return *m_scroller; }
 
     // Scrolling runs at 10 ms or is stopped (0).
     void setScrollInterval(int ms) { Timer1.setInterval(ms); }
     int scrollInterval() const { return Timer1.isRunning() ? Timer1.interval() : 0; }
-    // The bar is paused exactly when the play button is shown.
-    bool isPaused() const;
-
-    // The owner that loaded this bar.
-    Ticker& ticker() const { return m_ticker; }
+    bool isPaused() const override;
 
     // Geometry of the bar in twips.
-    static qint32 screenWidth();
-    static qint32 screenHeight();
     qint32 barTop() const { return m_top; }
     void setBarTop(qint32 twips);
     qint32 barHeight() const { return m_height; }
-
-    // What the strip shows: feed items, one of the two fetch messages, or the custom prompt.
-    enum class StripContent { Items, Message, Prompt };
-    StripContent stripContent() const;
 
     // The pointer entered a title and the summary popup has not been dismissed since.
     bool TitleHovered = false;
@@ -133,23 +78,27 @@ public:
     static constexpr int FadeTickMs = 15;
 
 Q_SIGNALS:
-    // A fetch has finished and its items or message are on the strip.
-    void stripLaidOut();
+    // The window system asks to close the bar; its owner decides how.
+    void closeRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    TitleStrip& strip() override { return *picDraw; }
+    TickTimer& scrollTimer() override { return Timer1; }
+    TickTimer& secondsTimer() override { return Timer2; }
+    void showFeedName(const QString& group, const QString& name) override;
+
     void createControls();
     void applyTitleFonts();
     void loadLogo();
     void placeWindow();
 
-    Ticker& m_ticker;
+    BarState& m_state;
     qint32 m_top = 0;
     qint32 m_height = 945;
-    // Made after the controls they work on and gone before them, so that they never see a
-    // half-built or half-destroyed bar.
+    // Made after the controls it works on and gone before them, so that it never sees a half-built
+    // or half-destroyed bar.
     std::unique_ptr<BarScroller> m_scroller;
-    std::unique_ptr<BarPointer> m_pointer;
 };

@@ -1,12 +1,10 @@
 #include "tray/frmTrayI.h"
 
-#include "ticker/frmmain.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
 #include "tray/Schedule.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
-#include "core/SettingsFile.h"
 #include "ticker/Ticker.h"
 
 #include <QCloseEvent>
@@ -83,6 +81,7 @@ void frmTrayI::createMenu()
     mnuconfig = addEntry(asdfa, "mnuconfig", QStringLiteral("设置(&C)"), &frmTrayI::mnuconfig_Click, this);
     mnuExit = addEntry(asdfa, "mnuExit", QStringLiteral("退出(&X)"), &frmTrayI::mnuExit_Click, this);
     connect(asdfa, &QMenu::aboutToShow, this, &frmTrayI::refreshMenu);
+    connect(&m_ticker, &Ticker::shownChanged, this, &frmTrayI::showShownCaption);
 }
 
 void frmTrayI::Load()
@@ -111,9 +110,11 @@ void frmTrayI::showIconWhenPossible()
     m_trayWatch->start(2000);
 }
 
+void frmTrayI::showShownCaption(bool shown) { munshow->setText(shown ? HideCaption : ShowCaption); }
+
 void frmTrayI::refreshMenu()
 {
-    munshow->setText(state().TickerShown ? HideCaption : ShowCaption);
+    showShownCaption(m_ticker.tickerShown());
     QString autostart;
     platform::ReadRegistryString(QLatin1String(AutostartValueName), autostart);
     mnustart->setChecked(!autostart.isEmpty());
@@ -122,7 +123,7 @@ void frmTrayI::refreshMenu()
 
 void frmTrayI::munshow_Click()
 {
-    state().TickerShown = !state().TickerShown;
+    m_ticker.setTickerShown(!m_ticker.tickerShown());
     Timer4.setEnabled(true);
 }
 
@@ -134,19 +135,7 @@ void frmTrayI::munyywx_Click()
     m_ticker.SetClickThrough(munyywx->isChecked() ? 0 : 1);
 }
 
-void frmTrayI::mnutop_Click()
-{
-    SettingsRecord& s = settings();
-    if (s.mfOntop) {
-        s.mfOntop = false;
-        m_ticker.unloadBar(); // it comes back without the topmost placement
-    } else {
-        s.mfOntop = true;
-        if (frmmain* bar = m_ticker.loadedBar())
-            platform::setDockStaysOnTop(bar, true);
-    }
-    WriteSettings({QStringLiteral("mfOntop")});
-}
+void frmTrayI::mnutop_Click() { m_ticker.setAlwaysOnTop(!settings().mfOntop); }
 
 void frmTrayI::mnustart_Click()
 {

@@ -34,6 +34,7 @@ public:
 
     // Captions and check marks as the menu shows them when it opens.
     void refreshMenu();
+    void showShownCaption(bool shown);
     // The schedule's one-second tick.
     void Timer2_Timer();
 

@@ -23,7 +23,7 @@ void BarTest::SetUp()
 void BarTest::TearDown()
 {
     settings().Itra = false;
-    state().TickerFadedOut = true;
+    ticker.barState().TickerFadedOut = true;
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProgramTest::TearDown();
@@ -43,10 +43,18 @@ frmmain& BarTest::load()
 
 frmmain& BarTest::bar() { return ticker.loadedBar() ? *ticker.loadedBar() : load(); }
 
+BarScroller& BarTest::scroller() { return bar().scroller(); }
+
+BarPointer& BarTest::pointer()
+{
+    bar();
+    return *ticker.loadedPointer();
+}
+
 void BarTest::endPassAndWait()
 {
-    QSignalSpy laidOut(&bar(), &frmmain::stripLaidOut);
-    bar().EndPass();
+    QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
+    scroller().EndPass();
     ASSERT_TRUE(laidOut.wait(10000));
 }
 
@@ -66,7 +74,7 @@ int BarTest::ticksUntilPassEnds(int limit)
     const qint16 before = ticker.barState().NextFeedIndex;
     int ticks = 0;
     while (ticks < limit && ticker.loadedBar() && ticker.barState().NextFeedIndex == before) {
-        bar().Timer1_Timer();
+        scroller().Timer1_Timer();
         ++ticks;
     }
     return ticks;

@@ -2,6 +2,9 @@
 
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
+#include "ticker/BarPointer.h"
+#include "ticker/BarScreen.h"
+#include "ticker/BarScroller.h"
 #include "ticker/Ticker.h"
 
 #include <QByteArray>
@@ -18,6 +21,9 @@ protected:
     // Loads the bar afresh with the current settings.
     frmmain& load();
     frmmain& bar();
+    // The loaded bar's scrolling engine and pointer (loading the bar when needed).
+    BarScroller& scroller();
+    BarPointer& pointer();
     // Ends the current pass and waits until the fetched feed is on the strip.
     void endPassAndWait();
     // Sets the active feeds to server paths.

@@ -95,6 +95,13 @@ protected:
         dialog->txtml->setText(QString::fromUtf8(address));
         dialog->Command6_Click();
     }
+    // Imports an OPML file and waits for the worker thread that reads it.
+    void importOpml(const QString& path)
+    {
+        QSignalSpy finished(&dialog->treeMenu(), &FeedTreeMenu::importFinished);
+        dialog->treeMenu().ImportOpml(path);
+        ASSERT_TRUE(finished.wait(30000)) << qPrintable(path);
+    }
     void activate(QWidget* window)
     {
         window->show();

@@ -65,8 +65,6 @@ protected:
     void SetUp() override
     {
         BarTest::SetUp();
-        state().GradientColor1 = settings().Color1;
-        state().GradientColor2 = settings().Color2;
     }
     void TearDown() override
     {
@@ -85,6 +83,8 @@ protected:
         return *dialog;
     }
     bool restarting() { return ticker.reloadTimer().isEnabled(); }
+    // The colours the bar shows: a previewed scheme's, or the settings'.
+    BarColours barColours() { return ticker.barState().colours(); }
     QString picture(const QString& relativePath) const
     {
         QImage image(40, 20, QImage::Format_RGB32);

@@ -44,7 +44,7 @@ TEST_F(BarLoadTest, OpacityAndFadeByTheFadeSetting)
     settings().Itra = true;
     load();
     EXPECT_TRUE(bar().Timer4.isEnabled());
-    EXPECT_TRUE(state().TickerShown);
+    EXPECT_TRUE(ticker.tickerShown());
     EXPECT_EQ(bar().windowOpacity(), 0.0);
 }
 
@@ -54,13 +54,13 @@ TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
     settings().Dtra = 255;
     load();
     for (int tick = 1; tick <= 25; ++tick)
-        bar().Timer4_Timer();
-    EXPECT_EQ(state().TickerAlpha, 250);
+        ticker.TickerFade(bar());
+    EXPECT_EQ(ticker.barState().TickerAlpha, 250);
     EXPECT_TRUE(bar().Timer4.isEnabled());
-    bar().Timer4_Timer();
-    EXPECT_EQ(state().TickerAlpha, 255);
+    ticker.TickerFade(bar());
+    EXPECT_EQ(ticker.barState().TickerAlpha, 255);
     EXPECT_FALSE(bar().Timer4.isEnabled());
-    EXPECT_FALSE(state().TickerFadedOut);
+    EXPECT_FALSE(ticker.barState().TickerFadedOut);
     EXPECT_NEAR(bar().windowOpacity(), 1.0, 0.001);
 }
 
@@ -69,22 +69,22 @@ TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
     settings().Itra = true;
     settings().Dtra = 255;
     load();
-    state().TickerAlpha = 30;
-    state().TickerFadedOut = false;
+    ticker.barState().TickerAlpha = 30;
+    ticker.barState().TickerFadedOut = false;
     state().CustomPromptActive = true;
     ticker.unloadBar();
     ASSERT_NE(ticker.loadedBar(), nullptr); // the close became a fade-out
-    EXPECT_FALSE(state().TickerShown);
+    EXPECT_FALSE(ticker.tickerShown());
     EXPECT_FALSE(state().CustomPromptActive);
     ticker.unloadBar(); // a second close during the fade-out is again refused
     ASSERT_NE(ticker.loadedBar(), nullptr);
-    bar().Timer4_Timer();
-    bar().Timer4_Timer();
-    EXPECT_EQ(state().TickerAlpha, 10);
-    bar().Timer4_Timer();
+    ticker.TickerFade(bar());
+    ticker.TickerFade(bar());
+    EXPECT_EQ(ticker.barState().TickerAlpha, 10);
+    ticker.TickerFade(bar());
     EXPECT_EQ(ticker.loadedBar(), nullptr);
-    EXPECT_TRUE(state().TickerFadedOut);
-    EXPECT_EQ(state().TickerAlpha, 0);
+    EXPECT_TRUE(ticker.barState().TickerFadedOut);
+    EXPECT_EQ(ticker.barState().TickerAlpha, 0);
 }
 
 TEST_F(BarLoadTest, CloseWithoutFadesEndsThePromptAtOnce)
@@ -109,10 +109,12 @@ TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
 {
     load();
     const clsGradient* painter = ticker.barState().BarPainter.get();
-    state().GradientColor1 = 0x123456; // a scheme preview changes the shared colours
+    BarColours preview = BarColours::fromSettings();
+    preview.gradient1 = 0x123456;
+    ticker.barState().Preview = preview; // a scheme tried in the settings dialog
     load();
     EXPECT_EQ(ticker.barState().BarPainter.get(), painter);
-    EXPECT_EQ(state().GradientColor1, 0x123456);
+    EXPECT_EQ(painter->Color1(), 0x123456);
 }
 
 TEST_F(BarLoadTest, BackgroundIsTheGradient)
@@ -148,7 +150,7 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
     random = 0.99;
     endPassAndWait();
 
-    const qint32 screen = frmmain::screenWidth();
+    const qint32 screen = screenWidthTwips();
     const auto& t = titles();
     const auto& s = bar().picDraw->Label2;
     const auto& logos = bar().picDraw->imglogo;
@@ -170,12 +172,12 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
         EXPECT_EQ(s[i].Top, t[0].Top + 30);
         EXPECT_EQ(s[i].Caption, t[i].Caption);
         EXPECT_EQ(logos[i].Left, t[i].Left - 2000);
-        EXPECT_EQ(state().ItemLinks[i], QStringLiteral("http://link/%1").arg(i));
+        EXPECT_EQ(ticker.barState().ItemLinks[i], QStringLiteral("http://link/%1").arg(i));
         EXPECT_EQ(ticker.barState().ItemPictureNumbers[i], 41);
         width += t[i].Width + 2 * screen;
     }
     EXPECT_EQ(bar().picDraw->stripWidth(), width);
-    EXPECT_EQ(bar().stripContent(), frmmain::StripContent::Items);
+    EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Items);
 }
 
 // Titles are measured on a worker thread; the widths must be those of the strip's own font, and a
@@ -237,20 +239,20 @@ TEST_F(FetchTest, MessagesAreTheOnlyTitle)
         EXPECT_EQ(titles()[0].Caption, message.toString());
         EXPECT_EQ(bar().picDraw->Label2[0].Caption, message.toString());
         EXPECT_TRUE(titles()[0].Tag.isEmpty());
-        EXPECT_EQ(bar().picDraw->stripWidth(), 2 * frmmain::screenWidth() + 2 * titles()[0].Width);
-        EXPECT_EQ(bar().stripContent(), frmmain::StripContent::Message);
+        EXPECT_EQ(bar().picDraw->stripWidth(), 2 * screenWidthTwips() + 2 * titles()[0].Width);
+        EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Message);
     }
 }
 
 TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
 {
-    state().ItemLinks.fill(QStringLiteral("old"));
+    ticker.barState().ItemLinks.fill(QStringLiteral("old"));
     server.route("/feed", TestHttpServer::Response::ok(rss(300)));
     setFeeds({QStringLiteral("/feed")});
     endPassAndWait();
     ASSERT_EQ(titles().size(), 300u);
     EXPECT_EQ(titles()[299].Caption, QStringLiteral("Title 299"));
-    EXPECT_EQ(state().ItemLinks[255], QStringLiteral("http://link/255"));
+    EXPECT_EQ(ticker.barState().ItemLinks[255], QStringLiteral("http://link/255"));
     EXPECT_EQ(bar().picDraw->imglogo.size(), 300u);
 }
 
@@ -259,7 +261,7 @@ TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
     server.route("/feed", TestHttpServer::Response::ok(rss(3)));
     setFeeds({QStringLiteral("/feed")});
     QSignalSpy received(&server, &TestHttpServer::requestReceived);
-    bar().EndPass();
+    scroller().EndPass();
     ASSERT_TRUE(received.wait(5000));
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -276,13 +278,13 @@ TEST_F(FetchTest, APassWaitsForASlowFeed)
     server.route("/slow", TestHttpServer::Response::ok(rss(2)).dripped(64, 30));
     setFeeds({QStringLiteral("/slow"), QStringLiteral("/slow")}); // two, so that every pass moves the feed index on
     load();
-    QSignalSpy laidOut(&bar(), &frmmain::stripLaidOut);
-    bar().EndPass();
+    QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
+    scroller().EndPass();
     EXPECT_EQ(ticksUntilPassEnds(500), 500); // the fetch is still in flight: no new pass
     ASSERT_TRUE(laidOut.wait(10000));
     const StripLabel& first = bar().picDraw->Label1[0];
     EXPECT_EQ(first.Caption, QStringLiteral("Title 0"));
-    EXPECT_EQ(bar().picDraw->stripLeft() + first.Left, frmmain::screenWidth() + FirstTitleLead);
+    EXPECT_EQ(bar().picDraw->stripLeft() + first.Left, screenWidthTwips() + FirstTitleLead);
     EXPECT_LT(ticksUntilPassEnds(), 500); // the items scroll through and the next pass follows
     EXPECT_EQ(laidOut.count(), 1);
 }

@@ -4,6 +4,7 @@
 #include "core/Version.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -106,6 +107,64 @@ TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
     EXPECT_TRUE(list.contains(R"(Key="https://sspai.com/feed" Text="少数派" Tag="" Chk="0" Image="2" SelectedImage="" Parentkey="科技")"));
     EXPECT_TRUE(list.contains(R"(Key="https://hnrss.org/frontpage" Text="HN" Tag="" Chk="-1")"));
+}
+
+// Standard output gets the OPML alone (the report goes to standard error); a folder or a place that
+// cannot be written is refused, naming it.
+TEST_F(ProgramCommandTest, ExportToStandardOutputAndRefusedPlaces)
+{
+    struct Case {
+        const char* file;
+        int exitCode;
+        const char* error; // in standard error
+    };
+    const QString missing = programFile(QStringLiteral("missing/feeds.opml"));
+    const Case cases[] = {
+        {"-", 0, "已导出到 -"},
+        {"/dev/stdout", 0, "已导出到 /dev/stdout"},
+        {nullptr, 1, "文件夹"}, // the program's folder
+        {"missing", 1, "missing/feeds.opml"},
+    };
+    for (const Case& c : cases) {
+        const QString file = !c.file ? folder.path() : QLatin1String(c.file) == "missing" ? missing : QString::fromUtf8(c.file);
+        const ProgramRun run = this->run({"--export-opml", file});
+        EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(file);
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << qPrintable(run.err);
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(run.out.startsWith("<?xml")) << qPrintable(run.out);
+            EXPECT_TRUE(run.out.trimmed().endsWith("</opml>")) << qPrintable(run.out);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder.path()).isDir());
+}
+
+// Feeds at the top of a file join a group; a list with nothing checked gets the imported feeds
+// checked, so that the bar shows them.
+TEST_F(ProgramCommandTest, ImportIntoAListWithNothingCheckedChecksTheImportedFeeds)
+{
+    writeProgramFile(QStringLiteral("rss.xml"), R"(<?xml version="1.0"?><NODE>
+        <NODE Expanded="-1" Key="Mine" Text="Mine" Tag="" Chk="0" Image="1" SelectedImage="" Parentkey=""/>
+        <NODE Expanded="0" Key="http://old.example/" Text="Old" Tag="" Chk="0" Image="4" SelectedImage="" Parentkey="Mine"/>
+        </NODE>)");
+    const QString opml = writeProgramFile(QStringLiteral("in.opml"), R"(<!DOCTYPE opml><opml><body>
+        <outline text="A" xmlUrl="feed://a.example/rss"/>
+        <outline text="G"><outline text="B" xmlUrl="http://b.example/rss"/></outline>
+        </body></opml>)");
+    const ProgramRun in = run({"--import-opml", opml});
+    ASSERT_EQ(in.exitCode, 0) << qPrintable(in.err);
+    EXPECT_TRUE(in.out.contains(QStringLiteral("已勾选导入的 2 个新闻地址"))) << qPrintable(in.out);
+    const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
+    EXPECT_TRUE(list.contains(R"(Key="导入的新闻" Text="导入的新闻")")) << list.constData();
+    EXPECT_TRUE(list.contains(R"(Key="http://a.example/rss" Text="A" Tag="" Chk="-1" Image="2" SelectedImage="" Parentkey="导入的新闻")"));
+    EXPECT_TRUE(list.contains(R"(Key="http://b.example/rss" Text="B" Tag="" Chk="-1")"));
+    EXPECT_TRUE(list.contains(R"(Key="http://old.example/" Text="Old" Tag="" Chk="0")"));
+
+    // With something checked, nothing else is.
+    const QString more = writeProgramFile(QStringLiteral("more.opml"),
+                                          R"(<opml><body><outline text="C" xmlUrl="http://c.example/rss"/></body></opml>)");
+    const ProgramRun again = run({"--import-opml", more});
+    EXPECT_FALSE(again.out.contains(QStringLiteral("已勾选"))) << qPrintable(again.out);
+    EXPECT_TRUE(readFile(programFile(QStringLiteral("rss.xml"))).contains(R"(Key="http://c.example/rss" Text="C" Tag="" Chk="0")"));
 }
 
 TEST_F(ProgramCommandTest, OpmlCommandsRefuseWhileTheProgramRuns)

@@ -33,21 +33,21 @@ TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
     settings().Itra = false;
     settings().Dtra = 200;
     load();
-    state().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
-    state().TickerShown = false;
+    ticker.barState().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
+    ticker.setTickerShown(false);
     for (int tick = 1; tick <= 19; ++tick)
         ticker.HideFade(timer);
-    EXPECT_EQ(state().TickerAlpha, 10);
+    EXPECT_EQ(ticker.barState().TickerAlpha, 10);
     EXPECT_NE(ticker.loadedBar(), nullptr);
     ticker.HideFade(timer);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
-    EXPECT_TRUE(state().TickerFadedOut);
+    EXPECT_TRUE(ticker.barState().TickerFadedOut);
     EXPECT_FALSE(timer.isEnabled());
 }
 
 TEST_F(FadeTest, HideFadeShowsTheBarWhenItIsWanted)
 {
-    state().TickerShown = true;
+    ticker.setTickerShown(true);
     EXPECT_EQ(runUntilStopped(&Ticker::HideFade), 1);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.loadedBar()->isVisible());
@@ -58,13 +58,13 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
     settings().Itra = true;
     settings().Dtra = 255;
     load();
-    state().TickerAlpha = 255;
+    ticker.barState().TickerAlpha = 255;
     bar().Timer4.setEnabled(true);
     QPointer<frmmain> old = &bar();
 
     for (int tick = 1; tick <= 25; ++tick)
         ticker.ReloadFade(timer);
-    EXPECT_EQ(state().TickerAlpha, 5);
+    EXPECT_EQ(ticker.barState().TickerAlpha, 5);
     EXPECT_FALSE(old->Timer4.isEnabled()); // its own fade-in is held off
     ticker.ReloadFade(timer);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
@@ -97,7 +97,7 @@ TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
     load();
     EXPECT_EQ(runUntilStopped(&Ticker::CustomPromptFade), 1);
     EXPECT_TRUE(state().CustomPromptActive);
-    bar().EndPass();
+    scroller().EndPass();
     EXPECT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("下午三点开会"));
 }
 

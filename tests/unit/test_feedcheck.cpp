@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
+#include "core/Version.h"
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -94,7 +95,8 @@ TEST_F(FeedcheckTest, PrintsTheBarsMessageAndExits1)
 TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
 {
     server.route("POST", "/gone", Response::withStatus(404));
-    server.route("/broken", Response::ok("<rss>\n<channel><item>"));
+    server.route("/broken", Response::ok("<html>\n<body><p>Not closed</body>"));
+    server.route("/cut", Response::ok("<rss>\n<channel><item><title>Cut off"));
     server.route("/empty", Response::ok(rss("")));
     server.route("/huge", Response::huge(17 * 1024 * 1024));
     server.route("/page", Response::ok(R"(<html><head><link rel="alternate" type="application/atom+xml" href="/atom.xml">)"
@@ -103,20 +105,16 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     server.route("/feed", Response::ok(rss("<item><title>T</title><link>/t</link></item>"), "text/xml; charset=GBK"));
     const QString page = server.url(QStringLiteral("/page")).toString();
     const std::pair<const char*, QStringList> cases[] = {
-        {"/gone",
-         {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(": HTTP 404 ("),
-          QStringLiteral("HTTP 404")}},
-        {"/broken", {QStringLiteral("format: none"), QStringLiteral("not XML at line 2 column")}},
-        {"/empty",
-         {QStringLiteral("format: RSS 2.0"), QStringLiteral("items: 0, links: 0"), QStringLiteral(": no items")}},
+        {QStringLiteral("/gone"), {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(": HTTP 404 ("), QStringLiteral("HTTP 404")}},
+        {"/broken", {QStringLiteral("format: none"), "not XML at line 2 column 22, and once recovered not an RSS or Atom feed"}},
+        {"/cut", {"not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the recovering parser could read",
+                  "format: RSS (no version)", "items: 1, links: 0"}},
+        {"/empty", {QStringLiteral("format: RSS 2.0"), QStringLiteral("items: 0, links: 0"), QStringLiteral(": no items")}},
         {"/huge", {QStringLiteral("larger than 16777216 bytes")}},
-        {"/page",
-         {QStringLiteral("content type: text/html"),
-          QStringLiteral("the page names the feed ") + server.url(QStringLiteral("/atom.xml")).toString(),
-          QStringLiteral("not XML at line 1 column")}},
-        {"/moved",
-         {QStringLiteral("redirect to ") + server.url(QStringLiteral("/feed")).toString(),
-          QStringLiteral("encoding: GBK (HTTP charset)"), QStringLiteral("items: 1, links: 1")}},
+        {"/page", {QStringLiteral("content type: text/html"), QStringLiteral("the page names the feed ") + server.url(QStringLiteral("/atom.xml")).toString(),
+                   QStringLiteral("not XML at line 1 column")}},
+        {"/moved", {QStringLiteral("redirect to ") + server.url(QStringLiteral("/feed")).toString(), QStringLiteral("encoding: GBK (HTTP charset)"),
+                    QStringLiteral("items: 1, links: 1")}},
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
@@ -129,10 +127,46 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     }
 }
 
+// A failed https fetch says the bar's message and nothing else: no warning from Qt's shutdown.
+TEST(FeedcheckHttpsTest, AFailedHttpsFetchPrintsOnlyTheMessage)
+{
+    const ToolRun run = runFeedcheck({QStringLiteral("https://127.0.0.1:1/rss")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!\n"));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
+{
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+        QByteArray out;
+        QString errPart;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, {}, {}},
+        {{"--version"}, 0, QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', {}},
+        {{"127.0.0.1:8080/rss"}, 2, {}, QStringLiteral("“127.0.0.1:8080/rss”不是完整的网址:缺少 http:// 或 https://。试试 http://127.0.0.1:8080/rss")},
+        {{"--verbose", "example.com/feed"}, 2, {}, QStringLiteral("试试 http://example.com/feed")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const ToolRun run = runFeedcheck(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        if (c.arguments[0] == "--help") {
+            EXPECT_TRUE(run.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << run.out.toStdString();
+        } else {
+            EXPECT_EQ(run.out, c.out);
+        }
+        EXPECT_TRUE(QString::fromUtf8(run.err).contains(c.errPart)) << run.err.toStdString();
+    }
+}
+
 TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
 {
-    for (const QStringList& arguments :
-         {QStringList{}, QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:1/b")}}) {
+    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:1/b")},
+                                         QStringList{"--bogus"}}) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         const ToolRun run = runFeedcheck(arguments);
         EXPECT_EQ(run.exitCode, 2);

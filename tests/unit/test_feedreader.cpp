@@ -117,7 +117,7 @@ TEST_F(FeedReaderTest, ReadsOnlyTheItemsOwnTitleLinkAndDescriptionInAnyCase)
     EXPECT_EQ(result.items[0].description, QStringLiteral("Case"));
     EXPECT_EQ(result.items[1].title, QStringLiteral("Later title"));
     EXPECT_EQ(result.items[1].description, QStringLiteral("Own"));
-    EXPECT_FALSE(result.items[1].hasLink);
+    EXPECT_EQ(result.items[1].link, "http://guid.example/"); // a guid is a permalink unless it says not
 }
 
 TEST_F(FeedReaderTest, MissingChildrenGiveEmptyTextsNotThePreviousItems)
@@ -181,7 +181,7 @@ TEST_F(FeedReaderTest, WhatCannotBeReadAsItemsIsAnEmptyChannel)
     server.route("/html", Response::ok("<!DOCTYPE html><html><head><title>Page</title></head><body><p>Hi</p></body></html>",
                                        "text/html; charset=utf-8"));
     server.route("/empty", Response::ok(rss("")));
-    server.route("/broken", Response::ok(rss(item("Cut", "http://e.example/", "off")).chopped(20)));
+    server.route("/broken", Response::ok("<rss version=\"2.0\"><channel><title>Cut before any item</ti"));
     server.route("/atom", Response::ok(R"(<feed xmlns="http://www.w3.org/2005/Atom"><title>No entries</title></feed>)"));
     server.route("POST", "/slow-load", Response::ok("probe"));
     server.route("GET", "/slow-load", Response::neverAnswer());
@@ -319,10 +319,11 @@ TEST_F(FeedReaderTest, SummariesInCdataOrEscapedAreReadAsHtml)
     const FeedResult result = FeedReader::parse(rss(items));
 
     ASSERT_EQ(result.items.size(), 2u);
-    EXPECT_EQ(result.items[0].title,
-              QStringLiteral("Breaking: <b>news</b>")); // a caption is plain text, markup and all
-    EXPECT_EQ(result.items[0].description, QStringLiteral("One\nTwo & three"));
-    EXPECT_EQ(result.items[1].description, QStringLiteral("Fish & chips\nPeas"));
+    EXPECT_EQ(result.items[0].title, "Breaking: news"); // a caption is the text the markup shows
+    EXPECT_EQ(result.items[0].description, QStringLiteral("One
+Two & three"));
+    EXPECT_EQ(result.items[1].description, QStringLiteral("Fish & chips
+Peas"));
 }
 
 TEST(FeedTextTest, SummariesBecomeTidyPlainText)

@@ -14,22 +14,44 @@ TEST_F(FeedEditorTest, OpmlImportMergesIntoTheTreeUntilSave)
         </outline>
         <outline text="新组"><outline text="E" xmlUrl="http://e"/><outline text="X" xmlUrl="file:///x"/></outline>
         </body></opml>)");
-    dialog->treeMenu().ImportOpml(path);
+    importOpml(path);
 
-    EXPECT_EQ(tree(), QStringLiteral("新闻频道[国际新闻[BBC<http://a>,NPR<http://b>],科技[Hacker News<http://c>,D<http://d>],"
-                                     "空分类,Top<http://f>,新组[E<http://e>]]"));
+    EXPECT_EQ(tree(), "新闻频道[国际新闻[BBC<http://a>,NPR<http://b>],科技[Hacker News<http://c>,D<http://d>],"
+                      "空分类,导入的新闻[Top<http://f>],新组[E<http://e>]]")
+        << "a feed outside any group of the file gets a group of its own";
     EXPECT_TRUE(checkedKeys().isEmpty());
     EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Information);
     EXPECT_TRUE(messages[0].text.startsWith(
-        QStringLiteral("新增 1 个分组、3 个新闻地址;合并 1 个同名分组;跳过 2 个新闻地址。\n")))
+        QStringLiteral("新增 2 个分组、3 个新闻地址;合并 1 个同名分组;跳过 2 个新闻地址。\n")))
         << qPrintable(messages[0].text);
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("file:///x")));
+    EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("导入的内容要按“保存”才会保留。")));
 
     node("http://d")->setCheckState(0, Qt::Checked);
     dialog->Command2_Click();
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://d")});
+}
+
+// A big file is read on a worker thread: the editor's event loop runs on, and the tree changes only
+// once the file has been read whole.
+TEST_F(FeedEditorTest, ABigOpmlFileIsReadWhileTheEditorRuns)
+{
+    QByteArray body;
+    for (int i = 0; i < 30000; ++i)
+        body += "<outline text=\"f" + QByteArray::number(i) + "\" xmlUrl=\"http://f/" + QByteArray::number(i) + "\"/>";
+    const QString path = writeProgramFile(QStringLiteral("big.opml"), "<opml><body>" + body + "</body></opml>");
+    QSignalSpy finished(&dialog->treeMenu(), &FeedTreeMenu::importFinished);
+    dialog->treeMenu().ImportOpml(path);
+    EXPECT_TRUE(dialog->treeMenu().isImporting());
+    EXPECT_EQ(tree(), Unchanged);
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_FALSE(dialog->treeMenu().isImporting());
+    const QTreeWidgetItem* imported = node("导入的新闻");
+    ASSERT_NE(imported, nullptr);
+    EXPECT_EQ(imported->childCount(), 30000);
+    EXPECT_EQ(treenode::key(imported->child(29999)), QStringLiteral("http://f/29999"));
 }
 
 TEST_F(FeedEditorTest, RefusedOpmlLeavesTheTreeAsItWas)
@@ -41,8 +63,8 @@ TEST_F(FeedEditorTest, RefusedOpmlLeavesTheTreeAsItWas)
     };
     for (const auto& [name, path] : cases) {
         messages.clear();
-        dialog->treeMenu().ImportOpml(path);
-        EXPECT_EQ(tree(), QString::fromUtf8(Unchanged)) << name;
+        importOpml(path);
+        EXPECT_EQ(tree(), Unchanged) << name;
         ASSERT_EQ(messages.size(), 1u) << name;
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation) << name;
     }
@@ -52,7 +74,7 @@ TEST_F(FeedEditorTest, OpmlImportIntoAnEmptyListMakesARoot)
 {
     ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("rss.xml"))));
     dialog->Form_Activate();
-    dialog->treeMenu().ImportOpml(writeProgramFile(QStringLiteral("in.opml"),
+    importOpml(writeProgramFile(QStringLiteral("in.opml"),
                                         R"(<opml><body><outline text="G"><outline text="A" xmlUrl="http://a"/></outline></body></opml>)"));
     EXPECT_EQ(tree(), QStringLiteral("新闻频道[G[A<http://a>]]"));
 }
@@ -69,7 +91,7 @@ TEST_F(FeedEditorTest, OpmlExportWritesTheTreeAsShown)
     EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline text="空分类" title="空分类" />)")));
 
     const QString before = tree();
-    dialog->treeMenu().ImportOpml(path);
+    importOpml(path);
     EXPECT_EQ(tree(), before);
     EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("新增 0 个分组、0 个新闻地址;合并 3 个同名分组;跳过 4 个新闻地址。")))
         << qPrintable(messages.back().text);

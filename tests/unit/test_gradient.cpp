@@ -24,8 +24,9 @@ protected:
     // Paints a W x H image at the given angle from red to blue.
     QImage paint(float angle, int width = 50, int height = 30)
     {
-        clsGradient painter;
-        painter.setAngle(angle);
+        clsGradient painter(angle);
+        painter.setColor1(Red);
+        painter.setColor2(Blue);
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::black);
         EXPECT_TRUE(painter.Draw(image));
@@ -57,7 +58,7 @@ TEST_F(GradientTest, AngleIsNormalised)
     for (const auto& [written, read] : cases) {
         painter.setAngle(written);
         EXPECT_FLOAT_EQ(painter.Angle(), read) << written;
-        EXPECT_FLOAT_EQ(state().GradientAngle, read);
+        EXPECT_FLOAT_EQ(clsGradient(written).Angle(), read) << written;
     }
 }
 
@@ -120,31 +121,33 @@ TEST_F(GradientTest, SystemColourReferences)
     EXPECT_EQ(painter.Color2(), qint32(0x80000019));
 }
 
-TEST_F(GradientTest, NewPainterResetsTheSharedValues)
+TEST_F(GradientTest, EachPainterKeepsItsOwnValues)
 {
-    clsGradient first;
+    clsGradient first(90);
     first.setColor1(0x111111);
     first.setColor2(0x222222);
-    first.setAngle(0);
-    clsGradient second;
-    EXPECT_EQ(first.Color1(), Red);
-    EXPECT_EQ(first.Color2(), Blue);
+    clsGradient second(0);
+    second.setColor1(Red);
+    EXPECT_EQ(first.Color1(), 0x111111);
+    EXPECT_EQ(first.Color2(), 0x222222);
     EXPECT_FLOAT_EQ(first.Angle(), 90.0f);
-    EXPECT_EQ(state().GradientColor1, Red);
+    EXPECT_EQ(second.Color2(), 0);
+    EXPECT_FLOAT_EQ(second.Angle(), 0.0f);
 }
 
-TEST_F(GradientTest, ColoursGivenAsArgumentsLeaveTheSharedOnesAlone)
+TEST_F(GradientTest, ColoursGivenAsArgumentsLeaveAPaintersOwnAlone)
 {
-    const QImage shared = paint(30);
-    state().GradientColor1 = 0x010203;
-    state().GradientColor2 = 0x040506;
+    clsGradient painter(30);
+    painter.setColor1(0x010203);
+    painter.setColor2(0x040506);
+    const QImage own = paint(30);
     QImage given(50, 30, QImage::Format_RGB32);
     given.fill(Qt::black);
     EXPECT_TRUE(clsGradient::Draw(given, Red, Blue, 30 + 360));
-    EXPECT_EQ(given, shared);
-    EXPECT_EQ(state().GradientColor1, 0x010203);
-    EXPECT_EQ(state().GradientColor2, 0x040506);
-    EXPECT_FLOAT_EQ(state().GradientAngle, 30.0f);
+    EXPECT_EQ(given, own);
+    EXPECT_EQ(painter.Color1(), 0x010203);
+    EXPECT_EQ(painter.Color2(), 0x040506);
+    EXPECT_FLOAT_EQ(painter.Angle(), 30.0f);
 }
 
 } // namespace

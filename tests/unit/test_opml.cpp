@@ -60,6 +60,41 @@ TEST(OpmlReader, AddressesThatAreNotHttpAreSkippedWithTheirReason)
         EXPECT_TRUE(read.skipped[qsizetype(i)].contains(QString::fromUtf8(addresses[i]))) << addresses[i];
 }
 
+// How other feed readers write their lists: wrapped addresses, page-only outlines, a bare DOCTYPE.
+TEST(OpmlReader, ListsOfOtherReadersAreRead)
+{
+    struct Case {
+        const char* name;
+        QByteArray file;
+        const char* outlines;
+        const char* skipped; // a part of the only skip reason, or null for none
+    };
+    const Case cases[] = {
+        {"feed://", opml(R"(<outline text="A" xmlUrl="feed://a.example/rss"/>)"), "A<http://a.example/rss>", nullptr},
+        {"feed:https://", opml(R"(<outline text="B" xmlUrl="FEED:https://b.example/rss"/>)"), "B<https://b.example/rss>",
+         nullptr},
+        {"feed:http://", opml(R"(<outline text="C" xmlUrl="feed:http://c.example/rss"/>)"), "C<http://c.example/rss>",
+         nullptr},
+        {"feed: wrapping no web address", opml(R"(<outline text="D" xmlUrl="feed:file:///etc/passwd"/>)"), "",
+         "file:///etc/passwd"},
+        {"only a page address", opml(R"(<outline text="Site" htmlUrl="https://site.example/"/>)"), "",
+         "\"Site\":只有网页地址"},
+        {"page and feed", opml(R"(<outline text="E" htmlUrl="https://e.example/" xmlUrl="https://e.example/rss"/>)"),
+         "E<https://e.example/rss>", nullptr},
+        {"bare DOCTYPE", R"(<?xml version="1.0"?><!DOCTYPE opml><opml><body><outline text="F" xmlUrl="http://f.example/"/></body></opml>)",
+         "F<http://f.example/>", nullptr},
+    };
+    for (const Case& c : cases) {
+        const OpmlOutlines read = readOpml(c.file);
+        EXPECT_EQ(read.refusal, QString()) << c.name;
+        EXPECT_EQ(describe(read).toStdString(), c.outlines) << c.name;
+        ASSERT_EQ(read.skipped.size(), c.skipped ? 1 : 0) << c.name;
+        if (c.skipped) {
+            EXPECT_TRUE(read.skipped[0].contains(QString::fromUtf8(c.skipped))) << qPrintable(read.skipped[0]);
+        }
+    }
+}
+
 TEST(OpmlReader, HostileFilesAreRefusedWhole)
 {
     QByteArray deep;
@@ -75,6 +110,7 @@ TEST(OpmlReader, HostileFilesAreRefusedWhole)
         {"external entity", R"(<!DOCTYPE opml [<!ENTITY e SYSTEM "file:///etc/passwd">]><opml><body>)" + feed
                                 + "</body></opml>"},
         {"external DTD", R"(<!DOCTYPE opml SYSTEM "http://127.0.0.1:1/opml.dtd"><opml><body/></opml>)"},
+        {"empty internal subset", R"(<!DOCTYPE opml []><opml><body/></opml>)"},
         {"too large", opml(QByteArray(MaxOpmlBytes, ' '))},
         {"too deep", opml(deep)},
         {"not XML", "<opml><body><outline text=\"x\"></body>"},

@@ -56,25 +56,25 @@ protected:
 
 TEST_F(PointerTest, PauseSurvivesLeavingTheBarAndAFeedChange)
 {
-    bar().ImgZ_Click();
+    pointer().ImgZ_Click();
     EXPECT_TRUE(bar().isPaused());
     EXPECT_EQ(bar().scrollInterval(), 0);
 
     cursor = QPoint(10, 10); // far above the bar
-    bar().Timer3_Timer();
+    pointer().Timer3_Timer();
     EXPECT_TRUE(bar().Pict2->isHidden());
     EXPECT_TRUE(shown(bar().ImgB));
 
-    bar().EndPass();
+    scroller().EndPass();
     EXPECT_EQ(bar().scrollInterval(), 0);
 
     pointAt(bar().width() - 5, 20); // over the control panel again
-    bar().UpdateHoverPanels();
+    pointer().UpdateHoverPanels();
     EXPECT_TRUE(shown(bar().Pict2));
     EXPECT_TRUE(shown(bar().ImgB));
     EXPECT_FALSE(shown(bar().ImgZ));
 
-    bar().ImgB_Click();
+    pointer().ImgB_Click();
     EXPECT_FALSE(bar().isPaused());
     EXPECT_EQ(bar().scrollInterval(), 10);
 }
@@ -82,14 +82,14 @@ TEST_F(PointerTest, PauseSurvivesLeavingTheBarAndAFeedChange)
 TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
 {
     endPassAndWait(); // feed /a, three titles
-    bar().ImgZ_Click();
+    pointer().ImgZ_Click();
     const qint16 next = ticker.barState().NextFeedIndex;
-    const qint32 page = frmmain::screenWidth() - bar().Pict1->width() * 15;
+    const qint32 page = screenWidthTwips() - bar().Pict1->width() * 15;
     const qint32 before = bar().picDraw->stripLeft();
-    bar().ImgH_Click(); // a page, then one scroll tick run at once
+    pointer().ImgH_Click(); // a page, then one scroll tick run at once
     EXPECT_EQ(bar().picDraw->stripLeft(), before - page - settings().mfSpeed);
     for (int i = 0; i < 50 && ticker.barState().NextFeedIndex == next; ++i)
-        bar().ImgH_Click();
+        pointer().ImgH_Click();
     EXPECT_EQ(ticker.barState().NextFeedIndex, next + 1);
     EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
     EXPECT_EQ(bar().scrollInterval(), 0);
@@ -101,18 +101,18 @@ TEST_F(PointerTest, PreviousPageOnlyOnceTheFirstTitleHasPassedTheLeftEdge)
     endPassAndWait();
     TitleStrip& strip = *bar().picDraw;
     const qint32 first = strip.Label1[0].Left;
-    bar().ImgQ_Click();
+    pointer().ImgQ_Click();
     EXPECT_EQ(strip.Label1[0].Left, first);
 
     strip.setStripLeft(-first - 100);
-    const qint32 page = frmmain::screenWidth() - bar().Pict1->width() * 15;
+    const qint32 page = screenWidthTwips() - bar().Pict1->width() * 15;
     std::vector<qint32> titles, shadows, logos;
     for (size_t i = 0; i < strip.Label1.size(); ++i) {
         titles.push_back(strip.Label1[i].Left);
         shadows.push_back(strip.Label2[i].Left);
         logos.push_back(strip.imglogo[i].Left);
     }
-    bar().ImgQ_Click();
+    pointer().ImgQ_Click();
     for (size_t i = 0; i < strip.Label1.size(); ++i) {
         EXPECT_EQ(strip.Label1[i].Left, titles[i] + page);
         EXPECT_EQ(strip.Label2[i].Left, shadows[i] + page);
@@ -138,16 +138,16 @@ TEST_F(PointerTest, FeedButtonsStepThroughThreeFeeds)
         SCOPED_TRACE(c.what);
         load();
         for (int pass = 0; pass < c.passes; ++pass)
-            bar().EndPass();
+            scroller().EndPass();
         const qint16 before = ticker.barState().NextFeedIndex;
         const qint32 lastLeft = bar().picDraw->Label1.back().Left;
-        c.next ? bar().ImgX_Click() : bar().ImgS_Click();
+        c.next ? pointer().ImgX_Click() : pointer().ImgS_Click();
         if (!c.loaded) {
             EXPECT_EQ(ticker.barState().NextFeedIndex, before);
             EXPECT_EQ(bar().picDraw->Label1.back().Left, lastLeft);
             continue;
         }
-        bar().Timer1_Timer();
+        scroller().Timer1_Timer();
         EXPECT_EQ(settings().mfUrl, server.url(QLatin1String(c.loaded)).toString());
     }
 }
@@ -156,19 +156,19 @@ TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
 {
     settings().mfSpeed = 4;
     const std::pair<const char*, std::function<void()>> presses[] = {
-        {"title", [this] { bar().Label1_MouseDown(0, Qt::MiddleButton); }},
-        {"logo", [this] { bar().imglogo_MouseDown(Qt::MiddleButton); }},
-        {"strip", [this] { bar().picDraw_MouseDown(Qt::MiddleButton); }},
+        {"title", [this] { pointer().Label1_MouseDown(0, Qt::MiddleButton); }},
+        {"logo", [this] { pointer().imglogo_MouseDown(Qt::MiddleButton); }},
+        {"strip", [this] { pointer().picDraw_MouseDown(Qt::MiddleButton); }},
     };
     for (const auto& [where, press] : presses) {
         SCOPED_TRACE(where);
         press();
         qint32 left = bar().picDraw->stripLeft();
-        bar().Timer1_Timer();
+        scroller().Timer1_Timer();
         EXPECT_EQ(bar().picDraw->stripLeft(), left - 32);
-        bar().Label_MouseUp();
+        pointer().Label_MouseUp();
         left = bar().picDraw->stripLeft();
-        bar().Timer1_Timer();
+        scroller().Timer1_Timer();
         EXPECT_EQ(bar().picDraw->stripLeft(), left - 4);
     }
     EXPECT_TRUE(opened.isEmpty()); // the middle button opens nothing
@@ -178,14 +178,14 @@ TEST_F(PointerTest, DragMovesTheBarOnlyVertically)
 {
     const QRect start = bar().geometry();
     pointAt(100, 20);
-    bar().picDraw_MouseDown(Qt::LeftButton);
+    pointer().picDraw_MouseDown(Qt::LeftButton);
     cursor += QPoint(300, -200);
-    bar().picDraw_MouseMove();
+    pointer().picDraw_MouseMove();
     EXPECT_EQ(bar().geometry().topLeft(), start.topLeft() + QPoint(0, -200));
     EXPECT_EQ(bar().barTop(), (start.y() - 200) * 15);
-    bar().picDraw_MouseUp();
+    pointer().picDraw_MouseUp();
     cursor += QPoint(0, -50);
-    bar().picDraw_MouseMove();
+    pointer().picDraw_MouseMove();
     EXPECT_EQ(bar().geometry().y(), start.y() - 200);
 }
 
@@ -243,7 +243,7 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
         send(QEvent::MouseMove, pointOn(c.releaseOver), Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(bar().y(), released); // no button held: the bar stays
         bar().setBarTop(top * 15);
-        bar().LeaveBar();
+        pointer().LeaveBar();
         bar().TitleHovered = false;
     }
 }
@@ -264,8 +264,8 @@ TEST_F(PointerTest, DoubleClickClosesOnStripAndLogoButNotOnATitle)
 TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
 {
     endPassAndWait();
-    bar().Label1_MouseDown(1, Qt::RightButton);
-    bar().Label1_MouseDown(2, Qt::LeftButton);
+    pointer().Label1_MouseDown(1, Qt::RightButton);
+    pointer().Label1_MouseDown(2, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList({QStringLiteral("http://link/1"), QStringLiteral("http://link/2")}));
 }
 
@@ -274,11 +274,11 @@ TEST_F(PointerTest, MessagesAndThePromptOpenNothing)
     server.route("/a", TestHttpServer::Response::withStatus(404));
     endPassAndWait();
     ASSERT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
-    bar().Label1_MouseDown(0, Qt::LeftButton);
+    pointer().Label1_MouseDown(0, Qt::LeftButton);
 
     state().CustomPromptActive = true;
-    bar().EndPass();
-    bar().Label1_MouseDown(0, Qt::LeftButton);
+    scroller().EndPass();
+    pointer().Label1_MouseDown(0, Qt::LeftButton);
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -286,7 +286,7 @@ TEST_F(PointerTest, ClickThroughTakesThePointerOnlyNearThePanels)
 {
     bool clickThrough = true;
     ticker.setClickThroughSource([&] { return clickThrough; });
-    bar().EndPass(); // lays out the panels
+    scroller().EndPass(); // lays out the panels
     bar().show();
     ASSERT_NE(bar().windowHandle(), nullptr);
     const auto passesThrough = [this] { return bar().windowHandle()->flags().testFlag(Qt::WindowTransparentForInput); };
@@ -308,12 +308,12 @@ TEST_F(PointerTest, ClickThroughTakesThePointerOnlyNearThePanels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pointAt(c.point.x(), c.point.y());
-        bar().Timer3_Timer();
+        pointer().Timer3_Timer();
         EXPECT_EQ(passesThrough(), c.through);
     }
     clickThrough = false;
     pointAt(bar().width() / 2, 20);
-    bar().Timer3_Timer();
+    pointer().Timer3_Timer();
     EXPECT_TRUE(passesThrough()); // the watcher leaves the mode alone when it is off
 }
 
@@ -325,7 +325,7 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
     titleZeroInView();
     const auto sleepAway = [this] {
         cursor = QPoint(10, 10); // far above the bar
-        bar().Timer3_Timer();
+        pointer().Timer3_Timer();
         ASSERT_FALSE(bar().Timer3.isEnabled());
     };
     struct Case {
@@ -334,9 +334,9 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
     };
     const Case cases[] = {
         {"the pointer enters the bar", [this] { QEvent enter(QEvent::Enter); QApplication::sendEvent(&bar(), &enter); }},
-        {"a title is hovered", [this] { pointAt(210, 20); bar().Label1_MouseMove(0); }},
-        {"the control panel shows", [this] { pointAt(bar().width() - 5, 20); bar().UpdateHoverPanels(); }},
-        {"the feed panel's buttons show", [this] { pointAt(5, 20); bar().Pict1_MouseMove(); }},
+        {"a title is hovered", [this] { pointAt(210, 20); pointer().Label1_MouseMove(0); }},
+        {"the control panel shows", [this] { pointAt(bar().width() - 5, 20); pointer().UpdateHoverPanels(); }},
+        {"the feed panel's buttons show", [this] { pointAt(5, 20); pointer().Pict1_MouseMove(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -347,7 +347,7 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
     // A pointer that rests on the bar, even on its edges, keeps the watcher looking.
     for (const int y : {0, 20, bar().height()}) {
         pointAt(bar().width() / 2, y);
-        bar().Timer3_Timer();
+        pointer().Timer3_Timer();
         EXPECT_TRUE(bar().Timer3.isEnabled()) << y;
     }
 }
@@ -358,17 +358,17 @@ TEST_F(PointerTest, LeavingAHoveredTitleTidiesUpBeforeTheWatcherSleeps)
     endPassAndWait();
     titleZeroInView();
     pointAt(210, 20);
-    bar().Label1_MouseMove(0);
+    pointer().Label1_MouseMove(0);
     pointAt(bar().width() - 5, 20);
-    bar().UpdateHoverPanels();
+    pointer().UpdateHoverPanels();
     ASSERT_TRUE(bar().TitleHovered);
     ASSERT_EQ(bar().scrollInterval(), 0);
 
     pointAt(210, bar().height() + 1); // just below the band
-    bar().Timer3_Timer();
+    pointer().Timer3_Timer();
     EXPECT_FALSE(bar().TitleHovered);
     EXPECT_EQ(bar().scrollInterval(), 10);
-    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_TRUE(bar().Pict2->isHidden());
     EXPECT_FALSE(bar().Timer3.isEnabled());
 }
@@ -379,19 +379,19 @@ TEST_F(PointerTest, ClickThroughKeepsTheWatcherLooking)
 {
     bool clickThrough = false;
     ticker.setClickThroughSource([&] { return clickThrough; });
-    bar().EndPass();
+    scroller().EndPass();
     bar().show();
     cursor = QPoint(10, 10);
-    bar().Timer3_Timer();
+    pointer().Timer3_Timer();
     ASSERT_FALSE(bar().Timer3.isEnabled());
 
     clickThrough = true; // the tray's entry is checked, then tells the bar
     ticker.SetClickThrough(0);
     EXPECT_TRUE(bar().Timer3.isEnabled());
-    bar().Timer3_Timer();
+    pointer().Timer3_Timer();
     EXPECT_TRUE(bar().Timer3.isEnabled());
     pointAt(bar().width() / 2, 20);
-    bar().Timer3_Timer();
+    pointer().Timer3_Timer();
     EXPECT_TRUE(bar().Timer3.isEnabled());
 }
 
@@ -401,12 +401,12 @@ TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
     endPassAndWait();
     titleZeroInView();
     pointAt(210, 20);
-    bar().Label1_MouseMove(0);
+    pointer().Label1_MouseMove(0);
     EXPECT_TRUE(bar().TitleHovered);
     EXPECT_EQ(bar().scrollInterval(), 0);
-    bar().picDraw_MouseMove();
+    pointer().picDraw_MouseMove();
     EXPECT_EQ(bar().scrollInterval(), 10);
-    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_TRUE(bar().Timer5.isEnabled());
 }
 
@@ -416,8 +416,8 @@ TEST_F(PointerTest, PanelButtonsAskForTheEditorAndTheSettings)
     int dialog = 0;
     QObject::connect(&ticker, &Ticker::feedEditorRequested, &server, [&] { ++editor; });
     QObject::connect(&ticker, &Ticker::settingsRequested, &server, [&] { ++dialog; });
-    bar().ImgL_Click();
-    bar().ImgC_Click();
+    pointer().ImgL_Click();
+    pointer().ImgC_Click();
     EXPECT_EQ(editor, 1);
     EXPECT_EQ(dialog, 1);
 }

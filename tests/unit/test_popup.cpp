@@ -56,7 +56,7 @@ protected:
         loaded.picDraw->Label1.resize(4);
         for (int i = 0; i < 4; ++i) {
             loaded.picDraw->Label1[size_t(i)].Tag = i < 3 ? QStringLiteral("Summary %1").arg(i) : QString();
-            state().ItemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
+            ticker.barState().ItemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
             ticker.barState().ItemPictureNumbers[size_t(i)] = 7;
         }
         return loaded;
@@ -64,9 +64,8 @@ protected:
 
     frmDescrip& hover(int index, qint32 x)
     {
-        frmDescrip& popup = ticker.loadPopup();
-        popup.Prepare(bar(), index, x);
-        return popup;
+        ticker.hoverTitle(index, x);
+        return ticker.loadPopup();
     }
 
     // A picture of the given width and 160 pixels high in the program folder.
@@ -106,7 +105,7 @@ TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
         {"bottom, near the right edge", false, 100, true, 8505, &frmDescrip::Image4, 8085},
         {"pointer off the screen", true, -15, true, 0, nullptr, 0},
     };
-    const qint32 screen = frmmain::screenWidth();
+    const qint32 screen = screenWidthTwips();
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
         settings().mfTop = c.barAtTop;
@@ -123,7 +122,7 @@ TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
         }
         if (c.barAtTop) { // hangs below the bar, the spacer over the bar's lower part
             EXPECT_EQ(popup.Top, bar.barTop() + bar.barHeight() - 720);
-            EXPECT_EQ(popup.Height, PictureHeight + 330 + 720);
+            EXPECT_EQ(popup.Height, PictureHeight + 720) << "no strip of background colour under the picture";
             EXPECT_EQ(popup.Image1.Top, 720);
             EXPECT_EQ(popup.Image3.Top, 0);
             EXPECT_EQ(popup.Label1.Top, 920);
@@ -166,7 +165,7 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
     EXPECT_EQ(hover(0, 0).Label1Tag, QString());
     settings().mfMouseDisp = true;
     EXPECT_EQ(hover(3, 0).Label1Tag, QString()); // no summary
-    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_FALSE(bar.Timer5.isEnabled());
 
     frmDescrip& popup = hover(2, 0);
@@ -174,14 +173,14 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
     EXPECT_EQ(popup.Label1Tag, QStringLiteral("2"));
     EXPECT_EQ(popup.Label1.widget->text(), QStringLiteral("Summary 2"));
     EXPECT_EQ(popup.Label1.widget->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(state().SummaryActive);
+    EXPECT_TRUE(ticker.barState().SummaryActive);
     EXPECT_TRUE(bar.Timer5.isEnabled());
 
-    state().SummaryActive = false;
+    ticker.barState().SummaryActive = false;
     bar.Timer5.setEnabled(false);
     hover(2, PanelWidth + 3000); // the same title again
     EXPECT_EQ(popup.Left, 0);
-    EXPECT_FALSE(state().SummaryActive);
+    EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_FALSE(bar.Timer5.isEnabled());
 }
 
@@ -230,19 +229,19 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     std::vector<qint16> alphas;
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
         ticker.SummaryFade(bar);
-        alphas.push_back(state().SummaryAlpha);
+        alphas.push_back(ticker.barState().SummaryAlpha);
     }
     EXPECT_EQ(alphas, (std::vector<qint16>{30, 60, 90, 120, 150, 180, 210, 240, 255}));
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
 
-    state().SummaryActive = false; // dismissed
+    ticker.barState().SummaryActive = false; // dismissed
     bar.Timer5.setEnabled(true);
     alphas.clear();
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
         ticker.SummaryFade(bar);
-        alphas.push_back(state().SummaryAlpha);
-        if (state().SummaryAlpha == 15) {
+        alphas.push_back(ticker.barState().SummaryAlpha);
+        if (ticker.barState().SummaryAlpha == 15) {
             EXPECT_NEAR(popup.windowOpacity(), 15 / 255.0, 0.01);
         }
     }
@@ -266,7 +265,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     EXPECT_TRUE(popup.mask().contains(QPoint(popup.width() - 2, 720 / 15 + 5))); // the picture stays
 
     bar.TitleHovered = true;
-    state().SummaryActive = false;
+    ticker.barState().SummaryActive = false;
     bar.Timer5.setEnabled(true);
     ticker.SummaryFade(bar);
     EXPECT_FALSE(bar.Timer5.isEnabled());
@@ -293,7 +292,7 @@ TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
     EXPECT_FALSE(bar.TitleHovered);
     EXPECT_FALSE(bar.Timer5.isEnabled());
 
-    state().SummaryActive = true;
+    ticker.barState().SummaryActive = true;
     ticker.SummaryFade(bar);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_TRUE(ticker.loadedPopup()->isVisible());
@@ -318,17 +317,16 @@ TEST_F(PopupTest, TailsAndTextOpenTheTitlesLink)
 
 TEST(OpenItemLinkTest, OpensOnlyIndicesOfTitles)
 {
-    resetState();
+    BarState bar;
     QStringList opened;
     seams::setLinkOpener([&opened](const QString& url) { opened << url; });
-    state().ItemLinks[255] = QStringLiteral("https://last");
-    EXPECT_FALSE(OpenItemLink(256));
-    EXPECT_FALSE(OpenItemLink(-1));
+    bar.ItemLinks[255] = QStringLiteral("https://last");
+    EXPECT_FALSE(OpenItemLink(bar, 256));
+    EXPECT_FALSE(OpenItemLink(bar, -1));
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(OpenItemLink(255));
+    EXPECT_TRUE(OpenItemLink(bar, 255));
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://last")});
     seams::setLinkOpener({});
-    resetState();
 }
 
 } // namespace

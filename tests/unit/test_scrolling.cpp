@@ -42,7 +42,7 @@ TEST_F(ScrollTest, FirstPassIsEmptyThenFeedsRotateWithTheRoundAtTheLast)
     const char* expected[] = {"/b", "/c", "/a", "/b", "/c"};
     const int rounds[] = {0, 1, 1, 1, 2};
     for (int pass = 0; pass < 5; ++pass) {
-        bar().EndPass();
+        scroller().EndPass();
         EXPECT_EQ(settings().mfUrl, urlOf(expected[pass])) << pass;
         EXPECT_EQ(state().RoundCount, rounds[pass]) << pass;
     }
@@ -57,10 +57,10 @@ TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
     settings().mfRorT = true;
     settings().mfRtimes = 2;
     load();
-    bar().EndPass();
-    bar().EndPass();
+    scroller().EndPass();
+    scroller().EndPass();
     ASSERT_NE(ticker.loadedBar(), nullptr);
-    bar().EndPass(); // the third load of the feed
+    scroller().EndPass(); // the third load of the feed
     EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
@@ -71,9 +71,9 @@ TEST_F(ScrollTest, ClosesAfterSeconds)
     settings().mfRtime = 30;
     load();
     for (int second = 1; second <= 30; ++second)
-        bar().Timer2_Timer();
+        scroller().Timer2_Timer();
     ASSERT_NE(ticker.loadedBar(), nullptr);
-    bar().Timer2_Timer();
+    scroller().Timer2_Timer();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_EQ(state().SecondCount, 31);
 }
@@ -91,15 +91,15 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
             settings().Itra = fades;
             setFeeds({QStringLiteral("/a")});
             load();
-            state().TickerFadedOut = false;
+            ticker.barState().TickerFadedOut = false;
             ticker.loadPopup().show();
             if (roundCount)
-                bar().EndPass();
+                scroller().EndPass();
             else
-                bar().Timer2_Timer();
+                scroller().Timer2_Timer();
             EXPECT_EQ(ticker.loadedPopup(), nullptr);
             EXPECT_EQ(ticker.loadedBar() != nullptr, fades); // a fading bar is unloaded at the end of its fade
-            state().TickerFadedOut = true;
+            ticker.barState().TickerFadedOut = true;
         }
     }
 }
@@ -108,11 +108,11 @@ TEST_F(ScrollTest, CountersSaturate)
 {
     load();
     state().SecondCount = 32767;
-    bar().Timer2_Timer();
+    scroller().Timer2_Timer();
     EXPECT_EQ(state().SecondCount, 32767);
     state().RoundCount = 32767;
     setFeeds({QStringLiteral("/a")});
-    bar().EndPass();
+    scroller().EndPass();
     EXPECT_EQ(state().RoundCount, 32767);
 }
 
@@ -129,7 +129,7 @@ TEST_F(ScrollTest, FastScrollMovesEightSteps)
     settings().mfSpeed = 4;
     load();
     ticker.barState().FastScroll = true;
-    bar().Timer1_Timer();
+    scroller().Timer1_Timer();
     EXPECT_EQ(bar().picDraw->stripLeft(), -30 - 32);
 }
 
@@ -146,7 +146,7 @@ TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
     std::vector<qint32> before;
     for (const StripLabel& title : strip.Label1)
         before.push_back(strip.stripLeft() + title.Left);
-    bar().Timer1_Timer();
+    scroller().Timer1_Timer();
     EXPECT_GE(strip.stripLeft(), -8);
     for (size_t i = 0; i < before.size(); ++i) {
         const qint32 after = strip.stripLeft() + strip.Label1[i].Left;
@@ -162,28 +162,28 @@ TEST_F(ScrollTest, CustomPromptCountsARoundEveryPass)
     load();
     state().CustomPromptActive = true;
     for (int pass = 1; pass <= 3; ++pass) {
-        bar().EndPass();
+        scroller().EndPass();
         EXPECT_EQ(state().RoundCount, pass);
     }
     const TitleStrip& strip = *bar().picDraw;
     ASSERT_EQ(strip.Label1.size(), 1u);
     EXPECT_EQ(strip.Label1[0].Caption, QStringLiteral("今晚停电"));
     EXPECT_TRUE(strip.Label1[0].Tag.isEmpty());
-    EXPECT_EQ(strip.Label1[0].Left, frmmain::screenWidth() + 7365);
+    EXPECT_EQ(strip.Label1[0].Left, screenWidthTwips() + 7365);
     EXPECT_EQ(bar().Lab1->text(), QStringLiteral("自定义"));
     EXPECT_EQ(bar().Lab2->text(), QStringLiteral("新闻"));
-    EXPECT_EQ(bar().stripContent(), frmmain::StripContent::Prompt);
+    EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Prompt);
     EXPECT_EQ(bar().scrollInterval(), 10);
 }
 
-TEST_F(ScrollTest, FeedPanelKeepsTheSharedGradientColours)
+TEST_F(ScrollTest, FeedPanelKeepsTheStripsGradientColours)
 {
+    settings().Color1 = 0x010203;
+    settings().Color2 = 0x040506;
     load();
-    state().GradientColor1 = 0x010203;
-    state().GradientColor2 = 0x040506;
-    bar().EndPass();
-    EXPECT_EQ(state().GradientColor1, 0x010203);
-    EXPECT_EQ(state().GradientColor2, 0x040506);
+    scroller().EndPass();
+    EXPECT_EQ(ticker.barState().painter().Color1(), 0x010203);
+    EXPECT_EQ(ticker.barState().painter().Color2(), 0x040506);
     EXPECT_EQ(bar().Pict1->isHidden(), !settings().mfnewsZT);
     EXPECT_EQ(bar().Pict1->width(), std::max(bar().Lab1->width(), bar().Lab2->width()) + 40);
 }
@@ -192,7 +192,7 @@ TEST_F(ScrollTest, PauseSurvivesTheChangeOfFeed)
 {
     load();
     bar().ImgB->show();
-    bar().EndPass();
+    scroller().EndPass();
     EXPECT_EQ(bar().scrollInterval(), 0);
 }
 
@@ -217,7 +217,7 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
         auto* reader = bar().findChild<FeedReader*>();
         ASSERT_NE(reader, nullptr);
         int laidOut = 0;
-        QObject::connect(&bar(), &frmmain::stripLaidOut, &server, [&laidOut] { ++laidOut; });
+        QObject::connect(&scroller(), &BarScroller::stripLaidOut, &server, [&laidOut] { ++laidOut; });
         bool ended = false;
         const auto stop = [&] {
             ended = true;
@@ -225,7 +225,7 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
             if (c.unload)
                 ticker.unloadBar();
             else
-                bar().ImgX_Click();
+                pointer().ImgX_Click();
         };
         // Queued: they run once the job has started, and before it can report.
         if (c.measuring) {
@@ -236,7 +236,7 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
                     stop();
             }, Qt::QueuedConnection);
         }
-        bar().EndPass();
+        scroller().EndPass();
         ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 20000));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();

@@ -85,16 +85,16 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
             ticker.barState().FastScroll = fast;
             frmmain& bar = load();
             for (int wake = 0; wake < 200; ++wake) {
-                const int predicted = bar.scrollTicksUntilVisibleChange();
+                const int predicted = bar.scroller().scrollTicksUntilVisibleChange();
                 const auto seen = [&] {
                     return std::pair(twipsToPixels(bar.picDraw->stripLeft()), ticker.barState().NextFeedIndex);
                 };
                 const auto before = seen();
                 for (int tick = 1; tick < predicted; ++tick) {
-                    bar.Timer1_Timer();
+                    bar.scroller().Timer1_Timer();
                     ASSERT_EQ(seen(), before) << speed << ' ' << fast << ' ' << wake << ' ' << tick;
                 }
-                bar.Timer1_Timer();
+                bar.scroller().Timer1_Timer();
                 // A pass that is due waits for a feed still loading; its tick is looked at anyway.
                 const StripLabel& last = bar.picDraw->Label1.back();
                 const bool passDue = bar.picDraw->stripLeft() + last.Left + last.Width <= 0;

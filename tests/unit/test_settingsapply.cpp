@@ -325,6 +325,24 @@ TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
     }
 }
 
+// A hand-edited value longer than its field is shown whole and kept by Apply, not cut to the field's
+// length; leaving the field gives the range warning.
+TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
+{
+    settings().mfTimeAround = 5000;
+    settings().mfRtimes = 250;
+    open();
+    EXPECT_EQ(dialog->Frame3->txttime->text(), "5000");
+    EXPECT_EQ(dialog->Frame3->txtcishu->text(), "250");
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfTimeAround, 5000);
+    EXPECT_EQ(settings().mfRtimes, 250);
+
+    dialog->Frame3->numberField_LostFocus(dialog->Frame3->txttime);
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
+    EXPECT_EQ(dialog->Frame3->txttime->text(), "60");
+}
+
 TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
 {
     settings().mfTimeDisp = true;

@@ -14,8 +14,10 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     }
     settings().Dtra = 200;
     EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
-    EXPECT_EQ(settings().Dtra, 195);
     EXPECT_EQ(dialog->Frame2->Label3->text(), QStringLiteral("7"));
+    EXPECT_EQ(settings().Dtra, 200); // the slider's value is the dialog's until Apply
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().Dtra, 195);
 }
 
 // A hand-edited file may hold values no slider position gives: the slider shows the nearer end, and
@@ -42,11 +44,11 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
 {
     for (const QString& stored : {QString(), QStringLiteral("9")}) {
         settings().mfPsfangan = stored;
-        const qint32 before = state().GradientColor1;
+        const qint32 before = barColours().gradient1;
         open();
         EXPECT_TRUE(dialog->Frame1->OptFa[0]->isChecked());
         EXPECT_TRUE(dialog->Frame1->OptFa[5]->isEnabled());
-        EXPECT_EQ(state().GradientColor1, before);
+        EXPECT_EQ(barColours().gradient1, before);
         EXPECT_FALSE(restarting());
     }
     settings().mfPsfangan = QStringLiteral("3");
@@ -85,7 +87,7 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
         settings().Itra2 = c.fades;
         settings().Dtra2 = c.opacity;
         open();
-        EXPECT_EQ(settings().mfBackpic, programFile(QLatin1String(c.file)));
+        EXPECT_EQ(dialog->Frame1->ChosenBackPicture, QLatin1String(c.file)) << "stored relative to the program's folder";
         EXPECT_TRUE(dialog->Frame1->Command2->isEnabled());
         EXPECT_FALSE(dialog->Frame1->picback->isHidden());
     }
@@ -94,6 +96,24 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
     EXPECT_FALSE(dialog->Frame1->Command2->isEnabled());
     EXPECT_TRUE(dialog->Frame1->picback->isHidden());
     EXPECT_TRUE(dialog->Frame1->Picture6->isHidden());
+}
+
+// Every control of the appearance panel is where the pointer can reach it: none lies under the
+// summary picture's preview (which shows right of its divider) or outside the box that holds it.
+TEST_F(SettingsDialogTest, AppearanceControlsAreAboveThePreviewAndInView)
+{
+    settings().mfIfBackpic = false;
+    open();
+    AppearancePanel* panel = dialog->Frame1;
+    ASSERT_FALSE(panel->picback->isHidden());
+    std::vector<QWidget*> controls{panel->cmdzy, panel->Label2[1], panel->Command2, panel->cmdnews, panel->Cmdlogo};
+    controls.insert(controls.end(), panel->Picture1.begin(), panel->Picture1.end());
+    for (QWidget* control : controls) {
+        const QPoint centre = control->mapTo(panel, control->rect().center());
+        EXPECT_EQ(panel->childAt(centre), control) << qPrintable(control->objectName());
+    }
+    const QPoint rightOfDivider = panel->Picture6->geometry().topRight() + QPoint(10, 10);
+    EXPECT_EQ(panel->childAt(rightOfDivider), panel->picback);
 }
 
 TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
@@ -163,9 +183,10 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
         open();
         ticker.reloadTimer().setEnabled(false);
         dialog->Frame1->OptFa_Click(c.scheme);
-        EXPECT_EQ(settings().mfPsfangan, QString::number(c.scheme));
-        EXPECT_EQ(state().GradientColor1, c.gradient1);
-        EXPECT_EQ(settings().NewsForeColor, QLatin1String(c.text));
+        EXPECT_EQ(dialog->Frame1->ChosenScheme, QString::number(c.scheme));
+        EXPECT_EQ(settings().mfPsfangan, QStringLiteral("5")); // until Apply
+        EXPECT_EQ(barColours().gradient1, c.gradient1);
+        EXPECT_EQ(barColours().text, QString::fromLatin1(c.text).toInt());
         EXPECT_EQ(backColor(dialog->Frame1->Picture1[1]), c.gradient1);
         EXPECT_EQ(settings().Color4, 0x123456);
         EXPECT_EQ(backColor(dialog->Frame1->Picture1[2]), 0x123456);
@@ -177,9 +198,9 @@ TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
 {
     settings().mfPsfangan = QStringLiteral("2");
     open();
-    const qint32 before = state().GradientColor1;
+    const qint32 before = barColours().gradient1;
     dialog->Frame1->OptFa_Click(2);
-    EXPECT_EQ(state().GradientColor1, before);
+    EXPECT_EQ(barColours().gradient1, before);
     EXPECT_FALSE(restarting());
 }
 
@@ -188,7 +209,7 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
     settings().mfPsfangan = QStringLiteral("0");
     open();
     dialog->Frame1->Picture1_Click(2); // cancelled
-    EXPECT_EQ(settings().mfPsfangan, QStringLiteral("0"));
+    EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("0"));
     EXPECT_FALSE(restarting());
     dialogs->color = QColor(0x11, 0x22, 0x33);
     dialog->Frame1->Picture1_Click(2);
@@ -196,16 +217,16 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
     EXPECT_FALSE(restarting());
 
     dialogs->color.reset();
-    const qint32 before = state().GradientColor2;
+    const qint32 before = barColours().gradient2;
     dialog->Frame1->Picture1_Click(0); // cancelled, still the custom scheme and a restart
     EXPECT_TRUE(dialog->Frame1->OptFa[5]->isChecked());
-    EXPECT_EQ(settings().mfPsfangan, QStringLiteral("5"));
-    EXPECT_EQ(state().GradientColor2, before);
+    EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("5"));
+    EXPECT_EQ(barColours().gradient2, before);
     EXPECT_TRUE(restarting());
 
     dialogs->color = QColor(0x10, 0x20, 0x30);
     dialog->Frame1->Picture1_Click(0);
-    EXPECT_EQ(state().GradientColor2, 0x302010);
+    EXPECT_EQ(barColours().gradient2, 0x302010);
     EXPECT_EQ(backColor(dialog->Frame1->Label2[0]), 0x302010);
     EXPECT_EQ(backColor(dialog->Frame1->Piclogo), 0x302010);
 }
@@ -217,32 +238,93 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     open();
     dialog->Frame1->Command2_Click();
     dialog->Frame2->HScroll5->setValue(9);
-    EXPECT_EQ(settings().Dtra2, 235);
+    EXPECT_EQ(settings().Dtra2, 255); // until Apply
     dialog->Frame1->Command2_Click();
     ASSERT_EQ(dialogs->filters.size(), 2);
     EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("Pic files (*.bmp)")));
     EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("Pic files (*.jpg)")));
 }
 
-TEST_F(SettingsDialogTest, CancellingKeepsTheChosenBackgroundButNotTheLogo)
+// Cancel leaves the program as Apply would have found it: no picture, logo, scheme or opacity
+// chosen in the dialog reaches the settings, and a scheme it only previewed leaves the bar.
+TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
 {
-    const QString logoBefore = settings().mfPicLogo;
+    const SettingsRecord before = settings();
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
     dialog->Frame1->Command2_Click();
-    EXPECT_EQ(settings().mfBackpic, dialogs->file);
+    EXPECT_EQ(dialog->Frame1->ChosenBackPicture, QStringLiteral("BackPic/mine.jpg"));
     dialogs->file = picture(QStringLiteral("logo/mine.png"));
     dialog->Frame1->Cmdlogo_Click();
     EXPECT_EQ(dialog->Frame1->ChosenLogoPath, dialogs->file);
+    dialog->Frame1->OptFa_Click(2);
+    EXPECT_EQ(barColours().gradient1, 128);
+    dialog->Frame2->HScroll4->setValue(3);
     dialog->Command3_Click();
-    EXPECT_EQ(settings().mfPicLogo, logoBefore);
-    EXPECT_EQ(settings().mfBackpic, programFile(QStringLiteral("BackPic/mine.jpg")));
+    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_EQ(barColours(), BarColours::fromSettings());
+    for (const SettingKey& key : settingKeys())
+        EXPECT_EQ(settingText(settings(), key), settingText(before, key)) << key.name;
 
     dialogs = nullptr;
     open();
     dialogs->file = programFile(QStringLiteral("logo/missing.gif")); // no picture: nothing happens
     dialog->Frame1->Cmdlogo_Click();
     EXPECT_TRUE(dialog->Frame1->ChosenLogoPath.isEmpty());
+}
+
+TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
+{
+    open();
+    dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
+    dialog->Frame1->Chkbackpic->setChecked(false);
+    dialog->Frame1->Chkbackpic_Click();
+    dialog->Frame1->Command2_Click();
+    dialog->Frame1->OptFa_Click(2);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfPsfangan, QStringLiteral("2"));
+    EXPECT_EQ(settings().Color1, 128);
+    EXPECT_EQ(settings().NewsForeColor, QStringLiteral("16777215"));
+    EXPECT_EQ(settings().mfBackpic, QStringLiteral("BackPic/mine.jpg"));
+    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_EQ(barColours().gradient1, 128);
+}
+
+// A setting changed elsewhere while the dialog is open (the tray's always-on-top) shows in the
+// dialog, so that Apply does not write the old value back.
+TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
+{
+    settings().mfOntop = false;
+    open();
+    ticker.setAlwaysOnTop(true);
+    EXPECT_TRUE(dialog->Frame6->chktop->isChecked());
+    dialog->Command1_Click(0);
+    EXPECT_TRUE(settings().mfOntop);
+}
+
+// Portable mode: a picture in the program's folder is stored relative to it, so the folder can move;
+// one elsewhere keeps its absolute path.
+TEST_F(SettingsDialogTest, PicturesInTheProgramFolderAreStoredRelative)
+{
+    QTemporaryDir elsewhere;
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    const QString outside = elsewhere.filePath(QStringLiteral("mine.jpg"));
+    ASSERT_TRUE(image.save(outside));
+    const std::pair<QString, QString> cases[] = {
+        {picture(QStringLiteral("BackPic/mine.jpg")), QStringLiteral("BackPic/mine.jpg")},
+        {outside, outside},
+    };
+    for (const auto& [chosen, stored] : cases) {
+        open();
+        dialogs->file = chosen;
+        dialog->Frame1->Command2_Click();
+        dialog->Frame1->Cmdlogo_Click();
+        dialog->Command1_Click(0);
+        EXPECT_EQ(settings().mfBackpic, stored);
+        EXPECT_EQ(settings().mfPicLogo, stored);
+        EXPECT_EQ(seams::picturePath(stored), chosen);
+    }
 }
 
 TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)

@@ -49,11 +49,10 @@ TEST_F(StartupTest, AnyArgumentStartsHiddenAndDisarmed)
     int run = 0;
     for (const auto& [arguments, expected] : cases) {
         resetState();
-        state().TickerShown = true;
-        EXPECT_EQ(runStartup(ticker, arguments, executable() + QString::number(run++)), expected)
-            << qPrintable(arguments.join(u' '));
+        ticker.setTickerShown(true);
+        EXPECT_EQ(runStartup(ticker, arguments, executable() + QString::number(run++)), expected) << qPrintable(arguments.join(u' '));
         EXPECT_EQ(state().ScheduleArmed, expected == StartupResult::ShowBar);
-        EXPECT_EQ(state().TickerShown, expected == StartupResult::ShowBar);
+        EXPECT_EQ(ticker.tickerShown(), expected == StartupResult::ShowBar);
     }
 }
 

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
 {
-    state().TickerShown = true;
+    ticker.setTickerShown(true);
     settings().mfOntop = true;
     platform::WriteRegistryString(QStringLiteral("quorvalen"), QStringLiteral("/some/other/folder/quorvalen"));
     tray->refreshMenu();
@@ -50,7 +50,7 @@ TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
     EXPECT_TRUE(tray->mnustart->isChecked());
     EXPECT_TRUE(tray->mnutop->isChecked());
 
-    state().TickerShown = false;
+    ticker.setTickerShown(false);
     settings().mfOntop = false;
     platform::DeleteRegistryValue(QStringLiteral("quorvalen"));
     tray->refreshMenu();
@@ -59,13 +59,23 @@ TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
     EXPECT_FALSE(tray->mnutop->isChecked());
 }
 
+// The caption follows the bar while the menu is open, without waiting for the menu to be opened again.
+TEST_F(TrayTest, CaptionFollowsTheBarAsItIsShownAndHidden)
+{
+    ticker.showBar();
+    EXPECT_EQ(tray->munshow->text(), QStringLiteral("隐藏新闻(&S)"));
+    settings().Itra = false;
+    ticker.unloadBar();
+    EXPECT_EQ(tray->munshow->text(), QStringLiteral("显示新闻(&S)"));
+}
+
 TEST_F(TrayTest, ShowAndHideTwice)
 {
     ticker.showBar();
-    state().TickerShown = true;
+    ticker.setTickerShown(true);
     for (int round = 0; round < 2; ++round) {
         tray->munshow_Click();
-        EXPECT_FALSE(state().TickerShown);
+        EXPECT_FALSE(ticker.tickerShown());
         runHideFade();
         EXPECT_EQ(ticker.loadedBar(), nullptr);
         tray->munshow_Click();
@@ -83,33 +93,32 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
             ticker.TickerFade(*ticker.loadedBar());
     };
     const std::pair<const char*, std::function<void()>> paths[] = {
-        {"close button", [this] { ticker.showBar(); ticker.loadedBar()->ImgM_Click(); }},
-        {"double-click", [this] { ticker.showBar(); ticker.loadedBar()->picDraw_DblClick(); }},
+        {"close button", [this] { ticker.showBar(); ticker.loadedPointer()->ImgM_Click(); }},
+        {"double-click", [this] { ticker.showBar(); ticker.loadedPointer()->picDraw_DblClick(); }},
         {"timed close", [this] {
              settings().mfTimeClose = true;
              settings().mfRorT = false;
              settings().mfRtime = 1;
              ticker.showBar();
              for (int second = 0; second < 3 && ticker.loadedBar(); ++second)
-                 ticker.loadedBar()->Timer2_Timer();
+                 ticker.loadedBar()->scroller().Timer2_Timer();
          }},
         {"always on top off", [this] { settings().mfOntop = true; ticker.showBar(); tray->mnutop_Click(); }},
         {"started hidden, then shown by the schedule", [this] {
-             ticker.loadBar();
-             state().TickerShown = false;
+             ticker.loadBarHidden();
              ticker.showBar();
          }},
         {"close that fades out", [this, fadeOut] {
              settings().Itra = true;
              ticker.showBar();
-             state().TickerFadedOut = false;
+             ticker.barState().TickerFadedOut = false;
              ticker.unloadBar();
              fadeOut();
          }},
         {"shown again during a fade-out", [this] {
              settings().Itra = true;
              ticker.showBar();
-             state().TickerFadedOut = false;
+             ticker.barState().TickerFadedOut = false;
              ticker.unloadBar();
              ticker.showBar();
          }},
@@ -119,18 +128,18 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         run();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool shown = barShown();
-        EXPECT_EQ(state().TickerShown, shown);
+        EXPECT_EQ(ticker.tickerShown(), shown);
         tray->refreshMenu();
         EXPECT_EQ(tray->munshow->text(), shown ? QStringLiteral("隐藏新闻(&S)") : QStringLiteral("显示新闻(&S)"));
         tray->munshow_Click();
         runHideFade();
         for (int i = 0; i < 100 && ticker.loadedBar() && ticker.loadedBar()->Timer4.isEnabled(); ++i)
-            ticker.loadedBar()->Timer4_Timer();
+            ticker.TickerFade(*ticker.loadedBar());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(barShown(), shown); // the first command does what the caption said
 
         settings().Itra = false;
-        state().TickerFadedOut = true;
+        ticker.barState().TickerFadedOut = true;
         settings().mfTimeClose = false;
         ticker.unloadBar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

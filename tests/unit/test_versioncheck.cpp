@@ -1,4 +1,5 @@
 #include "settings/AboutPanel.h"
+#include "settings/ClickLabel.h"
 #include "settings/frmconfig.h"
 #include "core/HttpRequest.h"
 #include "core/Settings.h"
@@ -7,6 +8,9 @@
 #include "support/TestHttpServer.h"
 #include "ticker/Ticker.h"
 #include "settings/VersionCheck.h"
+#include "core/Version.h"
+
+#include <QLabel>
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -79,6 +83,15 @@ TEST_F(VersionCheckTest, ComparesEveryOfferedVersionWithOurs)
         EXPECT_TRUE(dialog->Frame4->Command5->isEnabled());
     }
     EXPECT_EQ(server.requests().back().method, "GET");
+}
+
+// What the check compares with is shown: the panel names the program's version.
+TEST_F(VersionCheckTest, TheAboutPanelShowsOurVersion)
+{
+    const QLabel* version = dialog->Frame4->labVersion;
+    EXPECT_EQ(version->text(), QStringLiteral("版本 %1").arg(QLatin1String(ProgramVersion)));
+    EXPECT_TRUE(dialog->Frame4->rect().contains(version->geometry()));
+    EXPECT_FALSE(version->geometry().intersects(dialog->Frame4->Label6->geometry()));
 }
 
 TEST_F(VersionCheckTest, NothingFetchedSaysNothing)

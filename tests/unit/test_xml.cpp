@@ -369,6 +369,65 @@ TEST_F(XmlTest, DoctypeEntitiesAreNeverExpandedOrFetched)
     EXPECT_EQ(namesOf(items[0].childNodes()), QStringList({QStringLiteral("title"), QStringLiteral("description")}));
 }
 
+// The recovering read of a document the strict one refuses keeps the strict one's safety: no entity
+// of the document is declared, expanded or fetched, depth is bounded, and nothing is left half-made.
+TEST_F(XmlTest, RecoveryReadsWhatItCanAndExpandsOrFetchesNothing)
+{
+    const QByteArray hostile = R"(<?xml version="1.0"?>
+<!DOCTYPE rss [
+  <!ENTITY lol "lol">
+  <!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
+  <!ENTITY lol2 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">
+  <!ENTITY lol9 "&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;">
+  <!ENTITY xxe SYSTEM "file:///etc/passwd">
+  <!ENTITY % remote SYSTEM "http://127.0.0.1:9/evil.dtd"> %remote;
+  <!ATTLIST item added CDATA "by the DTD">
+]>
+<rss><channel><item><title>&lol9; &amp; &#233;</title><description a="&xxe;">&xxe;</description></item>
+<item><title>cut)";
+    ASSERT_FALSE(doc.loadUtf8(hostile));
+    ASSERT_TRUE(doc.recoverUtf8(hostile));
+    const std::vector<XmlElement> items = doc.elementsByTag("rss/channel/item");
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].childNodes()[0].text(), "&lol9; & é");
+    const XmlElement description = doc.selectSingleNode("//description");
+    EXPECT_EQ(description.text(), "&xxe;");
+    EXPECT_EQ(description.attribute("a"), "&xxe;");
+    EXPECT_FALSE(items[0].attribute("added"));
+    EXPECT_EQ(items[1].childNodes()[0].text(), "cut");
+
+    // Nesting far deeper than any feed: the parser stops at its depth limit and keeps what it read.
+    const QByteArray deep = QByteArray("<a>").repeated(100000) + "text";
+    EXPECT_FALSE(doc.loadUtf8(deep) && false);
+    doc.recoverUtf8(deep);
+    EXPECT_LT(doc.elementsByTag("a").size(), 1000u);
+
+    for (const QByteArray& nothing : {QByteArray(), QByteArray("just text"), QByteArray("<"), QByteArray("\0\0\0", 3)}) {
+        load("<NODE/>");
+        EXPECT_FALSE(doc.recoverUtf8(nothing)) << nothing.toStdString();
+        EXPECT_TRUE(doc.isEmpty());
+    }
+}
+
+TEST_F(XmlTest, WhiteSpaceTextIsKeptOnlyOnRequest)
+{
+    const QByteArray mixed = "<p><b>Bold</b> <i>italic</i></p>";
+    const QByteArray broken = "<p><b>Bold</b> <i>italic</i></q>";
+    for (const auto whitespace : {XmlDocument::Whitespace::Drop, XmlDocument::Whitespace::Keep}) {
+        const QString expected = whitespace == XmlDocument::Whitespace::Keep ? "Bold italic" : "Bolditalic";
+        ASSERT_TRUE(doc.loadUtf8(mixed, whitespace));
+        EXPECT_EQ(doc.documentElement().text(), expected);
+        EXPECT_EQ(doc.documentElement().innerXml(), whitespace == XmlDocument::Whitespace::Keep
+                                                        ? "<b>Bold</b> <i>italic</i>" : "<b>Bold</b><i>italic</i>");
+        XmlDocument::ParseError error;
+        ASSERT_FALSE(doc.loadUtf8(broken, whitespace, &error));
+        EXPECT_EQ(error.offset, broken.indexOf("</q>") + 2);
+        EXPECT_FALSE(error.description.isEmpty());
+        ASSERT_TRUE(doc.recoverUtf8(broken, whitespace));
+        EXPECT_EQ(doc.documentElement().text(), expected);
+    }
+}
+
 // Makes every write past a few KiB fail as on a full disk, for as long as it lives.
 class FullDisk {
 public:

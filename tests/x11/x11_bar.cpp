@@ -73,7 +73,7 @@ TEST_F(X11BarTest, ReservedEdgeComesBackWhenTheBarCloses)
 
     // Even a close that turns into a fade-out gives the edge back at once.
     settings().Itra = true;
-    state().TickerFadedOut = false;
+    ticker.barState().TickerFadedOut = false;
     ticker.unloadBar();
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(eventually([&] { return probe.workArea().top() == freeTop; }));
@@ -126,6 +126,10 @@ TEST_F(X11BarTest, ARaisedWindowCoversTheBarOnlyWhenItIsNotOnTop)
                 && !probe.hasAtom(id(bar()), "_NET_WM_STATE", gone);
         }));
         EXPECT_EQ(raisedWindowIsAbove(), step.covered);
+        if (step.covered) { // not kept below for good: raised, the bar comes up again
+            bar().raise();
+            EXPECT_TRUE(eventually([&] { return probe.stackedAbove(id(bar()), id(ordinary)); }, 1500));
+        }
         EXPECT_TRUE(probe.hasAtom(id(bar()), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
         EXPECT_EQ(probe.property(id(bar()), "_NET_WM_DESKTOP"), std::vector<uint32_t>{0xFFFFFFFF});
     }

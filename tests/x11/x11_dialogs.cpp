@@ -8,9 +8,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <functional>
 
 namespace {
 
@@ -85,6 +87,38 @@ TEST_F(X11DialogTest, FixedSizeDialogsAskForNoMinimiseOrMaximiseButton)
         ASSERT_TRUE(QTest::qWaitFor([&] { return probe.hasAtom(id(dialog), "_NET_WM_ALLOWED_ACTIONS", "_NET_WM_ACTION_CLOSE"); }));
         for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
             EXPECT_FALSE(probe.hasAtom(id(dialog), "_NET_WM_ALLOWED_ACTIONS", action)) << action;
+    }
+}
+
+// Openbox lets the user minimise the dialogs anyway; with no taskbar to bring one back, the tray's
+// and the bar's commands (which open it through the wiring) restore and raise it.
+TEST_F(X11DialogTest, OpeningAMinimisedDialogRestoresIt)
+{
+    const auto viewable = [&](const QWidget* dialog) {
+        xcb_get_window_attributes_reply_t* reply = xcb_get_window_attributes_reply(
+            probe.handle(), xcb_get_window_attributes(probe.handle(), id(dialog)), nullptr);
+        const bool mapped = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(reply);
+        return mapped;
+    };
+    const std::pair<const char*, std::function<QWidget*()>> dialogs[] = {
+        {"settings", [&]() -> QWidget* { wiring.openSettingsDialog(); return wiring.settingsDialog(); }},
+        {"feed editor", [&]() -> QWidget* { wiring.openFeedEditor(); return wiring.feedEditor(); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        QWidget* dialog = open();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("xdotool"),
+                                    {QStringLiteral("windowminimize"), QString::number(id(dialog))}),
+                  0);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !viewable(dialog) && dialog->isMinimized(); }, 10000));
+
+        EXPECT_EQ(open(), dialog) << "the same dialog, not a new one";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return viewable(dialog); }, 10000));
+        EXPECT_FALSE(probe.hasAtom(id(dialog), "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->isMinimized() && dialog->isActiveWindow(); }, 10000));
     }
 }
 

@@ -75,7 +75,7 @@ protected:
 TEST_F(X11PopupTest, ColourKeyShapesThePopup)
 {
     cursor = titleCentre();
-    bar().Label1_MouseMove(0);
+    pointer().Label1_MouseMove(0);
     ticker.SummaryFade(bar()); // shown at once, in colour-key mode
     frmDescrip* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
@@ -101,7 +101,7 @@ TEST_F(X11PopupTest, TranslucentPopupBlendsUnderACompositor)
     ASSERT_TRUE(compositor.waitForStarted());
     settings().Dtra2 = 128;
     cursor = titleCentre();
-    bar().Label1_MouseMove(0);
+    pointer().Label1_MouseMove(0);
     ticker.SummaryFade(bar());
     frmDescrip* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);

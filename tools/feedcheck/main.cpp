@@ -1,18 +1,14 @@
-// quorvalen-feedcheck [--verbose] ADDRESS: fetches a feed with the bar's own reader and prints what the
+// quorvalen-feedcheck [--verbose] ADDRESS | --help | --version: fetches a feed with the bar's own reader and prints what the
 // bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
 // message. --verbose also tells on standard error how the fetch went and why a message is shown.
 #include "feeds/FeedReader.h"
-#include "core/RuntimeState.h"
+#include "core/Version.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
-#include <tuple>
 
 namespace {
-
-// The bar keeps links for this many titles only; later titles open nothing.
-constexpr size_t LinkSlots = std::tuple_size_v<decltype(RuntimeState::ItemLinks)>;
 
 // One field on one line: backslash, tab and line ends written as escapes.
 QByteArray field(const QString& text)
@@ -37,7 +33,7 @@ QByteArray itemLines(const std::vector<FeedItem>& items)
     for (size_t i = 0; i < items.size(); ++i) {
         const FeedItem& item = items[i];
         out += QByteArray::number(qulonglong(i)) + '\t' + field(item.title) + '\t'
-            + field(i < LinkSlots ? item.link : QString()) + '\t' + field(item.description) + '\n';
+            + field(i < LinkedItemCount ? item.link : QString()) + '\t' + field(item.description) + '\n';
     }
     return out;
 }
@@ -48,26 +44,47 @@ void write(const QByteArray& text, FILE* stream)
     std::fflush(stream);
 }
 
+const char Usage[] = QT_TRANSLATE_NOOP("feedcheck",
+                                       "usage: quorvalen-feedcheck ADDRESS\n"
+                                       "       quorvalen-feedcheck --verbose ADDRESS\n"
+                                       "       quorvalen-feedcheck --help | --version\n"
+                                       "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
+                                       "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
+                                       "--verbose also writes each request, the encoding, the format and why a "
+                                       "message is shown\n"
+                                       "to standard error.\n");
+
+QByteArray usage() { return QCoreApplication::translate("feedcheck", Usage).toUtf8(); }
+
+// An address typed without its scheme ("127.0.0.1:8080/rss") would read as a scheme of its own.
+bool lacksScheme(const QString& address) { return !address.contains(QLatin1String("://")); }
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments();
+    if (arguments.size() == 2 && (arguments.at(1) == u"--help" || arguments.at(1) == u"-h")) {
+        write(usage(), stdout);
+        return 0;
+    }
+    if (arguments.size() == 2 && arguments.at(1) == u"--version") {
+        write(QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', stdout);
+        return 0;
+    }
     const bool verbose = arguments.size() == 3 && arguments.at(1) == u"--verbose";
     if (verbose)
         arguments.removeAt(1);
-    if (arguments.size() != 2) {
-        write(QCoreApplication::translate("FeedCheck",
-                                          "usage: quorvalen-feedcheck ADDRESS\n"
-                                          "       quorvalen-feedcheck --verbose ADDRESS\n"
-                                          "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
-                                          "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
-                                          "--verbose also writes each request, the encoding, the format and why a "
-                                          "message is shown\n"
-                                          "to standard error.\n")
-                  .toUtf8(),
-              stderr);
+    if (arguments.size() != 2 || arguments.at(1).startsWith(u'-')) {
+        write(usage(), stderr);
+        return 2;
+    }
+    const QString address = arguments.at(1);
+    if (lacksScheme(address)) {
+        const QString message = QCoreApplication::translate(
+            "feedcheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
+        write(message.toUtf8() + '\n', stderr);
         return 2;
     }
     FeedReader reader;
@@ -83,7 +100,7 @@ int main(int argc, char** argv)
         }
         app.quit();
     });
-    reader.fetch(arguments.at(1));
+    reader.fetch(address);
     app.exec();
     return exitCode;
 }

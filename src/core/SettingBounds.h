@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QtGlobal>
+#include <algorithm>
+#include <cmath>
+
+// The settings that are edited in steps: stored value = factor × step + offset, step 0..10. The
+// settings dialog's sliders show the steps; anything else that changes these settings (the bar
+// itself) keeps to the same steps.
+struct SettingSteps {
+    qint16 factor;
+    qint16 offset = 0;
+    static constexpr int MinStep = 0;
+    static constexpr int MaxStep = 10;
+
+    constexpr qint16 value(int step) const { return qint16(factor * std::clamp(step, MinStep, MaxStep) + offset); }
+    // The step nearest to a stored value, rounded half to even; a value beyond the steps (a
+    // hand-edited file) gives the nearer end.
+    int step(double stored) const
+    {
+        const double position = std::nearbyint((stored - offset) / factor);
+        return int(std::clamp(position, double(MinStep), double(MaxStep)));
+    }
+};
+
+namespace settingsteps {
+inline constexpr SettingSteps Speed{4};             // mfSpeed, twips a scroll tick
+inline constexpr SettingSteps Height{120};          // mfHeight, twips
+inline constexpr SettingSteps TitleTop{20};         // mfNewstop, twips
+inline constexpr SettingSteps SummaryHeight{340};   // mfNewsZytop, twips
+inline constexpr SettingSteps Shadow{4};            // mfYinying, twips
+inline constexpr SettingSteps Opacity{20, 55};      // Dtra and Dtra2, 55..255
+} // namespace settingsteps
