@@ -31,8 +31,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (!parser.isSet(option))
             continue;
         if (line.command != Command::Run)
-            return badUsage(
-                QCoreApplication::translate("CommandLine", "Give one of --help, --version, --export-opml, --import-opml."));
+            return badUsage(QCoreApplication::translate(
+                "CommandLine", "Give one of --help, --version, --export-opml, --import-opml."));
         line.command = command;
         if (!option.valueName().isEmpty())
             line.file = parser.value(option);

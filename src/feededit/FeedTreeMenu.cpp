@@ -107,8 +107,9 @@ void FeedTreeMenu::reportCheck(const QString& name, const QString& address, cons
     } else if (!found.pageFeeds.isEmpty()) {
         offerPageFeed(name, address, found.pageFeeds.first());
     } else {
-        seams::showMessage(tr(CheckFailed).arg(name, FeedReader::messageTitle(result.outcome), m_checker->failureReason()),
-                           MessageIcon::Exclamation, tr(CheckTitle), &m_editor);
+        seams::showMessage(
+            tr(CheckFailed).arg(name, FeedReader::messageTitle(result.outcome), m_checker->failureReason()),
+            MessageIcon::Exclamation, tr(CheckTitle), &m_editor);
     }
 }
 

@@ -158,7 +158,8 @@ QString describeImport(const ImportCounts& counts, const OpmlOutlines& outlines)
     for (const QString& line : outlines.skipped.mid(0, ShownReasons))
         text += u'\n' + line;
     if (outlines.skipped.size() > ShownReasons)
-        text += u'\n' + QCoreApplication::translate("OpmlTree", "……另有 %1 项跳过。").arg(outlines.skipped.size() - ShownReasons);
+        text += u'\n'
+            + QCoreApplication::translate("OpmlTree", "……另有 %1 项跳过。").arg(outlines.skipped.size() - ShownReasons);
     return text;
 }
 

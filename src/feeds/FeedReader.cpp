@@ -29,15 +29,17 @@ QString encodingReason(EncodingChoice::Source source)
 // Why a document that arrived shows the empty-channel message.
 QString emptyReason(const FeedDiagnosis& diagnosis)
 {
-    const QString found = diagnosis.format.isEmpty() ? QCoreApplication::translate("FeedReader", "not an RSS or Atom feed")
-                                                     : QCoreApplication::translate("FeedReader", "no items");
+    const QString found = diagnosis.format.isEmpty()
+        ? QCoreApplication::translate("FeedReader", "not an RSS or Atom feed")
+        : QCoreApplication::translate("FeedReader", "no items");
     if (!diagnosis.parseError)
         return found;
     const QString notXml = QCoreApplication::translate("FeedReader", "not XML at line %1 column %2")
                                .arg(diagnosis.parseError->line)
                                .arg(diagnosis.parseError->column);
-    return diagnosis.recovered ? QCoreApplication::translate("FeedReader", "%1, and once recovered %2").arg(notXml, found)
-                               : notXml;
+    return diagnosis.recovered
+        ? QCoreApplication::translate("FeedReader", "%1, and once recovered %2").arg(notXml, found)
+        : notXml;
 }
 
 } // namespace

@@ -126,13 +126,13 @@ TEST_F(ProgramCommandTest, ExportToStandardOutputAndRefusedPlaces)
         {"missing", 1, "missing/feeds.opml"},
     };
     for (const Case& c : cases) {
-        const QString file = !c.file ? folder.path() : QLatin1String(c.file) == "missing" ? missing : QString::fromUtf8(c.file);
-        const ProgramRun run = this->run({"--export-opml", file});
+        const QString file = !c.file ? folder.path() : QLatin1String(c.file) == QLatin1String("missing") ? missing : QString::fromUtf8(c.file);
+        const ProgramRun run = this->run({QStringLiteral("--export-opml"), file});
         EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(file);
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << qPrintable(run.err);
         if (c.exitCode == 0) {
-            EXPECT_TRUE(run.out.startsWith("<?xml")) << qPrintable(run.out);
-            EXPECT_TRUE(run.out.trimmed().endsWith("</opml>")) << qPrintable(run.out);
+            EXPECT_TRUE(run.out.startsWith(QStringLiteral("<?xml"))) << qPrintable(run.out);
+            EXPECT_TRUE(run.out.trimmed().endsWith(QStringLiteral("</opml>"))) << qPrintable(run.out);
         }
     }
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
@@ -150,7 +150,7 @@ TEST_F(ProgramCommandTest, ImportIntoAListWithNothingCheckedChecksTheImportedFee
         <outline text="A" xmlUrl="feed://a.example/rss"/>
         <outline text="G"><outline text="B" xmlUrl="http://b.example/rss"/></outline>
         </body></opml>)");
-    const ProgramRun in = run({"--import-opml", opml});
+    const ProgramRun in = run({QStringLiteral("--import-opml"), opml});
     ASSERT_EQ(in.exitCode, 0) << qPrintable(in.err);
     EXPECT_TRUE(in.out.contains(QStringLiteral("已勾选导入的 2 个新闻地址"))) << qPrintable(in.out);
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
@@ -162,7 +162,7 @@ TEST_F(ProgramCommandTest, ImportIntoAListWithNothingCheckedChecksTheImportedFee
     // With something checked, nothing else is.
     const QString more = writeProgramFile(QStringLiteral("more.opml"),
                                           R"(<opml><body><outline text="C" xmlUrl="http://c.example/rss"/></body></opml>)");
-    const ProgramRun again = run({"--import-opml", more});
+    const ProgramRun again = run({QStringLiteral("--import-opml"), more});
     EXPECT_FALSE(again.out.contains(QStringLiteral("已勾选"))) << qPrintable(again.out);
     EXPECT_TRUE(readFile(programFile(QStringLiteral("rss.xml"))).contains(R"(Key="http://c.example/rss" Text="C" Tag="" Chk="0")"));
 }

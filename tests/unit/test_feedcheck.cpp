@@ -105,16 +105,25 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     server.route("/feed", Response::ok(rss("<item><title>T</title><link>/t</link></item>"), "text/xml; charset=GBK"));
     const QString page = server.url(QStringLiteral("/page")).toString();
     const std::pair<const char*, QStringList> cases[] = {
-        {QStringLiteral("/gone"), {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(": HTTP 404 ("), QStringLiteral("HTTP 404")}},
-        {"/broken", {QStringLiteral("format: none"), "not XML at line 2 column 22, and once recovered not an RSS or Atom feed"}},
-        {"/cut", {"not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the recovering parser could read",
-                  "format: RSS (no version)", "items: 1, links: 0"}},
+        {"/gone",
+         {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(": HTTP 404 ("),
+          QStringLiteral("HTTP 404")}},
+        {"/broken",
+         {QStringLiteral("format: none"),
+          QStringLiteral("not XML at line 2 column 22, and once recovered not an RSS or Atom feed")}},
+        {"/cut",
+         {QStringLiteral("not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the "
+                         "recovering parser could read"),
+          QStringLiteral("format: RSS (no version)"), QStringLiteral("items: 1, links: 0")}},
         {"/empty", {QStringLiteral("format: RSS 2.0"), QStringLiteral("items: 0, links: 0"), QStringLiteral(": no items")}},
         {"/huge", {QStringLiteral("larger than 16777216 bytes")}},
-        {"/page", {QStringLiteral("content type: text/html"), QStringLiteral("the page names the feed ") + server.url(QStringLiteral("/atom.xml")).toString(),
-                   QStringLiteral("not XML at line 1 column")}},
-        {"/moved", {QStringLiteral("redirect to ") + server.url(QStringLiteral("/feed")).toString(), QStringLiteral("encoding: GBK (HTTP charset)"),
-                    QStringLiteral("items: 1, links: 1")}},
+        {"/page",
+         {QStringLiteral("content type: text/html"),
+          QStringLiteral("the page names the feed ") + server.url(QStringLiteral("/atom.xml")).toString(),
+          QStringLiteral("not XML at line 1 column")}},
+        {"/moved",
+         {QStringLiteral("redirect to ") + server.url(QStringLiteral("/feed")).toString(),
+          QStringLiteral("encoding: GBK (HTTP charset)"), QStringLiteral("items: 1, links: 1")}},
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
@@ -145,16 +154,19 @@ TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
         QString errPart;
     };
     const Case cases[] = {
-        {{"--help"}, 0, {}, {}},
-        {{"--version"}, 0, QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', {}},
-        {{"127.0.0.1:8080/rss"}, 2, {}, QStringLiteral("“127.0.0.1:8080/rss”不是完整的网址:缺少 http:// 或 https://。试试 http://127.0.0.1:8080/rss")},
-        {{"--verbose", "example.com/feed"}, 2, {}, QStringLiteral("试试 http://example.com/feed")},
+        {{QStringLiteral("--help")}, 0, {}, {}},
+        {{QStringLiteral("--version")}, 0, QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', {}},
+        {{QStringLiteral("127.0.0.1:8080/rss")},
+         2,
+         {},
+         QStringLiteral("“127.0.0.1:8080/rss”不是完整的网址:缺少 http:// 或 https://。试试 http://127.0.0.1:8080/rss")},
+        {{QStringLiteral("--verbose"), QStringLiteral("example.com/feed")}, 2, {}, QStringLiteral("试试 http://example.com/feed")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const ToolRun run = runFeedcheck(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
-        if (c.arguments[0] == "--help") {
+        if (c.arguments[0] == u"--help") {
             EXPECT_TRUE(run.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << run.out.toStdString();
         } else {
             EXPECT_EQ(run.out, c.out);
@@ -165,8 +177,9 @@ TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
 
 TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:1/b")},
-                                         QStringList{"--bogus"}}) {
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:1/b")},
+          QStringList{QStringLiteral("--bogus")}}) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());
         const ToolRun run = runFeedcheck(arguments);
         EXPECT_EQ(run.exitCode, 2);

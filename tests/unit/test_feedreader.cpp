@@ -117,7 +117,7 @@ TEST_F(FeedReaderTest, ReadsOnlyTheItemsOwnTitleLinkAndDescriptionInAnyCase)
     EXPECT_EQ(result.items[0].description, QStringLiteral("Case"));
     EXPECT_EQ(result.items[1].title, QStringLiteral("Later title"));
     EXPECT_EQ(result.items[1].description, QStringLiteral("Own"));
-    EXPECT_EQ(result.items[1].link, "http://guid.example/"); // a guid is a permalink unless it says not
+    EXPECT_EQ(result.items[1].link, QStringLiteral("http://guid.example/")); // a guid is a permalink unless it says not
 }
 
 TEST_F(FeedReaderTest, MissingChildrenGiveEmptyTextsNotThePreviousItems)
@@ -319,11 +319,9 @@ TEST_F(FeedReaderTest, SummariesInCdataOrEscapedAreReadAsHtml)
     const FeedResult result = FeedReader::parse(rss(items));
 
     ASSERT_EQ(result.items.size(), 2u);
-    EXPECT_EQ(result.items[0].title, "Breaking: news"); // a caption is the text the markup shows
-    EXPECT_EQ(result.items[0].description, QStringLiteral("One
-Two & three"));
-    EXPECT_EQ(result.items[1].description, QStringLiteral("Fish & chips
-Peas"));
+    EXPECT_EQ(result.items[0].title, QStringLiteral("Breaking: news")); // a caption is the text the markup shows
+    EXPECT_EQ(result.items[0].description, QStringLiteral("One\nTwo & three"));
+    EXPECT_EQ(result.items[1].description, QStringLiteral("Fish & chips\nPeas"));
 }
 
 TEST(FeedTextTest, SummariesBecomeTidyPlainText)

@@ -332,15 +332,15 @@ TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
     settings().mfTimeAround = 5000;
     settings().mfRtimes = 250;
     open();
-    EXPECT_EQ(dialog->Frame3->txttime->text(), "5000");
-    EXPECT_EQ(dialog->Frame3->txtcishu->text(), "250");
+    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("5000"));
+    EXPECT_EQ(dialog->Frame3->txtcishu->text(), QStringLiteral("250"));
     dialog->Command1_Click(0);
     EXPECT_EQ(settings().mfTimeAround, 5000);
     EXPECT_EQ(settings().mfRtimes, 250);
 
     dialog->Frame3->numberField_LostFocus(dialog->Frame3->txttime);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
-    EXPECT_EQ(dialog->Frame3->txttime->text(), "60");
+    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("60"));
 }
 
 TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)

@@ -387,20 +387,20 @@ TEST_F(XmlTest, RecoveryReadsWhatItCanAndExpandsOrFetchesNothing)
 <item><title>cut)";
     ASSERT_FALSE(doc.loadUtf8(hostile));
     ASSERT_TRUE(doc.recoverUtf8(hostile));
-    const std::vector<XmlElement> items = doc.elementsByTag("rss/channel/item");
+    const std::vector<XmlElement> items = doc.elementsByTag(QStringLiteral("rss/channel/item"));
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].childNodes()[0].text(), "&lol9; & é");
-    const XmlElement description = doc.selectSingleNode("//description");
-    EXPECT_EQ(description.text(), "&xxe;");
-    EXPECT_EQ(description.attribute("a"), "&xxe;");
-    EXPECT_FALSE(items[0].attribute("added"));
-    EXPECT_EQ(items[1].childNodes()[0].text(), "cut");
+    EXPECT_EQ(items[0].childNodes()[0].text(), QStringLiteral("&lol9; & é"));
+    const XmlElement description = doc.selectSingleNode(QStringLiteral("//description"));
+    EXPECT_EQ(description.text(), QStringLiteral("&xxe;"));
+    EXPECT_EQ(description.attribute(QStringLiteral("a")), QStringLiteral("&xxe;"));
+    EXPECT_FALSE(items[0].attribute(QStringLiteral("added")));
+    EXPECT_EQ(items[1].childNodes()[0].text(), QStringLiteral("cut"));
 
     // Nesting far deeper than any feed: the parser stops at its depth limit and keeps what it read.
     const QByteArray deep = QByteArray("<a>").repeated(100000) + "text";
     EXPECT_FALSE(doc.loadUtf8(deep) && false);
     doc.recoverUtf8(deep);
-    EXPECT_LT(doc.elementsByTag("a").size(), 1000u);
+    EXPECT_LT(doc.elementsByTag(QStringLiteral("a")).size(), 1000u);
 
     for (const QByteArray& nothing : {QByteArray(), QByteArray("just text"), QByteArray("<"), QByteArray("\0\0\0", 3)}) {
         load("<NODE/>");
@@ -414,11 +414,13 @@ TEST_F(XmlTest, WhiteSpaceTextIsKeptOnlyOnRequest)
     const QByteArray mixed = "<p><b>Bold</b> <i>italic</i></p>";
     const QByteArray broken = "<p><b>Bold</b> <i>italic</i></q>";
     for (const auto whitespace : {XmlDocument::Whitespace::Drop, XmlDocument::Whitespace::Keep}) {
-        const QString expected = whitespace == XmlDocument::Whitespace::Keep ? "Bold italic" : "Bolditalic";
+        const QString expected =
+            whitespace == XmlDocument::Whitespace::Keep ? QStringLiteral("Bold italic") : QStringLiteral("Bolditalic");
         ASSERT_TRUE(doc.loadUtf8(mixed, whitespace));
         EXPECT_EQ(doc.documentElement().text(), expected);
         EXPECT_EQ(doc.documentElement().innerXml(), whitespace == XmlDocument::Whitespace::Keep
-                                                        ? "<b>Bold</b> <i>italic</i>" : "<b>Bold</b><i>italic</i>");
+                                                        ? QStringLiteral("<b>Bold</b> <i>italic</i>")
+                                                        : QStringLiteral("<b>Bold</b><i>italic</i>"));
         XmlDocument::ParseError error;
         ASSERT_FALSE(doc.loadUtf8(broken, whitespace, &error));
         EXPECT_EQ(error.offset, broken.indexOf("</q>") + 2);

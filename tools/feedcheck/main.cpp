@@ -44,7 +44,7 @@ void write(const QByteArray& text, FILE* stream)
     std::fflush(stream);
 }
 
-const char Usage[] = QT_TRANSLATE_NOOP("feedcheck",
+const char Usage[] = QT_TRANSLATE_NOOP("FeedCheck",
                                        "usage: quorvalen-feedcheck ADDRESS\n"
                                        "       quorvalen-feedcheck --verbose ADDRESS\n"
                                        "       quorvalen-feedcheck --help | --version\n"
@@ -54,7 +54,7 @@ const char Usage[] = QT_TRANSLATE_NOOP("feedcheck",
                                        "message is shown\n"
                                        "to standard error.\n");
 
-QByteArray usage() { return QCoreApplication::translate("feedcheck", Usage).toUtf8(); }
+QByteArray usage() { return QCoreApplication::translate("FeedCheck", Usage).toUtf8(); }
 
 // An address typed without its scheme ("127.0.0.1:8080/rss") would read as a scheme of its own.
 bool lacksScheme(const QString& address) { return !address.contains(QLatin1String("://")); }
@@ -83,7 +83,7 @@ int main(int argc, char** argv)
     const QString address = arguments.at(1);
     if (lacksScheme(address)) {
         const QString message = QCoreApplication::translate(
-            "feedcheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
+            "FeedCheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
         write(message.toUtf8() + '\n', stderr);
         return 2;
     }
