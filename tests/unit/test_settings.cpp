@@ -1,10 +1,13 @@
 #include "core/BgrColor.h"
 #include "core/PromptTime.h"
+#include "core/SettingBounds.h"
 #include "core/Settings.h"
+#include "core/SettingsChanges.h"
 #include "core/SettingsFile.h"
 #include "support/TestEnvironment.h"
 
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -232,6 +235,62 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
 
     EXPECT_EQ(written, SettingsWrite::SaveFailed);
     EXPECT_EQ(readFile(configPath()), before);
+}
+
+// Whoever shows a setting hears of exactly the keys whose values changed, once the record holds them.
+TEST_F(SettingsTest, ChangesAnnounceEachChangedKey)
+{
+    ASSERT_TRUE(load(configXml()));
+    QSignalSpy changed(&settingsChanges(), &SettingsChanges::changed);
+    QStringList seen;
+    QObject::connect(&settingsChanges(), &SettingsChanges::changed, &settingsChanges(),
+                     [&seen](const QString& key) { seen << key + QLatin1Char('=') + settingText(settings(), *findSettingKey(key)); });
+    SettingsRecord edited = settings();
+    edited.mfSpeed = qint16(edited.mfSpeed + 4);
+    edited.mfOntop = !edited.mfOntop;
+    settingsChanges().apply(edited);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("mfSpeed=%1").arg(edited.mfSpeed),
+                                 QStringLiteral("mfOntop=%1").arg(edited.mfOntop ? -1 : 0)}));
+    settingsChanges().apply(edited); // the same values again: nothing to tell
+    EXPECT_EQ(changed.count(), 2);
+
+    edited.mfTop = !edited.mfTop;
+    ASSERT_EQ(settingsChanges().save(edited, {QStringLiteral("mfTop")}), SettingsWrite::Saved);
+    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? "-1" : "0");
+    EXPECT_EQ(changed.count(), 3);
+}
+
+// A save that cannot write the file leaves the record and the listeners as they were.
+TEST_F(SettingsTest, FailedChangeKeepsTheRecordAndTellsNobody)
+{
+    ASSERT_TRUE(load(configXml()));
+    writeProgramFile(QStringLiteral("config.xml"), "<other/>");
+    const SettingsRecord before = settings();
+    QSignalSpy changed(&settingsChanges(), &SettingsChanges::changed);
+    SettingsRecord edited = before;
+    edited.mfSpeed = qint16(before.mfSpeed + 4);
+    EXPECT_EQ(settingsChanges().save(edited, {QStringLiteral("mfSpeed")}), SettingsWrite::ConfigBroken);
+    EXPECT_EQ(settings().mfSpeed, before.mfSpeed);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(SettingSteps, MapStepsAndValuesBothWays)
+{
+    using namespace settingsteps;
+    const struct { SettingSteps steps; double stored; int step; qint16 value; } cases[] = {
+        {Speed, 10, 2, 8},       // half way rounds to even
+        {Speed, 14, 4, 16},
+        {Speed, -40, 0, 0},      // beyond the ends: the nearer end
+        {Speed, 400, 10, 40},
+        {Opacity, 200, 7, 195},  // offset 55
+        {Opacity, 255, 10, 255},
+        {Opacity, 0, 0, 55},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.steps.step(c.stored), c.step) << c.stored;
+        EXPECT_EQ(c.steps.value(c.step), c.value) << c.stored;
+    }
+    EXPECT_EQ(Speed.value(11), 40); // a step beyond the range is held at its end
 }
 
 TEST(PromptTime, ReadsTheTimeOfDayOfDateTimeTexts)
