@@ -256,7 +256,7 @@ TEST_F(SettingsTest, ChangesAnnounceEachChangedKey)
 
     edited.mfTop = !edited.mfTop;
     ASSERT_EQ(settingsChanges().save(edited, {QStringLiteral("mfTop")}), SettingsWrite::Saved);
-    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? "-1" : "0");
+    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? QStringLiteral("-1") : QStringLiteral("0"));
     EXPECT_EQ(changed.count(), 3);
 }
 
