@@ -103,7 +103,6 @@ void hoverFirstTitle(Ticker& ticker)
 
 void measurePaused(Ticker& ticker, int xServerPid)
 {
-    frmmain& bar = *ticker.loadedBar();
     hoverFirstTitle(ticker);
     runFor(3000); // the popup fades in
     const frmDescrip* popup = ticker.loadedPopup();

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace {
 
@@ -30,7 +31,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (!parser.isSet(option))
             continue;
         if (line.command != Command::Run)
-            return badUsage(QStringLiteral("Give one of --help, --version, --export-opml, --import-opml."));
+            return badUsage(QCoreApplication::translate(
+                "CommandLine", "Give one of --help, --version, --export-opml, --import-opml."));
         line.command = command;
         if (!option.valueName().isEmpty())
             line.file = parser.value(option);
@@ -40,7 +42,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
 
 QString usageText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Usage: quorvalen [/start]\n"
         "       quorvalen --export-opml FILE | --import-opml FILE | --help | --version\n"
         "\n"

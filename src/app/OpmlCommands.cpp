@@ -15,8 +15,11 @@
 
 namespace {
 
-const QString Running = QStringLiteral("quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。");
-const QString FeedListNotSaved = QStringLiteral("无法写入 rss.xml,新闻地址没有改变。");
+// Printed on standard error, translated when printed.
+constexpr const char* Running = QT_TRANSLATE_NOOP("OpmlCommands", "quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。");
+constexpr const char* FeedListNotSaved = QT_TRANSLATE_NOOP("OpmlCommands", "无法写入 rss.xml,新闻地址没有改变。");
+
+QString translated(const char* source) { return QCoreApplication::translate("OpmlCommands", source); }
 
 // The lock the program itself takes, so it cannot start while the file is being changed.
 bool ownFeedList(QTextStream& err)
@@ -25,7 +28,7 @@ bool ownFeedList(QTextStream& err)
         filelocations::seedSettingsFolder();
         return true;
     }
-    err << Running << Qt::endl;
+    err << translated(Running) << Qt::endl;
     return false;
 }
 
@@ -50,7 +53,7 @@ int exportOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     }
     // The OPML itself may be what goes to standard output: the report must not mix into it.
     QTextStream& report = userfile::isStandardOutput(file) ? err : out;
-    report << QStringLiteral("已导出到 %1。").arg(file) << Qt::endl;
+    report << QCoreApplication::translate("OpmlCommands", "已导出到 %1。").arg(file) << Qt::endl;
     return 0;
 }
 
@@ -76,7 +79,7 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     CtreeView view;
     view.setTreeView(&tree);
     if (!view.SaveToFile(seams::settingsFile(FeedListFileName))) {
-        err << FeedListNotSaved << Qt::endl;
+        err << translated(FeedListNotSaved) << Qt::endl;
         return 1;
     }
     out << opmltree::describeImport(counts, outlines) << Qt::endl;

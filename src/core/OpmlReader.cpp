@@ -12,13 +12,16 @@
 
 namespace {
 
-const QString TooLarge = QStringLiteral("OPML 文件太大(超过 4 MiB),没有导入。");
-const QString NotXml = QStringLiteral("这不是格式正确的 XML 文件,没有导入。");
-const QString HasDtd = QStringLiteral("OPML 文件含有 DTD(文档类型定义),为安全起见没有导入。");
-const QString NotOpml = QStringLiteral("这不是 OPML 文件(缺少 opml 和 body 元素),没有导入。");
-const QString TooDeep = QStringLiteral("OPML 文件的层次太深(超过 %1 层),没有导入。").arg(MaxOpmlDepth);
-const QString CannotRead = QStringLiteral("无法读取 %1:%2。");
-const QString NotHttp = QStringLiteral("跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
+// What is shown to the user about a refused file or a skipped outline, translated when it is shown.
+constexpr const char* TooLarge = QT_TRANSLATE_NOOP("OpmlReader", "OPML 文件太大(超过 4 MiB),没有导入。");
+constexpr const char* NotXml = QT_TRANSLATE_NOOP("OpmlReader", "这不是格式正确的 XML 文件,没有导入。");
+constexpr const char* HasDtd = QT_TRANSLATE_NOOP("OpmlReader", "OPML 文件含有 DTD(文档类型定义),为安全起见没有导入。");
+constexpr const char* NotOpml = QT_TRANSLATE_NOOP("OpmlReader", "这不是 OPML 文件(缺少 opml 和 body 元素),没有导入。");
+constexpr const char* TooDeep = QT_TRANSLATE_NOOP("OpmlReader", "OPML 文件的层次太深(超过 %1 层),没有导入。");
+constexpr const char* CannotRead = QT_TRANSLATE_NOOP("OpmlReader", "无法读取 %1:%2。");
+constexpr const char* NotHttp = QT_TRANSLATE_NOOP("OpmlReader", "跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
+
+QString translated(const char* source) { return QCoreApplication::translate("OpmlReader", source); }
 
 QString onlyPage(const QString& name)
 {
@@ -75,7 +78,7 @@ public:
             if (!inner || !hasOutlines(outline))
                 continue;
             if (levels.size() >= size_t(MaxOpmlDepth))
-                return refused(TooDeep);
+                return refused(translated(TooDeep).arg(MaxOpmlDepth));
             levels.push_back({outline.child("outline"), *inner});
         }
         return std::move(m_result);
@@ -100,7 +103,7 @@ private:
             return int(m_result.groups.size()) - 1;
         }
         if (!isFeedAddress(address)) {
-            m_result.skipped << NotHttp.arg(name, address);
+            m_result.skipped << translated(NotHttp).arg(name, address);
             return std::nullopt;
         }
         auto& feeds = group < 0 ? m_result.rootFeeds : m_result.groups[size_t(group)].feeds;
@@ -121,19 +124,19 @@ bool isFeedAddress(const QString& address)
 OpmlOutlines readOpml(const QByteArray& bytes)
 {
     if (bytes.size() > MaxOpmlBytes)
-        return refused(TooLarge);
+        return refused(translated(TooLarge));
     const QByteArray utf8 = xmlBytesToUtf8(bytes);
     pugi::xml_document doc;
     // The DOCTYPE is parsed only to be seen: nothing of it is ever expanded or fetched.
     if (!doc.load_buffer(utf8.constData(), size_t(utf8.size()), pugi::parse_default | pugi::parse_doctype,
                          pugi::encoding_utf8))
-        return refused(NotXml);
+        return refused(translated(NotXml));
     for (pugi::xml_node node : doc.children())
         if (node.type() == pugi::node_doctype && !isPlainDoctype(node))
-            return refused(HasDtd);
+            return refused(translated(HasDtd));
     const pugi::xml_node body = doc.child("opml").child("body");
     if (!body)
-        return refused(NotOpml);
+        return refused(translated(NotOpml));
     return Reader().read(body);
 }
 
@@ -142,6 +145,6 @@ OpmlOutlines readOpmlFile(const QString& path)
     // A pipe or device chosen by mistake must not hang the import.
     const RegularFileContent file = readRegularFile(path, MaxOpmlBytes);
     if (!file.ok())
-        return refused(CannotRead.arg(path, file.failure));
+        return refused(translated(CannotRead).arg(path, file.failure));
     return readOpml(file.bytes);
 }

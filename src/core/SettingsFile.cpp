@@ -46,7 +46,7 @@ QString ReadSettings(const QString& path)
 
 QString loadFailedMessage(const QString& path, const QString& reason)
 {
-    return LoadFailedMessage + QStringLiteral("\n\n")
+    return QCoreApplication::translate("SettingsFile", LoadFailedMessage) + QStringLiteral("\n\n")
         + QCoreApplication::translate("SettingsFile", "文件:%1\n原因:%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -68,7 +68,7 @@ SettingsWrite WriteSettings(const QStringList& keys)
     XmlDocument doc;
     doc.loadFile(path);
     if (doc.selectSingleNode(QStringLiteral("NODE")).isNull()) {
-        seams::showMessage(ConfigBrokenMessage, MessageIcon::Exclamation);
+        seams::showMessage(QCoreApplication::translate("SettingsFile", ConfigBrokenMessage), MessageIcon::Exclamation);
         return SettingsWrite::ConfigBroken;
     }
     for (const QString& name : keys) {

@@ -6,9 +6,10 @@
 // config.xml: a root NODE element holding one <NODE name="key" Value="text"/> per setting.
 
 inline const QString ConfigFileName = QStringLiteral("config.xml");
-inline const QString LoadFailedMessage = QStringLiteral("读取配置文件错误,请重新安装程序!");
-inline const QString ConfigBrokenMessage = QStringLiteral("配置文件错误,请重新安装程序!");
-inline const QString SaveFailedMessage = QStringLiteral("无法写入配置文件 config.xml,设置没有保存!");
+// Shown in message boxes, translated in the context "SettingsFile" when shown.
+inline constexpr const char* LoadFailedMessage = QT_TRANSLATE_NOOP("SettingsFile", "读取配置文件错误,请重新安装程序!");
+inline constexpr const char* ConfigBrokenMessage = QT_TRANSLATE_NOOP("SettingsFile", "配置文件错误,请重新安装程序!");
+inline constexpr const char* SaveFailedMessage = QT_TRANSLATE_NOOP("SettingsFile", "无法写入配置文件 config.xml,设置没有保存!");
 
 // Reads every key, in key order, into settings(). Returns why the file could not be read, in the
 // user's language (what is wrong with the file itself, or the first key that is missing or does not

@@ -14,8 +14,6 @@
 namespace userfile {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("userfile", text); }
-
 std::optional<struct stat> statOf(const QString& path)
 {
     struct stat info {};
@@ -26,7 +24,7 @@ std::optional<struct stat> statOf(const QString& path)
 
 QString failure(const QString& path, const QString& reason)
 {
-    return tr("无法写入 %1:%2").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("UserFile", "无法写入 %1:%2").arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
@@ -91,7 +89,7 @@ std::optional<QString> write(const QString& path, const QByteArray& bytes)
         return writeAll(STDOUT_FILENO, path, bytes);
     const std::optional<struct stat> existing = statOf(path);
     if (existing && S_ISDIR(existing->st_mode))
-        return tr("%1 是一个文件夹,不能写入文件。").arg(QDir::toNativeSeparators(path));
+        return QCoreApplication::translate("UserFile", "%1 是一个文件夹,不能写入文件。").arg(QDir::toNativeSeparators(path));
     if ((existing && !S_ISREG(existing->st_mode)) || inSystemFolders(path))
         return writeInto(path, bytes);
     return replace(path, bytes);

@@ -204,7 +204,7 @@ std::vector<XmlElement> XmlDocument::elementsByTag(const QString& path) const
 {
     pugi::xpath_node_set found;
     try {
-        found = m_doc.select_nodes(("//" + path).toUtf8().constData());
+        found = m_doc.select_nodes((QStringLiteral("//") + path).toUtf8().constData());
     } catch (const pugi::xpath_exception&) {
         return {};
     }

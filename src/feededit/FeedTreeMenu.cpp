@@ -15,13 +15,14 @@
 
 namespace {
 
-const QString OpmlFilter = QStringLiteral("OPML (*.opml *.xml);;All files (*)");
-const QString ImportTitle = QStringLiteral("导入 OPML");
-const QString ExportTitle = QStringLiteral("导出 OPML");
-const QString CheckTitle = QStringLiteral("检测新闻地址");
-const QString CheckFound = QStringLiteral("「%1」可以读取:%2 格式,%3 条新闻。");
-const QString CheckFailed = QStringLiteral("「%1」无法读取:%2\n原因:%3");
-const QString PageNamesFeed = QStringLiteral("「%1」的地址是一个网页,网页指向新闻地址:\n%2\n用这个新闻地址代替网页的地址吗?");
+const char* const OpmlFilter = QT_TRANSLATE_NOOP("FeedTreeMenu", "OPML (*.opml *.xml);;All files (*)");
+const char* const ImportTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "导入 OPML");
+const char* const ExportTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "导出 OPML");
+const char* const CheckTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "检测新闻地址");
+const char* const CheckFound = QT_TRANSLATE_NOOP("FeedTreeMenu", "「%1」可以读取:%2 格式,%3 条新闻。");
+const char* const CheckFailed = QT_TRANSLATE_NOOP("FeedTreeMenu", "「%1」无法读取:%2\n原因:%3");
+const char* const PageNamesFeed =
+    QT_TRANSLATE_NOOP("FeedTreeMenu", "「%1」的地址是一个网页,网页指向新闻地址:\n%2\n用这个新闻地址代替网页的地址吗?");
 
 } // namespace
 
@@ -32,17 +33,18 @@ QMenu* FeedTreeMenu::createTreeMenu(QTreeWidgetItem* node)
     auto* menu = new QMenu(&m_editor);
     if (node && !treenode::isRoot(&m_tree, node) && !treenode::isGroup(&m_tree, node)) {
         // The popup holds the input while it is open, so the node outlives the menu's choice.
-        menu->addAction(QStringLiteral("检测新闻地址"), this, [this, node] { CheckFeed(node); });
+        menu->addAction(tr(CheckTitle), this, [this, node] { CheckFeed(node); });
         menu->addSeparator();
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("导入 OPML…"), this, [this] {
-        const QString path = QFileDialog::getOpenFileName(&m_editor, ImportTitle, QString(), OpmlFilter);
+    menu->addAction(tr("导入 OPML…"), this, [this] {
+        const QString path = QFileDialog::getOpenFileName(&m_editor, tr(ImportTitle), QString(), tr(OpmlFilter));
         if (!path.isEmpty())
             ImportOpml(path);
     });
-    menu->addAction(QStringLiteral("导出 OPML…"), this, [this] {
-        const QString path = QFileDialog::getSaveFileName(&m_editor, ExportTitle, QStringLiteral("quorvalen.opml"), OpmlFilter);
+    menu->addAction(tr("导出 OPML…"), this, [this] {
+        const QString path =
+            QFileDialog::getSaveFileName(&m_editor, tr(ExportTitle), QStringLiteral("quorvalen.opml"), tr(OpmlFilter));
         if (!path.isEmpty())
             ExportOpml(path);
     });
@@ -72,7 +74,7 @@ void FeedTreeMenu::ImportOpml(const QString& path)
 void FeedTreeMenu::finishImport(const OpmlOutlines& outlines)
 {
     if (!outlines.refusal.isEmpty()) {
-        seams::showMessage(outlines.refusal, MessageIcon::Exclamation, ImportTitle, &m_editor);
+        seams::showMessage(outlines.refusal, MessageIcon::Exclamation, tr(ImportTitle), &m_editor);
         Q_EMIT importFinished();
         return;
     }
@@ -80,7 +82,7 @@ void FeedTreeMenu::finishImport(const OpmlOutlines& outlines)
     QString report = opmltree::describeImport(counts, outlines);
     if (counts.feedsAdded > 0 || counts.groupsAdded > 0)
         report += u'\n' + tr("导入的内容要按“保存”才会保留。");
-    seams::showMessage(report, MessageIcon::Information, ImportTitle, &m_editor);
+    seams::showMessage(report, MessageIcon::Information, tr(ImportTitle), &m_editor);
     Q_EMIT importFinished();
 }
 
@@ -100,24 +102,25 @@ void FeedTreeMenu::reportCheck(const QString& name, const QString& address, cons
 {
     const FeedDiagnosis& found = m_checker->diagnosis();
     if (result.outcome == FeedResult::Outcome::Items) {
-        seams::showMessage(CheckFound.arg(name, found.format).arg(result.items.size()), MessageIcon::Information,
-                           CheckTitle, &m_editor);
+        seams::showMessage(tr(CheckFound).arg(name, found.format).arg(result.items.size()), MessageIcon::Information,
+                           tr(CheckTitle), &m_editor);
     } else if (!found.pageFeeds.isEmpty()) {
         offerPageFeed(name, address, found.pageFeeds.first());
     } else {
-        seams::showMessage(CheckFailed.arg(name, FeedReader::messageTitle(result.outcome), m_checker->failureReason()),
-                           MessageIcon::Exclamation, CheckTitle, &m_editor);
+        seams::showMessage(
+            tr(CheckFailed).arg(name, FeedReader::messageTitle(result.outcome), m_checker->failureReason()),
+            MessageIcon::Exclamation, tr(CheckTitle), &m_editor);
     }
 }
 
 void FeedTreeMenu::ExportOpml(const QString& path)
 {
     if (const std::optional<QString> error = opmltree::exportTreeToFile(&m_tree, path))
-        seams::showMessage(tr("%1\nOPML 没有导出!").arg(*error), MessageIcon::Exclamation, ExportTitle, &m_editor);
+        seams::showMessage(tr("%1\nOPML 没有导出!").arg(*error), MessageIcon::Exclamation, tr(ExportTitle), &m_editor);
 }
 
 void FeedTreeMenu::offerPageFeed(const QString& name, const QString& pageAddress, const QString& feedAddress)
 {
-    if (seams::askYesNo(PageNamesFeed.arg(name, feedAddress), m_editor.windowTitle(), &m_editor))
+    if (seams::askYesNo(tr(PageNamesFeed).arg(name, feedAddress), m_editor.windowTitle(), &m_editor))
         Q_EMIT pageFeedChosen(pageAddress, feedAddress);
 }

@@ -17,13 +17,15 @@ namespace {
 constexpr int RootPicture = 1;
 constexpr int NewNodePicture = 2;
 
-const QString DefaultRootName = QStringLiteral("新闻频道");
+// The root an import makes in an empty tree; its key is its name, as a group's is.
+const char* const DefaultRootName = QT_TRANSLATE_NOOP("OpmlTree", "新闻频道");
 
 QTreeWidgetItem* rootOf(QTreeWidget* tree)
 {
     if (QTreeWidgetItem* root = treenode::first(tree))
         return root;
-    return treenode::insert(tree, nullptr, 0, {DefaultRootName, DefaultRootName, QString(), RootPicture, 0, false});
+    const QString name = QCoreApplication::translate("OpmlTree", DefaultRootName);
+    return treenode::insert(tree, nullptr, 0, {name, name, QString(), RootPicture, 0, false});
 }
 
 QTreeWidgetItem* newNode(QTreeWidget* tree, const QString& key, const QString& text)
@@ -115,7 +117,7 @@ ImportCounts importOutlines(QTreeWidget* tree, const OpmlOutlines& outlines)
     Importer importer(rootOf(tree));
     // The tree has one level of groups: feeds outside any group of the file get one of their own.
     if (!outlines.rootFeeds.empty())
-        importer.addGroup(QCoreApplication::translate("opmltree", "导入的新闻"), outlines.rootFeeds);
+        importer.addGroup(QCoreApplication::translate("OpmlTree", "导入的新闻"), outlines.rootFeeds);
     for (const OpmlGroup& group : outlines.groups)
         importer.addGroup(group.name, group.feeds);
     return importer.finish(int(outlines.skipped.size()));
@@ -145,17 +147,19 @@ std::optional<QString> exportTreeToFile(QTreeWidget* tree, const QString& path)
 
 QString describeImport(const ImportCounts& counts, const OpmlOutlines& outlines)
 {
-    QString text = QStringLiteral("新增 %1 个分组、%2 个新闻地址;合并 %3 个同名分组;跳过 %4 个新闻地址。")
-                       .arg(counts.groupsAdded)
-                       .arg(counts.feedsAdded)
-                       .arg(counts.groupsMerged)
-                       .arg(counts.feedsSkipped);
+    QString text =
+        QCoreApplication::translate("OpmlTree", "新增 %1 个分组、%2 个新闻地址;合并 %3 个同名分组;跳过 %4 个新闻地址。")
+            .arg(counts.groupsAdded)
+            .arg(counts.feedsAdded)
+            .arg(counts.groupsMerged)
+            .arg(counts.feedsSkipped);
     // A hostile file may skip thousands: the first few say enough.
     constexpr qsizetype ShownReasons = 10;
     for (const QString& line : outlines.skipped.mid(0, ShownReasons))
         text += u'\n' + line;
     if (outlines.skipped.size() > ShownReasons)
-        text += QStringLiteral("\n……另有 %1 项跳过。").arg(outlines.skipped.size() - ShownReasons);
+        text += u'\n'
+            + QCoreApplication::translate("OpmlTree", "……另有 %1 项跳过。").arg(outlines.skipped.size() - ShownReasons);
     return text;
 }
 

@@ -21,10 +21,10 @@
 namespace {
 
 const QString DuplicateTitle = QStringLiteral("Ondravi");
-const QString AddressTaken = QStringLiteral("此新闻地址已经添加过!");
-const QString NameTaken = QStringLiteral("此新闻名称已经添加过!");
-const QString NothingChecked = QStringLiteral("请至少选择一项新闻地址(在其中一项上打勾)!");
-const QString SaveFailed = QStringLiteral("无法写入 rss.xml,新闻地址没有保存!");
+const char* const AddressTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻地址已经添加过!");
+const char* const NameTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻名称已经添加过!");
+const char* const NothingChecked = QT_TRANSLATE_NOOP("frmrss", "请至少选择一项新闻地址(在其中一项上打勾)!");
+const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 rss.xml,新闻地址没有保存!");
 
 // New nodes show the closed group picture.
 constexpr int NewNodePicture = 2;
@@ -77,7 +77,7 @@ frmrss::frmrss()
 {
     initFeedEditResources();
     setObjectName(QStringLiteral("frmrss"));
-    setWindowTitle(QStringLiteral("新闻地址设置"));
+    setWindowTitle(tr("新闻地址设置"));
     // A fixed dialog frame without minimise and maximise buttons; as a dialog it stays off the taskbar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -103,11 +103,11 @@ void frmrss::focusWindowChanged(QWindow* window)
 
 void frmrss::createControls()
 {
-    Label1 = label(this, "Label1", QStringLiteral("新闻名称:"), 135, 135);
+    Label1 = label(this, "Label1", tr("新闻名称:"), 135, 135);
     txtlb = place<QLineEdit>(this, "txtlb", twipsRect(150, 375, 5340, 285));
-    Label2 = label(this, "Label2", QStringLiteral("新闻地址:"), 135, 735);
+    Label2 = label(this, "Label2", tr("新闻地址:"), 135, 735);
     txtml = place<QLineEdit>(this, "txtml", twipsRect(150, 990, 5340, 285));
-    Label3 = label(this, "Label3", QStringLiteral("多个新闻地址联播请在新闻名称前勾选"), 165, 1425);
+    Label3 = label(this, "Label3", tr("多个新闻地址联播请在新闻名称前勾选"), 165, 1425);
     QPalette darkBlue = Label3->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     Label3->setPalette(darkBlue);
@@ -121,12 +121,12 @@ void frmrss::createControls()
     ImageList2->setObjectName(QStringLiteral("ImageList2"));
     TreeM->setItemDelegate(ImageList2);
 
-    Command7 = button(this, "Command7", QStringLiteral("修改(&R)"), 2355);
+    Command7 = button(this, "Command7", tr("修改(&R)"), 2355);
     Command7->setDefault(true);
-    Command6 = button(this, "Command6", QStringLiteral("添加(&A)"), 3180);
-    Command2 = button(this, "Command2", QStringLiteral("保存(&S)"), 4020);
-    Command4 = button(this, "Command4", QStringLiteral("删除(&D)"), 4845);
-    Command3 = button(this, "Command3", QStringLiteral("退出(&X)"), 5685);
+    Command6 = button(this, "Command6", tr("添加(&A)"), 3180);
+    Command2 = button(this, "Command2", tr("保存(&S)"), 4020);
+    Command4 = button(this, "Command4", tr("删除(&D)"), 4845);
+    Command3 = button(this, "Command3", tr("退出(&X)"), 5685);
 
     m_treeMenu = new FeedTreeMenu(*this, *TreeM);
     connect(m_treeMenu, &FeedTreeMenu::pageFeedChosen, this, &frmrss::replaceFeedAddress);
@@ -196,7 +196,7 @@ void frmrss::Command7_Click()
         return;
     const QTreeWidgetItem* owner = treenode::findByKey(TreeM, txtml->text());
     if (owner && owner != node) {
-        seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle, this);
+        seams::showMessage(tr(AddressTaken), MessageIcon::Stop, DuplicateTitle, this);
         return;
     }
     node->setText(0, txtlb->text());
@@ -208,11 +208,11 @@ bool frmrss::refuseDuplicate(const QString& name, const QString& address)
 {
     for (const QTreeWidgetItem* node : treenode::inNumberOrder(TreeM)) {
         if (treenode::key(node) == address) {
-            seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle, this);
+            seams::showMessage(tr(AddressTaken), MessageIcon::Stop, DuplicateTitle, this);
             return true;
         }
         if (node->text(0) == name) {
-            seams::showMessage(NameTaken, MessageIcon::Stop, DuplicateTitle, this);
+            seams::showMessage(tr(NameTaken), MessageIcon::Stop, DuplicateTitle, this);
             return true;
         }
     }
@@ -255,7 +255,7 @@ void frmrss::replaceFeedAddress(const QString& oldAddress, const QString& newAdd
     if (!node)
         return;
     if (treenode::findByKey(TreeM, newAddress)) {
-        seams::showMessage(AddressTaken, MessageIcon::Stop, DuplicateTitle, this);
+        seams::showMessage(tr(AddressTaken), MessageIcon::Stop, DuplicateTitle, this);
         return;
     }
     treenode::setKey(node, newAddress);
@@ -266,13 +266,13 @@ void frmrss::replaceFeedAddress(const QString& oldAddress, const QString& newAdd
 void frmrss::Command2_Click()
 {
     if (std::ranges::none_of(treenode::inNumberOrder(TreeM), treenode::isChecked)) {
-        seams::showMessage(NothingChecked, MessageIcon::Information, windowTitle(), this);
+        seams::showMessage(tr(NothingChecked), MessageIcon::Information, windowTitle(), this);
         return;
     }
     CtreeView view;
     view.setTreeView(TreeM);
     if (!view.SaveToFile(feedListPath())) {
-        seams::showMessage(SaveFailed, MessageIcon::Exclamation, windowTitle(), this);
+        seams::showMessage(tr(SaveFailed), MessageIcon::Exclamation, windowTitle(), this);
         return;
     }
     LoadFeedList(feedListPath());

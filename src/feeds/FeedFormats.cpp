@@ -5,6 +5,7 @@
 #include "core/XmlDocument.h"
 #include "feeds/XmlNames.h"
 
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace {
@@ -180,7 +181,8 @@ QString formatName(const XmlDocument& document, FeedFormat format)
     case FeedFormat::Rss: {
         const XmlElement root = document.documentElement();
         const QString version = root.attribute(QStringLiteral("version")).value_or(QString());
-        return QStringLiteral("RSS %1").arg(version.isEmpty() ? QStringLiteral("(no version)") : version);
+        return QStringLiteral("RSS %1").arg(
+            version.isEmpty() ? QCoreApplication::translate("FeedFormats", "(no version)") : version);
     }
     case FeedFormat::Rdf:
         return QStringLiteral("RSS 1.0 (RDF)");

@@ -15,15 +15,15 @@ QString encodingReason(EncodingChoice::Source source)
 {
     switch (source) {
     case EncodingChoice::Source::ByteOrder:
-        return QStringLiteral("byte order mark");
+        return QCoreApplication::translate("FeedReader", "byte order mark");
     case EncodingChoice::Source::HttpCharset:
-        return QStringLiteral("HTTP charset");
+        return QCoreApplication::translate("FeedReader", "HTTP charset");
     case EncodingChoice::Source::Declaration:
-        return QStringLiteral("XML declaration");
+        return QCoreApplication::translate("FeedReader", "XML declaration");
     case EncodingChoice::Source::Default:
         break;
     }
-    return QStringLiteral("default");
+    return QCoreApplication::translate("FeedReader", "default");
 }
 
 QString networkReason(const HttpRequest& request)
@@ -113,7 +113,7 @@ FeedReader::FeedReader(QObject* parent)
 {
     connect(&m_request, &HttpRequest::finished, this, &FeedReader::onRequestFinished);
     connect(&m_request, &HttpRequest::redirected, this,
-            [this](const QUrl& to) { Q_EMIT noted(QStringLiteral("redirect to ") + to.toString()); });
+            [this](const QUrl& to) { Q_EMIT noted(tr("redirect to %1").arg(to.toString())); });
 }
 
 void FeedReader::setDeadlines(int probeMs, int loadMs)
@@ -150,9 +150,9 @@ QString FeedReader::messageTitle(FeedResult::Outcome outcome)
 {
     switch (outcome) {
     case FeedResult::Outcome::NoAddress:
-        return NoAddressMessage.toString();
+        return tr(NoAddressMessage);
     case FeedResult::Outcome::EmptyChannel:
-        return EmptyChannelMessage.toString();
+        return tr(EmptyChannelMessage);
     case FeedResult::Outcome::Items:
         break;
     }
@@ -188,10 +188,10 @@ void FeedReader::onDocumentLoaded()
 {
     if (!m_request.succeeded())
         return fail(FeedResult::Outcome::EmptyChannel, requestReason(m_request));
-    Q_EMIT noted(QStringLiteral("content type: ") + QString::fromLatin1(m_request.header("Content-Type")));
+    Q_EMIT noted(tr("content type: %1").arg(QString::fromLatin1(m_request.header("Content-Type"))));
     const auto cached = m_cache ? m_cache->constFind(m_address) : FeedCache::const_iterator();
     if (m_request.status() == NotModified && m_cache && cached != m_cache->cend()) {
-        Q_EMIT noted(QStringLiteral("not modified: the remembered items"));
+        Q_EMIT noted(tr("not modified: the remembered items"));
         return report(cached->result);
     }
     m_stage = Stage::Parse;
@@ -216,29 +216,29 @@ void FeedReader::onDocumentParsed()
 void FeedReader::noteRequest(const char* method)
 {
     const std::optional<int> status = m_request.status();
-    const QString outcome = status ? QStringLiteral("HTTP %1").arg(*status) : m_request.errorString();
-    Q_EMIT noted(QStringLiteral("%1 %2: %3 (%4 ms)")
+    const QString outcome = status ? tr("HTTP %1").arg(*status) : m_request.errorString();
+    Q_EMIT noted(tr("%1 %2: %3 (%4 ms)")
                      .arg(QLatin1String(method), m_url.toString(), outcome)
                      .arg(m_clock.elapsed()));
 }
 
 void FeedReader::noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result)
 {
-    Q_EMIT noted(QStringLiteral("encoding: %1 (%2)").arg(diagnosis.encoding.name, encodingReason(diagnosis.encoding.source)));
+    Q_EMIT noted(tr("encoding: %1 (%2)").arg(diagnosis.encoding.name, encodingReason(diagnosis.encoding.source)));
     if (diagnosis.parseError) {
-        Q_EMIT noted(QStringLiteral("not well-formed XML at line %1 column %2: %3; %4")
+        Q_EMIT noted(tr("not well-formed XML at line %1 column %2: %3; %4")
                          .arg(diagnosis.parseError->line)
                          .arg(diagnosis.parseError->column)
                          .arg(diagnosis.parseErrorReason,
-                              diagnosis.recovered ? QStringLiteral("recovered what the recovering parser could read")
-                                                  : QStringLiteral("nothing could be recovered")));
+                              diagnosis.recovered ? tr("recovered what the recovering parser could read")
+                                                  : tr("nothing could be recovered")));
     }
-    Q_EMIT noted(QStringLiteral("format: ") + (diagnosis.format.isEmpty() ? QStringLiteral("none") : diagnosis.format));
+    Q_EMIT noted(tr("format: %1").arg(diagnosis.format.isEmpty() ? tr("none") : diagnosis.format));
     const auto links = std::count_if(result.items.begin(), result.items.end(),
                                      [](const FeedItem& item) { return !item.link.isEmpty(); });
-    Q_EMIT noted(QStringLiteral("items: %1, links: %2").arg(result.items.size()).arg(links));
+    Q_EMIT noted(tr("items: %1, links: %2").arg(result.items.size()).arg(links));
     for (const QString& feed : diagnosis.pageFeeds)
-        Q_EMIT noted(QStringLiteral("the page names the feed ") + feed);
+        Q_EMIT noted(tr("the page names the feed %1").arg(feed));
 }
 
 QList<HttpRequest::Header> FeedReader::validators() const
@@ -270,7 +270,7 @@ void FeedReader::remember(const FeedResult& result)
 void FeedReader::fail(FeedResult::Outcome outcome, const QString& reason)
 {
     m_failureReason = reason;
-    Q_EMIT noted(QStringLiteral("the bar shows \"%1\": %2").arg(messageTitle(outcome), reason));
+    Q_EMIT noted(tr("the bar shows \"%1\": %2").arg(messageTitle(outcome), reason));
     report(FeedResult{outcome, {}});
 }
 

@@ -11,7 +11,6 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QString>
-#include <QStringView>
 #include <QUrl>
 #include <memory>
 
@@ -25,8 +24,9 @@ class FeedReader : public QObject {
 public:
     static constexpr int ProbeDeadlineMs = 5000;
     static constexpr int LoadDeadlineMs = 30000;
-    static constexpr QStringView NoAddressMessage = u"未检测到新闻地址,请检查网络连接是否正常!";
-    static constexpr QStringView EmptyChannelMessage = u"该频道内容为空!请更换新闻地址!";
+    // The bar's messages; messageTitle() gives them translated.
+    static constexpr const char* NoAddressMessage = QT_TR_NOOP("未检测到新闻地址,请检查网络连接是否正常!");
+    static constexpr const char* EmptyChannelMessage = QT_TR_NOOP("该频道内容为空!请更换新闻地址!");
 
     explicit FeedReader(QObject* parent = nullptr);
 

@@ -22,7 +22,7 @@ const QString LumenoPage = QStringLiteral("https://lumeno.invalid/");
 
 AboutPanel::AboutPanel(QWidget* dialog) : QGroupBox(dialog)
 {
-    placePanel(this, QStringLiteral("Frame4"), QStringLiteral("说明"));
+    placePanel(this, QStringLiteral("Frame4"), tr("说明"));
     Label5 = make<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Ondravi"), 360, 615, 5280, 2025);
     QFont large = Label5->font();
     large.setPointSize(36);
@@ -32,9 +32,9 @@ AboutPanel::AboutPanel(QWidget* dialog) : QGroupBox(dialog)
     labVersion = make<QLabel>(this, QStringLiteral("labVersion"), tr("版本 %1").arg(QLatin1String(ProgramVersion)),
                               360, 2205, 5280, 300);
     labVersion->setAlignment(Qt::AlignCenter);
-    Label6 = link(this, QStringLiteral("Label6"), QStringLiteral("打开程序文件夹"), 3525, 2580);
-    labZC = link(this, QStringLiteral("labZC"), QStringLiteral("点击访问Lumeno"), 3525, 2970);
-    Command5 = make<QPushButton>(this, QStringLiteral("Command5"), QStringLiteral("检测新版本"), 1140, 3330, 1485, 405);
+    Label6 = link(this, QStringLiteral("Label6"), tr("打开程序文件夹"), 3525, 2580);
+    labZC = link(this, QStringLiteral("labZC"), tr("点击访问Lumeno"), 3525, 2970);
+    Command5 = make<QPushButton>(this, QStringLiteral("Command5"), tr("检测新版本"), 1140, 3330, 1485, 405);
     connect(Label6, &ClickLabel::clicked, this, &AboutPanel::Label6_Click);
     connect(labZC, &ClickLabel::clicked, this, &AboutPanel::labZC_Click);
     connect(Command5, &QPushButton::clicked, this, &AboutPanel::Command5_Click);

@@ -29,7 +29,7 @@ constexpr std::array<BarColours, 5> Schemes = {{
 
 constexpr int CustomScheme = 5;
 
-const QString FileDialogTitle = QStringLiteral("Open Files");
+const char* const FileDialogTitle = QT_TRANSLATE_NOOP("AppearancePanel", "Open Files");
 
 // The font keys of one sample, in the text forms the settings keep.
 struct FontTexts {
@@ -52,7 +52,7 @@ AppearancePanel::AppearancePanel(QWidget* dialog, std::vector<QLabel*>& captions
                                  const std::unique_ptr<CommonDialog>& dialogs)
     : QGroupBox(dialog), m_ticker(ticker), m_dialogs(dialogs)
 {
-    placePanel(this, QStringLiteral("Frame1"), QStringLiteral("外观"));
+    placePanel(this, QStringLiteral("Frame1"), tr("外观"));
     createControls(captions);
     connectControls();
 }
@@ -65,19 +65,19 @@ void AppearancePanel::createControls(std::vector<QLabel*>& captions)
     Picture5->setAutoFillBackground(true);
     Picture1.assign(6, nullptr);
     const struct { int label; int box; const char* text; int labelTop; int boxTop; } rows[] = {
-        {0, 0, "滚动条背景颜色-1", 195, 105}, {1, 1, "滚动条背景颜色-2", 570, 495},
-        {10, 3, "新闻主题阴影颜色", 945, 885}, {2, 2, "新闻摘要背景颜色", 1770, 1710}};
+        {0, 0, QT_TR_NOOP("滚动条背景颜色-1"), 195, 105}, {1, 1, QT_TR_NOOP("滚动条背景颜色-2"), 570, 495},
+        {10, 3, QT_TR_NOOP("新闻主题阴影颜色"), 945, 885}, {2, 2, QT_TR_NOOP("新闻摘要背景颜色"), 1770, 1710}};
     for (const auto& row : rows) {
-        captions[size_t(row.label)] = caption(Picture5, indexed("Label1", row.label), QString::fromUtf8(row.text), 345, row.labelTop);
+        captions[size_t(row.label)] = caption(Picture5, indexed("Label1", row.label), tr(row.text), 345, row.labelTop);
         Picture1[size_t(row.box)] = colourBox(Picture5, row.box, 1860, row.boxTop);
     }
-    cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), QStringLiteral("新闻摘要字体"), 390, 1260, 1320, 375);
+    cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), tr("新闻摘要字体"), 390, 1260, 1320, 375);
     Label2.assign(2, nullptr);
-    Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), QStringLiteral("新闻摘要"), 1860, 1305);
-    cmdnews = make<QPushButton>(Picture5, QStringLiteral("cmdnews"), QStringLiteral("滚动新闻字体"), 2895, 75, 1320, 375);
-    Cmdlogo = make<QPushButton>(Picture5, QStringLiteral("Cmdlogo"), QStringLiteral("新闻LOGO图标"), 2895, 600, 1320, 375);
-    Command2 = make<QPushButton>(Picture5, QStringLiteral("Command2"), QStringLiteral("新闻摘要底图"), 2895, 1110, 1320, 375);
-    captions[14] = caption(Picture5, indexed("Label1", 14), QStringLiteral("随机显示时无效"), 2970, 1620);
+    Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), tr("新闻摘要"), 1860, 1305);
+    cmdnews = make<QPushButton>(Picture5, QStringLiteral("cmdnews"), tr("滚动新闻字体"), 2895, 75, 1320, 375);
+    Cmdlogo = make<QPushButton>(Picture5, QStringLiteral("Cmdlogo"), tr("新闻LOGO图标"), 2895, 600, 1320, 375);
+    Command2 = make<QPushButton>(Picture5, QStringLiteral("Command2"), tr("新闻摘要底图"), 2895, 1110, 1320, 375);
+    captions[14] = caption(Picture5, indexed("Label1", 14), tr("随机显示时无效"), 2970, 1620);
     setForeColor(captions[14], 0x800000);
     createSamples();
     Piclogo = make<ClickLabel>(this, QStringLiteral("Piclogo"), 4140, 765, 1110, 540);
@@ -87,12 +87,12 @@ void AppearancePanel::createControls(std::vector<QLabel*>& captions)
     Picture6 = make<QWidget>(this, QStringLiteral("Picture6"), 4065, 1290, 90, 870);
     Picture6->setAutoFillBackground(true);
     Picture12 = make<QWidget>(this, QStringLiteral("Picture12"), 90, 2175, 5730, 795);
-    captions[15] = caption(Picture12, indexed("Label1", 15), QStringLiteral("新闻主题颜色-1"), 105, 60);
+    captions[15] = caption(Picture12, indexed("Label1", 15), tr("新闻主题颜色-1"), 105, 60);
     Picture1[4] = colourBox(Picture12, 4, 1620, 0);
-    captions[16] = caption(Picture12, indexed("Label1", 16), QStringLiteral("新闻主题颜色-2"), 105, 510);
+    captions[16] = caption(Picture12, indexed("Label1", 16), tr("新闻主题颜色-2"), 105, 510);
     Picture1[5] = colourBox(Picture12, 5, 1620, 450);
-    Chkbackpic = make<QCheckBox>(Picture12, QStringLiteral("Chkbackpic"), QStringLiteral("随机显示新闻摘要底图"), 2700, 75, 2160, 255);
-    chkmousedisp = make<QCheckBox>(Picture12, QStringLiteral("chkmousedisp"), QStringLiteral("鼠标悬浮时显示新闻摘要"), 2700, 495, 2415, 225);
+    Chkbackpic = make<QCheckBox>(Picture12, QStringLiteral("Chkbackpic"), tr("随机显示新闻摘要底图"), 2700, 75, 2160, 255);
+    chkmousedisp = make<QCheckBox>(Picture12, QStringLiteral("chkmousedisp"), tr("鼠标悬浮时显示新闻摘要"), 2700, 495, 2415, 225);
     createSchemeChoice();
     for (QWidget* clickable : std::initializer_list<QWidget*>{Label2[0], Label2[1], Piclogo, picback})
         clickable->setCursor(Qt::PointingHandCursor);
@@ -101,7 +101,7 @@ void AppearancePanel::createControls(std::vector<QLabel*>& captions)
 void AppearancePanel::createSamples()
 {
     Picture3 = make<QWidget>(this, QStringLiteral("Picture3"), 4140, 150, 1665, 630);
-    Label2[0] = caption<ClickLabel>(Picture3, indexed("Label2", 0), QStringLiteral("新闻"), 0, 0);
+    Label2[0] = caption<ClickLabel>(Picture3, indexed("Label2", 0), tr("新闻"), 0, 0);
     QFont sampleFont(QStringLiteral("黑体"), 24, QFont::Bold);
     Label2[0]->setFont(sampleFont);
     setForeColor(Label2[0], 0xFFFFFF);
@@ -118,10 +118,10 @@ void AppearancePanel::createSchemeChoice()
 {
     Picture9 = make<QWidget>(this, QStringLiteral("Picture9"), 165, 3045, 4905, 1020);
     const struct { const char* text; int left; int top; } schemes[] = {
-        {"配色方案 1(深蓝)", 0, 0}, {"配色方案 2(黄)", 0, 330}, {"配色方案 3(红)", 0, 645},
-        {"配色方案 4(蓝)", 2670, 0}, {"配色方案 5(黑白)", 2670, 330}, {"自定义...", 2670, 645}};
+        {QT_TR_NOOP("配色方案 1(深蓝)"), 0, 0}, {QT_TR_NOOP("配色方案 2(黄)"), 0, 330}, {QT_TR_NOOP("配色方案 3(红)"), 0, 645},
+        {QT_TR_NOOP("配色方案 4(蓝)"), 2670, 0}, {QT_TR_NOOP("配色方案 5(黑白)"), 2670, 330}, {QT_TR_NOOP("自定义..."), 2670, 645}};
     for (int i = 0; i < 6; ++i)
-        OptFa.push_back(make<QRadioButton>(Picture9, indexed("OptFa", i), QString::fromUtf8(schemes[i].text),
+        OptFa.push_back(make<QRadioButton>(Picture9, indexed("OptFa", i), tr(schemes[i].text),
                                            schemes[i].left, schemes[i].top, 1860, 270));
     OptFa[0]->setChecked(true);
     OptFa[5]->setEnabled(false);
@@ -323,8 +323,8 @@ void AppearancePanel::setColourKeySource(std::function<bool()> source) { m_colou
 
 void AppearancePanel::Cmdlogo_Click()
 {
-    const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("logo")), FileDialogTitle,
-                                            QStringLiteral("LOGO files (*.gif);;All files (*.*)"));
+    const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("logo")), tr(FileDialogTitle),
+                                            tr("LOGO files (*.gif);;All files (*.*)"));
     const QPixmap logo(path);
     if (path.isEmpty() || logo.isNull())
         return;
@@ -335,9 +335,11 @@ void AppearancePanel::Cmdlogo_Click()
 
 void AppearancePanel::Command2_Click()
 {
-    const QString filter = (m_colourKeyed ? m_colourKeyed() : ColourKeyMode()) ? QStringLiteral("Pic files (*.bmp);;All files (*.*)")
-                                           : QStringLiteral("Pic files (*.jpg);;All files (*.*)");
-    const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("BackPic")), FileDialogTitle, filter);
+    const QString filter = (m_colourKeyed ? m_colourKeyed() : ColourKeyMode())
+        ? tr("Pic files (*.bmp);;All files (*.*)")
+        : tr("Pic files (*.jpg);;All files (*.*)");
+    const QString path =
+        m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("BackPic")), tr(FileDialogTitle), filter);
     const QPixmap picture(path);
     if (path.isEmpty() || picture.isNull())
         return;

@@ -1,6 +1,7 @@
 #include "settings/CommonDialog.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -23,7 +24,8 @@ std::optional<CommonDialog::FontChoice> CommonDialog::chooseFont(QWidget* parent
     fonts->setWindowFlags(Qt::Widget);
     fonts->setOption(QFontDialog::NoButtons);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    QPushButton* colorButton = buttons->addButton(QStringLiteral("颜色..."), QDialogButtonBox::ActionRole);
+    QPushButton* colorButton = buttons->addButton(QCoreApplication::translate("CommonDialog", "颜色..."),
+                                                   QDialogButtonBox::ActionRole);
     QColor color = initial.color;
     QObject::connect(colorButton, &QPushButton::clicked, &dialog, [&] {
         if (const std::optional<QColor> chosen = chooseColor(&dialog, color))

@@ -9,18 +9,18 @@ using namespace dialogcontrols;
 
 EffectsPanel::EffectsPanel(QWidget* dialog) : QGroupBox(dialog)
 {
-    placePanel(this, QStringLiteral("Frame6"), QStringLiteral("特效"));
+    placePanel(this, QStringLiteral("Frame6"), tr("特效"));
     Picture15 = make<QWidget>(this, QStringLiteral("Picture15"), 720, 360, 4755, 3345);
-    const auto box = [this](const char* name, const char* text, int top, int width = 4000) {
-        return make<QCheckBox>(Picture15, QLatin1String(name), QString::fromUtf8(text), 90, top, width, 255);
+    const auto box = [this](const char* name, const QString& text, int top, int width = 4000) {
+        return make<QCheckBox>(Picture15, QLatin1String(name), text, 90, top, width, 255);
     };
-    Chklogo = box("Chklogo", "显示新闻LOGO图标", 90);
-    ChknewsZT = box("ChknewsZT", "显示新闻主题框", 510);
-    chktop = box("chktop", "始终在最前端显示新闻", 945);
-    chkmouse = box("chkmouse", "鼠标悬浮时新闻暂停滚动", 1365);
-    Chktran = box("Chktran", "新闻标题淡入淡出", 1755);
-    Chktran2 = box("Chktran2", "新闻摘要淡入淡出", 2175);
-    chkAbd = box("chkAbd", "显示在其它窗口之外(IE等窗口最大化时不会遮挡)", 2610, 4650);
+    Chklogo = box("Chklogo", tr("显示新闻LOGO图标"), 90);
+    ChknewsZT = box("ChknewsZT", tr("显示新闻主题框"), 510);
+    chktop = box("chktop", tr("始终在最前端显示新闻"), 945);
+    chkmouse = box("chkmouse", tr("鼠标悬浮时新闻暂停滚动"), 1365);
+    Chktran = box("Chktran", tr("新闻标题淡入淡出"), 1755);
+    Chktran2 = box("Chktran2", tr("新闻摘要淡入淡出"), 2175);
+    chkAbd = box("chkAbd", tr("显示在其它窗口之外(IE等窗口最大化时不会遮挡)"), 2610, 4650);
     m_boxes = {{chkmouse, "mfMousestop", &SettingsRecord::mfMousestop}, {Chktran, "Itra", &SettingsRecord::Itra},
                {Chktran2, "Itra2", &SettingsRecord::Itra2},         {chkAbd, "mfAbd", &SettingsRecord::mfAbd},
                {chktop, "mfOntop", &SettingsRecord::mfOntop},       {Chklogo, "mfLogo", &SettingsRecord::mfLogo},

@@ -12,7 +12,7 @@ using namespace dialogcontrols;
 
 PositionPanel::PositionPanel(QWidget* dialog, std::vector<QLabel*>& captions) : QGroupBox(dialog)
 {
-    placePanel(this, QStringLiteral("Frame2"), QStringLiteral("位置"));
+    placePanel(this, QStringLiteral("Frame2"), tr("位置"));
     createControls(captions);
     for (QSlider* slider : {hsbSpeed, HScroll1, HScroll2, hsbAngle, HScroll3, HScroll4, HScroll5})
         connect(slider, &QSlider::valueChanged, this, [this, slider] { slider_Change(slider); });
@@ -21,18 +21,18 @@ PositionPanel::PositionPanel(QWidget* dialog, std::vector<QLabel*>& captions) : 
 void PositionPanel::createControls(std::vector<QLabel*>& captions)
 {
     Picture16 = make<QWidget>(this, QStringLiteral("Picture16"), 705, 345, 2760, 660);
-    Option4 = {make<QRadioButton>(Picture16, indexed("Option4", 0), QStringLiteral("新闻显示在上端"), 45, 60, 2400, 255),
-               make<QRadioButton>(Picture16, indexed("Option4", 1), QStringLiteral("新闻显示在下端"), 45, 375, 2400, 255)};
+    Option4 = {make<QRadioButton>(Picture16, indexed("Option4", 0), tr("新闻显示在上端"), 45, 60, 2400, 255),
+               make<QRadioButton>(Picture16, indexed("Option4", 1), tr("新闻显示在下端"), 45, 375, 2400, 255)};
     const struct { int label; const char* text; QSlider** control; const char* name; QLabel** echo; const char* echoName; int top; int echoLeft; } rows[] = {
-        {11, "新闻阴影距离", &HScroll3, "HScroll3", &lblyy, "lblyy", 1110, 5145},
-        {5, "新闻滚动速度", &hsbSpeed, "hsbSpeed", &lblspeed, "lblspeed", 1515, 5145},
-        {3, "新闻摘要高度", &hsbAngle, "hsbAngle", &lblAngle, "lblAngle", 1920, 5145},
-        {8, "新闻背景高度", &HScroll1, "HScroll1", &lblkd, "lblkd", 2325, 5145},
-        {9, "新闻高低位置", &HScroll2, "HScroll2", &lblgd, "lblgd", 2730, 5160},
-        {12, "新闻标题透明", &HScroll4, "HScroll4", &Label3, "Label3", 3135, 5160},
-        {13, "新闻摘要透明", &HScroll5, "HScroll5", &Label4, "Label4", 3540, 5160}};
+        {11, QT_TR_NOOP("新闻阴影距离"), &HScroll3, "HScroll3", &lblyy, "lblyy", 1110, 5145},
+        {5, QT_TR_NOOP("新闻滚动速度"), &hsbSpeed, "hsbSpeed", &lblspeed, "lblspeed", 1515, 5145},
+        {3, QT_TR_NOOP("新闻摘要高度"), &hsbAngle, "hsbAngle", &lblAngle, "lblAngle", 1920, 5145},
+        {8, QT_TR_NOOP("新闻背景高度"), &HScroll1, "HScroll1", &lblkd, "lblkd", 2325, 5145},
+        {9, QT_TR_NOOP("新闻高低位置"), &HScroll2, "HScroll2", &lblgd, "lblgd", 2730, 5160},
+        {12, QT_TR_NOOP("新闻标题透明"), &HScroll4, "HScroll4", &Label3, "Label3", 3135, 5160},
+        {13, QT_TR_NOOP("新闻摘要透明"), &HScroll5, "HScroll5", &Label4, "Label4", 3540, 5160}};
     for (const auto& row : rows) {
-        captions[size_t(row.label)] = caption(this, indexed("Label1", row.label), QString::fromUtf8(row.text), 810, row.top);
+        captions[size_t(row.label)] = caption(this, indexed("Label1", row.label), tr(row.text), 810, row.top);
         *row.control = slider(this, QLatin1String(row.name), row.top);
         *row.echo = make<QLabel>(this, QLatin1String(row.echoName), QStringLiteral("0"), row.echoLeft, row.top, 600, 240);
     }

@@ -52,7 +52,7 @@ void showNumber(QLineEdit* field, qint16 value, int designLength)
 TimingPanel::TimingPanel(QWidget* dialog, std::vector<QLabel*>& captions, const QPushButton* cancel)
     : QGroupBox(dialog), m_captions(captions), m_cancel(cancel)
 {
-    placePanel(this, QStringLiteral("Frame3"), QStringLiteral("定时"));
+    placePanel(this, QStringLiteral("Frame3"), tr("定时"));
     createControls(captions);
     connectControls();
 }
@@ -60,26 +60,26 @@ TimingPanel::TimingPanel(QWidget* dialog, std::vector<QLabel*>& captions, const 
 void TimingPanel::createControls(std::vector<QLabel*>& captions)
 {
     Picture13 = make<QWidget>(this, QStringLiteral("Picture13"), 555, 285, 1200, 315);
-    chktime = make<QCheckBox>(Picture13, QStringLiteral("chktime"), QStringLiteral("定时显示"), 60, 30, 1095, 255);
+    chktime = make<QCheckBox>(Picture13, QStringLiteral("chktime"), tr("定时显示"), 60, 30, 1095, 255);
     Picture8 = make<QWidget>(this, QStringLiteral("Picture8"), 1020, 645, 2220, 615);
-    Option1 = {make<QRadioButton>(Picture8, indexed("Option1", 0), QStringLiteral("整点播报"), 30, 90, 1400, 255),
-               make<QRadioButton>(Picture8, indexed("Option1", 1), QStringLiteral("每隔"), 30, 390, 700, 255)};
+    Option1 = {make<QRadioButton>(Picture8, indexed("Option1", 0), tr("整点播报"), 30, 90, 1400, 255),
+               make<QRadioButton>(Picture8, indexed("Option1", 1), tr("每隔"), 30, 390, 700, 255)};
     txttime = make<QLineEdit>(Picture8, QStringLiteral("txttime"), QStringLiteral("30"), 735, 345, 360, 270);
     txttime->setMaxLength(3);
-    captions[4] = caption(Picture8, indexed("Label1", 4), QStringLiteral("分种播报"), 1140, 405);
+    captions[4] = caption(Picture8, indexed("Label1", 4), tr("分种播报"), 1140, 405);
     Picture14 = make<QWidget>(this, QStringLiteral("Picture14"), 525, 1320, 1200, 345);
-    chkclose = make<QCheckBox>(Picture14, QStringLiteral("chkclose"), QStringLiteral("定时关闭"), 90, 45, 1095, 255);
+    chkclose = make<QCheckBox>(Picture14, QStringLiteral("chkclose"), tr("定时关闭"), 90, 45, 1095, 255);
     Picture2 = make<QWidget>(this, QStringLiteral("Picture2"), 1050, 1740, 1050, 675);
-    Option2 = {make<QRadioButton>(Picture2, indexed("Option2", 0), QStringLiteral("滚动播报"), 0, -15, 1050, 300),
-               make<QRadioButton>(Picture2, indexed("Option2", 1), QStringLiteral("滚动播报"), 0, 315, 1050, 300)};
+    Option2 = {make<QRadioButton>(Picture2, indexed("Option2", 0), tr("滚动播报"), 0, -15, 1050, 300),
+               make<QRadioButton>(Picture2, indexed("Option2", 1), tr("滚动播报"), 0, 315, 1050, 300)};
     txtcishu = make<QLineEdit>(this, QStringLiteral("txtcishu"), QStringLiteral("3"), 2130, 1695, 360, 270);
     txtcishu->setMaxLength(2);
-    captions[6] = caption(this, indexed("Label1", 6), QStringLiteral("次后停止"), 2535, 1725);
+    captions[6] = caption(this, indexed("Label1", 6), tr("次后停止"), 2535, 1725);
     txtfenzhong = make<QLineEdit>(this, QStringLiteral("txtfenzhong"), QStringLiteral("1"), 2130, 2025, 360, 270);
     txtfenzhong->setMaxLength(3);
-    captions[7] = caption(this, indexed("Label1", 7), QStringLiteral("秒后停止"), 2535, 2085);
+    captions[7] = caption(this, indexed("Label1", 7), tr("秒后停止"), 2535, 2085);
     Picture17 = make<QWidget>(this, QStringLiteral("Picture17"), 555, 2445, 1700, 315);
-    Chkzdy = make<QCheckBox>(Picture17, QStringLiteral("Chkzdy"), QStringLiteral("显示自定义提示"), 60, 30, 1605, 255);
+    Chkzdy = make<QCheckBox>(Picture17, QStringLiteral("Chkzdy"), tr("显示自定义提示"), 60, 30, 1605, 255);
     DTP1 = make<QDateTimeEdit>(this, QStringLiteral("DTP1"), 2325, 2430, 1125, 315);
     DTP1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     DTP1->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
@@ -148,7 +148,7 @@ void TimingPanel::store(SettingsRecord& s) const
     storeNumber(s.mfRtime, txtfenzhong);
     s.mfZdy = Chkzdy->isChecked();
     s.mfTime = DTP1->time().toString(QStringLiteral("HH:mm:ss"));
-    s.mfNews = TxtNews->toPlainText().remove(QChar('\r'));
+    s.mfNews = TxtNews->toPlainText().remove(QChar(u'\r'));
 }
 
 bool TimingPanel::promptMissing() const { return TxtNews->isEnabled() && TxtNews->toPlainText().isEmpty(); }
@@ -199,13 +199,13 @@ int TimingPanel::numberField_KeyPress(int keyAscii)
 // Valid: the decimal text of a number from 1 to the field's maximum, without leading zeros or spaces.
 void TimingPanel::numberField_LostFocus(QLineEdit* field)
 {
-    const NumberRule rule = field == txtcishu ? NumberRule{99, "请输入1-99之间的整数!", "3"}
-                                              : NumberRule{999, "请输入1-999之间的整数!", "60"};
+    const NumberRule rule = field == txtcishu ? NumberRule{99, QT_TR_NOOP("请输入1-99之间的整数!"), "3"}
+                                              : NumberRule{999, QT_TR_NOOP("请输入1-999之间的整数!"), "60"};
     bool isNumber = false;
     const int value = field->text().toInt(&isNumber);
     if (isNumber && QString::number(value) == field->text() && value >= 1 && value <= rule.maximum)
         return;
-    seams::showMessage(QString::fromUtf8(rule.message), MessageIcon::Exclamation, QString(), window());
+    seams::showMessage(tr(rule.message), MessageIcon::Exclamation, QString(), window());
     field->setText(QLatin1String(rule.reset));
 }
 

@@ -3,6 +3,8 @@
 #include "core/Seams.h"
 #include "core/XmlDocument.h"
 
+#include <QCoreApplication>
+
 namespace versioncheck {
 
 QUrl documentUrl() { return QUrl(seams::updateServer() + QStringLiteral("/images/QVversion.xml")); }
@@ -17,11 +19,12 @@ QStringList messagesFor(const QByteArray& document, const QString& charset)
         bool isNumber = false;
         const double offered = version.trimmed().toDouble(&isNumber);
         if (!isNumber) {
-            messages << QStringLiteral("检测新版本失败!");
+            messages << QCoreApplication::translate("VersionCheck", "检测新版本失败!");
             break;
         }
-        messages << (offered > OwnVersion ? QStringLiteral("Ondravi 已经推出最新版 ") + version + QStringLiteral(" 欢迎下载!")
-                                          : QStringLiteral("您的Ondravi已经是最新版本!"));
+        messages << (offered > OwnVersion
+                         ? QCoreApplication::translate("VersionCheck", "Ondravi 已经推出最新版 %1 欢迎下载!").arg(version)
+                         : QCoreApplication::translate("VersionCheck", "您的Ondravi已经是最新版本!"));
     }
     return messages;
 }

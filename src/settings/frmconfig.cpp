@@ -27,7 +27,7 @@ using namespace dialogcontrols;
 
 namespace {
 
-const QString EmptyPromptMessage = QStringLiteral("自定义新闻不能为空!");
+const char* const EmptyPromptMessage = QT_TRANSLATE_NOOP("frmconfig", "自定义新闻不能为空!");
 
 // Every key but the feed address, which only the bar and the feed editor handle.
 QStringList savedKeys()
@@ -86,9 +86,9 @@ void frmconfig::createControls()
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
     Frame5 = divider;
-    Command1 = {make<QPushButton>(this, indexed("Command1", 0), QStringLiteral("应用(&A)"), 3855, 4425, 990, 375),
-                make<QPushButton>(this, indexed("Command1", 1), QStringLiteral("保存(&S)"), 5077, 4425, 990, 375)};
-    Command3 = make<QPushButton>(this, QStringLiteral("Command3"), QStringLiteral("取消(&C)"), 6300, 4425, 990, 375);
+    Command1 = {make<QPushButton>(this, indexed("Command1", 0), tr("应用(&A)"), 3855, 4425, 990, 375),
+                make<QPushButton>(this, indexed("Command1", 1), tr("保存(&S)"), 5077, 4425, 990, 375)};
+    Command3 = make<QPushButton>(this, QStringLiteral("Command3"), tr("取消(&C)"), 6300, 4425, 990, 375);
     for (QPushButton* button : {Command1[0], Command1[1], Command3})
         button->setAutoDefault(false);
     createPanels();
@@ -134,10 +134,11 @@ void frmconfig::fitCaptions()
 // control as laid out.
 void frmconfig::Form_Load()
 {
-    setWindowTitle(QStringLiteral("设置..."));
-    const char* const nodes[] = {"外观", "特效", "位置", "定时", "说明"};
+    setWindowTitle(tr("设置..."));
+    const char* const nodes[] = {QT_TR_NOOP("外观"), QT_TR_NOOP("特效"), QT_TR_NOOP("位置"), QT_TR_NOOP("定时"),
+                                 QT_TR_NOOP("说明")};
     for (int i = 0; i < 5; ++i) {
-        auto* node = new QTreeWidgetItem(TreeView1, {QStringLiteral("   ") + QString::fromUtf8(nodes[i])});
+        auto* node = new QTreeWidgetItem(TreeView1, {QStringLiteral("   ") + tr(nodes[i])});
         node->setIcon(0, QIcon(QStringLiteral(":/settings/node%1.png").arg(i + 1)));
     }
     Frame1->load();
@@ -166,7 +167,7 @@ void frmconfig::Command3_Click() { close(); }
 void frmconfig::Command1_Click(int index)
 {
     if (Frame3->promptMissing()) {
-        seams::showMessage(EmptyPromptMessage, MessageIcon::Exclamation, QString(), this);
+        seams::showMessage(tr(EmptyPromptMessage), MessageIcon::Exclamation, QString(), this);
         return;
     }
     const SettingsRecord edited = editedSettings();
@@ -206,7 +207,7 @@ bool frmconfig::saveToFile(const SettingsRecord& edited)
 {
     const SettingsWrite result = settingsChanges().save(edited, savedKeys());
     if (result == SettingsWrite::SaveFailed)
-        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation, QString(), this);
+        seams::showMessage(QCoreApplication::translate("SettingsFile", SaveFailedMessage), MessageIcon::Exclamation, QString(), this);
     return result == SettingsWrite::Saved;
 }
 

@@ -91,7 +91,7 @@ void BarScroller::EndPass()
 
     if (st.CustomPromptActive) {
         LayoutCustomPrompt();
-        m_bar.showFeedName(QStringLiteral("自定义"), QStringLiteral("新闻"));
+        m_bar.showFeedName(tr("自定义"), tr("新闻"));
     } else {
         FetchFeed();
         m_bar.showFeedName(feeds.FeedParents.value(bar.NextFeedIndex), feeds.FeedNames.value(bar.NextFeedIndex));

@@ -56,7 +56,7 @@ frmmain::~frmmain() = default;
 void frmmain::createControls()
 {
     picDraw = new TitleStrip(this);
-    picDraw->setToolTip(QStringLiteral("按住鼠标中键可以加快滚动速度"));
+    picDraw->setToolTip(tr("按住鼠标中键可以加快滚动速度"));
     picDraw->Label1[0].Left = 2055;
 
     Picture1 = new QWidget(this);
@@ -77,18 +77,18 @@ void frmmain::createControls()
     }
     Lab1->setObjectName(QStringLiteral("Lab1"));
     Lab2->setObjectName(QStringLiteral("Lab2"));
-    ImgL = makeButton(Pict1, "ImgL", ":/ticker/feeds.png", QStringLiteral("更改新闻地址"), 30, 35);
-    ImgC = makeButton(Pict1, "ImgC", ":/ticker/settings.png", QStringLiteral("选项设定"), 30, 300);
-    ImgS = makeButton(Pict1, "ImgS", ":/ticker/prevfeed.png", QStringLiteral("上一个新闻地址"), 0, 45);
-    ImgX = makeButton(Pict1, "ImgX", ":/ticker/nextfeed.png", QStringLiteral("下一个新闻地址"), 0, 330);
+    ImgL = makeButton(Pict1, "ImgL", ":/ticker/feeds.png", tr("更改新闻地址"), 30, 35);
+    ImgC = makeButton(Pict1, "ImgC", ":/ticker/settings.png", tr("选项设定"), 30, 300);
+    ImgS = makeButton(Pict1, "ImgS", ":/ticker/prevfeed.png", tr("上一个新闻地址"), 0, 45);
+    ImgX = makeButton(Pict1, "ImgX", ":/ticker/nextfeed.png", tr("下一个新闻地址"), 0, 330);
 
     Pict2 = new GradientPanel(QStringLiteral("Pict2"), this);
     Pict2->resize(twipsToPixels(510), Pict2->height());
-    ImgB = makeButton(Pict2, "ImgB", ":/ticker/play.png", QStringLiteral("播放"), 30, 45);
-    ImgZ = makeButton(Pict2, "ImgZ", ":/ticker/pause.png", QStringLiteral("暂停"), 0, 60);
-    ImgM = makeButton(Pict2, "ImgM", ":/ticker/minimize.png", QStringLiteral("最小化"), 255, 45);
-    ImgQ = makeButton(Pict2, "ImgQ", ":/ticker/prevpage.png", QStringLiteral("前一页"), 0, 345);
-    ImgH = makeButton(Pict2, "ImgH", ":/ticker/nextpage.png", QStringLiteral("后一页"), 270, 345);
+    ImgB = makeButton(Pict2, "ImgB", ":/ticker/play.png", tr("播放"), 30, 45);
+    ImgZ = makeButton(Pict2, "ImgZ", ":/ticker/pause.png", tr("暂停"), 0, 60);
+    ImgM = makeButton(Pict2, "ImgM", ":/ticker/minimize.png", tr("最小化"), 255, 45);
+    ImgQ = makeButton(Pict2, "ImgQ", ":/ticker/prevpage.png", tr("前一页"), 0, 345);
+    ImgH = makeButton(Pict2, "ImgH", ":/ticker/nextpage.png", tr("后一页"), 270, 345);
 }
 
 void frmmain::Load()

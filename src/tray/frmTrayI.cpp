@@ -8,6 +8,7 @@
 #include "ticker/Ticker.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -25,8 +26,8 @@ static void initTrayResources()
 
 namespace {
 
-const QString ShowCaption = QStringLiteral("显示新闻(&S)");
-const QString HideCaption = QStringLiteral("隐藏新闻(&S)");
+const char* const ShowCaption = QT_TRANSLATE_NOOP("frmTrayI", "显示新闻(&S)");
+const char* const HideCaption = QT_TRANSLATE_NOOP("frmTrayI", "隐藏新闻(&S)");
 
 QAction* addEntry(QMenu* menu, const char* name, const QString& caption, void (frmTrayI::*command)(),
                   frmTrayI* tray, bool checkable = false)
@@ -73,13 +74,13 @@ void frmTrayI::createMenu()
 {
     asdfa = new QMenu(QStringLiteral("menu"), this);
     asdfa->setObjectName(QStringLiteral("asdfa"));
-    munshow = addEntry(asdfa, "munshow", ShowCaption, &frmTrayI::munshow_Click, this);
-    mnureg = addEntry(asdfa, "mnureg", QStringLiteral("更改新闻地址(&R)"), &frmTrayI::mnureg_Click, this);
-    munyywx = addEntry(asdfa, "munyywx", QStringLiteral("有影无形(&H)"), &frmTrayI::munyywx_Click, this, true);
-    mnutop = addEntry(asdfa, "mnutop", QStringLiteral("始终在最前端(&T)"), &frmTrayI::mnutop_Click, this, true);
-    mnustart = addEntry(asdfa, "mnustart", QStringLiteral("开机时启动(&A)"), &frmTrayI::mnustart_Click, this, true);
-    mnuconfig = addEntry(asdfa, "mnuconfig", QStringLiteral("设置(&C)"), &frmTrayI::mnuconfig_Click, this);
-    mnuExit = addEntry(asdfa, "mnuExit", QStringLiteral("退出(&X)"), &frmTrayI::mnuExit_Click, this);
+    munshow = addEntry(asdfa, "munshow", tr(ShowCaption), &frmTrayI::munshow_Click, this);
+    mnureg = addEntry(asdfa, "mnureg", tr("更改新闻地址(&R)"), &frmTrayI::mnureg_Click, this);
+    munyywx = addEntry(asdfa, "munyywx", tr("有影无形(&H)"), &frmTrayI::munyywx_Click, this, true);
+    mnutop = addEntry(asdfa, "mnutop", tr("始终在最前端(&T)"), &frmTrayI::mnutop_Click, this, true);
+    mnustart = addEntry(asdfa, "mnustart", tr("开机时启动(&A)"), &frmTrayI::mnustart_Click, this, true);
+    mnuconfig = addEntry(asdfa, "mnuconfig", tr("设置(&C)"), &frmTrayI::mnuconfig_Click, this);
+    mnuExit = addEntry(asdfa, "mnuExit", tr("退出(&X)"), &frmTrayI::mnuExit_Click, this);
     connect(asdfa, &QMenu::aboutToShow, this, &frmTrayI::refreshMenu);
     connect(&m_ticker, &Ticker::shownChanged, this, &frmTrayI::showShownCaption);
 }
@@ -110,7 +111,7 @@ void frmTrayI::showIconWhenPossible()
     m_trayWatch->start(2000);
 }
 
-void frmTrayI::showShownCaption(bool shown) { munshow->setText(shown ? HideCaption : ShowCaption); }
+void frmTrayI::showShownCaption(bool shown) { munshow->setText(tr(shown ? HideCaption : ShowCaption)); }
 
 void frmTrayI::refreshMenu()
 {
@@ -139,7 +140,7 @@ void frmTrayI::munyywx_Click()
 void frmTrayI::mnutop_Click()
 {
     if (m_ticker.setAlwaysOnTop(!settings().mfOntop) == SettingsWrite::SaveFailed)
-        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation);
+        seams::showMessage(QCoreApplication::translate("SettingsFile", SaveFailedMessage), MessageIcon::Exclamation);
 }
 
 void frmTrayI::mnustart_Click()

@@ -50,11 +50,11 @@ inline QString outline(const QTreeWidgetItem* node)
 {
     QString text = node->text(0);
     if (treenode::key(node) != text)
-        text += '<' + treenode::key(node) + '>';
+        text += u'<' + treenode::key(node) + u'>';
     QStringList children;
     for (int i = 0; i < node->childCount(); ++i)
         children << outline(node->child(i));
-    return children.isEmpty() ? text : text + '[' + children.join(',') + ']';
+    return children.isEmpty() ? text : text + u'[' + children.join(u',') + u']';
 }
 
 class FeedEditorTest : public ProgramTest {
@@ -77,7 +77,7 @@ protected:
         QStringList top;
         for (int i = 0; i < dialog->TreeM->topLevelItemCount(); ++i)
             top << outline(dialog->TreeM->topLevelItem(i));
-        return top.join(',');
+        return top.join(u',');
     }
     QStringList checkedKeys()
     {

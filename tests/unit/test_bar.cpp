@@ -146,7 +146,7 @@ protected:
 TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(3)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     random = 0.99;
     endPassAndWait();
 
@@ -190,7 +190,7 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
                             "<item><title>Mixed \u4e2d\u6587 and AVAVA fi ffl</title></item>"
                             "</channel></rss>";
     server.route("/feed", TestHttpServer::Response::ok(feed));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     QFont bold(QStringLiteral("Sans"), 20, QFont::Bold);
     QFont styled(QStringLiteral("Serif"), 11);
     styled.setItalic(true);
@@ -232,13 +232,13 @@ TEST_F(FetchTest, MessagesAreTheOnlyTitle)
         QString reason; // what the popup shows on the message
     };
     const Case cases[] = {
-        {TestHttpServer::Response::withStatus(404), FeedReader::NoAddressMessage, QStringLiteral("服务器回答 HTTP 404")},
+        {TestHttpServer::Response::withStatus(404), u"未检测到新闻地址,请检查网络连接是否正常!", QStringLiteral("服务器回答 HTTP 404")},
         {TestHttpServer::Response::ok("<html><body>not a feed</body></html>", "text/html"),
-         FeedReader::EmptyChannelMessage, QStringLiteral("这不是 RSS 或 Atom 新闻源")},
+         u"该频道内容为空!请更换新闻地址!", QStringLiteral("这不是 RSS 或 Atom 新闻源")},
     };
     for (const auto& [response, message, reason] : cases) {
         server.route("/feed", response);
-        setFeeds({"/feed"});
+        setFeeds({QStringLiteral("/feed")});
         endPassAndWait();
         ASSERT_EQ(titles().size(), 1u);
         EXPECT_EQ(titles()[0].Caption, message.toString());
@@ -253,7 +253,7 @@ TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
 {
     ticker.barState().ItemLinks.fill(QStringLiteral("old"));
     server.route("/feed", TestHttpServer::Response::ok(rss(300)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     endPassAndWait();
     ASSERT_EQ(titles().size(), 300u);
     EXPECT_EQ(titles()[299].Caption, QStringLiteral("Title 299"));
@@ -264,7 +264,7 @@ TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
 TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(3)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     QSignalSpy received(&server, &TestHttpServer::requestReceived);
     scroller().EndPass();
     ASSERT_TRUE(received.wait(5000));
@@ -281,7 +281,7 @@ TEST_F(FetchTest, APassWaitsForASlowFeed)
 {
     settings().mfSpeed = 2000; // a pass in a few ticks
     server.route("/slow", TestHttpServer::Response::ok(rss(2)).dripped(64, 30));
-    setFeeds({"/slow", "/slow"}); // two, so that every pass moves the feed index on
+    setFeeds({QStringLiteral("/slow"), QStringLiteral("/slow")}); // two, so that every pass moves the feed index on
     load();
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
     scroller().EndPass();
@@ -297,7 +297,7 @@ TEST_F(FetchTest, APassWaitsForASlowFeed)
 TEST_F(FetchTest, PausedBarStaysPausedWhenTheFeedArrives)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(2)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     bar().ImgB->show(); // paused
     endPassAndWait();
     EXPECT_EQ(bar().scrollInterval(), 0);

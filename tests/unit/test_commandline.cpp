@@ -19,20 +19,23 @@ TEST(CommandLine, OptionsAndArguments)
     };
     const Case cases[] = {
         {{}, Command::Run, {}, {}},
-        {{"/start"}, Command::Run, {}, {"/start"}},
-        {{"--help"}, Command::Help, {}, {}},
-        {{"-h"}, Command::Help, {}, {}},
-        {{"--version"}, Command::Version, {}, {}},
-        {{"--export-opml", "out.opml"}, Command::ExportOpml, "out.opml", {}},
-        {{"--import-opml=in.opml"}, Command::ImportOpml, "in.opml", {}},
-        {{"--bogus"}, Command::BadUsage, {}, {}},
-        {{"-x"}, Command::BadUsage, {}, {}},
-        {{"--import-opml"}, Command::BadUsage, {}, {}},
-        {{"--help", "--version"}, Command::BadUsage, {}, {}},
+        {{QStringLiteral("/start")}, Command::Run, {}, {QStringLiteral("/start")}},
+        {{QStringLiteral("--help")}, Command::Help, {}, {}},
+        {{QStringLiteral("-h")}, Command::Help, {}, {}},
+        {{QStringLiteral("--version")}, Command::Version, {}, {}},
+        {{QStringLiteral("--export-opml"), QStringLiteral("out.opml")},
+         Command::ExportOpml,
+         QStringLiteral("out.opml"),
+         {}},
+        {{QStringLiteral("--import-opml=in.opml")}, Command::ImportOpml, QStringLiteral("in.opml"), {}},
+        {{QStringLiteral("--bogus")}, Command::BadUsage, {}, {}},
+        {{QStringLiteral("-x")}, Command::BadUsage, {}, {}},
+        {{QStringLiteral("--import-opml")}, Command::BadUsage, {}, {}},
+        {{QStringLiteral("--help"), QStringLiteral("--version")}, Command::BadUsage, {}, {}},
     };
     for (const Case& c : cases) {
         const CommandLine line = parseCommandLine(c.arguments);
-        const QString shown = c.arguments.join(' ');
+        const QString shown = c.arguments.join(u' ');
         EXPECT_EQ(line.command, c.command) << qPrintable(shown);
         EXPECT_EQ(line.file, c.file) << qPrintable(shown);
         if (c.command == Command::Run) {
@@ -74,22 +77,22 @@ protected:
 
 TEST_F(ProgramCommandTest, HelpVersionAndBadUsageNeedNoDisplay)
 {
-    const ProgramRun help = run({"--help"});
+    const ProgramRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains("--import-opml FILE")) << qPrintable(help.out);
-    const ProgramRun version = run({"--version"});
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--import-opml FILE"))) << qPrintable(help.out);
+    const ProgramRun version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
-    const ProgramRun bad = run({"--bogus"});
+    const ProgramRun bad = run({QStringLiteral("--bogus")});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.err.startsWith("Unknown option 'bogus'.")) << qPrintable(bad.err);
-    EXPECT_TRUE(bad.err.contains("Usage: quorvalen"));
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("Unknown option 'bogus'."))) << qPrintable(bad.err);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Usage: quorvalen")));
 }
 
 TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
 {
     const QString exported = programFile(QStringLiteral("feeds.opml"));
-    const ProgramRun out = run({"--export-opml", exported});
+    const ProgramRun out = run({QStringLiteral("--export-opml"), exported});
     ASSERT_EQ(out.exitCode, 0) << qPrintable(out.err);
     EXPECT_TRUE(readFile(exported).contains(R"(xmlUrl="https://hnrss.org/frontpage")"));
 
@@ -98,7 +101,7 @@ TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
         <NODE Expanded="-1" Key="科技" Text="科技" Tag="" Chk="0" Image="2" SelectedImage="" Parentkey="Mine"/>
         <NODE Expanded="0" Key="https://hnrss.org/frontpage" Text="HN" Tag="" Chk="-1" Image="4" SelectedImage="" Parentkey="科技"/>
         </NODE>)");
-    const ProgramRun in = run({"--import-opml", exported});
+    const ProgramRun in = run({QStringLiteral("--import-opml"), exported});
     ASSERT_EQ(in.exitCode, 0) << qPrintable(in.err);
     EXPECT_EQ(in.out, QStringLiteral("新增 2 个分组、9 个新闻地址;合并 1 个同名分组;跳过 1 个新闻地址。\n"));
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
@@ -123,13 +126,13 @@ TEST_F(ProgramCommandTest, ExportToStandardOutputAndRefusedPlaces)
         {"missing", 1, "missing/feeds.opml"},
     };
     for (const Case& c : cases) {
-        const QString file = !c.file ? folder.path() : QLatin1String(c.file) == "missing" ? missing : QString::fromUtf8(c.file);
-        const ProgramRun run = this->run({"--export-opml", file});
+        const QString file = !c.file ? folder.path() : QLatin1String(c.file) == QLatin1String("missing") ? missing : QString::fromUtf8(c.file);
+        const ProgramRun run = this->run({QStringLiteral("--export-opml"), file});
         EXPECT_EQ(run.exitCode, c.exitCode) << qPrintable(file);
         EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.error))) << qPrintable(run.err);
         if (c.exitCode == 0) {
-            EXPECT_TRUE(run.out.startsWith("<?xml")) << qPrintable(run.out);
-            EXPECT_TRUE(run.out.trimmed().endsWith("</opml>")) << qPrintable(run.out);
+            EXPECT_TRUE(run.out.startsWith(QStringLiteral("<?xml"))) << qPrintable(run.out);
+            EXPECT_TRUE(run.out.trimmed().endsWith(QStringLiteral("</opml>"))) << qPrintable(run.out);
         }
     }
     EXPECT_TRUE(QFileInfo(folder.path()).isDir());
@@ -147,7 +150,7 @@ TEST_F(ProgramCommandTest, ImportIntoAListWithNothingCheckedChecksTheImportedFee
         <outline text="A" xmlUrl="feed://a.example/rss"/>
         <outline text="G"><outline text="B" xmlUrl="http://b.example/rss"/></outline>
         </body></opml>)");
-    const ProgramRun in = run({"--import-opml", opml});
+    const ProgramRun in = run({QStringLiteral("--import-opml"), opml});
     ASSERT_EQ(in.exitCode, 0) << qPrintable(in.err);
     EXPECT_TRUE(in.out.contains(QStringLiteral("已勾选导入的 2 个新闻地址"))) << qPrintable(in.out);
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
@@ -159,7 +162,7 @@ TEST_F(ProgramCommandTest, ImportIntoAListWithNothingCheckedChecksTheImportedFee
     // With something checked, nothing else is.
     const QString more = writeProgramFile(QStringLiteral("more.opml"),
                                           R"(<opml><body><outline text="C" xmlUrl="http://c.example/rss"/></body></opml>)");
-    const ProgramRun again = run({"--import-opml", more});
+    const ProgramRun again = run({QStringLiteral("--import-opml"), more});
     EXPECT_FALSE(again.out.contains(QStringLiteral("已勾选"))) << qPrintable(again.out);
     EXPECT_TRUE(readFile(programFile(QStringLiteral("rss.xml"))).contains(R"(Key="http://c.example/rss" Text="C" Tag="" Chk="0")"));
 }
@@ -183,9 +186,9 @@ TEST_F(ProgramCommandTest, RefusedImportLeavesTheListWhole)
 {
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
     const QString opml = writeProgramFile(QStringLiteral("in.opml"), R"(<!DOCTYPE opml [<!ENTITY e "x">]><opml/>)");
-    const ProgramRun refused = run({"--import-opml", opml});
+    const ProgramRun refused = run({QStringLiteral("--import-opml"), opml});
     EXPECT_EQ(refused.exitCode, 1);
-    EXPECT_TRUE(refused.err.contains("DTD")) << qPrintable(refused.err);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("DTD"))) << qPrintable(refused.err);
     EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), list);
 }
 

@@ -103,18 +103,27 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
                                        "</head><body>Not a feed</body></html>", "text/html"));
     server.route("/moved", Response::redirect("/feed"));
     server.route("/feed", Response::ok(rss("<item><title>T</title><link>/t</link></item>"), "text/xml; charset=GBK"));
-    const QString page = server.url("/page").toString();
+    const QString page = server.url(QStringLiteral("/page")).toString();
     const std::pair<const char*, QStringList> cases[] = {
-        {"/gone", {"POST " + server.url("/gone").toString() + ": HTTP 404 (", "HTTP 404"}},
-        {"/broken", {"format: none", "不是格式正确的 XML 文档(第 2 行第 22 列出错),恢复后这不是 RSS 或 Atom 新闻源"}},
-        {"/cut", {"not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the recovering parser could read",
-                  "format: RSS (no version)", "items: 1, links: 0"}},
-        {"/empty", {"format: RSS 2.0", "items: 0, links: 0", ": 频道里没有新闻"}},
-        {"/huge", {"回答超过 16 MB,没有读取"}},
-        {"/page", {"content type: text/html", "the page names the feed " + server.url("/atom.xml").toString(),
-                   "不是格式正确的 XML 文档(第 1 行第"}},
-        {"/moved", {"redirect to " + server.url("/feed").toString(), "encoding: GBK (HTTP charset)",
-                    "items: 1, links: 1"}},
+        {"/gone",
+         {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(": HTTP 404 ("),
+          QStringLiteral("HTTP 404")}},
+        {"/broken",
+         {QStringLiteral("format: none"),
+          QStringLiteral("不是格式正确的 XML 文档(第 2 行第 22 列出错),恢复后这不是 RSS 或 Atom 新闻源")}},
+        {"/cut",
+         {QStringLiteral("not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the "
+                         "recovering parser could read"),
+          QStringLiteral("format: RSS (no version)"), QStringLiteral("items: 1, links: 0")}},
+        {"/empty", {QStringLiteral("format: RSS 2.0"), QStringLiteral("items: 0, links: 0"), QStringLiteral(": 频道里没有新闻")}},
+        {"/huge", {QStringLiteral("回答超过 16 MB,没有读取")}},
+        {"/page",
+         {QStringLiteral("content type: text/html"),
+          QStringLiteral("the page names the feed ") + server.url(QStringLiteral("/atom.xml")).toString(),
+          QStringLiteral("不是格式正确的 XML 文档(第 1 行第")}},
+        {"/moved",
+         {QStringLiteral("redirect to ") + server.url(QStringLiteral("/feed")).toString(),
+          QStringLiteral("encoding: GBK (HTTP charset)"), QStringLiteral("items: 1, links: 1")}},
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
@@ -145,16 +154,19 @@ TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
         QString errPart;
     };
     const Case cases[] = {
-        {{"--help"}, 0, {}, {}},
-        {{"--version"}, 0, QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', {}},
-        {{"127.0.0.1:8080/rss"}, 2, {}, QStringLiteral("“127.0.0.1:8080/rss”不是完整的网址:缺少 http:// 或 https://。试试 http://127.0.0.1:8080/rss")},
-        {{"--verbose", "example.com/feed"}, 2, {}, QStringLiteral("试试 http://example.com/feed")},
+        {{QStringLiteral("--help")}, 0, {}, {}},
+        {{QStringLiteral("--version")}, 0, QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', {}},
+        {{QStringLiteral("127.0.0.1:8080/rss")},
+         2,
+         {},
+         QStringLiteral("“127.0.0.1:8080/rss”不是完整的网址:缺少 http:// 或 https://。试试 http://127.0.0.1:8080/rss")},
+        {{QStringLiteral("--verbose"), QStringLiteral("example.com/feed")}, 2, {}, QStringLiteral("试试 http://example.com/feed")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const ToolRun run = runFeedcheck(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
-        if (c.arguments[0] == "--help") {
+        if (c.arguments[0] == u"--help") {
             EXPECT_TRUE(run.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << run.out.toStdString();
         } else {
             EXPECT_EQ(run.out, c.out);
@@ -165,9 +177,10 @@ TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
 
 TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
 {
-    for (const QStringList& arguments : {QStringList{}, QStringList{"http://127.0.0.1:1/a", "http://127.0.0.1:1/b"},
-                                         QStringList{"--bogus"}}) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{QStringLiteral("http://127.0.0.1:1/a"), QStringLiteral("http://127.0.0.1:1/b")},
+          QStringList{QStringLiteral("--bogus")}}) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
         const ToolRun run = runFeedcheck(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");

@@ -11,7 +11,7 @@ TEST_F(FeedEditorTest, ControlsAsDesigned)
     EXPECT_EQ(dialog->Command3->geometry(), QRect(276, 379, 87, 26));
     EXPECT_EQ(dialog->Command7->text(), QStringLiteral("修改(&R)"));
     EXPECT_TRUE(dialog->Command7->isDefault());
-    EXPECT_EQ(tree(), Unchanged) << "loaded from rss.xml";
+    EXPECT_EQ(tree(), QString::fromUtf8(Unchanged)) << "loaded from rss.xml";
 }
 
 TEST_F(FeedEditorTest, AddPlacesByTheSelectedNodeAfterTheDuplicateCheck)
@@ -64,7 +64,9 @@ TEST_F(FeedEditorTest, AddPlacesByTheSelectedNodeAfterTheDuplicateCheck)
 TEST_F(FeedEditorTest, DuplicateCheckFollowsCreationOrderNotPlace)
 {
     add("http://a", "RFI", "http://r"); // shown before NPR, created after it
-    ASSERT_EQ(tree(), "新闻频道[国际新闻[BBC<http://a>,RFI<http://r>,NPR<http://b>],科技[Hacker News<http://c>],空分类]");
+    ASSERT_EQ(tree(),
+              QStringLiteral(
+                  "新闻频道[国际新闻[BBC<http://a>,RFI<http://r>,NPR<http://b>],科技[Hacker News<http://c>],空分类]"));
     EXPECT_EQ(treenode::image(node("http://r")), 2);
     EXPECT_FALSE(treenode::isChecked(node("http://r")));
 
@@ -118,14 +120,14 @@ TEST_F(FeedEditorTest, ModifyChangesAFeedButNeverToAnotherNodesAddress)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, AddressTaken);
     EXPECT_EQ(messages[0].title, Ondravi);
-    EXPECT_EQ(tree(), Unchanged);
+    EXPECT_EQ(tree(), QString::fromUtf8(Unchanged));
 
     dialog->txtml->setText(QStringLiteral("http://zh"));
     dialog->Command7_Click();
     dialog->txtml->setText(QStringLiteral("http://zh")); // its own address again: a new name only
     dialog->txtlb->setText(QStringLiteral("BBC 中文网"));
     dialog->Command7_Click();
-    EXPECT_EQ(tree(), "新闻频道[国际新闻[BBC 中文网<http://zh>,NPR<http://b>],科技[Hacker News<http://c>],空分类]");
+    EXPECT_EQ(tree(), QStringLiteral("新闻频道[国际新闻[BBC 中文网<http://zh>,NPR<http://b>],科技[Hacker News<http://c>],空分类]"));
 
     dialog->TreeM->setCurrentItem(node("科技")); // selected without a click
     dialog->Command7_Click();
@@ -141,12 +143,17 @@ TEST_F(FeedEditorTest, CheckingACategoryCarriesItsFeeds)
         Qt::CheckState state;
         QStringList checked;
     } steps[] = {
-        {"国际新闻", Qt::Checked, {"国际新闻", "http://a", "http://b", "http://r"}},
-        {"http://b", Qt::Unchecked, {"国际新闻", "http://a", "http://r"}},
+        {"国际新闻",
+         Qt::Checked,
+         {QStringLiteral("国际新闻"), QStringLiteral("http://a"), QStringLiteral("http://b"),
+          QStringLiteral("http://r")}},
+        {"http://b",
+         Qt::Unchecked,
+         {QStringLiteral("国际新闻"), QStringLiteral("http://a"), QStringLiteral("http://r")}},
         {"国际新闻", Qt::Unchecked, {}},
-        {"新闻频道", Qt::Checked, {"新闻频道"}},
-        {"空分类", Qt::Checked, {"新闻频道", "空分类"}},
-        {"http://c", Qt::Checked, {"新闻频道", "http://c", "空分类"}},
+        {"新闻频道", Qt::Checked, {QStringLiteral("新闻频道")}},
+        {"空分类", Qt::Checked, {QStringLiteral("新闻频道"), QStringLiteral("空分类")}},
+        {"http://c", Qt::Checked, {QStringLiteral("新闻频道"), QStringLiteral("http://c"), QStringLiteral("空分类")}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.key);
@@ -163,8 +170,8 @@ TEST_F(FeedEditorTest, SaveWritesTheTreeAndRebuildsTheActiveLists)
         QStringList names;
         QStringList parents;
     } cases[] = {
-        {"http://b", {"http://b"}, {"NPR"}, {"国际新闻"}},
-        {"新闻频道", {"新闻频道"}, {"新闻频道"}, {""}},
+        {"http://b", {QStringLiteral("http://b")}, {QStringLiteral("NPR")}, {QStringLiteral("国际新闻")}},
+        {"新闻频道", {QStringLiteral("新闻频道")}, {QStringLiteral("新闻频道")}, {QStringLiteral("")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.checked);
@@ -190,7 +197,7 @@ TEST_F(FeedEditorTest, SaveRefusesATreeWithoutChecksAndKeepsTheFile)
     dialog->show();
     dialog->TreeM->setCurrentItem(node("国际新闻"));
     dialog->Command4_Click();
-    EXPECT_EQ(tree(), "新闻频道[科技[Hacker News<http://c>],空分类]") << "a category goes with its feeds";
+    EXPECT_EQ(tree(), QStringLiteral("新闻频道[科技[Hacker News<http://c>],空分类]")) << "a category goes with its feeds";
 
     dialog->Command2_Click();
     ASSERT_EQ(messages.size(), 1u);
@@ -220,7 +227,7 @@ TEST_F(FeedEditorTest, FailedSaveWarnsAndStaysOpen)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_EQ(feedLists().FeedUrls, QStringList{""}) << "the active lists stay as they were";
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("")}) << "the active lists stay as they were";
 }
 
 TEST_F(FeedEditorTest, ComingBackFromAnotherProgramWindowDiscardsUnsavedEdits)

@@ -318,7 +318,7 @@ TEST_F(FeedFormatsTest, ANotModifiedAnswerShowsTheRememberedItems)
 
     server.route("/cond", feed("Changed", "\"v2\""));
     expectItems(fetch("/cond"), {{"Changed", "~/a", ""}});
-    EXPECT_EQ(cache.value(server.url("/cond").toString()).etag, "\"v2\"");
+    EXPECT_EQ(cache.value(server.url(QStringLiteral("/cond")).toString()).etag, "\"v2\"");
     EXPECT_EQ(server.requests().front().header("If-None-Match"), ""); // nothing remembered yet
 }
 
@@ -328,8 +328,11 @@ TEST(FeedParserTest, WhatIsNoFeedSaysWhyAndNamesTheFeedsOfAPage)
                             R"(<LINK REL="alternate" TYPE="application/rss+xml" HREF="/feed.xml?a=1&amp;b=2">)"
                             R"(<link rel="alternate" type="application/atom+xml" href="http://other.example/atom"></head></html>)";
     FeedDiagnosis html;
-    EXPECT_EQ(parseFeed(page, QString(), QUrl("http://site.example/blog/"), &html).outcome, Outcome::EmptyChannel);
-    EXPECT_EQ(html.pageFeeds, (QStringList{"http://site.example/feed.xml?a=1&b=2", "http://other.example/atom"}));
+    EXPECT_EQ(parseFeed(page, QString(), QUrl(QStringLiteral("http://site.example/blog/")), &html).outcome,
+              Outcome::EmptyChannel);
+    EXPECT_EQ(html.pageFeeds,
+              (QStringList{QStringLiteral("http://site.example/feed.xml?a=1&b=2"),
+                           QStringLiteral("http://other.example/atom")}));
 
     FeedDiagnosis broken;
     parseFeed("<rss>\n<channel>\n  <item></chan", QString(), QUrl(), &broken);
@@ -337,8 +340,9 @@ TEST(FeedParserTest, WhatIsNoFeedSaysWhyAndNamesTheFeedsOfAPage)
     EXPECT_EQ(broken.parseError->line, 3);
 
     FeedDiagnosis empty;
-    parseFeed(R"(<feed xmlns="http://www.w3.org/2005/Atom"><title>No entries</title></feed>)", "utf-8", QUrl(), &empty);
-    EXPECT_EQ(empty.format, "Atom 1.0");
+    parseFeed(R"(<feed xmlns="http://www.w3.org/2005/Atom"><title>No entries</title></feed>)", QStringLiteral("utf-8"),
+              QUrl(), &empty);
+    EXPECT_EQ(empty.format, QStringLiteral("Atom 1.0"));
     EXPECT_EQ(empty.encoding.source, EncodingChoice::Source::HttpCharset);
 }
 

@@ -28,21 +28,23 @@ TEST_F(FeedListTest, TakesCheckedEntriesInFileOrder)
     load("<NODE>" + entry("Root", "Root", "0", "") + entry("World", "World", "0", "Root")
          + entry("http://a/rss", "Feed A", "0", "World") + entry("http://b/rss", "Feed B", "-1", "World")
          + entry("http://c/rss", "新闻 C", "-1", "World") + "</NODE>");
-    expectLists({"http://b/rss", "http://c/rss"}, {"Feed B", "新闻 C"}, {"World", "World"});
+    expectLists({QStringLiteral("http://b/rss"), QStringLiteral("http://c/rss")},
+                {QStringLiteral("Feed B"), QStringLiteral("新闻 C")},
+                {QStringLiteral("World"), QStringLiteral("World")});
 }
 
 TEST_F(FeedListTest, CheckedGroupCountsButRootNever)
 {
     load("<NODE Chk=\"-1\" Key=\"top\">" + entry("Root", "Root", "0", "") + entry("Tech", "Tech", "-1", "Root")
          + "</NODE>");
-    expectLists({"Tech"}, {"Tech"}, {"Root"});
+    expectLists({QStringLiteral("Tech")}, {QStringLiteral("Tech")}, {QStringLiteral("Root")});
 }
 
 TEST_F(FeedListTest, OnlyMinusOneIsAChecked)
 {
     load("<NODE>" + entry("Root", "Root", "0", "") + entry("http://a", "A", "1", "Root")
          + entry("http://b", "B", "True", "Root") + "<NODE Key=\"http://c\"/>" + "</NODE>");
-    expectLists({""}, {""}, {""});
+    expectLists({QStringLiteral("")}, {QStringLiteral("")}, {QStringLiteral("")});
 }
 
 TEST_F(FeedListTest, MissingOrBrokenFileLeavesOneEmptyEntry)
@@ -51,16 +53,16 @@ TEST_F(FeedListTest, MissingOrBrokenFileLeavesOneEmptyEntry)
     ASSERT_EQ(feedLists().FeedUrls.size(), 1);
 
     LoadFeedList(programFile(QStringLiteral("missing.xml")));
-    expectLists({""}, {""}, {""});
+    expectLists({QStringLiteral("")}, {QStringLiteral("")}, {QStringLiteral("")});
 
     load("<NODE><NODE Chk=\"-1\" Key=\"http://a\"");
-    expectLists({""}, {""}, {""});
+    expectLists({QStringLiteral("")}, {QStringLiteral("")}, {QStringLiteral("")});
 }
 
 TEST_F(FeedListTest, MissingAttributesReadAsEmptyText)
 {
     load("<NODE>" + entry("Root", "Root", "0", "") + "<NODE Chk=\"-1\" Key=\"http://only-key\"/></NODE>");
-    expectLists({"http://only-key"}, {""}, {""});
+    expectLists({QStringLiteral("http://only-key")}, {QStringLiteral("")}, {QStringLiteral("")});
 }
 
 TEST_F(FeedListTest, ShippedListHasCheckedFeeds)

@@ -96,8 +96,8 @@ TEST_F(FeedReaderTest, ProbesThenReadsTheItemsInDocumentOrder)
 
     ASSERT_EQ(result.outcome, Outcome::Items);
     ASSERT_EQ(result.items.size(), 3u);
-    const char* titles[] = {"One", "Two", "Three"};
-    const char* summaries[] = {"First", "Second", "Third"};
+    const QString titles[] = {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")};
+    const QString summaries[] = {QStringLiteral("First"), QStringLiteral("Second"), QStringLiteral("Third")};
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(result.items[i].title, titles[i]);
         EXPECT_EQ(result.items[i].link, QStringLiteral("http://a.example/%1").arg(i + 1));
@@ -120,12 +120,12 @@ TEST_F(FeedReaderTest, ReadsOnlyTheItemsOwnTitleLinkAndDescriptionInAnyCase)
     const FeedResult result = FeedReader::parse(rss(items));
 
     ASSERT_EQ(result.items.size(), 2u);
-    EXPECT_EQ(result.items[0].title, "Mixed");
-    EXPECT_EQ(result.items[0].link, "http://b.example/");
-    EXPECT_EQ(result.items[0].description, "Case");
-    EXPECT_EQ(result.items[1].title, "Later title");
-    EXPECT_EQ(result.items[1].description, "Own");
-    EXPECT_EQ(result.items[1].link, "http://guid.example/"); // a guid is a permalink unless it says not
+    EXPECT_EQ(result.items[0].title, QStringLiteral("Mixed"));
+    EXPECT_EQ(result.items[0].link, QStringLiteral("http://b.example/"));
+    EXPECT_EQ(result.items[0].description, QStringLiteral("Case"));
+    EXPECT_EQ(result.items[1].title, QStringLiteral("Later title"));
+    EXPECT_EQ(result.items[1].description, QStringLiteral("Own"));
+    EXPECT_EQ(result.items[1].link, QStringLiteral("http://guid.example/")); // a guid is a permalink unless it says not
 }
 
 TEST_F(FeedReaderTest, MissingChildrenGiveEmptyTextsNotThePreviousItems)
@@ -135,11 +135,11 @@ TEST_F(FeedReaderTest, MissingChildrenGiveEmptyTextsNotThePreviousItems)
     const FeedResult result = FeedReader::parse(rss(items));
 
     ASSERT_EQ(result.items.size(), 3u);
-    EXPECT_EQ(result.items[1].title, "");
-    EXPECT_EQ(result.items[1].description, "");
-    EXPECT_EQ(result.items[1].link, "http://c.example/only-link");
-    EXPECT_EQ(result.items[2].title, "No link");
-    EXPECT_EQ(result.items[2].link, "");
+    EXPECT_EQ(result.items[1].title, QStringLiteral(""));
+    EXPECT_EQ(result.items[1].description, QStringLiteral(""));
+    EXPECT_EQ(result.items[1].link, QStringLiteral("http://c.example/only-link"));
+    EXPECT_EQ(result.items[2].title, QStringLiteral("No link"));
+    EXPECT_EQ(result.items[2].link, QStringLiteral(""));
     EXPECT_FALSE(result.items[2].hasLink);
 }
 
@@ -156,7 +156,7 @@ TEST_F(FeedReaderTest, OnlyA404ProbeMeansNoAddress)
         TestHttpServer feedServer;
         feedServer.route("POST", "/feed", Response::withStatus(c.probeStatus));
         feedServer.route("GET", "/feed", Response::ok(rss(item("Loaded", "http://d.example/", "Yes"))));
-        reader.fetch(feedServer.url("/feed").toString());
+        reader.fetch(feedServer.url(QStringLiteral("/feed")).toString());
         const FeedResult result = waitForResult();
         EXPECT_EQ(result.outcome, c.outcome);
         std::vector<QByteArray> seen;
@@ -174,8 +174,8 @@ TEST_F(FeedReaderTest, NoAnswerToTheProbeMeansNoAddress)
     const QString notHttp = QStringLiteral("新闻地址不是 http 或 https 地址");
     const std::pair<QString, QString> cases[] = {
         {TestHttpServer::refusedUrl().toString(), QStringLiteral("服务器拒绝了连接")},
-        {server.url("/silent").toString(), QStringLiteral("服务器在 0.3 秒内没有给出完整的回答")},
-        {server.url("/closed").toString(), QStringLiteral("服务器没有回答完就关闭了连接")},
+        {server.url(QStringLiteral("/silent")).toString(), QStringLiteral("服务器在 0.3 秒内没有给出完整的回答")},
+        {server.url(QStringLiteral("/closed")).toString(), QStringLiteral("服务器没有回答完就关闭了连接")},
         {QString(), notHttp},
         {QStringLiteral("not an address"), notHttp},
         {QStringLiteral("file:///etc/passwd"), notHttp},
@@ -273,9 +273,9 @@ TEST_F(FeedReaderTest, ReturnsEveryItemOfALongFeed)
     const FeedResult result = fetch("/long");
 
     ASSERT_EQ(result.items.size(), 300u);
-    EXPECT_EQ(result.items[255].link, "http://news.example/255");
-    EXPECT_EQ(result.items[299].title, "Title 299");
-    EXPECT_EQ(result.items[299].link, "http://news.example/299");
+    EXPECT_EQ(result.items[255].link, QStringLiteral("http://news.example/255"));
+    EXPECT_EQ(result.items[299].title, QStringLiteral("Title 299"));
+    EXPECT_EQ(result.items[299].link, QStringLiteral("http://news.example/299"));
 }
 
 TEST_F(FeedReaderTest, DecodesChineseByDeclarationOrByHeader)
@@ -298,13 +298,13 @@ TEST_F(FeedReaderTest, ANewerFetchCancelsTheOlder)
 {
     server.route("/older", Response::ok(rss(item("Older", "http://g.example/1", ""))));
     server.route("/newer", Response::ok(rss(item("Newer", "http://g.example/2", ""))));
-    reader.fetch(server.url("/older").toString());
+    reader.fetch(server.url(QStringLiteral("/older")).toString());
     // The older probe's answer is on its way when the newer fetch starts.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !server.requests().empty(); }, WaitLimitMs));
 
     const FeedResult result = fetch("/newer");
     ASSERT_EQ(result.items.size(), 1u);
-    EXPECT_EQ(result.items[0].title, "Newer");
+    EXPECT_EQ(result.items[0].title, QStringLiteral("Newer"));
 }
 
 TEST_F(FeedReaderTest, AbortOrDestructionMidFetchReportsNothing)
@@ -356,14 +356,14 @@ TEST_F(FeedReaderTest, AbortDestructionOrANewerFetchWhileTheDocumentIsReadDropIt
             else if (end == End::Destroy)
                 owned.reset();
             else
-                owned->fetch(server.url("/newer").toString());
+                owned->fetch(server.url(QStringLiteral("/newer")).toString());
         }, Qt::QueuedConnection);
-        owned->fetch(server.url("/big").toString());
+        owned->fetch(server.url(QStringLiteral("/big")).toString());
         ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, WaitLimitMs));
         if (end == End::NewerFetch) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return !reports.empty(); }, WaitLimitMs));
             ASSERT_EQ(reports.back().items.size(), 1u);
-            EXPECT_EQ(reports.back().items[0].title, "Newer");
+            EXPECT_EQ(reports.back().items[0].title, QStringLiteral("Newer"));
         }
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -379,7 +379,7 @@ TEST_F(FeedReaderTest, MessagesAreTheBarsSingleTitles)
 {
     EXPECT_EQ(FeedReader::messageTitle(Outcome::NoAddress), QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
     EXPECT_EQ(FeedReader::messageTitle(Outcome::EmptyChannel), QStringLiteral("该频道内容为空!请更换新闻地址!"));
-    EXPECT_EQ(FeedReader::messageTitle(Outcome::Items), "");
+    EXPECT_EQ(FeedReader::messageTitle(Outcome::Items), QStringLiteral(""));
 }
 
 TEST_F(FeedReaderTest, SummariesInCdataOrEscapedAreReadAsHtml)
@@ -391,9 +391,9 @@ TEST_F(FeedReaderTest, SummariesInCdataOrEscapedAreReadAsHtml)
     const FeedResult result = FeedReader::parse(rss(items));
 
     ASSERT_EQ(result.items.size(), 2u);
-    EXPECT_EQ(result.items[0].title, "Breaking: news"); // a caption is the text the markup shows
-    EXPECT_EQ(result.items[0].description, "One\nTwo & three");
-    EXPECT_EQ(result.items[1].description, "Fish & chips\nPeas");
+    EXPECT_EQ(result.items[0].title, QStringLiteral("Breaking: news")); // a caption is the text the markup shows
+    EXPECT_EQ(result.items[0].description, QStringLiteral("One\nTwo & three"));
+    EXPECT_EQ(result.items[1].description, QStringLiteral("Fish & chips\nPeas"));
 }
 
 TEST(FeedTextTest, SummariesBecomeTidyPlainText)
@@ -430,9 +430,9 @@ TEST(FeedTextTest, SummariesBecomeTidyPlainText)
 
 TEST(FeedTextTest, TitlesAreOneLineAndLinksTrimmed)
 {
-    EXPECT_EQ(FeedText::title(QStringLiteral(" Big\n\tnews\u00A0 \r\n today  ")), "Big news today");
-    EXPECT_EQ(FeedText::title(QStringLiteral("AT&amp;T <b>")), "AT&amp;T <b>");
-    EXPECT_EQ(FeedText::link(QStringLiteral(" \n http://h.example/a b \t")), "http://h.example/a b");
+    EXPECT_EQ(FeedText::title(QStringLiteral(" Big\n\tnews\u00A0 \r\n today  ")), QStringLiteral("Big news today"));
+    EXPECT_EQ(FeedText::title(QStringLiteral("AT&amp;T <b>")), QStringLiteral("AT&amp;T <b>"));
+    EXPECT_EQ(FeedText::link(QStringLiteral(" \n http://h.example/a b \t")), QStringLiteral("http://h.example/a b"));
 }
 
 // A link that could not be opened as a web page is not kept: the bar never holds a local path or a

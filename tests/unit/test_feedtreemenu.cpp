@@ -16,8 +16,8 @@ TEST_F(FeedEditorTest, OpmlImportMergesIntoTheTreeUntilSave)
         </body></opml>)");
     importOpml(path);
 
-    EXPECT_EQ(tree(), "新闻频道[国际新闻[BBC<http://a>,NPR<http://b>],科技[Hacker News<http://c>,D<http://d>],"
-                      "空分类,导入的新闻[Top<http://f>],新组[E<http://e>]]")
+    EXPECT_EQ(tree(), QStringLiteral("新闻频道[国际新闻[BBC<http://a>,NPR<http://b>],科技[Hacker News<http://c>,D<http://d>],"
+                                     "空分类,导入的新闻[Top<http://f>],新组[E<http://e>]]"))
         << "a feed outside any group of the file gets a group of its own";
     EXPECT_TRUE(checkedKeys().isEmpty());
     EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree);
@@ -45,7 +45,7 @@ TEST_F(FeedEditorTest, ABigOpmlFileIsReadWhileTheEditorRuns)
     QSignalSpy finished(&dialog->treeMenu(), &FeedTreeMenu::importFinished);
     dialog->treeMenu().ImportOpml(path);
     EXPECT_TRUE(dialog->treeMenu().isImporting());
-    EXPECT_EQ(tree(), Unchanged);
+    EXPECT_EQ(tree(), QString::fromUtf8(Unchanged));
     ASSERT_TRUE(finished.wait(30000));
     EXPECT_FALSE(dialog->treeMenu().isImporting());
     const QTreeWidgetItem* imported = node("导入的新闻");
@@ -64,7 +64,7 @@ TEST_F(FeedEditorTest, RefusedOpmlLeavesTheTreeAsItWas)
     for (const auto& [name, path] : cases) {
         messages.clear();
         importOpml(path);
-        EXPECT_EQ(tree(), Unchanged) << name;
+        EXPECT_EQ(tree(), QString::fromUtf8(Unchanged)) << name;
         ASSERT_EQ(messages.size(), 1u) << name;
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation) << name;
     }
@@ -76,7 +76,7 @@ TEST_F(FeedEditorTest, OpmlImportIntoAnEmptyListMakesARoot)
     dialog->Form_Activate();
     importOpml(writeProgramFile(QStringLiteral("in.opml"),
                                         R"(<opml><body><outline text="G"><outline text="A" xmlUrl="http://a"/></outline></body></opml>)"));
-    EXPECT_EQ(tree(), "新闻频道[G[A<http://a>]]");
+    EXPECT_EQ(tree(), QStringLiteral("新闻频道[G[A<http://a>]]"));
 }
 
 // Export writes the tree as shown, unsaved additions included; an import of it adds nothing.
@@ -175,9 +175,11 @@ TEST_F(FeedEditorTest, FeedCheckOffersTheFeedAnHtmlPageNames)
 TEST_F(FeedEditorTest, TheContextMenuOffersTheCheckOnFeedsOnly)
 {
     const std::pair<const char*, QStringList> cases[] = {
-        {"http://a", {"检测新闻地址", "", "导入 OPML…", "导出 OPML…"}},
-        {"科技", {"导入 OPML…", "导出 OPML…"}},
-        {"新闻频道", {"导入 OPML…", "导出 OPML…"}},
+        {"http://a",
+         {QStringLiteral("检测新闻地址"), QStringLiteral(""), QStringLiteral("导入 OPML…"),
+          QStringLiteral("导出 OPML…")}},
+        {"科技", {QStringLiteral("导入 OPML…"), QStringLiteral("导出 OPML…")}},
+        {"新闻频道", {QStringLiteral("导入 OPML…"), QStringLiteral("导出 OPML…")}},
     };
     for (const auto& [key, expected] : cases) {
         std::unique_ptr<QMenu> menu(dialog->treeMenu().createTreeMenu(node(key)));

@@ -41,7 +41,8 @@ TEST_F(HttpRequestTest, PostArrivesIntactWithItsHeaderAndUserAgent)
 {
     const QByteArray body = "YourName=Qibar&OtherInfo=How   are   you";
     server.route("POST", "/probe", Response::ok("fine", "text/plain"));
-    request.post(server.url("/probe"), body, {{"Content-Type", "application/x-www-form-urlencoded"}}, 5000);
+    request.post(server.url(QStringLiteral("/probe")), body, {{"Content-Type", "application/x-www-form-urlencoded"}},
+                 5000);
     ASSERT_TRUE(waitForFinished(request));
 
     ASSERT_EQ(server.requests().size(), 1u);
@@ -73,7 +74,7 @@ TEST_F(HttpRequestTest, MethodsCanBeAnsweredDifferently)
 {
     server.route("POST", "/feed", Response::withStatus(404));
     server.route("/feed", Response::ok("<rss/>"));
-    request.post(server.url("/feed"), "x", {{"Content-Type", "text/plain"}}, 5000);
+    request.post(server.url(QStringLiteral("/feed")), "x", {{"Content-Type", "text/plain"}}, 5000);
     ASSERT_TRUE(waitForFinished(request));
     EXPECT_EQ(request.status(), 404);
     fetch("/feed");
@@ -91,7 +92,7 @@ TEST_F(HttpRequestTest, NoAnswerMeansNoStatusAndFinishesFromTheEventLoop)
 
     const std::vector<std::pair<const char*, QUrl>> cases = {
         {"refused", TestHttpServer::refusedUrl()},
-        {"closed without answer", server.url("/hang-up")},
+        {"closed without answer", server.url(QStringLiteral("/hang-up"))},
         {"empty", QUrl()},
         {"invalid", QUrl(QStringLiteral("http://exa mple.com/"))},
         {"no host", QUrl(QStringLiteral("http:///feed"))},
@@ -222,11 +223,11 @@ TEST_F(HttpRequestTest, CharsetOfTheContentTypeIsExposed)
 {
     server.route("/gbk", Response::ok("<rss/>", "application/rss+xml; charset=GBK"));
     fetch("/gbk");
-    EXPECT_EQ(request.charset(), "GBK");
+    EXPECT_EQ(request.charset(), QStringLiteral("GBK"));
 
     server.route("/plain", Response::ok("<rss/>", "text/xml"));
     fetch("/plain");
-    EXPECT_EQ(request.charset(), "");
+    EXPECT_EQ(request.charset(), QStringLiteral(""));
 }
 
 TEST_F(HttpRequestTest, AbortedRequestsNeverFinish)
@@ -239,7 +240,7 @@ TEST_F(HttpRequestTest, AbortedRequestsNeverFinish)
     QSignalSpy runningSpy(&running, &HttpRequest::finished);
     refused.get(QUrl(), 5000);
     refused.abort();
-    running.get(server.url("/silent"), 5000);
+    running.get(server.url(QStringLiteral("/silent")), 5000);
     QSignalSpy received(&server, &TestHttpServer::requestReceived);
     ASSERT_TRUE(received.wait(WaitLimitMs));
     running.abort();
@@ -257,13 +258,13 @@ TEST_F(HttpRequestTest, DeletingARequestIsSafeAtAnyTime)
     server.route("/silent", Response::neverAnswer());
     server.route("/slow", Response::ok("done").dripped(1, 50));
     auto* inFlight = new HttpRequest;
-    inFlight->get(server.url("/silent"), 5000);
+    inFlight->get(server.url(QStringLiteral("/silent")), 5000);
     QSignalSpy received(&server, &TestHttpServer::requestReceived);
     ASSERT_TRUE(received.wait(WaitLimitMs));
     delete inFlight;
 
     // Receivers may delete the request from its own finished(), whichever way it ended.
-    for (const QUrl& url : {server.url("/slow"), QUrl()}) {
+    for (const QUrl& url : {server.url(QStringLiteral("/slow")), QUrl()}) {
         auto* selfDeleting = new HttpRequest;
         QSignalSpy destroyed(selfDeleting, &QObject::destroyed);
         QObject::connect(selfDeleting, &HttpRequest::finished, [selfDeleting] { delete selfDeleting; });

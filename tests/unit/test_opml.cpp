@@ -15,13 +15,13 @@ QString describe(const OpmlOutlines& read)
     auto feeds = [](const std::vector<OpmlFeed>& list) {
         QStringList text;
         for (const OpmlFeed& feed : list)
-            text << feed.title + '<' + feed.address + '>';
-        return text.join(',');
+            text << feed.title + u'<' + feed.address + u'>';
+        return text.join(u',');
     };
     QStringList parts{feeds(read.rootFeeds)};
     for (const OpmlGroup& group : read.groups)
-        parts << group.name + '[' + feeds(group.feeds) + ']';
-    return parts.join(';');
+        parts << group.name + u'[' + feeds(group.feeds) + u']';
+    return parts.join(u';');
 }
 
 QByteArray opml(const QByteArray& body) { return "<?xml version=\"1.0\"?><opml version=\"2.0\"><body>" + body + "</body></opml>"; }

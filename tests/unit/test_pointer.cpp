@@ -31,7 +31,7 @@ protected:
         server.route("/a", TestHttpServer::Response::ok(rss(3)));
         server.route("/b", TestHttpServer::Response::ok(rss(2)));
         server.route("/c", TestHttpServer::Response::ok(rss(1)));
-        setFeeds({"/a", "/b", "/c"});
+        setFeeds({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
         load();
     }
     void TearDown() override
@@ -267,7 +267,7 @@ TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
     endPassAndWait();
     pointer().Label1_MouseDown(1, Qt::RightButton);
     pointer().Label1_MouseDown(2, Qt::LeftButton);
-    EXPECT_EQ(opened, QStringList({"http://link/1", "http://link/2"}));
+    EXPECT_EQ(opened, QStringList({QStringLiteral("http://link/1"), QStringLiteral("http://link/2")}));
 }
 
 // Resting on a message shows why it is shown where the bar shows summaries.
@@ -276,7 +276,7 @@ TEST_F(PointerTest, MessagesAndThePromptOpenNothingAndAMessageShowsWhy)
     settings().mfMouseDisp = true;
     server.route("/a", TestHttpServer::Response::withStatus(404));
     endPassAndWait();
-    ASSERT_EQ(bar().picDraw->Label1[0].Caption, FeedReader::NoAddressMessage.toString());
+    ASSERT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
     pointer().Label1_MouseDown(0, Qt::LeftButton);
     pointAt(210, 20);
     pointer().Label1_MouseMove(0);

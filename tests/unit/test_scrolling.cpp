@@ -24,7 +24,7 @@ protected:
         server.route("/a", TestHttpServer::Response::ok(rss(3)));
         server.route("/b", TestHttpServer::Response::ok(rss(2)));
         server.route("/c", TestHttpServer::Response::ok(rss(1)));
-        setFeeds({"/a", "/b", "/c"});
+        setFeeds({QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/c")});
     }
     QString urlOf(const char* path) { return server.url(QLatin1String(path)).toString(); }
 };
@@ -52,7 +52,7 @@ TEST_F(ScrollTest, FirstPassIsEmptyThenFeedsRotateWithTheRoundAtTheLast)
 
 TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
 {
-    setFeeds({"/a"});
+    setFeeds({QStringLiteral("/a")});
     settings().mfTimeClose = true;
     settings().mfRorT = true;
     settings().mfRtimes = 2;
@@ -89,7 +89,7 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
             SCOPED_TRACE(testing::Message() << "round count " << roundCount << ", fades " << fades);
             settings().mfRorT = roundCount;
             settings().Itra = fades;
-            setFeeds({"/a"});
+            setFeeds({QStringLiteral("/a")});
             load();
             ticker.barState().TickerFadedOut = false;
             ticker.loadPopup().show();
@@ -111,7 +111,7 @@ TEST_F(ScrollTest, CountersSaturate)
     scroller().Timer2_Timer();
     EXPECT_EQ(state().SecondCount, 32767);
     state().RoundCount = 32767;
-    setFeeds({"/a"});
+    setFeeds({QStringLiteral("/a")});
     scroller().EndPass();
     EXPECT_EQ(state().RoundCount, 32767);
 }
@@ -137,7 +137,7 @@ TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
 {
     settings().mfSpeed = 8;
     server.route("/long", TestHttpServer::Response::ok(rss(60)));
-    setFeeds({"/long"});
+    setFeeds({QStringLiteral("/long")});
     load();
     endPassAndWait();
     TitleStrip& strip = *bar().picDraw;
@@ -202,7 +202,7 @@ TEST_F(ScrollTest, PauseSurvivesTheChangeOfFeed)
 TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
 {
     server.route("/big", TestHttpServer::Response::ok(rss(3000)));
-    setFeeds({"/big", "/big"}); // two, so that every pass moves the feed index on
+    setFeeds({QStringLiteral("/big"), QStringLiteral("/big")}); // two, so that every pass moves the feed index on
     settings().Itra = false;
     settings().mfSpeed = 2000; // a pass in a few ticks
     struct Case {

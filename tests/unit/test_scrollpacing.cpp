@@ -78,7 +78,7 @@ class ScrollPacingBarTest : public BarTest {};
 TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
 {
     server.route("/a", TestHttpServer::Response::ok(rss(2)));
-    setFeeds({"/a"});
+    setFeeds({QStringLiteral("/a")});
     for (const qint16 speed : {1, 4, 8, 15, 32, 500}) {
         for (const bool fast : {false, true}) {
             settings().mfSpeed = speed;

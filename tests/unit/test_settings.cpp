@@ -81,14 +81,14 @@ TEST_F(SettingsTest, UnreadableFilesEndTheProgramWithTheMessage)
         QString reason;
     };
     const Case cases[] = {
-        {"first key missing", configXml({{"Color1", QString()}}), QStringLiteral("缺少设置项 Color1")},
-        {"last key missing", configXml({{"DesForeColor", QString()}}), QStringLiteral("缺少设置项 DesForeColor")},
-        {"Integer not a number", configXml({{"mfSpeed", "abc"}}), QStringLiteral("设置项 mfSpeed 的值“abc”无效")},
-        {"Integer out of range", configXml({{"mfHeight", "40000"}}), QStringLiteral("设置项 mfHeight 的值“40000”无效")},
-        {"Long not a number", configXml({{"Color4", "white"}}), QStringLiteral("设置项 Color4 的值“white”无效")},
-        {"empty Boolean", configXml({{"mfTop", ""}}), QStringLiteral("设置项 mfTop 的值“”无效")},
-        {"Boolean word", configXml({{"mfAbd", "yes"}}), QStringLiteral("设置项 mfAbd 的值“yes”无效")},
-        {"no Value attribute", QString::fromUtf8(configXml()).replace("name=\"Dtra\" Value=\"255\"", "name=\"Dtra\"").toUtf8(),
+        {"first key missing", configXml({{QStringLiteral("Color1"), QString()}}), QStringLiteral("缺少设置项 Color1")},
+        {"last key missing", configXml({{QStringLiteral("DesForeColor"), QString()}}), QStringLiteral("缺少设置项 DesForeColor")},
+        {"Integer not a number", configXml({{QStringLiteral("mfSpeed"), QStringLiteral("abc")}}), QStringLiteral("设置项 mfSpeed 的值“abc”无效")},
+        {"Integer out of range", configXml({{QStringLiteral("mfHeight"), QStringLiteral("40000")}}), QStringLiteral("设置项 mfHeight 的值“40000”无效")},
+        {"Long not a number", configXml({{QStringLiteral("Color4"), QStringLiteral("white")}}), QStringLiteral("设置项 Color4 的值“white”无效")},
+        {"empty Boolean", configXml({{QStringLiteral("mfTop"), QStringLiteral("")}}), QStringLiteral("设置项 mfTop 的值“”无效")},
+        {"Boolean word", configXml({{QStringLiteral("mfAbd"), QStringLiteral("yes")}}), QStringLiteral("设置项 mfAbd 的值“yes”无效")},
+        {"no Value attribute", QString::fromUtf8(configXml()).replace(QStringLiteral("name=\"Dtra\" Value=\"255\""), QStringLiteral("name=\"Dtra\"")).toUtf8(),
          QStringLiteral("缺少设置项 Dtra")},
         {"not XML", "<NODE>\n<NODE name=", QStringLiteral("不是格式正确的 XML 文件(第 2 行第 11 列出错)")},
         {"empty file", "", QStringLiteral("文件是空的")},
@@ -138,7 +138,8 @@ TEST_F(SettingsTest, WhatIsNotARegularFileOfSaneSizeIsRefusedUnread)
 
 TEST_F(SettingsTest, KeysBeforeTheFailureKeepTheirNewValues)
 {
-    EXPECT_FALSE(load(configXml({{"Color3", "123"}, {"mfSpeed", "fast"}})));
+    EXPECT_FALSE(load(configXml(
+        {{QStringLiteral("Color3"), QStringLiteral("123")}, {QStringLiteral("mfSpeed"), QStringLiteral("fast")}})));
     EXPECT_EQ(settings().Color3, 123);
     EXPECT_EQ(settings().mfSpeed, 0);
 }
@@ -147,25 +148,25 @@ TEST_F(SettingsTest, ShippedBackgroundPictureNameBecomesAFullPath)
 {
     const QString absolute = QStringLiteral("/home/user/pictures/sea.jpg");
     const std::pair<QString, QString> cases[] = {
-        {"BackPic 0.jpg", programFile(QStringLiteral("BackPic/BackPic 0.jpg"))},
-        {"backpic 0.jpg", "backpic 0.jpg"},
-        {"BackPic 1.jpg", "BackPic 1.jpg"},
+        {QStringLiteral("BackPic 0.jpg"), programFile(QStringLiteral("BackPic/BackPic 0.jpg"))},
+        {QStringLiteral("backpic 0.jpg"), QStringLiteral("backpic 0.jpg")},
+        {QStringLiteral("BackPic 1.jpg"), QStringLiteral("BackPic 1.jpg")},
         {absolute, absolute},
     };
     for (const auto& [stored, expected] : cases) {
-        ASSERT_TRUE(load(configXml({{"mfBackpic", stored}})));
+        ASSERT_TRUE(load(configXml({{QStringLiteral("mfBackpic"), stored}})));
         EXPECT_EQ(settings().mfBackpic, expected);
     }
 }
 
 TEST_F(SettingsTest, TextConversions)
 {
-    EXPECT_EQ(parseSettingInteger(" 12 ", -32768, 32767), 12);
-    EXPECT_EQ(parseSettingInteger("10.5", -32768, 32767), 10);
-    EXPECT_EQ(parseSettingInteger("11.5", -32768, 32767), 12);
-    EXPECT_EQ(parseSettingInteger("-32768", -32768, 32767), -32768);
-    EXPECT_EQ(parseSettingInteger("32768", -32768, 32767), std::nullopt);
-    EXPECT_EQ(parseSettingInteger("", -32768, 32767), std::nullopt);
+    EXPECT_EQ(parseSettingInteger(QStringLiteral(" 12 "), -32768, 32767), 12);
+    EXPECT_EQ(parseSettingInteger(QStringLiteral("10.5"), -32768, 32767), 10);
+    EXPECT_EQ(parseSettingInteger(QStringLiteral("11.5"), -32768, 32767), 12);
+    EXPECT_EQ(parseSettingInteger(QStringLiteral("-32768"), -32768, 32767), -32768);
+    EXPECT_EQ(parseSettingInteger(QStringLiteral("32768"), -32768, 32767), std::nullopt);
+    EXPECT_EQ(parseSettingInteger(QStringLiteral(""), -32768, 32767), std::nullopt);
 
     const std::pair<const char*, std::optional<bool>> booleans[] = {
         {"-1", true}, {"0", false}, {"1", true}, {"True", true}, {"False", false}, {"true", true}, {"", std::nullopt},
@@ -189,23 +190,26 @@ TEST_F(SettingsTest, WriteUsesTheFileTextForms)
     settings().DesFontSize = QStringLiteral("10.5");
     settings().mfSpeed = 12;
     settings().mfUrl = QStringLiteral("http://changed.example/");
-    ASSERT_EQ(WriteSettings({"mfOntop", "mfAbd", "Color4", "DesFontSize", "mfSpeed"}), SettingsWrite::Saved);
-    EXPECT_EQ(valueInFile("mfOntop"), "0");
-    EXPECT_EQ(valueInFile("mfAbd"), "-1");
-    EXPECT_EQ(valueInFile("Color4"), "16777215");
-    EXPECT_EQ(valueInFile("DesFontSize"), "10.5");
-    EXPECT_EQ(valueInFile("mfSpeed"), "12");
-    EXPECT_EQ(valueInFile("mfUrl"), "https://www.theguardian.com/world/rss"); // not asked for, not written
+    ASSERT_EQ(WriteSettings({QStringLiteral("mfOntop"), QStringLiteral("mfAbd"), QStringLiteral("Color4"),
+                             QStringLiteral("DesFontSize"), QStringLiteral("mfSpeed")}),
+              SettingsWrite::Saved);
+    EXPECT_EQ(valueInFile(QStringLiteral("mfOntop")), QStringLiteral("0"));
+    EXPECT_EQ(valueInFile(QStringLiteral("mfAbd")), QStringLiteral("-1"));
+    EXPECT_EQ(valueInFile(QStringLiteral("Color4")), QStringLiteral("16777215"));
+    EXPECT_EQ(valueInFile(QStringLiteral("DesFontSize")), QStringLiteral("10.5"));
+    EXPECT_EQ(valueInFile(QStringLiteral("mfSpeed")), QStringLiteral("12"));
+    EXPECT_EQ(valueInFile(QStringLiteral("mfUrl")),
+              QStringLiteral("https://www.theguardian.com/world/rss")); // not asked for, not written
 }
 
 TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
 {
-    writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfTop", QString()}}));
+    writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("mfTop"), QString()}}));
     settings().mfTop = true;
     settings().mfOntop = true;
-    ASSERT_EQ(WriteSettings({"mfTop", "mfOntop"}), SettingsWrite::Saved);
-    EXPECT_FALSE(QString::fromUtf8(readFile(configPath())).contains("mfTop"));
-    EXPECT_EQ(valueInFile("mfOntop"), "-1");
+    ASSERT_EQ(WriteSettings({QStringLiteral("mfTop"), QStringLiteral("mfOntop")}), SettingsWrite::Saved);
+    EXPECT_FALSE(QString::fromUtf8(readFile(configPath())).contains(QStringLiteral("mfTop")));
+    EXPECT_EQ(valueInFile(QStringLiteral("mfOntop")), QStringLiteral("-1"));
 }
 
 TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
@@ -218,7 +222,7 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
         messages.clear();
         writeProgramFile(QStringLiteral("config.xml"), content);
         settings().mfOntop = true;
-        EXPECT_EQ(WriteSettings({"mfOntop"}), SettingsWrite::ConfigBroken);
+        EXPECT_EQ(WriteSettings({QStringLiteral("mfOntop")}), SettingsWrite::ConfigBroken);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
@@ -228,7 +232,7 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
 
 TEST_F(SettingsTest, WriteWithoutFileCreatesNone)
 {
-    EXPECT_EQ(WriteSettings({"mfOntop"}), SettingsWrite::ConfigBroken);
+    EXPECT_EQ(WriteSettings({QStringLiteral("mfOntop")}), SettingsWrite::ConfigBroken);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(QFile::exists(configPath()));
 }
@@ -238,7 +242,7 @@ TEST_F(SettingsTest, ChineseTextSurvivesSaveAndLoad)
     ASSERT_TRUE(load(configXml()));
     settings().NewsFontName = QStringLiteral("华文新魏");
     settings().mfNews = QStringLiteral("今晚八点:系统维护 & <升级>");
-    ASSERT_EQ(WriteSettings({"NewsFontName", "mfNews"}), SettingsWrite::Saved);
+    ASSERT_EQ(WriteSettings({QStringLiteral("NewsFontName"), QStringLiteral("mfNews")}), SettingsWrite::Saved);
     resetSettings();
     ASSERT_TRUE(LoadSettings(configPath()));
     EXPECT_EQ(settings().NewsFontName, QStringLiteral("华文新魏"));
@@ -258,7 +262,7 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
     rlimit small = saved;
     small.rlim_cur = 512;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const SettingsWrite written = WriteSettings({"mfNews"});
+    const SettingsWrite written = WriteSettings({QStringLiteral("mfNews")});
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 
@@ -285,7 +289,7 @@ TEST_F(SettingsTest, ChangesAnnounceEachChangedKey)
 
     edited.mfTop = !edited.mfTop;
     ASSERT_EQ(settingsChanges().save(edited, {QStringLiteral("mfTop")}), SettingsWrite::Saved);
-    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? "-1" : "0");
+    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? QStringLiteral("-1") : QStringLiteral("0"));
     EXPECT_EQ(changed.count(), 3);
 }
 

@@ -13,7 +13,7 @@ TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
     dialog->Frame2->hsbSpeed->setValue(10);
     const qint16 speed = settings().mfSpeed;
     dialog->Command1_Click(1);
-    EXPECT_EQ(messageTexts(), std::vector<QString>{"自定义新闻不能为空!"});
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("自定义新闻不能为空!")});
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(settings().mfSpeed, speed);
     EXPECT_FALSE(restarting());
@@ -46,7 +46,7 @@ TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
     open();
     dialog->Frame3->TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
     dialog->Command1_Click(0);
-    EXPECT_EQ(settings().mfNews, "first\nsecond");
+    EXPECT_EQ(settings().mfNews, QStringLiteral("first\nsecond"));
 }
 
 // A Save that has nothing to say closes the dialog straight away, without hiding and showing it first.
@@ -89,7 +89,8 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
     XmlDocument file;
     ASSERT_TRUE(file.loadFile(programFile(QStringLiteral("config.xml"))));
     const auto written = [&file](const char* key) {
-        return file.selectSingleNode(QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(key))).attribute("Value");
+        return file.selectSingleNode(QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(key)))
+            .attribute(QStringLiteral("Value"));
     };
     EXPECT_EQ(written("Itra2"), std::nullopt); // no element is added
     EXPECT_EQ(written("mfUrl"), shippedUrl);
@@ -98,10 +99,10 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
             EXPECT_EQ(written(key.name), settingText(settings(), key)) << key.name;
         }
     }
-    EXPECT_EQ(written("mfSpeed"), "28");
+    EXPECT_EQ(written("mfSpeed"), QStringLiteral("28"));
     EXPECT_EQ(written("Dtra2"), QString::number(settings().Dtra2));
-    EXPECT_EQ(settings().DesFontName, "DejaVu Sans");
-    EXPECT_EQ(settings().DesForeColor, "128");
+    EXPECT_EQ(settings().DesFontName, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(settings().DesForeColor, QStringLiteral("128"));
 }
 
 TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
@@ -112,7 +113,7 @@ TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
     dialog->Frame1->cmdnews_Click();
     const QString font = settings().NewsFontName;
     dialog->Command1_Click(1);
-    EXPECT_EQ(messageTexts(), std::vector<QString>{"配置文件错误,请重新安装程序!"});
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("配置文件错误,请重新安装程序!")});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());
     EXPECT_EQ(settings().NewsFontName, font);
@@ -133,7 +134,7 @@ TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
     dialog->Command1_Click(1);
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(messageTexts(), std::vector<QString>{"无法写入配置文件 config.xml,设置没有保存!"});
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("无法写入配置文件 config.xml,设置没有保存!")});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
@@ -183,7 +184,7 @@ TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
     dialog->Command1_Click(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
-    EXPECT_EQ(settings().mfBackpic, "kept");
+    EXPECT_EQ(settings().mfBackpic, QStringLiteral("kept"));
 }
 
 // --- timing ---
@@ -194,9 +195,9 @@ TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
     open();
     dialog->Frame3->txttime->clear();
     QTest::keyClicks(dialog->Frame3->txttime, QStringLiteral("1a2"));
-    EXPECT_EQ(dialog->Frame3->txttime->text(), "12");
+    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("12"));
     QTest::keyClick(dialog->Frame3->txttime, Qt::Key_Backspace);
-    EXPECT_EQ(dialog->Frame3->txttime->text(), "1");
+    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("1"));
 }
 
 // Only keys that type a character meet the digit filter; Tab, Escape and shortcuts do their usual work.
@@ -212,7 +213,8 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
     } cases[] = {
         {"tab", Qt::Key_Tab, {}, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
         {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
-        {"ctrl+a", Qt::Key_A, Qt::ControlModifier, [](frmconfig& d) { return d.Frame3->txtcishu->selectedText() == "12"; }},
+        {"ctrl+a", Qt::Key_A, Qt::ControlModifier,
+         [](frmconfig& d) { return d.Frame3->txtcishu->selectedText() == QStringLiteral("12"); }},
         {"escape", Qt::Key_Escape, {}, [](frmconfig& d) { return !d.isVisible(); }},
     };
     for (const auto& c : cases) {
@@ -224,7 +226,7 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
         ASSERT_TRUE(dialog->Frame3->txtcishu->hasFocus());
         QTest::keyClick(dialog->Frame3->txtcishu, c.key, c.modifiers);
         EXPECT_TRUE(c.happened(*dialog));
-        EXPECT_EQ(dialog->Frame3->txtcishu->text(), "12");
+        EXPECT_EQ(dialog->Frame3->txtcishu->text(), QStringLiteral("12"));
     }
 }
 
@@ -285,10 +287,10 @@ TEST_F(SettingsDialogTest, PromptRefusesCharactersBeyondItsLimit)
         {"typing at the end of a full text", full, 100, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, full, 100},
         {"typing inside a full text", full, 40, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, full, 40},
         {"pasting at the end", short97, 97, [](QPlainTextEdit* e) { e->insertPlainText(QStringLiteral("bcdef")); },
-         short97 + "bcd", 100},
+         short97 + QStringLiteral("bcd"), 100},
         {"pasting inside", short97, 10, [](QPlainTextEdit* e) { e->insertPlainText(QStringLiteral("bcdef")); },
-         QString(10, u'a') + "bcd" + QString(87, u'a'), 13},
-        {"typing below the limit", short97, 97, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, short97 + "b", 98},
+         QString(10, u'a') + QStringLiteral("bcd") + QString(87, u'a'), 13},
+        {"typing below the limit", short97, 97, [](QPlainTextEdit* e) { QTest::keyClick(e, Qt::Key_B); }, short97 + QStringLiteral("b"), 98},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -330,15 +332,15 @@ TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
     settings().mfTimeAround = 5000;
     settings().mfRtimes = 250;
     open();
-    EXPECT_EQ(dialog->Frame3->txttime->text(), "5000");
-    EXPECT_EQ(dialog->Frame3->txtcishu->text(), "250");
+    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("5000"));
+    EXPECT_EQ(dialog->Frame3->txtcishu->text(), QStringLiteral("250"));
     dialog->Command1_Click(0);
     EXPECT_EQ(settings().mfTimeAround, 5000);
     EXPECT_EQ(settings().mfRtimes, 250);
 
     dialog->Frame3->numberField_LostFocus(dialog->Frame3->txttime);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
-    EXPECT_EQ(dialog->Frame3->txttime->text(), "60");
+    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("60"));
 }
 
 TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)

@@ -14,7 +14,7 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     }
     settings().Dtra = 200;
     EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
-    EXPECT_EQ(dialog->Frame2->Label3->text(), "7");
+    EXPECT_EQ(dialog->Frame2->Label3->text(), QStringLiteral("7"));
     EXPECT_EQ(settings().Dtra, 200); // the slider's value is the dialog's until Apply
     dialog->Command1_Click(0);
     EXPECT_EQ(settings().Dtra, 195);
@@ -66,13 +66,13 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsEmptiedAndHidden)
     EXPECT_FALSE(dialog->Frame3->DTP1->isEnabled());
     dialog->Command1_Click(0);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(settings().mfNews, "");
+    EXPECT_EQ(settings().mfNews, QStringLiteral(""));
 
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("prompt");
     settings().mfTime = QStringLiteral("08:30:15");
     open();
-    EXPECT_EQ(dialog->Frame3->TxtNews->toPlainText(), "prompt");
+    EXPECT_EQ(dialog->Frame3->TxtNews->toPlainText(), QStringLiteral("prompt"));
     EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
     EXPECT_EQ(dialog->Frame3->DTP1->time(), QTime(8, 30, 15));
 }
@@ -130,7 +130,7 @@ TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
     dialog->TreeView1_Click(); // no node selected yet
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false}));
     ASSERT_EQ(dialog->TreeView1->topLevelItemCount(), 5);
-    EXPECT_EQ(dialog->TreeView1->topLevelItem(3)->text(0), "   定时");
+    EXPECT_EQ(dialog->TreeView1->topLevelItem(3)->text(0), QStringLiteral("   定时"));
     for (int i = 0; i < 5; ++i) {
         dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
         dialog->TreeView1_Click();
@@ -147,7 +147,7 @@ TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
     wiring.openSettingsDialog();
     frmconfig* first = wiring.settingsDialog();
     ASSERT_TRUE(first);
-    EXPECT_EQ(first->windowTitle(), "设置...");
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("设置..."));
     first->Frame2->hsbSpeed->setValue(9);
     wiring.openSettingsDialog();
     EXPECT_EQ(wiring.settingsDialog(), first);
@@ -209,7 +209,7 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
     settings().mfPsfangan = QStringLiteral("0");
     open();
     dialog->Frame1->Picture1_Click(2); // cancelled
-    EXPECT_EQ(dialog->Frame1->ChosenScheme, "0");
+    EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("0"));
     EXPECT_FALSE(restarting());
     dialogs->color = QColor(0x11, 0x22, 0x33);
     dialog->Frame1->Picture1_Click(2);
@@ -220,7 +220,7 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
     const qint32 before = barColours().gradient2;
     dialog->Frame1->Picture1_Click(0); // cancelled, still the custom scheme and a restart
     EXPECT_TRUE(dialog->Frame1->OptFa[5]->isChecked());
-    EXPECT_EQ(dialog->Frame1->ChosenScheme, "5");
+    EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("5"));
     EXPECT_EQ(barColours().gradient2, before);
     EXPECT_TRUE(restarting());
 
@@ -241,8 +241,8 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     EXPECT_EQ(settings().Dtra2, 255); // until Apply
     dialog->Frame1->Command2_Click();
     ASSERT_EQ(dialogs->filters.size(), 2);
-    EXPECT_TRUE(dialogs->filters[0].startsWith("Pic files (*.bmp)"));
-    EXPECT_TRUE(dialogs->filters[1].startsWith("Pic files (*.jpg)"));
+    EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("Pic files (*.bmp)")));
+    EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("Pic files (*.jpg)")));
 }
 
 // Cancel leaves the program as Apply would have found it: no picture, logo, scheme or opacity
@@ -337,15 +337,15 @@ TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
     const QString before = settings().NewsFontName;
     dialog->Frame1->cmdnews_Click();
     EXPECT_EQ(settings().NewsFontName, before);
-    EXPECT_EQ(dialog->Frame1->Label2[0]->font().family(), "DejaVu Serif");
+    EXPECT_EQ(dialog->Frame1->Label2[0]->font().family(), QStringLiteral("DejaVu Serif"));
     dialogs->font.reset();
     dialog->Frame1->cmdnews_Click(); // cancelled: the sample stays
     EXPECT_TRUE(dialog->Frame1->Label2[0]->font().strikeOut());
     dialog->Command1_Click(0);
-    EXPECT_EQ(settings().NewsFontName, "DejaVu Serif");
-    EXPECT_EQ(settings().NewsFontSize, "13");
-    EXPECT_EQ(settings().NewsFontStrikethru, "-1");
-    EXPECT_EQ(settings().NewsFontUnderline, "-1");
+    EXPECT_EQ(settings().NewsFontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(settings().NewsFontSize, QStringLiteral("13"));
+    EXPECT_EQ(settings().NewsFontStrikethru, QStringLiteral("-1"));
+    EXPECT_EQ(settings().NewsFontUnderline, QStringLiteral("-1"));
     EXPECT_EQ(settings().NewsForeColor, QString::number(0xFF0000));
 }
 

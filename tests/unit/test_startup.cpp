@@ -43,15 +43,15 @@ TEST_F(StartupTest, WithoutArgumentShowsTheBarAndArmsTheSchedule)
 TEST_F(StartupTest, AnyArgumentStartsHiddenAndDisarmed)
 {
     const std::pair<QStringList, StartupResult> cases[] = {
-        {{"/start"}, StartupResult::LoadHidden},
-        {{"whatever", "else"}, StartupResult::LoadHidden},
-        {{""}, StartupResult::ShowBar},
+        {{QStringLiteral("/start")}, StartupResult::LoadHidden},
+        {{QStringLiteral("whatever"), QStringLiteral("else")}, StartupResult::LoadHidden},
+        {{QStringLiteral("")}, StartupResult::ShowBar},
     };
     int run = 0;
     for (const auto& [arguments, expected] : cases) {
         resetState();
         ticker.setTickerShown(true);
-        EXPECT_EQ(runStartup(ticker, arguments, executable() + QString::number(run++)), expected) << qPrintable(arguments.join(' '));
+        EXPECT_EQ(runStartup(ticker, arguments, executable() + QString::number(run++)), expected) << qPrintable(arguments.join(u' '));
         EXPECT_EQ(state().ScheduleArmed, expected == StartupResult::ShowBar);
         EXPECT_EQ(ticker.tickerShown(), expected == StartupResult::ShowBar);
     }
@@ -77,7 +77,7 @@ TEST_F(StartupTest, MissingFeedListIsNoError)
 
 TEST_F(StartupTest, BrokenSettingsEndTheProcess)
 {
-    writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfRtime", QString()}}));
+    writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("mfRtime"), QString()}}));
     EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::Ended);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!\n\n文件:%1\n原因:缺少设置项 mfRtime")
@@ -138,7 +138,7 @@ TEST_F(StartupTest, InstalledProgramOffersToPutADamagedCopyAside)
     const QString user = programFile(QStringLiteral("home/.config/quorvalen"));
     seams::setFolders({user, folder.path(), programFile(QStringLiteral("bin/quorvalen"))});
     const QString config = user + QStringLiteral("/config.xml");
-    const QByteArray damaged = configXml({{"mfTop", "yes"}});
+    const QByteArray damaged = configXml({{QStringLiteral("mfTop"), QStringLiteral("yes")}});
     writeProgramFile(QStringLiteral("home/.config/quorvalen/config.xml"), damaged);
     QStringList questions;
     bool answer = false;

@@ -36,8 +36,8 @@ QString attributes(const XmlElement& element)
 {
     QStringList pairs;
     for (const pugi::xml_attribute& attribute : element.node().attributes())
-        pairs << QString::fromUtf8(attribute.name()) + '=' + QString::fromUtf8(attribute.value());
-    return pairs.join(' ');
+        pairs << QString::fromUtf8(attribute.name()) + u'=' + QString::fromUtf8(attribute.value());
+    return pairs.join(u' ');
 }
 
 class TreeViewTest : public ProgramTest {
@@ -74,11 +74,15 @@ protected:
 
 TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
 {
-    QTreeWidgetItem* root = add(nullptr, {"新闻频道", "新闻频道", "", 1, 0, false}, true);
-    QTreeWidgetItem* group = add(root, {"国际新闻", "国际新闻", "", 2, 3, false}, true);
+    QTreeWidgetItem* root =
+        add(nullptr, {QStringLiteral("新闻频道"), QStringLiteral("新闻频道"), QStringLiteral(""), 1, 0, false}, true);
+    QTreeWidgetItem* group =
+        add(root, {QStringLiteral("国际新闻"), QStringLiteral("国际新闻"), QStringLiteral(""), 2, 3, false}, true);
     // Created before its elder sibling: the file follows the tree's order, not the creation order.
-    treenode::insert(&tree, group, 0, {"http://b/rss", "Feed B", "备注", 4, 0, true});
-    treenode::insert(&tree, group, 0, {"http://a/rss", "Feed A", "", 4, 0, false});
+    treenode::insert(&tree, group, 0,
+                     {QStringLiteral("http://b/rss"), QStringLiteral("Feed B"), QStringLiteral("备注"), 4, 0, true});
+    treenode::insert(&tree, group, 0,
+                     {QStringLiteral("http://a/rss"), QStringLiteral("Feed A"), QStringLiteral(""), 4, 0, false});
 
     ASSERT_TRUE(view.SaveToFile(path));
 
@@ -86,20 +90,22 @@ TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
     ASSERT_TRUE(file.loadFile(path));
     const std::vector<XmlElement> entries = file.elementsByTag(QStringLiteral("NODE"));
     ASSERT_EQ(entries.size(), 5u);
-    EXPECT_EQ(attributes(entries[0]), "");
+    EXPECT_EQ(attributes(entries[0]), QStringLiteral(""));
     EXPECT_EQ(attributes(entries[1]),
-              "Expanded=-1 Key=新闻频道 Text=新闻频道 Tag= Chk=0 Image=1 SelectedImage= Parentkey=");
+              QStringLiteral("Expanded=-1 Key=新闻频道 Text=新闻频道 Tag= Chk=0 Image=1 SelectedImage= Parentkey="));
     EXPECT_EQ(attributes(entries[2]),
-              "Expanded=-1 Key=国际新闻 Text=国际新闻 Tag= Chk=0 Image=2 SelectedImage=3 Parentkey=新闻频道");
-    EXPECT_EQ(attributes(entries[3]),
-              "Expanded=0 Key=http://a/rss Text=Feed A Tag= Chk=0 Image=4 SelectedImage= Parentkey=国际新闻");
+              QStringLiteral("Expanded=-1 Key=国际新闻 Text=国际新闻 Tag= Chk=0 Image=2 SelectedImage=3 Parentkey=新闻频道"));
+    EXPECT_EQ(
+        attributes(entries[3]),
+        QStringLiteral("Expanded=0 Key=http://a/rss Text=Feed A Tag= Chk=0 Image=4 SelectedImage= Parentkey=国际新闻"));
     EXPECT_EQ(attributes(entries[4]),
-              "Expanded=0 Key=http://b/rss Text=Feed B Tag=备注 Chk=-1 Image=4 SelectedImage= Parentkey=国际新闻");
+              QStringLiteral(
+                  "Expanded=0 Key=http://b/rss Text=Feed B Tag=备注 Chk=-1 Image=4 SelectedImage= Parentkey=国际新闻"));
 
     LoadFeedList(path);
-    EXPECT_EQ(feedLists().FeedUrls, QStringList{"http://b/rss"});
-    EXPECT_EQ(feedLists().FeedNames, QStringList{"Feed B"});
-    EXPECT_EQ(feedLists().FeedParents, QStringList{"国际新闻"});
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://b/rss")});
+    EXPECT_EQ(feedLists().FeedNames, QStringList{QStringLiteral("Feed B")});
+    EXPECT_EQ(feedLists().FeedParents, QStringList{QStringLiteral("国际新闻")});
 
     QTreeWidget loaded;
     view.setTreeView(&loaded);
@@ -109,13 +115,15 @@ TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
 
 TEST_F(TreeViewTest, CheckedGroupIsListedWithItsKey)
 {
-    QTreeWidgetItem* root = add(nullptr, {"Root", "Root", "", 1, 0, false});
-    QTreeWidgetItem* group = add(root, {"Tech", "Tech", "", 2, 3, true});
-    add(group, {"http://a/rss", "A", "", 4, 0, false});
+    QTreeWidgetItem* root =
+        add(nullptr, {QStringLiteral("Root"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, false});
+    QTreeWidgetItem* group =
+        add(root, {QStringLiteral("Tech"), QStringLiteral("Tech"), QStringLiteral(""), 2, 3, true});
+    add(group, {QStringLiteral("http://a/rss"), QStringLiteral("A"), QStringLiteral(""), 4, 0, false});
     ASSERT_TRUE(view.SaveToFile(path));
     LoadFeedList(path);
-    EXPECT_EQ(feedLists().FeedUrls, QStringList{"Tech"});
-    EXPECT_EQ(feedLists().FeedParents, QStringList{"Root"});
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("Tech")});
+    EXPECT_EQ(feedLists().FeedParents, QStringList{QStringLiteral("Root")});
 }
 
 TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
@@ -134,14 +142,14 @@ TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
   <NODE Text="No key either" Parentkey="R"/>
 </NODE>)");
     EXPECT_EQ(loaded, QStringList({
-                        "R|Root||chk=0|exp=1|img=1/0",
-                        "-G|Group|t|chk=1|exp=0|img=2/3",
-                        "--http://a|Picture only||chk=0|exp=0|img=2/0",
-                        "--http://b|||chk=0|exp=0|img=0/0",
-                        "--http://c|Selected picture only||chk=0|exp=0|img=0/3",
-                        "--http://d|Not a number||chk=1|exp=1|img=0/0",
-                        "-|No key||chk=0|exp=0|img=0/0",
-                        "-|No key either||chk=0|exp=0|img=0/0",
+                        QStringLiteral("R|Root||chk=0|exp=1|img=1/0"),
+                        QStringLiteral("-G|Group|t|chk=1|exp=0|img=2/3"),
+                        QStringLiteral("--http://a|Picture only||chk=0|exp=0|img=2/0"),
+                        QStringLiteral("--http://b|||chk=0|exp=0|img=0/0"),
+                        QStringLiteral("--http://c|Selected picture only||chk=0|exp=0|img=0/3"),
+                        QStringLiteral("--http://d|Not a number||chk=1|exp=1|img=0/0"),
+                        QStringLiteral("-|No key||chk=0|exp=0|img=0/0"),
+                        QStringLiteral("-|No key either||chk=0|exp=0|img=0/0"),
                     }));
 }
 
@@ -161,7 +169,7 @@ TEST_F(TreeViewTest, UnreadableFilesGiveAnEmptyTree)
         EXPECT_EQ(loadFile(c.content), QStringList());
     }
 
-    add(nullptr, {"R", "Root", "", 1, 0, false});
+    add(nullptr, {QStringLiteral("R"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, false});
     view.LoadFromFile(programFile(QStringLiteral("missing.xml")), QStringLiteral("lb"));
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 
@@ -182,7 +190,7 @@ TEST_F(TreeViewTest, ShippedFileRoundTripsUnchanged)
 
 TEST_F(TreeViewTest, FailedSaveIsReported)
 {
-    add(nullptr, {"R", "Root", "", 1, 0, true});
+    add(nullptr, {QStringLiteral("R"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, true});
     ASSERT_TRUE(QDir().mkdir(path)); // a folder where the file should go
     EXPECT_FALSE(view.SaveToFile(path));
     EXPECT_FALSE(CtreeView().SaveToFile(programFile(QStringLiteral("other.xml")))) << "no tree set";

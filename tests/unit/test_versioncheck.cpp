@@ -67,19 +67,19 @@ QByteArray versions(const QStringList& offered)
 TEST_F(VersionCheckTest, ComparesEveryOfferedVersionWithOurs)
 {
     const struct { QStringList offered; QStringList shown; } cases[] = {
-        {{"9.34"}, {Latest}},
-        {{"9.4"}, {Newer.arg("9.4")}},
-        {{"10"}, {Newer.arg("10")}},
-        {{"9.2"}, {Latest}},
-        {{"abc"}, {Failed}},
-        {{"9.34", "11"}, {Latest, Newer.arg("11")}},
-        {{"x", "11"}, {Failed}},
+        {{QStringLiteral("9.34")}, {Latest}},
+        {{QStringLiteral("9.4")}, {Newer.arg(QStringLiteral("9.4"))}},
+        {{QStringLiteral("10")}, {Newer.arg(QStringLiteral("10"))}},
+        {{QStringLiteral("9.2")}, {Latest}},
+        {{QStringLiteral("abc")}, {Failed}},
+        {{QStringLiteral("9.34"), QStringLiteral("11")}, {Latest, Newer.arg(QStringLiteral("11"))}},
+        {{QStringLiteral("x"), QStringLiteral("11")}, {Failed}},
         {{}, {}},
     };
     for (const auto& c : cases) {
         messages.clear();
         server.route("/images/QVversion.xml", TestHttpServer::Response::ok(versions(c.offered)));
-        EXPECT_EQ(check(), c.shown) << c.offered.join(',').toStdString();
+        EXPECT_EQ(check(), c.shown) << c.offered.join(u',').toStdString();
         EXPECT_TRUE(dialog->Frame4->Command5->isEnabled());
     }
     EXPECT_EQ(server.requests().back().method, "GET");

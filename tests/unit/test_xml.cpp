@@ -43,7 +43,7 @@ QStringList attributesOf(const std::vector<XmlElement>& elements, const QString&
 {
     QStringList values;
     for (const XmlElement& element : elements)
-        values << element.attribute(name).value_or("<absent>");
+        values << element.attribute(name).value_or(QStringLiteral("<absent>"));
     return values;
 }
 
@@ -72,22 +72,23 @@ TEST_F(XmlTest, SelectSingleNodeIsRelativeToTheDocumentAndTakesTheFirstMatch)
     load(R"(<NODE><NODE name="mfSpeed" Value="1"/>
               <group><NODE name="mfTop" Value="deep"/></group>
               <NODE name="mfTop" Value="later"/></NODE>)");
-    EXPECT_EQ(doc.selectSingleNode("NODE").node(), doc.documentElement().node());
-    EXPECT_EQ(doc.selectSingleNode("//NODE[@name='mfTop']").attribute("Value"), "deep");
-    EXPECT_TRUE(doc.selectSingleNode("//NODE[@name='mfMissing']").isNull());
+    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("NODE")).node(), doc.documentElement().node());
+    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("//NODE[@name='mfTop']")).attribute(QStringLiteral("Value")),
+              QStringLiteral("deep"));
+    EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("//NODE[@name='mfMissing']")).isNull());
 
     load(R"(<config><NODE name="mfTop" Value="1"/></config>)");
-    EXPECT_TRUE(doc.selectSingleNode("NODE").isNull()) << "NODE is not the root here";
-    EXPECT_FALSE(doc.selectSingleNode("//NODE").isNull());
+    EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("NODE")).isNull()) << "NODE is not the root here";
+    EXPECT_FALSE(doc.selectSingleNode(QStringLiteral("//NODE")).isNull());
 }
 
 TEST_F(XmlTest, InvalidQueriesFindNothing)
 {
     load(R"(<NODE><NODE name="a"/></NODE>)");
     for (const char* query : {"", "//NODE[", "NODE[@name='a'", "1 + 1", "//NODE/@name", "///"})
-        EXPECT_TRUE(doc.selectSingleNode(query).isNull()) << query;
+        EXPECT_TRUE(doc.selectSingleNode(QLatin1String(query)).isNull()) << query;
     for (const char* path : {"", "[", "NODE[@name=", "@name"})
-        EXPECT_TRUE(doc.elementsByTag(path).empty()) << path;
+        EXPECT_TRUE(doc.elementsByTag(QLatin1String(path)).empty()) << path;
 }
 
 TEST_F(XmlTest, ElementsByTagMatchesAtAnyDepthInDocumentOrder)
@@ -98,24 +99,27 @@ TEST_F(XmlTest, ElementsByTagMatchesAtAnyDepthInDocumentOrder)
               <feed><rss><channel><item id="a"/><item id="b"><item id="nested"/></item></channel></rss></feed>
               <rss><channel><item id="c"/></channel></rss>
             </NODE>)");
-    EXPECT_EQ(attributesOf(doc.elementsByTag("NODE"), "id"), QStringList({"root", "1", "2", "3"}));
-    EXPECT_EQ(attributesOf(doc.elementsByTag("NODE[@version]"), "id"), QStringList({"1", "3"}));
-    EXPECT_EQ(attributesOf(doc.elementsByTag("rss/channel/item"), "id"), QStringList({"a", "b", "c"}));
-    EXPECT_TRUE(doc.elementsByTag("title").empty());
+    EXPECT_EQ(attributesOf(doc.elementsByTag(QStringLiteral("NODE")), QStringLiteral("id")),
+              QStringList({QStringLiteral("root"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(attributesOf(doc.elementsByTag(QStringLiteral("NODE[@version]")), QStringLiteral("id")),
+              QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+    EXPECT_EQ(attributesOf(doc.elementsByTag(QStringLiteral("rss/channel/item")), QStringLiteral("id")),
+              QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+    EXPECT_TRUE(doc.elementsByTag(QStringLiteral("title")).empty());
 }
 
 TEST_F(XmlTest, EmptyDocumentFindsNothing)
 {
     EXPECT_TRUE(doc.isEmpty());
     EXPECT_TRUE(doc.documentElement().isNull());
-    EXPECT_TRUE(doc.selectSingleNode("NODE").isNull());
-    EXPECT_TRUE(doc.elementsByTag("NODE").empty());
+    EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("NODE")).isNull());
+    EXPECT_TRUE(doc.elementsByTag(QStringLiteral("NODE")).empty());
 
-    XmlElement none = doc.selectSingleNode("NODE");
-    none.setAttribute("Value", true);
-    EXPECT_TRUE(none.appendChild("NODE").isNull());
-    EXPECT_EQ(none.attribute("Value"), std::nullopt);
-    EXPECT_EQ(none.text(), "");
+    XmlElement none = doc.selectSingleNode(QStringLiteral("NODE"));
+    none.setAttribute(QStringLiteral("Value"), true);
+    EXPECT_TRUE(none.appendChild(QStringLiteral("NODE")).isNull());
+    EXPECT_EQ(none.attribute(QStringLiteral("Value")), std::nullopt);
+    EXPECT_EQ(none.text(), QStringLiteral(""));
     EXPECT_TRUE(none.childNodes().empty());
 }
 
@@ -123,37 +127,42 @@ TEST_F(XmlTest, AttributesAreNullWhenAbsentAndStoredAsText)
 {
     load(R"(<NODE empty="" name="x"/>)");
     XmlElement node = doc.documentElement();
-    EXPECT_EQ(node.attribute("empty"), QString(""));
-    EXPECT_EQ(node.attribute("missing"), std::nullopt);
-    EXPECT_EQ(node.attribute("Name"), std::nullopt) << "names are case-sensitive";
+    EXPECT_EQ(node.attribute(QStringLiteral("empty")), QStringLiteral(""));
+    EXPECT_EQ(node.attribute(QStringLiteral("missing")), std::nullopt);
+    EXPECT_EQ(node.attribute(QStringLiteral("Name")), std::nullopt) << "names are case-sensitive";
 
-    node.setAttribute("yes", true);
-    node.setAttribute("no", false);
-    node.setAttribute("int", -42);
-    node.setAttribute("long", qint64(16777215) * 1000);
-    node.setAttribute("literal", "中文");
-    node.setAttribute("blank", QString());
-    EXPECT_EQ(node.attribute("yes"), "-1");
-    EXPECT_EQ(node.attribute("no"), "0");
-    EXPECT_EQ(node.attribute("int"), "-42");
-    EXPECT_EQ(node.attribute("long"), "16777215000");
-    EXPECT_EQ(node.attribute("literal"), QStringLiteral("中文"));
-    EXPECT_EQ(node.attribute("blank"), QString(""));
+    node.setAttribute(QStringLiteral("yes"), true);
+    node.setAttribute(QStringLiteral("no"), false);
+    node.setAttribute(QStringLiteral("int"), -42);
+    node.setAttribute(QStringLiteral("long"), qint64(16777215) * 1000);
+    node.setAttribute(QStringLiteral("literal"), QStringLiteral("中文"));
+    node.setAttribute(QStringLiteral("blank"), QString());
+    EXPECT_EQ(node.attribute(QStringLiteral("yes")), QStringLiteral("-1"));
+    EXPECT_EQ(node.attribute(QStringLiteral("no")), QStringLiteral("0"));
+    EXPECT_EQ(node.attribute(QStringLiteral("int")), QStringLiteral("-42"));
+    EXPECT_EQ(node.attribute(QStringLiteral("long")), QStringLiteral("16777215000"));
+    EXPECT_EQ(node.attribute(QStringLiteral("literal")), QStringLiteral("中文"));
+    EXPECT_EQ(node.attribute(QStringLiteral("blank")), QStringLiteral(""));
 }
 
 TEST_F(XmlTest, AttributeOrderSurvivesReplacingAndAddingAndSaving)
 {
     load(R"(<NODE><NODE Expanded="0" Key="k" Text="t"/></NODE>)");
-    XmlElement entry = doc.selectSingleNode("//NODE[@Key='k']");
-    entry.setAttribute("Key", "k2");
-    entry.setAttribute("Chk", true);
-    entry.setAttribute("Expanded", true);
-    EXPECT_EQ(attributeNamesOf(entry), QStringList({"Expanded", "Key", "Text", "Chk"}));
+    XmlElement entry = doc.selectSingleNode(QStringLiteral("//NODE[@Key='k']"));
+    entry.setAttribute(QStringLiteral("Key"), QStringLiteral("k2"));
+    entry.setAttribute(QStringLiteral("Chk"), true);
+    entry.setAttribute(QStringLiteral("Expanded"), true);
+    EXPECT_EQ(attributeNamesOf(entry),
+              QStringList(
+                  {QStringLiteral("Expanded"), QStringLiteral("Key"), QStringLiteral("Text"), QStringLiteral("Chk")}));
 
-    ASSERT_TRUE(doc.save(path("rss.xml")));
-    EXPECT_TRUE(readFile(path("rss.xml")).contains(R"(<NODE Expanded="-1" Key="k2" Text="t" Chk="-1" />)"));
-    ASSERT_TRUE(doc.loadFile(path("rss.xml")));
-    EXPECT_EQ(attributeNamesOf(doc.selectSingleNode("//NODE[@Key='k2']")), QStringList({"Expanded", "Key", "Text", "Chk"}));
+    ASSERT_TRUE(doc.save(path(QStringLiteral("rss.xml"))));
+    EXPECT_TRUE(
+        readFile(path(QStringLiteral("rss.xml"))).contains(R"(<NODE Expanded="-1" Key="k2" Text="t" Chk="-1" />)"));
+    ASSERT_TRUE(doc.loadFile(path(QStringLiteral("rss.xml"))));
+    EXPECT_EQ(attributeNamesOf(doc.selectSingleNode(QStringLiteral("//NODE[@Key='k2']"))),
+              QStringList(
+                  {QStringLiteral("Expanded"), QStringLiteral("Key"), QStringLiteral("Text"), QStringLiteral("Chk")}));
 }
 
 TEST_F(XmlTest, TextIsTheContentOfTheNodeAndAllItsDescendants)
@@ -181,26 +190,28 @@ TEST_F(XmlTest, ChildNodesAreElementsAndTextInOrder)
     load("<item>\n  lead<Title>T</Title>\n  <!-- dropped --><?pi dropped?>\n"
          "  <![CDATA[raw]]><link>L</link>\n</item>");
     const std::vector<XmlElement> children = doc.documentElement().childNodes();
-    EXPECT_EQ(namesOf(children), QStringList({"#text", "Title", "#cdata-section", "link"}));
-    EXPECT_EQ(children[0].text(), "\n  lead");
-    EXPECT_EQ(children[1].text(), "T");
-    EXPECT_EQ(children[2].text(), "raw");
+    EXPECT_EQ(namesOf(children),
+              QStringList({QStringLiteral("#text"), QStringLiteral("Title"), QStringLiteral("#cdata-section"),
+                           QStringLiteral("link")}));
+    EXPECT_EQ(children[0].text(), QStringLiteral("\n  lead"));
+    EXPECT_EQ(children[1].text(), QStringLiteral("T"));
+    EXPECT_EQ(children[2].text(), QStringLiteral("raw"));
 }
 
 TEST_F(XmlTest, BuiltDocumentSavesAndReloads)
 {
-    XmlElement root = doc.appendChild("NODE");
-    XmlElement entry = root.appendChild("NODE");
-    entry.setAttribute("Text", QStringLiteral("新浪 <新闻> & \"头条\"\nline two\ttab"));
-    entry.setAttribute("Tag", "");
-    ASSERT_TRUE(doc.save(path("rss.xml")));
+    XmlElement root = doc.appendChild(QStringLiteral("NODE"));
+    XmlElement entry = root.appendChild(QStringLiteral("NODE"));
+    entry.setAttribute(QStringLiteral("Text"), QStringLiteral("新浪 <新闻> & \"头条\"\nline two\ttab"));
+    entry.setAttribute(QStringLiteral("Tag"), QStringLiteral(""));
+    ASSERT_TRUE(doc.save(path(QStringLiteral("rss.xml"))));
 
     XmlDocument reloaded;
-    ASSERT_TRUE(reloaded.loadFile(path("rss.xml")));
-    const std::vector<XmlElement> nodes = reloaded.elementsByTag("NODE");
+    ASSERT_TRUE(reloaded.loadFile(path(QStringLiteral("rss.xml"))));
+    const std::vector<XmlElement> nodes = reloaded.elementsByTag(QStringLiteral("NODE"));
     ASSERT_EQ(nodes.size(), 2u);
-    EXPECT_EQ(nodes[1].attribute("Text"), QStringLiteral("新浪 <新闻> & \"头条\"\nline two\ttab"));
-    EXPECT_EQ(nodes[1].attribute("Tag"), QString(""));
+    EXPECT_EQ(nodes[1].attribute(QStringLiteral("Text")), QStringLiteral("新浪 <新闻> & \"头条\"\nline two\ttab"));
+    EXPECT_EQ(nodes[1].attribute(QStringLiteral("Tag")), QStringLiteral(""));
     EXPECT_TRUE(nodes[0].childNodes().size() == 1) << "indentation is not read back as text";
 }
 
@@ -208,8 +219,8 @@ TEST_F(XmlTest, MixedContentSurvivesSaving)
 {
     load("<a>one <b>two</b> three<c/><![CDATA[ four ]]></a>");
     const QString before = doc.documentElement().text();
-    ASSERT_TRUE(doc.save(path("mixed.xml")));
-    ASSERT_TRUE(doc.loadFile(path("mixed.xml")));
+    ASSERT_TRUE(doc.save(path(QStringLiteral("mixed.xml"))));
+    ASSERT_TRUE(doc.loadFile(path(QStringLiteral("mixed.xml"))));
     EXPECT_EQ(doc.documentElement().text(), before);
 }
 
@@ -267,7 +278,7 @@ TEST_F(XmlTest, DocumentsAreDecodedByMarkThenHttpCharsetThenDeclaration)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(doc.loadBytes(c.bytes, QString::fromLatin1(c.httpCharset))) << c.what;
-        const std::vector<XmlElement> items = doc.elementsByTag("rss/channel/item");
+        const std::vector<XmlElement> items = doc.elementsByTag(QStringLiteral("rss/channel/item"));
         ASSERT_EQ(items.size(), 1u) << c.what;
         EXPECT_EQ(items[0].text(), c.title) << c.what;
     }
@@ -296,30 +307,34 @@ TEST_F(XmlTest, SavedGbkDocumentIsUtf8WithDeclarationAndReloadsIdentical)
     const QString original = QStringLiteral(
         "<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<NODE><NODE name=\"mfNews\" Value=\"%1\"/>"
         "<NODE name=\"NewsFontName\" Value=\"华文新魏\"/><title>%1</title></NODE>").arg(ChineseTitle);
-    writeFile(path("config.xml"), encoded("GBK", original));
-    ASSERT_TRUE(doc.loadFile(path("config.xml")));
-    ASSERT_EQ(doc.selectSingleNode("//NODE[@name='mfNews']").attribute("Value"), ChineseTitle);
-    ASSERT_TRUE(doc.save(path("config.xml")));
+    writeFile(path(QStringLiteral("config.xml")), encoded("GBK", original));
+    ASSERT_TRUE(doc.loadFile(path(QStringLiteral("config.xml"))));
+    ASSERT_EQ(doc.selectSingleNode(QStringLiteral("//NODE[@name='mfNews']")).attribute(QStringLiteral("Value")),
+              ChineseTitle);
+    ASSERT_TRUE(doc.save(path(QStringLiteral("config.xml"))));
 
-    const QByteArray saved = readFile(path("config.xml"));
+    const QByteArray saved = readFile(path(QStringLiteral("config.xml")));
     EXPECT_TRUE(saved.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) << saved.left(60).constData();
     EXPECT_FALSE(saved.contains("GB2312"));
     EXPECT_TRUE(saved.contains(ChineseTitle.toUtf8()));
     EXPECT_TRUE(saved.contains("\n  <NODE ")) << "indented";
 
     XmlDocument reloaded;
-    ASSERT_TRUE(reloaded.loadFile(path("config.xml")));
-    EXPECT_EQ(reloaded.selectSingleNode("//NODE[@name='mfNews']").attribute("Value"), ChineseTitle);
-    EXPECT_EQ(reloaded.selectSingleNode("//NODE[@name='NewsFontName']").attribute("Value"), QStringLiteral("华文新魏"));
-    EXPECT_EQ(reloaded.selectSingleNode("//title").text(), ChineseTitle);
+    ASSERT_TRUE(reloaded.loadFile(path(QStringLiteral("config.xml"))));
+    EXPECT_EQ(reloaded.selectSingleNode(QStringLiteral("//NODE[@name='mfNews']")).attribute(QStringLiteral("Value")),
+              ChineseTitle);
+    EXPECT_EQ(
+        reloaded.selectSingleNode(QStringLiteral("//NODE[@name='NewsFontName']")).attribute(QStringLiteral("Value")),
+        QStringLiteral("华文新魏"));
+    EXPECT_EQ(reloaded.selectSingleNode(QStringLiteral("//title")).text(), ChineseTitle);
 }
 
 TEST_F(XmlTest, UnloadableFilesLeaveAnEmptyDocument)
 {
-    writeFile(path("broken.xml"), R"(<NODE><NODE name="mfTop" Value="0"/>)");
-    writeFile(path("empty.xml"), "");
-    writeFile(path("html.xml"), "<html><body><p>not closed</body></html>");
-    QFile big(path("big.xml"));
+    writeFile(path(QStringLiteral("broken.xml")), R"(<NODE><NODE name="mfTop" Value="0"/>)");
+    writeFile(path(QStringLiteral("empty.xml")), "");
+    writeFile(path(QStringLiteral("html.xml")), "<html><body><p>not closed</body></html>");
+    QFile big(path(QStringLiteral("big.xml")));
     ASSERT_TRUE(big.open(QIODevice::WriteOnly));
     big.write("<NODE>");
     ASSERT_TRUE(big.resize(XmlDocument::MaxFileBytes + 1)); // sparse: no need to write 64 MiB
@@ -327,11 +342,11 @@ TEST_F(XmlTest, UnloadableFilesLeaveAnEmptyDocument)
 
     for (const char* name : {"missing.xml", "broken.xml", "empty.xml", "html.xml", "big.xml", ""}) {
         load("<NODE/>");
-        EXPECT_FALSE(doc.loadFile(path(name))) << name;
+        EXPECT_FALSE(doc.loadFile(path(QLatin1String(name)))) << name;
         EXPECT_TRUE(doc.isEmpty()) << name;
-        EXPECT_TRUE(doc.selectSingleNode("NODE").isNull()) << name;
+        EXPECT_TRUE(doc.selectSingleNode(QStringLiteral("NODE")).isNull()) << name;
     }
-    EXPECT_FALSE(doc.loadFile("/dev/zero"));
+    EXPECT_FALSE(doc.loadFile(QStringLiteral("/dev/zero")));
     EXPECT_FALSE(doc.loadBytes(QByteArray()));
 }
 
@@ -347,11 +362,11 @@ TEST_F(XmlTest, DoctypeEntitiesAreNeverExpandedOrFetched)
   <!ENTITY % remote SYSTEM "http://127.0.0.1:9/evil.dtd"> %remote;
 ]>
 <rss><channel><item><title>&lol9;</title><description>&xxe;</description></item></channel></rss>)");
-    const std::vector<XmlElement> items = doc.elementsByTag("rss/channel/item");
+    const std::vector<XmlElement> items = doc.elementsByTag(QStringLiteral("rss/channel/item"));
     ASSERT_EQ(items.size(), 1u);
-    EXPECT_EQ(doc.selectSingleNode("//title").text(), "&lol9;");
-    EXPECT_EQ(doc.selectSingleNode("//description").text(), "&xxe;");
-    EXPECT_EQ(namesOf(items[0].childNodes()), QStringList({"title", "description"}));
+    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("//title")).text(), QStringLiteral("&lol9;"));
+    EXPECT_EQ(doc.selectSingleNode(QStringLiteral("//description")).text(), QStringLiteral("&xxe;"));
+    EXPECT_EQ(namesOf(items[0].childNodes()), QStringList({QStringLiteral("title"), QStringLiteral("description")}));
 }
 
 // The recovering read of a document the strict one refuses keeps the strict one's safety: no entity
@@ -372,20 +387,20 @@ TEST_F(XmlTest, RecoveryReadsWhatItCanAndExpandsOrFetchesNothing)
 <item><title>cut)";
     ASSERT_FALSE(doc.loadUtf8(hostile));
     ASSERT_TRUE(doc.recoverUtf8(hostile));
-    const std::vector<XmlElement> items = doc.elementsByTag("rss/channel/item");
+    const std::vector<XmlElement> items = doc.elementsByTag(QStringLiteral("rss/channel/item"));
     ASSERT_EQ(items.size(), 2u);
-    EXPECT_EQ(items[0].childNodes()[0].text(), "&lol9; & é");
-    const XmlElement description = doc.selectSingleNode("//description");
-    EXPECT_EQ(description.text(), "&xxe;");
-    EXPECT_EQ(description.attribute("a"), "&xxe;");
-    EXPECT_FALSE(items[0].attribute("added"));
-    EXPECT_EQ(items[1].childNodes()[0].text(), "cut");
+    EXPECT_EQ(items[0].childNodes()[0].text(), QStringLiteral("&lol9; & é"));
+    const XmlElement description = doc.selectSingleNode(QStringLiteral("//description"));
+    EXPECT_EQ(description.text(), QStringLiteral("&xxe;"));
+    EXPECT_EQ(description.attribute(QStringLiteral("a")), QStringLiteral("&xxe;"));
+    EXPECT_FALSE(items[0].attribute(QStringLiteral("added")));
+    EXPECT_EQ(items[1].childNodes()[0].text(), QStringLiteral("cut"));
 
     // Nesting far deeper than any feed: the parser stops at its depth limit and keeps what it read.
     const QByteArray deep = QByteArray("<a>").repeated(100000) + "text";
     EXPECT_FALSE(doc.loadUtf8(deep) && false);
     doc.recoverUtf8(deep);
-    EXPECT_LT(doc.elementsByTag("a").size(), 1000u);
+    EXPECT_LT(doc.elementsByTag(QStringLiteral("a")).size(), 1000u);
 
     for (const QByteArray& nothing : {QByteArray(), QByteArray("just text"), QByteArray("<"), QByteArray("\0\0\0", 3)}) {
         load("<NODE/>");
@@ -399,11 +414,13 @@ TEST_F(XmlTest, WhiteSpaceTextIsKeptOnlyOnRequest)
     const QByteArray mixed = "<p><b>Bold</b> <i>italic</i></p>";
     const QByteArray broken = "<p><b>Bold</b> <i>italic</i></q>";
     for (const auto whitespace : {XmlDocument::Whitespace::Drop, XmlDocument::Whitespace::Keep}) {
-        const QString expected = whitespace == XmlDocument::Whitespace::Keep ? "Bold italic" : "Bolditalic";
+        const QString expected =
+            whitespace == XmlDocument::Whitespace::Keep ? QStringLiteral("Bold italic") : QStringLiteral("Bolditalic");
         ASSERT_TRUE(doc.loadUtf8(mixed, whitespace));
         EXPECT_EQ(doc.documentElement().text(), expected);
         EXPECT_EQ(doc.documentElement().innerXml(), whitespace == XmlDocument::Whitespace::Keep
-                                                        ? "<b>Bold</b> <i>italic</i>" : "<b>Bold</b><i>italic</i>");
+                                                        ? QStringLiteral("<b>Bold</b> <i>italic</i>")
+                                                        : QStringLiteral("<b>Bold</b><i>italic</i>"));
         XmlDocument::ParseError error;
         ASSERT_FALSE(doc.loadUtf8(broken, whitespace, &error));
         EXPECT_EQ(error.offset, broken.indexOf("</q>") + 2);
@@ -438,20 +455,21 @@ private:
 TEST_F(XmlTest, FailedSaveLeavesThePreviousFileWhole)
 {
     const QByteArray previous = R"(<?xml version="1.0" encoding="UTF-8"?><NODE><NODE name="mfTop" Value="0"/></NODE>)";
-    writeFile(path("config.xml"), previous);
-    XmlElement root = doc.appendChild("NODE");
+    writeFile(path(QStringLiteral("config.xml")), previous);
+    XmlElement root = doc.appendChild(QStringLiteral("NODE"));
     for (int i = 0; i < 500; ++i)
-        root.appendChild("NODE").setAttribute("name", QStringLiteral("键 %1").arg(i));
+        root.appendChild(QStringLiteral("NODE")).setAttribute(QStringLiteral("name"), QStringLiteral("键 %1").arg(i));
 
     {
         FullDisk fullDisk;
-        EXPECT_FALSE(doc.save(path("config.xml")));
+        EXPECT_FALSE(doc.save(path(QStringLiteral("config.xml"))));
     }
-    EXPECT_EQ(readFile(path("config.xml")), previous);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"config.xml"})) << "no temporary file left";
+    EXPECT_EQ(readFile(path(QStringLiteral("config.xml"))), previous);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({QStringLiteral("config.xml")}))
+        << "no temporary file left";
 
-    EXPECT_FALSE(doc.save(path("no/such/folder/config.xml")));
-    EXPECT_TRUE(doc.save(path("config.xml"))) << "the limit is lifted again";
+    EXPECT_FALSE(doc.save(path(QStringLiteral("no/such/folder/config.xml"))));
+    EXPECT_TRUE(doc.save(path(QStringLiteral("config.xml")))) << "the limit is lifted again";
 }
 
 } // namespace

@@ -141,7 +141,7 @@ TEST_F(X11BarTest, ScrollsTitlesOfALocalFeed)
     settings().mfSpeed = 200; // the titles come into view within a second
     settings().NewsForeColor = QStringLiteral("65280"); // pure green titles, easy to find
     server.route("/feed", TestHttpServer::Response::ok(rss(5)));
-    setFeeds({"/feed"});
+    setFeeds({QStringLiteral("/feed")});
     seams::setManualTimers(false);
     shownBar();
     const auto greenPixels = [&] {

@@ -31,7 +31,7 @@ protected:
         QDir().mkpath(programFile(QStringLiteral("BackPic")));
         writeBackPictures();
         server.route("/feed", TestHttpServer::Response::ok(rss(3)));
-        setFeeds({"/feed"});
+        setFeeds({QStringLiteral("/feed")});
         seams::setLinkOpener([this](const QString& url) { opened << url; });
         seams::setCursorSource([this] { return cursor; });
         load();

@@ -29,7 +29,7 @@ protected:
         settings().mfAbd = false;
         settings().mfHeight = 600; // 40 px
         server.route("/feed", TestHttpServer::Response::ok(rss(8)));
-        setFeeds({"/feed"});
+        setFeeds({QStringLiteral("/feed")});
         showBarWithTitles();
     }
 

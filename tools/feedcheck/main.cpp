@@ -44,13 +44,17 @@ void write(const QByteArray& text, FILE* stream)
     std::fflush(stream);
 }
 
-const char Usage[] = "usage: quorvalen-feedcheck ADDRESS\n"
-                     "       quorvalen-feedcheck --verbose ADDRESS\n"
-                     "       quorvalen-feedcheck --help | --version\n"
-                     "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
-                     "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
-                     "--verbose also writes each request, the encoding, the format and why a message is shown\n"
-                     "to standard error.\n";
+const char Usage[] = QT_TRANSLATE_NOOP("FeedCheck",
+                                       "usage: quorvalen-feedcheck ADDRESS\n"
+                                       "       quorvalen-feedcheck --verbose ADDRESS\n"
+                                       "       quorvalen-feedcheck --help | --version\n"
+                                       "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
+                                       "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
+                                       "--verbose also writes each request, the encoding, the format and why a "
+                                       "message is shown\n"
+                                       "to standard error.\n");
+
+QByteArray usage() { return QCoreApplication::translate("FeedCheck", Usage).toUtf8(); }
 
 // An address typed without its scheme ("127.0.0.1:8080/rss") would read as a scheme of its own.
 bool lacksScheme(const QString& address) { return !address.contains(QLatin1String("://")); }
@@ -62,7 +66,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments();
     if (arguments.size() == 2 && (arguments.at(1) == u"--help" || arguments.at(1) == u"-h")) {
-        write(Usage, stdout);
+        write(usage(), stdout);
         return 0;
     }
     if (arguments.size() == 2 && arguments.at(1) == u"--version") {
@@ -73,13 +77,13 @@ int main(int argc, char** argv)
     if (verbose)
         arguments.removeAt(1);
     if (arguments.size() != 2 || arguments.at(1).startsWith(u'-')) {
-        write(Usage, stderr);
+        write(usage(), stderr);
         return 2;
     }
     const QString address = arguments.at(1);
     if (lacksScheme(address)) {
         const QString message = QCoreApplication::translate(
-            "feedcheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
+            "FeedCheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
         write(message.toUtf8() + '\n', stderr);
         return 2;
     }

@@ -11,7 +11,7 @@ constexpr int kSplit = 46;
 
 void drawWord(QPainter &p, const QRect &box, const QString &word)
 {
-    QFont font("DejaVu Sans Condensed");
+    QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setPixelSize(12);
     font.setBold(true);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
@@ -37,8 +37,8 @@ QImage draw()
     p.setBrush(QColor(0xD7, 0x26, 0x3D));
     p.drawRoundedRect(QRect(0, 0, kWidth, kHeight), 4, 4);
     p.setClipping(false);
-    drawWord(p, QRect(0, 0, kSplit, kHeight), "VOXA");
-    drawWord(p, QRect(kSplit, 0, kWidth - kSplit, kHeight), "NEWS");
+    drawWord(p, QRect(0, 0, kSplit, kHeight), QStringLiteral("VOXA"));
+    drawWord(p, QRect(kSplit, 0, kWidth - kSplit, kHeight), QStringLiteral("NEWS"));
     p.end();
     return image;
 }

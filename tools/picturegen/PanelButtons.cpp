@@ -99,11 +99,15 @@ namespace PanelButtons {
 std::vector<NamedImage> drawAll()
 {
     return {
-        {"play.png", render(playGlyph())},         {"pause.png", render(pauseGlyph())},
-        {"minimize.png", render(minimizeGlyph())}, {"prevpage.png", render(prevPageGlyph())},
-        {"nextpage.png", render(nextPageGlyph())}, {"feeds.png", render(feedsGlyph())},
-        {"settings.png", render(settingsGlyph())}, {"prevfeed.png", render(prevFeedGlyph())},
-        {"nextfeed.png", render(nextFeedGlyph())},
+        {QStringLiteral("play.png"), render(playGlyph())},
+        {QStringLiteral("pause.png"), render(pauseGlyph())},
+        {QStringLiteral("minimize.png"), render(minimizeGlyph())},
+        {QStringLiteral("prevpage.png"), render(prevPageGlyph())},
+        {QStringLiteral("nextpage.png"), render(nextPageGlyph())},
+        {QStringLiteral("feeds.png"), render(feedsGlyph())},
+        {QStringLiteral("settings.png"), render(settingsGlyph())},
+        {QStringLiteral("prevfeed.png"), render(prevFeedGlyph())},
+        {QStringLiteral("nextfeed.png"), render(nextFeedGlyph())},
     };
 }
 

@@ -104,8 +104,9 @@ namespace SettingsTreeIcons {
 
 std::vector<NamedImage> drawAll()
 {
-    return {{"node1.png", drawn(palette)}, {"node2.png", drawn(sparkle)}, {"node3.png", drawn(position)},
-            {"node4.png", drawn(clockFace)}, {"node5.png", drawn(information)}};
+    return {{QStringLiteral("node1.png"), drawn(palette)},   {QStringLiteral("node2.png"), drawn(sparkle)},
+            {QStringLiteral("node3.png"), drawn(position)},  {QStringLiteral("node4.png"), drawn(clockFace)},
+            {QStringLiteral("node5.png"), drawn(information)}};
 }
 
 } // namespace SettingsTreeIcons

@@ -53,11 +53,11 @@ std::vector<NamedImage> drawAll()
 {
     const QImage tail = downLeft();
     return {
-        {"tail_down_left.png", tail},
-        {"tail_down_right.png", tail.mirrored(true, false)},
-        {"tail_up_right.png", tail.mirrored(true, true)},
-        {"tail_up_left.png", tail.mirrored(false, true)},
-        {"spacer.png", spacer()},
+        {QStringLiteral("tail_down_left.png"), tail},
+        {QStringLiteral("tail_down_right.png"), tail.mirrored(true, false)},
+        {QStringLiteral("tail_up_right.png"), tail.mirrored(true, true)},
+        {QStringLiteral("tail_up_left.png"), tail.mirrored(false, true)},
+        {QStringLiteral("spacer.png"), spacer()},
     };
 }
 

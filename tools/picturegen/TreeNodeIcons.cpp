@@ -110,10 +110,10 @@ namespace TreeNodeIcons {
 std::vector<NamedImage> drawAll()
 {
     return {
-        {"root.png", globe()},
-        {"group.png", closedFolder()},
-        {"group_open.png", openFolder()},
-        {"feed.png", feed()},
+        {QStringLiteral("root.png"), globe()},
+        {QStringLiteral("group.png"), closedFolder()},
+        {QStringLiteral("group_open.png"), openFolder()},
+        {QStringLiteral("feed.png"), feed()},
     };
 }
 

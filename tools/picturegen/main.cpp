@@ -47,7 +47,7 @@ bool makeFolderFor(const QString &path)
 bool saveAll(const std::vector<NamedImage> &images, const QString &dir, int quality = -1)
 {
     for (const NamedImage &named : images) {
-        const QString path = dir + '/' + named.fileName;
+        const QString path = dir + u'/' + named.fileName;
         if (!makeFolderFor(path) || !save(named.image, path, quality))
             return false;
     }
@@ -57,7 +57,7 @@ bool saveAll(const std::vector<NamedImage> &images, const QString &dir, int qual
 // The hicolor icon theme's folders: NxN/apps/quorvalen.png and scalable/apps/quorvalen.svg.
 bool writeAppIcons(const QString &dir)
 {
-    const QString svgPath = dir + "/scalable/apps/quorvalen.svg";
+    const QString svgPath = dir + QStringLiteral("/scalable/apps/quorvalen.svg");
     QFile svg(svgPath);
     if (!saveAll(TrayIcon::drawAppIcons(), dir) || !makeFolderFor(svgPath) || !svg.open(QIODevice::WriteOnly)
         || svg.write(TrayIcon::appIconSvg()) < 0) {
@@ -72,8 +72,8 @@ bool writeBackPics(const QString &dir)
     std::vector<NamedImage> pictures;
     for (int n = 0; n < BackPic::kCount; ++n) {
         const QString name = QStringLiteral("BackPic %1").arg(n);
-        pictures.push_back({name + ".jpg", BackPic::draw(n)});
-        pictures.push_back({name + ".bmp", BackPic::drawKeyed(n)});
+        pictures.push_back({name + QStringLiteral(".jpg"), BackPic::draw(n)});
+        pictures.push_back({name + QStringLiteral(".bmp"), BackPic::drawKeyed(n)});
     }
     return saveAll(pictures, dir, 92);
 }
@@ -83,10 +83,11 @@ bool writeResources(const QString &srcDir)
     std::vector<NamedImage> ticker = PanelButtons::drawAll();
     for (NamedImage &tail : Tails::drawAll())
         ticker.push_back(std::move(tail));
-    ticker.push_back({"hand.png", HandCursor::draw()});
-    return saveAll(ticker, srcDir + "/ticker/images") && saveAll(TrayIcon::drawAll(), srcDir + "/tray/images")
-        && saveAll(TreeNodeIcons::drawAll(), srcDir + "/feededit/images")
-        && saveAll(SettingsTreeIcons::drawAll(), srcDir + "/settings/images");
+    ticker.push_back({QStringLiteral("hand.png"), HandCursor::draw()});
+    return saveAll(ticker, srcDir + QStringLiteral("/ticker/images"))
+        && saveAll(TrayIcon::drawAll(), srcDir + QStringLiteral("/tray/images"))
+        && saveAll(TreeNodeIcons::drawAll(), srcDir + QStringLiteral("/feededit/images"))
+        && saveAll(SettingsTreeIcons::drawAll(), srcDir + QStringLiteral("/settings/images"));
 }
 
 int usage()
@@ -108,13 +109,13 @@ int main(int argc, char *argv[])
     const QString &mode = args[1];
     const QString &target = args[2];
     bool written = false;
-    if (mode == "backpics")
+    if (mode == u"backpics")
         written = writeBackPics(target);
-    else if (mode == "resources")
+    else if (mode == u"resources")
         written = writeResources(target);
-    else if (mode == "icons")
+    else if (mode == u"icons")
         written = writeAppIcons(target);
-    else if (mode == "logo")
+    else if (mode == u"logo")
         written = save(Logo::draw(), target);
     else
         return usage();
