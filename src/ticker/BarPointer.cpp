@@ -25,8 +25,8 @@ qint32 leftOf(const QWidget* w) { return w->x() * TwipsPerPixel; }
 
 // --- event routing ---
 
-BarPointer::BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough)
-    : QObject(&bar), m_bar(bar), m_state(state), m_clickThrough(std::move(clickThrough))
+BarPointer::BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent)
+    : QObject(parent), m_bar(bar), m_state(state), m_clickThrough(std::move(clickThrough))
 {
     watch();
 }

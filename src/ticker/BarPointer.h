@@ -11,13 +11,14 @@ class frmmain;
 struct BarState;
 
 // Everything the pointer does on the bar: it watches the strip, the two panels and their buttons.
-// A child of the bar it watches; what reaches beyond the bar (the popup, closing the bar, the
-// dialogs, click-through) it asks for through its signals.
+// What reaches beyond the bar (the popup, closing the bar, the dialogs, click-through) it asks for
+// through its signals. It must go before the bar it watches: the bar's own destruction sends events
+// to its filters once it is only a QWidget.
 class BarPointer : public QObject {
     Q_OBJECT
 public:
     // clickThrough: whether click-through mode is on.
-    BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough);
+    BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent);
 
     // The watcher sleeps while the pointer is away from the bar and there is nothing to tidy; the
     // pointer coming back, a hover and click-through mode wake it.

@@ -22,6 +22,7 @@ Ticker::Ticker()
 Ticker::~Ticker()
 {
     delete m_popup.data();
+    delete m_pointer.data(); // before the bar it watches
     delete m_bar.data();
 }
 
@@ -35,7 +36,7 @@ frmmain& Ticker::loadBar()
 {
     if (!m_bar) {
         m_bar = new frmmain(m_state);
-        m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); });
+        m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); }, this);
         connectBar(*m_bar);
         m_bar->Load();
         setTickerShown(true);
@@ -96,6 +97,7 @@ void Ticker::unloadBar()
     m_bar->scroller().abortFetch();
     frmmain* closing = m_bar;
     m_bar = nullptr;
+    m_pointer->deleteLater(); // deleted before the bar, whose deletion is posted after it
     closing->hide();
     closing->deleteLater();
 }
