@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 
 namespace {
 
@@ -38,6 +39,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return line;
 }
 
+bool mayHoldQtOptions(const CommandLine& line, const QStringList& arguments)
+{
+    return line.command == Command::BadUsage && std::any_of(arguments.begin(), arguments.end(), [](const QString& a) {
+        return a.size() > 2 && a.startsWith(u'-') && a.at(1) != u'-';
+    });
+}
+
 QString usageText()
 {
     return QStringLiteral(
@@ -51,6 +59,8 @@ QString usageText()
         "  --import-opml FILE   merge the groups and feeds of an OPML file into the feed list and exit\n"
         "  -h, --help           show this help and exit\n"
         "  --version            show the version and exit\n"
+        "\n"
+        "The options every Qt program takes work too (-style, -stylesheet, -platform, -display ...).\n"
         "\n"
         "The OPML options work only while the program is not running, as the running program owns the\n"
         "feed list. Settings live in $XDG_CONFIG_HOME/quorvalen (~/.config/quorvalen), or beside the\n"

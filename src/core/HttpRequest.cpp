@@ -1,5 +1,6 @@
 #include "core/HttpRequest.h"
 
+#include "core/ProxySettings.h"
 #include "core/TextDecoding.h"
 #include "core/Version.h"
 
@@ -21,6 +22,7 @@ QNetworkAccessManager& manager()
 {
     if (!sharedManager) {
         sharedManager = new QNetworkAccessManager(QCoreApplication::instance());
+        sharedManager->setProxyFactory(new EnvironmentProxyFactory);
         qAddPostRoutine([] { delete sharedManager.data(); });
     }
     return *sharedManager;
@@ -97,6 +99,7 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     m_headers.clear();
     m_url = url;
     m_error.clear();
+    m_proxyFailure.reset();
     // A refused address fails at a deadline of 0 ms: callers always see finished() from the event
     // loop, never from inside post() or get().
     const bool fetchable = isFetchable(url);
@@ -142,7 +145,7 @@ void HttpRequest::onFinished()
     const QNetworkReply::NetworkError error = m_reply->error();
     const bool answered = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (error != QNetworkReply::NoError && !(answered && isHttpStatusError(error)))
-        return fail(m_reply->errorString());
+        return failAt(int(error));
     m_succeeded = true;
     finish();
 }
@@ -155,6 +158,18 @@ bool HttpRequest::takeBody()
         return true;
     fail(tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
     return false;
+}
+
+std::optional<QNetworkProxy> HttpRequest::proxy() const { return proxyFor(m_url, ProxyEnvironment::current()); }
+
+// A failure at the proxy names the proxy; the network's own text follows it.
+void HttpRequest::failAt(int networkError)
+{
+    const auto error = QNetworkReply::NetworkError(networkError);
+    const std::optional<QNetworkProxy> through = proxy();
+    m_proxyFailure = through ? proxyFailureMessage(error, *through) : std::nullopt;
+    const QString networkText = m_reply->errorString();
+    fail(m_proxyFailure ? *m_proxyFailure + QStringLiteral(" (") + networkText + QLatin1Char(')') : networkText);
 }
 
 void HttpRequest::fail(const QString& error)

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkProxy>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -55,6 +56,11 @@ public:
     // The address that gave the final answer, after redirects; the requested one before that.
     QUrl url() const { return m_url; }
     QString errorString() const { return m_error; }
+    // The proxy the request goes through (the desktop's, ProxySettings), or nullopt when it goes
+    // direct. A failure at the proxy has an errorString() that names it.
+    std::optional<QNetworkProxy> proxy() const;
+    // After a failure at the proxy (refused, unreachable, 407 ...): what went wrong, naming the proxy.
+    std::optional<QString> proxyFailure() const { return m_proxyFailure; }
 
 Q_SIGNALS:
     // Each redirect that is followed, with the address it leads to.
@@ -69,6 +75,7 @@ private:
     void onReadyRead();
     void onFinished();
     bool takeBody();
+    void failAt(int networkError);
     void fail(const QString& error);
     void finish();
     void releaseReply();
@@ -84,4 +91,5 @@ private:
     QList<Header> m_headers;
     QUrl m_url;
     QString m_error;
+    std::optional<QString> m_proxyFailure;
 };

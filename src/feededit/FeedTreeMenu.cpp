@@ -105,7 +105,7 @@ void FeedTreeMenu::reportCheck(const QString& name, const QString& address, cons
     } else if (!found.pageFeeds.isEmpty()) {
         offerPageFeed(name, address, found.pageFeeds.first());
     } else {
-        seams::showMessage(CheckFailed.arg(name, FeedReader::messageTitle(result.outcome), m_checker->failureReason()),
+        seams::showMessage(CheckFailed.arg(name, FeedReader::messageTitle(result), m_checker->failureReason()),
                            MessageIcon::Exclamation, CheckTitle, &m_editor);
     }
 }

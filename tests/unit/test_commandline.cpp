@@ -86,6 +86,27 @@ TEST_F(ProgramCommandTest, HelpVersionAndBadUsageNeedNoDisplay)
     EXPECT_TRUE(bad.err.contains("Usage: quorvalen"));
 }
 
+// Qt's own options are the application's: they are taken out before the program reads its own, which
+// keep their meaning. Only a line with such a word needs the application (here on the offscreen
+// platform, as no display is open).
+TEST_F(ProgramCommandTest, QtOptionsAreTakenByQtAndTheProgramsOwnKeepTheirMeaning)
+{
+    EXPECT_TRUE(mayHoldQtOptions(parseCommandLine({"-style", "fusion"}), {"-style", "fusion"}));
+    EXPECT_FALSE(mayHoldQtOptions(parseCommandLine({"--bogus"}), {"--bogus"}));
+    EXPECT_FALSE(mayHoldQtOptions(parseCommandLine({"/start"}), {"/start"}));
+
+    const ProgramRun version = run({"-platform", "offscreen", "-style", "fusion", "--version"});
+    EXPECT_EQ(version.exitCode, 0) << qPrintable(version.err);
+    EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
+    const ProgramRun bad = run({"-platform", "offscreen", "-stylesheet", "none.qss", "--bogus"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.startsWith("Unknown option 'bogus'.")) << qPrintable(bad.err);
+    const QString file = programFile(QStringLiteral("feeds.opml"));
+    const ProgramRun exported = run({"-platform", "offscreen", "-reverse", "--export-opml", file});
+    EXPECT_EQ(exported.exitCode, 0) << qPrintable(exported.err);
+    EXPECT_TRUE(readFile(file).contains("<opml"));
+}
+
 TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
 {
     const QString exported = programFile(QStringLiteral("feeds.opml"));
