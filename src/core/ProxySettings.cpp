@@ -103,10 +103,32 @@ QString proxyName(const QNetworkProxy& proxy)
     return url.toString();
 }
 
+namespace {
+
+// Through an HTTP proxy the only connection is the one to the proxy: Qt reports its failures as those
+// of any connection.
+QNetworkReply::NetworkError atProxy(QNetworkReply::NetworkError error, const QNetworkProxy& proxy)
+{
+    if (proxy.type() != QNetworkProxy::HttpProxy)
+        return error;
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QNetworkReply::ProxyConnectionRefusedError;
+    case QNetworkReply::HostNotFoundError:
+        return QNetworkReply::ProxyNotFoundError;
+    case QNetworkReply::RemoteHostClosedError:
+        return QNetworkReply::ProxyConnectionClosedError;
+    default:
+        return error;
+    }
+}
+
+} // namespace
+
 std::optional<QString> proxyFailureMessage(QNetworkReply::NetworkError error, const QNetworkProxy& proxy)
 {
     const char* what = nullptr;
-    switch (error) {
+    switch (atProxy(error, proxy)) {
     case QNetworkReply::ProxyConnectionRefusedError:
         what = QT_TRANSLATE_NOOP("ProxySettings", "代理服务器 %1 拒绝连接");
         break;

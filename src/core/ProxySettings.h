@@ -36,6 +36,8 @@ QString proxyName(const QNetworkProxy& proxy);
 
 // For a failure at the proxy (refused, unreachable, closed, timed out, 407 or any other error of the
 // proxy itself), a message that names the proxy and says what went wrong; nullopt for other errors.
+// Through an HTTP proxy a refused, unresolved or closed connection is the proxy's, whatever the
+// address asked for.
 std::optional<QString> proxyFailureMessage(QNetworkReply::NetworkError error, const QNetworkProxy& proxy);
 
 // Gives the network access manager the environment's proxy for every request.

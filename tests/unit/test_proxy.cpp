@@ -53,8 +53,9 @@ TEST(ProxySettings, EnvironmentChoosesTheProxyAsCurlDoes)
         const QString shown = QLatin1String(c.url) + QLatin1Char(' ') + c.environment.http + QLatin1Char(' ')
             + c.environment.https + QLatin1Char(' ') + c.environment.all + QLatin1Char(' ') + c.environment.noProxy;
         ASSERT_EQ(proxy.has_value(), c.expected != nullptr) << qPrintable(shown);
-        if (proxy)
+        if (proxy) {
             EXPECT_EQ(proxyName(*proxy), QLatin1String(c.expected)) << qPrintable(shown);
+        }
     }
 }
 
