@@ -51,12 +51,15 @@ void BarPointer::wakeWatcher() { m_bar.Timer3.setEnabled(true); }
 
 bool BarPointer::eventFilter(QObject* watched, QEvent* event)
 {
+    // On any of the bar's controls, none of which scrolls, or on the bar itself.
+    if (event->type() == QEvent::Wheel) {
+        wheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
     if (watched == &m_bar) {
         if (event->type() == QEvent::Enter)
             wakeWatcher();
-        if (event->type() == QEvent::Wheel) // from any of the bar's controls, none of which scrolls
-            wheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
-        return event->type() == QEvent::Wheel;
+        return false;
     }
     if (watched == m_bar.picDraw)
         return stripEvent(event);

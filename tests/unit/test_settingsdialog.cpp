@@ -312,6 +312,7 @@ TEST_F(SettingsDialogTest, ArrowKeysInTheTreeShowThePanelTheySelect)
 TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShowsIt)
 {
     settings().mfSpeed = 8;
+    ticker.showBar();
     open();
     const auto turn = [this](int angleDelta) {
         QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, angleDelta), Qt::NoButton,

@@ -42,7 +42,7 @@ protected:
             xrandr({QStringLiteral("--delmonitor"), monitor});
         if (m_resized)
             xrandr({QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(m_screen.width()).arg(m_screen.height())});
-        QTest::qWaitFor([this] { return QGuiApplication::primaryScreen()->geometry() == m_screen; }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::primaryScreen()->geometry() == m_screen; }, 5000));
         BarTest::TearDown();
     }
     xcb_window_t shownBar()
