@@ -100,7 +100,7 @@ TEST_F(ProgramCommandTest, QtOptionsAreTakenByQtAndTheProgramsOwnKeepTheirMeanin
     EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
     const ProgramRun bad = run({"-platform", "offscreen", "-stylesheet", "none.qss", "--bogus"});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.err.startsWith("Unknown option 'bogus'.")) << qPrintable(bad.err);
+    EXPECT_TRUE(bad.err.contains("Unknown option 'bogus'.")) << qPrintable(bad.err); // after Qt's word on the style sheet
     const QString file = programFile(QStringLiteral("feeds.opml"));
     const ProgramRun exported = run({"-platform", "offscreen", "-reverse", "--export-opml", file});
     EXPECT_EQ(exported.exitCode, 0) << qPrintable(exported.err);
