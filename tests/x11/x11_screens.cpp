@@ -1,5 +1,6 @@
 // The bar follows the desktop's screens: a change of size and RandR monitors made with xrandr, and
-// the monitor chosen in the settings. Each test leaves the screen as it found it (1920x1080).
+// the monitor chosen in the settings. Each test leaves the screen as it found it (1920x1080, the same
+// RandR monitors), so the tests after it see the desktop they expect.
 #include "XProbe.h"
 
 #include "core/Seams.h"
@@ -14,16 +15,36 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int PanelHeight = 30; // trayer, started by scripts/test
 constexpr int BarHeight = 40;
 
-bool xrandr(const QStringList& arguments)
+// Runs xrandr; true when it succeeded. Its output goes to `output` when given.
+bool xrandr(const QStringList& arguments, QString* output = nullptr)
 {
     QProcess process;
     process.start(QStringLiteral("xrandr"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    const bool ok = process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
+                    && process.exitCode() == 0;
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return ok;
+}
+
+QString monitors()
+{
+    QString list;
+    xrandr({QStringLiteral("--listmonitors")}, &list);
+    return list;
+}
+
+bool hasScreen(const QString& name)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) { return screen->name() == name; });
 }
 
 class X11ScreensTest : public BarTest {
@@ -34,15 +55,23 @@ protected:
         ASSERT_TRUE(probe.connected());
         settings().mfHeight = BarHeight * 15;
         settings().mfAbd = true;
+        m_output = QGuiApplication::primaryScreen()->name();
         m_screen = QGuiApplication::primaryScreen()->geometry();
+        m_screenCount = QGuiApplication::screens().size();
+        m_monitorList = monitors();
     }
+    // Puts the RandR layout back and waits until both the server and Qt show it as it was.
     void TearDown() override
     {
         for (const QString& monitor : m_monitors)
             xrandr({QStringLiteral("--delmonitor"), monitor});
         if (m_resized)
-            xrandr({QStringLiteral("--fb"), QStringLiteral("%1x%2").arg(m_screen.width()).arg(m_screen.height())});
-        EXPECT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::primaryScreen()->geometry() == m_screen; }, 5000));
+            xrandr({QStringLiteral("--output"), m_output, QStringLiteral("--auto")});
+        EXPECT_TRUE(QTest::qWaitFor([this] { return monitors() == m_monitorList; }, 5000)) << qPrintable(monitors());
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            return QGuiApplication::screens().size() == m_screenCount
+                   && QGuiApplication::primaryScreen()->geometry() == m_screen;
+        }, 5000));
         BarTest::TearDown();
     }
     xcb_window_t shownBar()
@@ -66,7 +95,10 @@ protected:
     bool eventually(const std::function<bool()>& predicate) { return QTest::qWaitFor(predicate, 5000); }
 
     XProbe probe;
+    QString m_output;
     QRect m_screen;
+    qsizetype m_screenCount = 0;
+    QString m_monitorList;
     bool m_resized = false;
     QStringList m_monitors;
 };
@@ -94,9 +126,12 @@ TEST_F(X11ScreensTest, ASmallerScreenRedocksTheBarWithinASecond)
 {
     settings().mfTop = true;
     shownBar();
-    m_resized = xrandr({QStringLiteral("--fb"), QStringLiteral("1280x720")});
-    if (!QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->geometry().width() == 1280; }, 2000))
-        GTEST_SKIP() << "this X server does not change its size through RandR";
+    // A mode change, as a real server does it. Not `--fb` alone: a framebuffer smaller than the output's
+    // mode switches the output off, and Qt is left with a placeholder screen.
+    m_resized = xrandr({QStringLiteral("--output"), m_output, QStringLiteral("--mode"), QStringLiteral("1280x720")});
+    if (!m_resized)
+        GTEST_SKIP() << "this X server's output has no 1280x720 mode";
+    ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::primaryScreen()->geometry().width() == 1280; }, 5000));
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(0, 0, 1280, BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 0, 1279); }));
 }
@@ -109,17 +144,19 @@ TEST_F(X11ScreensTest, TwoMonitorsTheBarAndItsStrutStayOnTheChosenOne)
     settings().mfMonitor = QStringLiteral("quorvalen-right");
     shownBar();
     m_monitors = {QStringLiteral("quorvalen-left"), QStringLiteral("quorvalen-right")};
-    xrandr({QStringLiteral("--setmonitor"), m_monitors[0], QStringLiteral("960/254x1080/286+0+0"), QStringLiteral("none")});
-    xrandr({QStringLiteral("--setmonitor"), m_monitors[1], QStringLiteral("960/254x1080/286+960+0"), QStringLiteral("none")});
-    if (!QTest::qWaitFor([] { return QGuiApplication::screens().size() == 2; }, 2000))
-        GTEST_SKIP() << "this X server does not report RandR monitors made with --setmonitor";
+    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[0], QStringLiteral("960/254x1080/286+0+0"),
+                        QStringLiteral("none")}));
+    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[1], QStringLiteral("960/254x1080/286+960+0"),
+                        QStringLiteral("none")}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return hasScreen(m_monitors[0]) && hasScreen(m_monitors[1]); }, 5000));
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(960, 0, 960, BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 960, 1919); }));
 
     // The monitor goes: the bar goes to the primary one, whole-width again.
-    xrandr({QStringLiteral("--delmonitor"), m_monitors[1]});
-    xrandr({QStringLiteral("--delmonitor"), m_monitors[0]});
+    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[1]}));
+    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[0]}));
     m_monitors.clear();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::screens().size() == m_screenCount; }, 5000));
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(0, 0, m_screen.width(), BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 0, uint32_t(m_screen.width() - 1)); }));
     EXPECT_EQ(settings().mfMonitor, QStringLiteral("quorvalen-right")); // the choice stays for its return
