@@ -1,10 +1,12 @@
 # Shared by scripts/run, scripts/test and scripts/bench.
 
 # Packages needed to build and run the program.
-BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libpugixml-dev libxml2-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
-# Packages needed by the tests: GoogleTest, the real-window tools and the validators of the installed
-# desktop entry and metadata.
-TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream"
+BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libpugixml-dev libxml2-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
+# Packages needed by the tests: GoogleTest, the real-window tools, the validators of the installed
+# desktop entry and metadata, GLib's launcher (gio), which starts the autostart entry, and openssl,
+# which makes the certificate of a test server that nobody signed; GNU time for the benchmarks' peak
+# memory of short runs.
+TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin openssl time"
 
 # Installs the Debian packages among "$@" that are not installed yet, as root or through sudo.
 ensure_packages() {

@@ -9,6 +9,43 @@
 #include "core/SettingsFile.h"
 #include "ticker/Ticker.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+// Reads config.xml. An installed program offers to move a file it cannot read aside and start from the
+// shipped settings: reinstalling would never touch the user's copy. Ends the process when it gives up.
+bool loadSettings()
+{
+    const QString path = seams::settingsFile(ConfigFileName);
+    if (!filelocations::isInstalled())
+        return LoadSettings(path);
+    const QString failure = ReadSettings(path);
+    if (failure.isEmpty())
+        return true;
+    const QString question = loadFailedMessage(path, failure) + QStringLiteral("\n\n")
+        + QCoreApplication::translate("Startup", "要把这个文件改名保留在原处,并从安装时的设置重新开始吗?");
+    std::fprintf(stderr, "%s\n", question.toLocal8Bit().constData());
+    if (!seams::askYesNo(question, QString())) {
+        seams::endProcess(1);
+        return false;
+    }
+    const QString aside = filelocations::putAside(path);
+    if (aside.isEmpty() || !filelocations::seedSettingsFolder()) {
+        seams::showMessage(QCoreApplication::translate("Startup", "无法把 %1 改名或放入安装时的设置。")
+                               .arg(QDir::toNativeSeparators(path)),
+                           MessageIcon::Exclamation);
+        seams::endProcess(1);
+        return false;
+    }
+    std::fprintf(stderr, "%s\n", qPrintable(QStringLiteral("%1 -> %2").arg(path, aside)));
+    return LoadSettings(path);
+}
+
+} // namespace
+
 StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey)
 {
     if (!platform::acquireSingleInstanceLock(instanceKey)) {
@@ -20,7 +57,7 @@ StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QSt
         SaveFolder::removeInterruptedSaves(seams::settingsFile(name));
     state().DefaultGradientAngle = 90.0f;
     filelocations::seedSettingsFolder(); // what could not be seeded fails to load just below
-    if (!LoadSettings(seams::settingsFile(ConfigFileName)))
+    if (!loadSettings())
         return StartupResult::Ended;
     LoadFeedList(seams::settingsFile(FeedListFileName));
 

@@ -1,12 +1,15 @@
 #include "core/FileLocations.h"
 
 #include "core/FeedList.h"
+#include "core/RegularFile.h"
+#include "core/SaveFolder.h"
 #include "core/SettingsFile.h"
+#include "core/XmlDocument.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cstdio>
 #include <QStandardPaths>
 
 namespace filelocations {
@@ -17,11 +20,15 @@ const QString DataFromBinary = QStringLiteral(QUORVALEN_DATA_FROM_BIN);
 
 bool copyAtomically(const QString& from, const QString& to)
 {
-    QFile source(from);
-    if (!source.open(QIODevice::ReadOnly))
-        return false;
-    QSaveFile target(to);
-    return target.open(QIODevice::WriteOnly) && target.write(source.readAll()) == source.size() && target.commit();
+    const RegularFileContent source = readRegularFile(from, XmlDocument::MaxFileBytes);
+    return source.ok() && SaveFolder::writeAtomically(to, source.bytes);
+}
+
+// Also a dangling link is something in the way.
+bool occupied(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
 }
 
 } // namespace
@@ -49,6 +56,23 @@ bool seedSettingsFolder()
             return false;
     }
     return true;
+}
+
+bool isInstalled()
+{
+    return QDir(seams::settingsFolder()) != QDir(seams::dataFolder());
+}
+
+QString putAside(const QString& path)
+{
+    const QString stem = path + QStringLiteral(".damaged-") + seams::now().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString aside = stem;
+    for (int n = 2; occupied(aside); ++n)
+        aside = stem + QStringLiteral("-%1").arg(n);
+    // rename(2) moves links, folders and pipes as they are, where QFile::rename would look through them.
+    if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(aside).constData()) != 0)
+        return QString();
+    return aside;
 }
 
 } // namespace filelocations

@@ -18,4 +18,12 @@ seams::Folders locate(const QString& executablePath);
 // while seeding seeds again. False when something could not be copied.
 bool seedSettingsFolder();
 
+// Whether the program is installed: its settings folder is not the folder of its shipped files.
+bool isInstalled();
+
+// Moves a file the program cannot use (whatever it is: a file, a link, a folder ...) aside within its
+// folder, to "<name>.damaged-<date>-<time>", so that a fresh copy can take its place and the user
+// keeps the old one. The new path, or an empty string when it could not be moved.
+QString putAside(const QString& path);
+
 } // namespace filelocations

@@ -1,11 +1,13 @@
 #include "core/HttpRequest.h"
 
 #include "core/ProxySettings.h"
+#include "core/GzipStream.h"
 #include "core/TextDecoding.h"
 #include "core/Version.h"
 
 #include <QCoreApplication>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <algorithm>
@@ -42,13 +44,28 @@ bool isHttpStatusError(QNetworkReply::NetworkError error)
         && error != QNetworkReply::ProtocolFailure;
 }
 
+bool isCompressed(const QByteArray& contentEncoding)
+{
+    const QByteArray coding = contentEncoding.trimmed().toLower();
+    return coding == "gzip" || coding == "x-gzip" || coding == "deflate";
+}
+
 } // namespace
 
 HttpRequest::HttpRequest(QObject* parent)
     : QObject(parent)
 {
     m_deadline.setSingleShot(true);
-    connect(&m_deadline, &QTimer::timeout, this, [this] { fail(m_deadlineError); });
+    m_headerDeadline.setSingleShot(true);
+    connect(&m_deadline, &QTimer::timeout, this, [this] {
+        if (!isFetchable(m_url))
+            return fail(Failure::NotFetchable, tr("Not an http or https address: \"%1\"").arg(m_url.toString()));
+        fail(Failure::TimedOut, tr("No complete answer within %1 ms").arg(m_deadlineMs));
+    });
+    connect(&m_headerDeadline, &QTimer::timeout, this, [this] {
+        fail(Failure::HeadersTimedOut,
+             tr("No complete status line and headers within %1 ms").arg(m_headerDeadline.interval()));
+    });
 }
 
 HttpRequest::~HttpRequest()
@@ -81,6 +98,7 @@ QByteArray HttpRequest::header(const QByteArray& name) const
 void HttpRequest::abort()
 {
     m_deadline.stop();
+    m_headerDeadline.stop();
     releaseReply();
 }
 
@@ -100,12 +118,17 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     m_url = url;
     m_error.clear();
     m_proxyFailure.reset();
+    m_failure = Failure::None;
+    m_networkError = QNetworkReply::NoError;
+    m_gzip.reset();
+    m_deadlineMs = deadlineMs;
+    m_viaProxy = proxy().has_value();
     // A refused address fails at a deadline of 0 ms: callers always see finished() from the event
     // loop, never from inside post() or get().
     const bool fetchable = isFetchable(url);
-    m_deadlineError = fetchable ? tr("No complete answer within %1 ms").arg(deadlineMs)
-                                : tr("Not an http or https address: \"%1\"").arg(url.toString());
     m_deadline.start(fetchable ? std::max(0, deadlineMs) : 0);
+    if (fetchable && m_headerDeadlineMs < deadlineMs)
+        m_headerDeadline.start(m_headerDeadlineMs);
     return fetchable;
 }
 
@@ -116,6 +139,8 @@ QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs, const 
         request.setRawHeader(name, value);
     const QByteArray userAgent = QByteArray(UserAgentName) + ProgramVersion;
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent);
+    // Asked for by name, so that Qt leaves the decoding to takeBody, which knows when a body was cut.
+    request.setRawHeader("Accept-Encoding", "gzip");
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(MaxRedirects);
     request.setTransferTimeout(std::max(1, deadlineMs));
@@ -125,12 +150,38 @@ QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs, const 
 void HttpRequest::watch(QNetworkReply* reply)
 {
     m_reply = reply;
+    // Without a bound the network thread reads as fast as the server sends, whether or not this
+    // thread keeps up.
+    reply->setReadBufferSize(ReadBufferBytes);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpRequest::onMetaDataChanged);
+    connect(reply, &QNetworkReply::downloadProgress, this, &HttpRequest::onDownloadProgress);
     connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
     connect(reply, &QNetworkReply::finished, this, &HttpRequest::onFinished);
     connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& to) {
         m_url = to;
+        m_gzip.reset(); // the next answer says how it is encoded
+        if (m_headerDeadlineMs < m_deadlineMs)
+            m_headerDeadline.start(m_headerDeadlineMs); // and gets the same time for its headers
         Q_EMIT redirected(to);
     });
+}
+
+// The status line and headers are complete.
+void HttpRequest::onMetaDataChanged()
+{
+    m_headerDeadline.stop();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool redirect = status >= 300 && status < 400;
+    if (!redirect && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxBodyBytes)
+        return fail(Failure::TooLarge, tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
+    if (!m_gzip && isCompressed(m_reply->rawHeader("Content-Encoding")))
+        m_gzip = std::make_unique<GzipStream>();
+}
+
+void HttpRequest::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (std::max(received, total) > MaxBodyBytes)
+        fail(Failure::TooLarge, tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
 }
 
 void HttpRequest::onReadyRead()
@@ -145,35 +196,51 @@ void HttpRequest::onFinished()
     const QNetworkReply::NetworkError error = m_reply->error();
     const bool answered = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (error != QNetworkReply::NoError && !(answered && isHttpStatusError(error)))
-        return failAt(int(error));
+        return failAt(error);
+    if (m_gzip && m_gzip->cutOff())
+        return fail(Failure::Incomplete, tr("The compressed answer ends before its end"));
     m_succeeded = true;
     finish();
 }
 
-// Moves what has arrived into the body; fails the request once the body outgrows the cap.
+// Moves what has arrived into the body, decoded; fails the request once the body outgrows the cap.
 bool HttpRequest::takeBody()
 {
-    m_body += m_reply->read(MaxBodyBytes + 1 - m_body.size());
-    if (m_body.size() <= MaxBodyBytes)
+    if (!m_gzip) {
+        m_body += m_reply->read(MaxBodyBytes + 1 - m_body.size());
+        if (m_body.size() <= MaxBodyBytes)
+            return true;
+        fail(Failure::TooLarge, tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
+        return false;
+    }
+    switch (m_gzip->decode(m_reply->readAll(), m_body, MaxBodyBytes)) { // no more than the read buffer holds
+    case GzipStream::Result::Decoded:
         return true;
-    fail(tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
+    case GzipStream::Result::TooLarge:
+        fail(Failure::TooLarge, tr("The decoded answer is larger than %1 bytes").arg(MaxBodyBytes));
+        return false;
+    case GzipStream::Result::Damaged:
+        break;
+    }
+    fail(Failure::BadEncoding, tr("The compressed answer is damaged"));
     return false;
 }
 
 std::optional<QNetworkProxy> HttpRequest::proxy() const { return proxyFor(m_url, ProxyEnvironment::current()); }
 
 // A failure at the proxy names the proxy; the network's own text follows it.
-void HttpRequest::failAt(int networkError)
+void HttpRequest::failAt(QNetworkReply::NetworkError error)
 {
-    const auto error = QNetworkReply::NetworkError(networkError);
+    m_networkError = error;
     const std::optional<QNetworkProxy> through = proxy();
     m_proxyFailure = through ? proxyFailureMessage(error, *through) : std::nullopt;
     const QString networkText = m_reply->errorString();
-    fail(m_proxyFailure ? *m_proxyFailure + QStringLiteral(" (") + networkText + QLatin1Char(')') : networkText);
+    fail(Failure::Network, m_proxyFailure ? *m_proxyFailure + QStringLiteral(" (") + networkText + QLatin1Char(')') : networkText);
 }
 
-void HttpRequest::fail(const QString& error)
+void HttpRequest::fail(Failure failure, const QString& error)
 {
+    m_failure = failure;
     m_error = error;
     m_body.clear();
     finish();
@@ -182,6 +249,8 @@ void HttpRequest::fail(const QString& error)
 void HttpRequest::finish()
 {
     m_deadline.stop();
+    m_headerDeadline.stop();
+    m_gzip.reset();
     if (m_reply) {
         const QVariant code = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (code.isValid())

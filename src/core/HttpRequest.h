@@ -3,33 +3,53 @@
 #include <QByteArray>
 #include <QList>
 #include <QNetworkProxy>
+#include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 #include <optional>
 #include <utility>
 
-class QNetworkReply;
+class GzipStream;
 class QNetworkRequest;
 
 // One asynchronous HTTP request over the application's QNetworkAccessManager. Start it with post()
 // or get(); finished() is emitted exactly once, from the event loop of the thread that started it,
 // unless abort() or the destruction of the object comes first (then nothing is emitted). Redirects
-// are followed (at most MaxRedirects), gzip is decoded, and a body larger than MaxBodyBytes or an
-// answer that takes longer than the deadline counts as a failure. Only http and https addresses are
-// fetched; any other address (file:, ftp:, empty, invalid) fails without a status, asynchronously
-// like every other failure.
+// are followed (at most MaxRedirects), gzip is decoded, and a body larger than MaxBodyBytes (before
+// or after decoding), an answer whose status line and headers take longer than HeaderDeadlineMs or
+// that takes longer than the deadline counts as a failure. What an answer costs in memory stays
+// near MaxBodyBytes: the network layer buffers no more than ReadBufferBytes ahead of the reader.
+// Only http and https addresses are fetched; any other address (file:, ftp:, empty, invalid) fails
+// without a status, asynchronously like every other failure.
 class HttpRequest : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 MaxBodyBytes = 16 * 1024 * 1024;
+    static constexpr qint64 ReadBufferBytes = 1024 * 1024;
+    // Qt has no bound on the size of the headers and reads them a byte at a time: a server that
+    // streams headers for ever costs a core and memory until this deadline ends it.
+    static constexpr int HeaderDeadlineMs = 15000;
     static constexpr int MaxRedirects = 10;
     // Requests name the program as this, followed by its version.
     static constexpr const char* UserAgentName = "quorvalen/";
 
     using Header = std::pair<QByteArray, QByteArray>;
+
+    // Why a request failed.
+    enum class Failure {
+        None,           // it did not fail
+        NotFetchable,   // not an http or https address
+        TimedOut,       // no complete answer within the deadline
+        HeadersTimedOut, // no complete status line and headers within HeaderDeadlineMs
+        TooLarge,       // the body is larger than MaxBodyBytes
+        Incomplete,     // the body was cut off in transit
+        BadEncoding,    // the compressed body is damaged
+        Network,        // see networkError()
+    };
 
     explicit HttpRequest(QObject* parent = nullptr);
     ~HttpRequest() override;
@@ -40,6 +60,9 @@ public:
     void get(const QUrl& url, int deadlineMs, const QList<Header>& headers = {});
     // Stops the request; finished() will not be emitted.
     void abort();
+    // Bounds the time to the complete status line and headers of later requests (tests shorten it);
+    // HeaderDeadlineMs by default.
+    void setHeaderDeadline(int ms) { m_headerDeadlineMs = ms; }
 
     bool isRunning() const;
     // The HTTP status of the final answer, or nullopt when there is none (refused, unreachable,
@@ -56,11 +79,18 @@ public:
     // The address that gave the final answer, after redirects; the requested one before that.
     QUrl url() const { return m_url; }
     QString errorString() const { return m_error; }
+    Failure failure() const { return m_failure; }
+    // Qt's error for a Network failure (certificate, refused, proxy ...).
+    QNetworkReply::NetworkError networkError() const { return m_networkError; }
     // The proxy the request goes through (the desktop's, ProxySettings), or nullopt when it goes
     // direct. A failure at the proxy has an errorString() that names it.
     std::optional<QNetworkProxy> proxy() const;
+    // Whether the request went through a proxy, whose failures then look like the server's.
+    bool viaProxy() const { return m_viaProxy; }
     // After a failure at the proxy (refused, unreachable, 407 ...): what went wrong, naming the proxy.
     std::optional<QString> proxyFailure() const { return m_proxyFailure; }
+    // The deadline of the exchange that ran last.
+    int deadlineMs() const { return m_deadlineMs; }
 
 Q_SIGNALS:
     // Each redirect that is followed, with the address it leads to.
@@ -72,18 +102,26 @@ private:
     bool begin(const QUrl& url, int deadlineMs);
     QNetworkRequest makeRequest(const QUrl& url, int deadlineMs, const QList<Header>& headers) const;
     void watch(QNetworkReply* reply);
+    void onMetaDataChanged();
+    void onDownloadProgress(qint64 received, qint64 total);
     void onReadyRead();
     void onFinished();
     bool takeBody();
-    void failAt(int networkError);
-    void fail(const QString& error);
+    void failAt(QNetworkReply::NetworkError error);
+    void fail(Failure failure, const QString& error);
     void finish();
     void releaseReply();
 
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
-    // What a firing deadline reports: a timeout, or (at 0 ms) an address that is not fetched.
-    QString m_deadlineError;
+    QTimer m_headerDeadline;
+    int m_deadlineMs = 0;
+    int m_headerDeadlineMs = HeaderDeadlineMs;
+    bool m_viaProxy = false;
+    // Set while the body arrives compressed.
+    std::unique_ptr<GzipStream> m_gzip;
+    Failure m_failure = Failure::None;
+    QNetworkReply::NetworkError m_networkError = QNetworkReply::NoError;
     std::optional<int> m_status;
     bool m_succeeded = false;
     QByteArray m_body;

@@ -40,8 +40,8 @@ bool isFeedAddress(const QString& address);
 // refused, and then nothing else is returned.
 OpmlOutlines readOpml(const QByteArray& bytes);
 
-// readOpml over a file; a file that cannot be opened is refused with a message naming it. Reads no
-// more of a big file than it takes to refuse it.
+// readOpml over a regular file; a file that cannot be read (missing, too big, a folder, a pipe ...)
+// is refused with a message naming it and the reason, unread.
 OpmlOutlines readOpmlFile(const QString& path);
 
 // Writes OPML 2.0: the feeds outside groups, then each group as an outline holding its feeds as

@@ -1,10 +1,10 @@
 #include "core/Opml.h"
 
+#include "core/RegularFile.h"
 #include "core/TextDecoding.h"
 #include "core/WebAddress.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QUrl>
 #include <optional>
 #include <pugixml.hpp>
@@ -17,7 +17,7 @@ const QString NotXml = QStringLiteral("这不是格式正确的 XML 文件,没�
 const QString HasDtd = QStringLiteral("OPML 文件含有 DTD(文档类型定义),为安全起见没有导入。");
 const QString NotOpml = QStringLiteral("这不是 OPML 文件(缺少 opml 和 body 元素),没有导入。");
 const QString TooDeep = QStringLiteral("OPML 文件的层次太深(超过 %1 层),没有导入。").arg(MaxOpmlDepth);
-const QString CannotRead = QStringLiteral("无法读取 %1。");
+const QString CannotRead = QStringLiteral("无法读取 %1:%2。");
 const QString NotHttp = QStringLiteral("跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
 
 QString onlyPage(const QString& name)
@@ -139,8 +139,9 @@ OpmlOutlines readOpml(const QByteArray& bytes)
 
 OpmlOutlines readOpmlFile(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(CannotRead.arg(path));
-    return readOpml(file.read(MaxOpmlBytes + 1));
+    // A pipe or device chosen by mistake must not hang the import.
+    const RegularFileContent file = readRegularFile(path, MaxOpmlBytes);
+    if (!file.ok())
+        return refused(CannotRead.arg(path, file.failure));
+    return readOpml(file.bytes);
 }

@@ -4,6 +4,10 @@
 #include "core/Settings.h"
 #include "core/XmlDocument.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <cstdio>
+
 namespace {
 
 QString keyQuery(const char* name)
@@ -26,30 +30,46 @@ XmlElement addKey(XmlDocument& doc, const char* name)
     return element;
 }
 
-bool failLoad()
-{
-    seams::showMessage(LoadFailedMessage, MessageIcon::Exclamation);
-    seams::endProcess(1);
-    return false;
-}
-
 } // namespace
 
-bool LoadSettings(const QString& path)
+QString ReadSettings(const QString& path)
 {
     XmlDocument doc;
-    doc.loadFile(path);
+    QString failure;
+    if (!doc.loadFile(path, &failure))
+        return failure;
     SettingsRecord& record = settings();
     for (const SettingKey& key : settingKeys()) {
+        const QString name = QLatin1String(key.name);
         const auto value = doc.selectSingleNode(keyQuery(key.name)).attribute(QStringLiteral("Value"));
         if (!value && key.optional)
             continue;
-        if (!value || !setSettingFromText(record, key, *value))
-            return failLoad();
+        if (!value)
+            return QCoreApplication::translate("SettingsFile", "缺少设置项 %1").arg(name);
+        if (!setSettingFromText(record, key, *value))
+            return QCoreApplication::translate("SettingsFile", "设置项 %1 的值“%2”无效").arg(name, value->left(80));
         if (qstrcmp(key.name, "mfnewsZT") == 0)
             expandShippedBackPicture(record);
     }
-    return true;
+    return QString();
+}
+
+QString loadFailedMessage(const QString& path, const QString& reason)
+{
+    return LoadFailedMessage + QStringLiteral("\n\n")
+        + QCoreApplication::translate("SettingsFile", "文件:%1\n原因:%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+bool LoadSettings(const QString& path)
+{
+    const QString failure = ReadSettings(path);
+    if (failure.isEmpty())
+        return true;
+    const QString message = loadFailedMessage(path, failure);
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    seams::showMessage(message, MessageIcon::Exclamation);
+    seams::endProcess(1);
+    return false;
 }
 
 SettingsWrite WriteSettings(const QStringList& keys)

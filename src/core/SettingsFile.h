@@ -8,10 +8,18 @@
 inline const QString ConfigFileName = QStringLiteral("config.xml");
 inline const QString LoadFailedMessage = QStringLiteral("读取配置文件错误,请重新安装程序!");
 inline const QString ConfigBrokenMessage = QStringLiteral("配置文件错误,请重新安装程序!");
+inline const QString SaveFailedMessage = QStringLiteral("无法写入配置文件 config.xml,设置没有保存!");
 
-// Reads every key, in key order, into settings(). On the first key that is missing or does not
-// convert, shows LoadFailedMessage, ends the process and returns false; keys read before it keep
-// their new values.
+// Reads every key, in key order, into settings(). Returns why the file could not be read, in the
+// user's language (what is wrong with the file itself, or the first key that is missing or does not
+// convert; keys read before it keep their new values), or an empty string.
+QString ReadSettings(const QString& path);
+
+// LoadFailedMessage followed by the file and the reason.
+QString loadFailedMessage(const QString& path, const QString& reason);
+
+// ReadSettings; when it fails, shows loadFailedMessage (also on standard error), ends the process and
+// returns false.
 bool LoadSettings(const QString& path);
 
 enum class SettingsWrite {

@@ -1,11 +1,12 @@
 #include "core/XmlDocument.h"
 
+#include "core/RegularFile.h"
 #include "core/SaveFolder.h"
 #include "core/TextDecoding.h"
 #include "core/XmlRecovery.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <QCoreApplication>
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -29,14 +30,14 @@ public:
     std::string text;
 };
 
-// Hands pugixml's output to a file; QSaveFile remembers a failed write and then refuses to commit.
-class DeviceWriter : public pugi::xml_writer {
+// Collects pugixml's output for a save.
+class BytesWriter : public pugi::xml_writer {
 public:
-    explicit DeviceWriter(QIODevice& device) : m_device(device) {}
-    void write(const void* data, size_t size) override { m_device.write(static_cast<const char*>(data), qint64(size)); }
+    explicit BytesWriter(QByteArray& bytes) : m_bytes(bytes) {}
+    void write(const void* data, size_t size) override { m_bytes.append(static_cast<const char*>(data), qsizetype(size)); }
 
 private:
-    QIODevice& m_device;
+    QByteArray& m_bytes;
 };
 
 } // namespace
@@ -132,14 +133,26 @@ XmlElement XmlElement::appendChild(const QString& tagName)
     return XmlElement(m_node.append_child(tagName.toUtf8().constData()));
 }
 
-bool XmlDocument::loadFile(const QString& path)
+bool XmlDocument::loadFile(const QString& path, QString* failure)
 {
     m_doc.reset();
-    QFile file(path);
-    // A device or pipe has no size to check and may never end: only regular files are documents.
-    if (!file.open(QIODevice::ReadOnly) || file.isSequential() || file.size() > MaxFileBytes)
-        return false;
-    return loadBytes(file.readAll());
+    const RegularFileContent file = readRegularFile(path, MaxFileBytes);
+    QString reason = file.failure;
+    if (file.ok() && file.bytes.isEmpty()) {
+        reason = QCoreApplication::translate("XmlDocument", "文件是空的");
+    } else if (file.ok()) {
+        const QByteArray utf8 = xmlBytesToUtf8(file.bytes);
+        ParseError error;
+        if (!loadUtf8(utf8, Whitespace::Drop, &error)) {
+            const auto [line, column] = lineAndColumn(utf8, error.offset);
+            reason = QCoreApplication::translate("XmlDocument", "不是格式正确的 XML 文件(第 %1 行第 %2 列出错)")
+                         .arg(line)
+                         .arg(column);
+        }
+    }
+    if (failure)
+        *failure = reason;
+    return reason.isEmpty();
 }
 
 bool XmlDocument::loadBytes(const QByteArray& bytes, const QString& httpCharset)
@@ -169,6 +182,13 @@ bool XmlDocument::recoverUtf8(const QByteArray& utf8, Whitespace whitespace)
 bool XmlDocument::isEmpty() const
 {
     return !m_doc.first_child();
+}
+
+std::pair<qsizetype, qsizetype> XmlDocument::lineAndColumn(const QByteArray& utf8, qsizetype offset)
+{
+    const QByteArrayView before = QByteArrayView(utf8).first(std::clamp(offset, qsizetype(0), utf8.size()));
+    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
+    return {before.count('\n') + 1, QString::fromUtf8(before.sliced(lineStart)).size() + 1};
 }
 
 XmlElement XmlDocument::selectSingleNode(const QString& query) const
@@ -210,17 +230,9 @@ XmlElement XmlDocument::appendChild(const QString& tagName)
 
 bool XmlDocument::save(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     // Our own declaration: the parsed one is not kept, as it may name the encoding the file came in.
-    file.write(Declaration, qint64(sizeof Declaration - 1));
-    DeviceWriter writer(file);
+    QByteArray content(Declaration, qsizetype(sizeof Declaration - 1));
+    BytesWriter writer(content);
     m_doc.save(writer, "  ", pugi::format_indent | pugi::format_no_declaration, pugi::encoding_utf8);
-    // commit() misses a write that fails while it flushes the buffer (a full disk) and would put the
-    // cut-off file in place: flush first, and leave the old file alone when that fails.
-    if (!file.flush() || !file.commit())
-        return false;
-    SaveFolder::sync(path);
-    return true;
+    return SaveFolder::writeAtomically(path, content);
 }

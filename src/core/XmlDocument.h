@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <optional>
+#include <utility>
 #include <pugixml.hpp>
 #include <vector>
 
@@ -56,9 +57,10 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    // Replaces the content with the parsed file; a missing, unreadable or malformed file leaves the
-    // document empty and returns false.
-    bool loadFile(const QString& path);
+    // Replaces the content with the parsed file; a missing, unreadable or malformed file, or one that
+    // is not a regular file, leaves the document empty and returns false, and failure (if given)
+    // receives why, in the user's language.
+    bool loadFile(const QString& path, QString* failure = nullptr);
     // The same for the body of an HTTP reply; httpCharset is the charset parameter of its
     // Content-Type, or empty.
     bool loadBytes(const QByteArray& bytes, const QString& httpCharset = QString());
@@ -76,6 +78,9 @@ public:
     bool recoverUtf8(const QByteArray& utf8, Whitespace whitespace = Whitespace::Drop);
 
     bool isEmpty() const;
+
+    // The line and column (both from 1, the column in characters) of a byte offset in UTF-8 text.
+    static std::pair<qsizetype, qsizetype> lineAndColumn(const QByteArray& utf8, qsizetype offset);
 
     // The first node matching an XPath 1.0 query relative to the document ("//NODE[@name='mfTop']",
     // "NODE"), or a null element. An invalid query finds nothing.

@@ -67,13 +67,6 @@ QByteArray withHtmlEntities(const QByteArray& utf8)
     return out;
 }
 
-FeedDiagnosis::Position positionOf(const QByteArray& text, qsizetype offset)
-{
-    const QByteArrayView before = QByteArrayView(text).first(std::min(offset, text.size()));
-    const qsizetype lineStart = before.lastIndexOf('\n') + 1;
-    return {before.count('\n') + 1, QString::fromUtf8(before.sliced(lineStart)).size() + 1};
-}
-
 } // namespace
 
 FeedResult parseFeed(const QByteArray& bytes, const QString& httpCharset, const QUrl& address, FeedDiagnosis* diagnosis)
@@ -86,7 +79,8 @@ FeedResult parseFeed(const QByteArray& bytes, const QString& httpCharset, const 
     XmlDocument document;
     XmlDocument::ParseError error;
     if (!document.loadUtf8(utf8, Keep, &error)) {
-        found.parseError = positionOf(utf8, error.offset);
+        const auto [line, column] = XmlDocument::lineAndColumn(utf8, error.offset);
+        found.parseError = FeedDiagnosis::Position{line, column};
         found.parseErrorReason = error.description;
         found.recovered = document.recoverUtf8(utf8, Keep);
     }

@@ -3,6 +3,8 @@
 #include "core/ProxySettings.h"
 #include "feeds/FeedParser.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The probe's form body, as the feed servers of this program have always received it.
@@ -25,14 +27,84 @@ QString encodingReason(EncodingChoice::Source source)
     return QStringLiteral("default");
 }
 
-// Why a document that arrived shows the empty-channel message.
-QString emptyReason(const FeedDiagnosis& diagnosis)
+QString networkReason(const HttpRequest& request)
 {
-    const QString found = diagnosis.format.isEmpty() ? QStringLiteral("not an RSS or Atom feed") : QStringLiteral("no items");
+    const QString detail = request.errorString();
+    const QNetworkReply::NetworkError error = request.networkError();
+    const bool reachingProxy = error == QNetworkReply::ConnectionRefusedError || error == QNetworkReply::HostNotFoundError;
+    if (request.viaProxy() && reachingProxy)
+        return QCoreApplication::translate("FeedReader", "无法通过代理服务器连接(%1)").arg(detail);
+    switch (error) {
+    case QNetworkReply::SslHandshakeFailedError:
+        return QCoreApplication::translate("FeedReader", "服务器的证书不受信任,没有建立安全连接(%1)").arg(detail);
+    case QNetworkReply::ConnectionRefusedError:
+        return QCoreApplication::translate("FeedReader", "服务器拒绝了连接");
+    case QNetworkReply::HostNotFoundError:
+        return QCoreApplication::translate("FeedReader", "找不到服务器 %1").arg(request.url().host());
+    case QNetworkReply::RemoteHostClosedError:
+        return QCoreApplication::translate("FeedReader", "服务器没有回答完就关闭了连接");
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return QCoreApplication::translate("FeedReader", "服务器长时间没有回答");
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::UnknownProxyError:
+        return QCoreApplication::translate("FeedReader", "无法通过代理服务器连接(%1)").arg(detail);
+    case QNetworkReply::TooManyRedirectsError:
+        return QCoreApplication::translate("FeedReader", "服务器转向的次数太多");
+    case QNetworkReply::InsecureRedirectError:
+        return QCoreApplication::translate("FeedReader", "服务器把安全的 https 地址转向了不安全的 http 地址");
+    default:
+        return QCoreApplication::translate("FeedReader", "网络错误(%1)").arg(detail);
+    }
+}
+
+// Why a request brought no document, in the user's language.
+QString requestReason(const HttpRequest& request)
+{
+    switch (request.failure()) {
+    case HttpRequest::Failure::NotFetchable:
+        return QCoreApplication::translate("FeedReader", "新闻地址不是 http 或 https 地址");
+    case HttpRequest::Failure::TimedOut:
+        return QCoreApplication::translate("FeedReader", "服务器在 %1 秒内没有给出完整的回答").arg(request.deadlineMs() / 1000.0);
+    case HttpRequest::Failure::HeadersTimedOut:
+        return QCoreApplication::translate("FeedReader", "服务器在 %1 秒内没有发完回答的状态和头部")
+            .arg(HttpRequest::HeaderDeadlineMs / 1000.0);
+    case HttpRequest::Failure::TooLarge:
+        return QCoreApplication::translate("FeedReader", "回答超过 %1 MB,没有读取").arg(HttpRequest::MaxBodyBytes / (1024 * 1024));
+    case HttpRequest::Failure::Incomplete:
+        return QCoreApplication::translate("FeedReader", "下载不完整:压缩的回答在传输中被截断");
+    case HttpRequest::Failure::BadEncoding:
+        return QCoreApplication::translate("FeedReader", "回答的压缩数据已损坏");
+    case HttpRequest::Failure::Network:
+        return networkReason(request);
+    case HttpRequest::Failure::None:
+        break;
+    }
+    return QString();
+}
+
+QString statusReason(int status)
+{
+    return QCoreApplication::translate("FeedReader", "服务器回答 HTTP %1").arg(status);
+}
+
+// Why a document that arrived shows the empty-channel message.
+QString emptyReason(const FeedDiagnosis& diagnosis, std::optional<int> status)
+{
+    if (status && *status >= 400)
+        return statusReason(*status);
+    const QString found = diagnosis.format.isEmpty() ? QCoreApplication::translate("FeedReader", "这不是 RSS 或 Atom 新闻源")
+                                                     : QCoreApplication::translate("FeedReader", "频道里没有新闻");
     if (!diagnosis.parseError)
         return found;
-    const QString notXml = QStringLiteral("not XML at line %1 column %2").arg(diagnosis.parseError->line).arg(diagnosis.parseError->column);
-    return diagnosis.recovered ? notXml + QStringLiteral(", and once recovered ") + found : notXml;
+    const QString notXml = QCoreApplication::translate("FeedReader", "不是格式正确的 XML 文档(第 %1 行第 %2 列出错)")
+                               .arg(diagnosis.parseError->line)
+                               .arg(diagnosis.parseError->column);
+    return diagnosis.recovered ? QCoreApplication::translate("FeedReader", "%1,恢复后%2").arg(notXml, found) : notXml;
 }
 
 } // namespace
@@ -97,7 +169,7 @@ void FeedReader::onRequestFinished()
 {
     if (const std::optional<QString> atProxy = m_request.proxyFailure()) {
         noteRequest(m_stage == Stage::Probe ? "POST" : "GET");
-        return fail(FeedResult::Outcome::NoAddress, m_request.errorString(), *atProxy);
+        return fail(FeedResult::Outcome::NoAddress, requestReason(m_request), *atProxy);
     }
     if (m_stage == Stage::Probe) {
         noteRequest("POST");
@@ -114,9 +186,9 @@ void FeedReader::onProbeAnswered()
 {
     const std::optional<int> status = m_request.status();
     if (!status)
-        return fail(FeedResult::Outcome::NoAddress, QStringLiteral("no answer to the probe: ") + m_request.errorString());
+        return fail(FeedResult::Outcome::NoAddress, requestReason(m_request));
     if (*status == 404)
-        return fail(FeedResult::Outcome::NoAddress, QStringLiteral("HTTP 404"));
+        return fail(FeedResult::Outcome::NoAddress, statusReason(*status));
     m_stage = Stage::Load;
     m_clock.start();
     m_request.get(m_url, m_loadDeadlineMs, validators());
@@ -125,7 +197,7 @@ void FeedReader::onProbeAnswered()
 void FeedReader::onDocumentLoaded()
 {
     if (!m_request.succeeded())
-        return fail(FeedResult::Outcome::EmptyChannel, m_request.errorString());
+        return fail(FeedResult::Outcome::EmptyChannel, requestReason(m_request));
     Q_EMIT noted(QStringLiteral("content type: ") + QString::fromLatin1(m_request.header("Content-Type")));
     const auto cached = m_cache ? m_cache->constFind(m_address) : FeedCache::const_iterator();
     if (m_request.status() == NotModified && m_cache && cached != m_cache->cend()) {
@@ -147,7 +219,7 @@ void FeedReader::onDocumentParsed()
     noteDocument(m_diagnosis, result);
     remember(result);
     if (result.outcome != FeedResult::Outcome::Items)
-        return fail(result.outcome, emptyReason(m_diagnosis));
+        return fail(result.outcome, emptyReason(m_diagnosis, m_request.status()));
     report(result);
 }
 

@@ -52,7 +52,8 @@ public:
     static QString messageTitle(const FeedResult& result);
 
     // What the last finished fetch read, for the feed check: the document's format and the feeds an
-    // HTML page names (empty when no document was read), and why a message is shown (empty for Items).
+    // HTML page names (empty when no document was read), and why a message is shown, in the user's
+    // language (the certificate, the HTTP status, the proxy, the timeout ...; empty for Items).
     const FeedDiagnosis& diagnosis() const { return m_diagnosis; }
     const QString& failureReason() const { return m_failureReason; }
 

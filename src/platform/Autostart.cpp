@@ -1,9 +1,11 @@
 #include "platform/Platform.h"
 
+#include "core/SaveFolder.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 // The autostart list of the desktop: one "<value name>.desktop" entry per value, whose Exec line
@@ -89,6 +91,10 @@ QString autostartCommand(const QString& program, const QString& arguments)
         quoted += c;
     }
     quoted += u'"';
+    // GLib looks for the program of an Exec line before it expands the "%%", so it never finds a path
+    // with a '%' and refuses the entry: such a path is started through env, which GLib does find.
+    if (program.contains(u'%'))
+        quoted.prepend(QStringLiteral("env "));
     return arguments.isEmpty() ? quoted : quoted + u' ' + arguments;
 }
 
@@ -110,9 +116,6 @@ bool WriteRegistryString(const QString& valueName, const QString& text)
 {
     if (!QDir().mkpath(autostartFolder()))
         return false;
-    QSaveFile file(entryPath(valueName));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QString entry = QStringLiteral("[Desktop Entry]\n"
                                          "Type=Application\n"
                                          "Name=%1\n"
@@ -120,10 +123,13 @@ bool WriteRegistryString(const QString& valueName, const QString& text)
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(escapeValue(valueName), escapeValue(text));
-    file.write(entry.toUtf8());
-    return file.commit();
+    return SaveFolder::writeAtomically(entryPath(valueName), entry.toUtf8());
 }
 
-void DeleteRegistryValue(const QString& valueName) { QFile::remove(entryPath(valueName)); }
+bool DeleteRegistryValue(const QString& valueName)
+{
+    const QString path = entryPath(valueName);
+    return QFile::remove(path) || (!QFileInfo(path).isSymLink() && !QFileInfo::exists(path));
+}
 
 } // namespace platform

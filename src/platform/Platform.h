@@ -69,11 +69,12 @@ int FilterKeyAscii(int keyAscii, const QString& allowedCharacters, bool allowBac
 bool ReadRegistryString(const QString& valueName, QString& text);
 // Creates or replaces the entry (and the autostart folder when it is missing). False on failure.
 bool WriteRegistryString(const QString& valueName, const QString& text);
-// Removes the entry; a missing entry is not an error.
-void DeleteRegistryValue(const QString& valueName);
+// Removes the entry; a missing entry is not an error. False when it is there and stays.
+bool DeleteRegistryValue(const QString& valueName);
 // The autostart folder: $XDG_CONFIG_HOME/autostart, or ~/.config/autostart.
 QString autostartFolder();
-// An Exec command line that starts program with arguments: the path is quoted, as it may hold spaces.
+// An Exec command line that starts program with arguments: the path is quoted and escaped as desktop
+// entries want it (it may hold spaces, quotes, '$', '%' ...).
 QString autostartCommand(const QString& program, const QString& arguments);
 
 // --- links ---

@@ -28,7 +28,6 @@ using namespace dialogcontrols;
 namespace {
 
 const QString EmptyPromptMessage = QStringLiteral("自定义新闻不能为空!");
-const QString SaveFailedMessage = QStringLiteral("无法写入配置文件 config.xml,设置没有保存!");
 
 // Every key but the feed address, which only the bar and the feed editor handle.
 QStringList savedKeys()

@@ -241,7 +241,8 @@ void BarPointer::Label1_MouseMove(int index)
     UpdateHoverPanels();
     if (settings().mfMousestop)
         m_bar.setScrollInterval(0);
-    if (m_bar.scroller().stripContent() == BarScroller::StripContent::Items && settings().mfMouseDisp)
+    // A fetch message's summary says why it is shown; the custom prompt has none.
+    if (m_bar.scroller().stripContent() != BarScroller::StripContent::Prompt && settings().mfMouseDisp)
         Q_EMIT titleHovered(index, pointerTwips().x());
 }
 

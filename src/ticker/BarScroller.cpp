@@ -172,7 +172,7 @@ void BarScroller::onFeedFetched(const FeedResult& result)
     if (result.outcome == FeedResult::Outcome::Items)
         return m_titles.start(result, picDraw->titleFont()); // laid out once measured
     placeFirstTitle();
-    showSingleTitle(FeedReader::messageTitle(result), StripContent::Message);
+    showSingleTitle(FeedReader::messageTitle(result), StripContent::Message, m_reader.failureReason());
     picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
     Q_EMIT stripLaidOut();
 }
@@ -192,16 +192,16 @@ void BarScroller::placeFirstTitle()
     picDraw->setStripWidth(picDraw->stripWidth() - picDraw->stripLeft());
 }
 
-// One caption (a fetch message or the custom prompt) as the only title; it scrolls like a title but
-// has no summary and opens nothing.
-void BarScroller::showSingleTitle(const QString& caption, StripContent content)
+// One caption (a fetch message or the custom prompt) as the only title; it scrolls like a title and
+// opens nothing. A message's summary is why it is shown.
+void BarScroller::showSingleTitle(const QString& caption, StripContent content, const QString& summary)
 {
     StripLabel& title = picDraw->Label1[0];
     StripLabel& shadow = picDraw->Label2[0];
     title.Visible = true;
     shadow.Visible = true;
     picDraw->setCaption(title, caption);
-    title.Tag.clear();
+    title.Tag = summary;
     shadow.Top = title.Top + settings().mfYinying;
     shadow.Left = title.Left + settings().mfYinying;
     shadow.copyCaption(title);

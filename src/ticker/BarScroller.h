@@ -44,7 +44,7 @@ Q_SIGNALS:
 
 private:
     void setScrollInterval(int ms);
-    void showSingleTitle(const QString& caption, StripContent content);
+    void showSingleTitle(const QString& caption, StripContent content, const QString& summary = QString());
     bool isLoading() const { return m_reader.isFetching() || m_titles.isRunning(); }
     void onFeedFetched(const FeedResult& result);
     void onTitlesMeasured(const FeedResult& result, const TitleWidths& widths);

@@ -347,7 +347,7 @@ void Ticker::clearPopup()
     m_popup->ParkTails();
 }
 
-bool Ticker::setAlwaysOnTop(bool on)
+SettingsWrite Ticker::setAlwaysOnTop(bool on)
 {
     SettingsRecord edited = settings();
     edited.mfOntop = on;
@@ -356,7 +356,7 @@ bool Ticker::setAlwaysOnTop(bool on)
         unloadBar(); // it comes back without the topmost placement
     else if (m_bar)
         platform::setDockStaysOnTop(m_bar, true);
-    return WriteSettings({QStringLiteral("mfOntop")}) == SettingsWrite::Saved;
+    return WriteSettings({QStringLiteral("mfOntop")});
 }
 
 void Ticker::previewColours(const BarColours& colours)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/SettingsFile.h"
 #include "core/TickTimer.h"
 #include "ticker/BarState.h"
 #include "ticker/ScreenWatch.h"
@@ -63,9 +64,9 @@ public:
 
     // --- always on top ---
     // Stores the setting (mfOntop) and puts the loaded bar on top at once; turned off, the bar is
-    // closed and comes back without the topmost placement. False when config.xml could not keep it:
+    // closed and comes back without the topmost placement. Whether config.xml keeps it: when not,
     // it holds for this run only.
-    bool setAlwaysOnTop(bool on);
+    SettingsWrite setAlwaysOnTop(bool on);
 
     // --- click-through ---
     // Its only record is the check mark of the tray menu's entry, which installs the source; until

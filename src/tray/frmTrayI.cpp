@@ -135,17 +135,25 @@ void frmTrayI::munyywx_Click()
     m_ticker.SetClickThrough(munyywx->isChecked() ? 0 : 1);
 }
 
-void frmTrayI::mnutop_Click() { m_ticker.setAlwaysOnTop(!settings().mfOntop); }
+// The setting holds for this run either way; a file that cannot keep it is said so.
+void frmTrayI::mnutop_Click()
+{
+    if (m_ticker.setAlwaysOnTop(!settings().mfOntop) == SettingsWrite::SaveFailed)
+        seams::showMessage(SaveFailedMessage, MessageIcon::Exclamation);
+}
 
 void frmTrayI::mnustart_Click()
 {
     const QString name = QLatin1String(AutostartValueName);
     QString current;
     platform::ReadRegistryString(name, current);
-    if (!current.isEmpty())
-        platform::DeleteRegistryValue(name);
-    else
-        platform::WriteRegistryString(name, autostartData());
+    const bool changed = current.isEmpty() ? platform::WriteRegistryString(name, autostartData())
+                                           : platform::DeleteRegistryValue(name);
+    if (changed)
+        return;
+    mnustart->setChecked(!current.isEmpty()); // the mark shows what will happen at the next start
+    seams::showMessage(tr("无法写入自动启动项(%1),随系统启动没有更改!").arg(platform::autostartFolder()),
+                       MessageIcon::Exclamation);
 }
 
 void frmTrayI::mnuconfig_Click() { Q_EMIT settingsRequested(); }

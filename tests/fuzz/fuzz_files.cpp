@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the config.xml and rss.xml readers and to the XML loader itself (which
-// decodes by BOM and declaration): none may crash, hang or read out of bounds.
+// Feeds arbitrary bytes to the config.xml, rss.xml and OPML file readers and to the XML loader itself
+// (which decodes by BOM and declaration): none may crash, hang or read out of bounds.
 #include "core/FeedList.h"
+#include "core/Opml.h"
 #include "core/Seams.h"
 #include "core/SettingsFile.h"
 #include "core/XmlDocument.h"
@@ -41,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString path = writeInput(dir, data, size);
     LoadSettings(path);
     LoadFeedList(path);
+    (void)readOpmlFile(path);
 
     XmlDocument doc;
     doc.loadBytes(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)),

@@ -64,7 +64,9 @@ QByteArray statusAndHeaders(const TestHttpServer::Response& response, qint64 bod
         + (response.reason.isEmpty() ? reasonPhrase(response.status) : response.reason) + "\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
-    head += "Content-Length: " + QByteArray::number(bodyLength) + "\r\nConnection: close\r\n\r\n";
+    if (bodyLength >= 0)
+        head += "Content-Length: " + QByteArray::number(bodyLength) + "\r\n";
+    head += "Connection: close\r\n\r\n";
     return head;
 }
 
@@ -112,6 +114,20 @@ TestHttpServer::Response TestHttpServer::Response::neverAnswer()
     return response;
 }
 
+TestHttpServer::Response TestHttpServer::Response::endlessHeaders()
+{
+    Response response;
+    response.kind = Kind::EndlessHeaders;
+    return response;
+}
+
+TestHttpServer::Response TestHttpServer::Response::endlessBody()
+{
+    Response response;
+    response.kind = Kind::EndlessBody;
+    return response;
+}
+
 TestHttpServer::Response& TestHttpServer::Response::header(const QByteArray& name, const QByteArray& value)
 {
     headers.append({name, value});
@@ -128,6 +144,12 @@ TestHttpServer::Response& TestHttpServer::Response::dripped(int chunkBytes, int 
 {
     dripChunkBytes = chunkBytes;
     dripIntervalMs = intervalMs;
+    return *this;
+}
+
+TestHttpServer::Response& TestHttpServer::Response::cutOff(qint64 kept)
+{
+    keptBytes = kept;
     return *this;
 }
 
@@ -231,8 +253,22 @@ void TestHttpServer::answer(QTcpSocket* socket, const Response& response)
     case Response::Kind::Close:
         socket->disconnectFromHost();
         return;
+    case Response::Kind::EndlessHeaders:
+        socket->write("HTTP/1.1 200 OK\r\n");
+        return streamForever(socket, "X-Filler: " + QByteArray(1000, 'x') + "\r\n");
+    case Response::Kind::EndlessBody: {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/rss+xml\r\nTransfer-Encoding: chunked\r\n\r\n");
+        const QByteArray data(64 * 1024, 'x');
+        return streamForever(socket, QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n");
+    }
     case Response::Kind::Answer:
         break;
+    }
+    if (response.keptBytes >= 0) {
+        socket->write(statusAndHeaders(response, -1));
+        socket->write(response.body.left(response.keptBytes));
+        socket->disconnectFromHost();
+        return;
     }
     if (response.generatedBytes > 0)
         return stream(socket, response);
@@ -241,6 +277,16 @@ void TestHttpServer::answer(QTcpSocket* socket, const Response& response)
         return drip(socket, response);
     socket->write(response.body);
     socket->disconnectFromHost();
+}
+
+void TestHttpServer::streamForever(QTcpSocket* socket, const QByteArray& piece)
+{
+    auto topUp = [socket, piece] {
+        while (socket->bytesToWrite() < 4 * 64 * 1024)
+            socket->write(piece);
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+    topUp();
 }
 
 void TestHttpServer::drip(QTcpSocket* socket, const Response& response)

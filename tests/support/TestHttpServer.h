@@ -42,14 +42,21 @@ public:
         static Response closeWithoutAnswer();
         // Reads the request and keeps the connection open without ever answering.
         static Response neverAnswer();
+        // A status line followed by header lines for ever, as fast as the client reads them.
+        static Response endlessHeaders();
+        // 200 with a chunked body that never ends, as fast as the client reads it.
+        static Response endlessBody();
 
         Response& header(const QByteArray& name, const QByteArray& value);
         // The body is sent gzip-compressed with "Content-Encoding: gzip".
         Response& gzipped();
         // After the headers, the body is sent chunkBytes at a time, one chunk every intervalMs.
         Response& dripped(int chunkBytes, int intervalMs);
+        // Only the first keptBytes of the (possibly compressed) body are sent, without a
+        // Content-Length: the close of the connection ends it, as when a transfer is cut off.
+        Response& cutOff(qint64 keptBytes);
 
-        enum class Kind { Answer, Close, Silent };
+        enum class Kind { Answer, Close, Silent, EndlessHeaders, EndlessBody };
         Kind kind = Kind::Answer;
         int status = 200;
         QByteArray reason; // empty: the usual phrase for the status
@@ -58,6 +65,7 @@ public:
         qint64 generatedBytes = 0; // > 0: a streamed body of that size instead of `body`
         int dripChunkBytes = 0;    // > 0: the body is dripped
         int dripIntervalMs = 0;
+        qint64 keptBytes = -1; // >= 0: the body is cut off there
     };
 
     // One request as the server read it.
@@ -97,6 +105,8 @@ private:
     static void answer(QTcpSocket* socket, const Response& response);
     static void drip(QTcpSocket* socket, const Response& response);
     static void stream(QTcpSocket* socket, const Response& response);
+    // Writes piece after piece for ever, keeping a little ahead of what the client has read.
+    static void streamForever(QTcpSocket* socket, const QByteArray& piece);
 
     QTcpServer m_server;
     QMap<QByteArray, Response> m_routes; // key: "METHOD path", or " path" for any method

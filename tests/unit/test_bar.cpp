@@ -226,19 +226,24 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
 
 TEST_F(FetchTest, MessagesAreTheOnlyTitle)
 {
-    const std::pair<TestHttpServer::Response, QStringView> cases[] = {
-        {TestHttpServer::Response::withStatus(404), FeedReader::NoAddressMessage},
-        {TestHttpServer::Response::ok("<html><body>not a feed</body></html>", "text/html"),
-         FeedReader::EmptyChannelMessage},
+    struct Case {
+        TestHttpServer::Response response;
+        QStringView message;
+        QString reason; // what the popup shows on the message
     };
-    for (const auto& [response, message] : cases) {
+    const Case cases[] = {
+        {TestHttpServer::Response::withStatus(404), FeedReader::NoAddressMessage, QStringLiteral("服务器回答 HTTP 404")},
+        {TestHttpServer::Response::ok("<html><body>not a feed</body></html>", "text/html"),
+         FeedReader::EmptyChannelMessage, QStringLiteral("这不是 RSS 或 Atom 新闻源")},
+    };
+    for (const auto& [response, message, reason] : cases) {
         server.route("/feed", response);
         setFeeds({"/feed"});
         endPassAndWait();
         ASSERT_EQ(titles().size(), 1u);
         EXPECT_EQ(titles()[0].Caption, message.toString());
         EXPECT_EQ(bar().picDraw->Label2[0].Caption, message.toString());
-        EXPECT_TRUE(titles()[0].Tag.isEmpty());
+        EXPECT_EQ(titles()[0].Tag, reason);
         EXPECT_EQ(bar().picDraw->stripWidth(), 2 * screenWidthTwips() + 2 * titles()[0].Width);
         EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Message);
     }

@@ -106,13 +106,13 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     const QString page = server.url("/page").toString();
     const std::pair<const char*, QStringList> cases[] = {
         {"/gone", {"POST " + server.url("/gone").toString() + ": HTTP 404 (", "HTTP 404"}},
-        {"/broken", {"format: none", "not XML at line 2 column 22, and once recovered not an RSS or Atom feed"}},
+        {"/broken", {"format: none", "不是格式正确的 XML 文档(第 2 行第 22 列出错),恢复后这不是 RSS 或 Atom 新闻源"}},
         {"/cut", {"not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the recovering parser could read",
                   "format: RSS (no version)", "items: 1, links: 0"}},
-        {"/empty", {"format: RSS 2.0", "items: 0, links: 0", ": no items"}},
-        {"/huge", {"larger than 16777216 bytes"}},
+        {"/empty", {"format: RSS 2.0", "items: 0, links: 0", ": 频道里没有新闻"}},
+        {"/huge", {"回答超过 16 MB,没有读取"}},
         {"/page", {"content type: text/html", "the page names the feed " + server.url("/atom.xml").toString(),
-                   "not XML at line 1 column"}},
+                   "不是格式正确的 XML 文档(第 1 行第"}},
         {"/moved", {"redirect to " + server.url("/feed").toString(), "encoding: GBK (HTTP charset)",
                     "items: 1, links: 1"}},
     };

@@ -5,6 +5,14 @@
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 
+#include <QFile>
+#include <QNetworkProxy>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThreadPool>
 #include <gtest/gtest.h>
@@ -163,14 +171,22 @@ TEST_F(FeedReaderTest, NoAnswerToTheProbeMeansNoAddress)
     reader.setDeadlines(300, FeedReader::LoadDeadlineMs);
     server.route("POST", "/silent", Response::neverAnswer());
     server.route("POST", "/closed", Response::closeWithoutAnswer());
-    for (const QString& address : {TestHttpServer::refusedUrl().toString(), server.url("/silent").toString(),
-                                   server.url("/closed").toString(), QString(), QStringLiteral("not an address"),
-                                   QStringLiteral("file:///etc/passwd")}) {
+    const QString notHttp = QStringLiteral("新闻地址不是 http 或 https 地址");
+    const std::pair<QString, QString> cases[] = {
+        {TestHttpServer::refusedUrl().toString(), QStringLiteral("服务器拒绝了连接")},
+        {server.url("/silent").toString(), QStringLiteral("服务器在 0.3 秒内没有给出完整的回答")},
+        {server.url("/closed").toString(), QStringLiteral("服务器没有回答完就关闭了连接")},
+        {QString(), notHttp},
+        {QStringLiteral("not an address"), notHttp},
+        {QStringLiteral("file:///etc/passwd"), notHttp},
+    };
+    for (const auto& [address, reason] : cases) {
         SCOPED_TRACE(address.toStdString());
         reader.fetch(address);
         const FeedResult result = waitForResult();
         EXPECT_EQ(result.outcome, Outcome::NoAddress);
         EXPECT_TRUE(result.items.empty());
+        EXPECT_EQ(reader.failureReason(), reason);
     }
 }
 
@@ -186,11 +202,68 @@ TEST_F(FeedReaderTest, WhatCannotBeReadAsItemsIsAnEmptyChannel)
     server.route("GET", "/slow-load", Response::neverAnswer());
     server.route("POST", "/lost-load", Response::ok("probe"));
     server.route("GET", "/lost-load", Response::closeWithoutAnswer());
-    for (const char* path : {"/html", "/empty", "/broken", "/atom", "/slow-load", "/lost-load"}) {
+    server.route("/gone", Response::withStatus(410, "<html><body>Gone</body></html>"));
+    server.route("/cut", Response(Response::ok(rss(manyItems(50))).gzipped()).cutOff(600));
+    const std::pair<const char*, QString> cases[] = {
+        {"/html", QStringLiteral("这不是 RSS 或 Atom 新闻源")},
+        {"/empty", QStringLiteral("频道里没有新闻")},
+        {"/broken", QStringLiteral("不是格式正确的 XML 文档(第 1 行第 ")},
+        {"/atom", QStringLiteral("频道里没有新闻")},
+        {"/slow-load", QStringLiteral("服务器在 0.3 秒内没有给出完整的回答")},
+        {"/lost-load", QStringLiteral("服务器没有回答完就关闭了连接")},
+        {"/gone", QStringLiteral("服务器回答 HTTP 410")},
+        {"/cut", QStringLiteral("下载不完整:压缩的回答在传输中被截断")},
+    };
+    for (const auto& [path, reason] : cases) {
         SCOPED_TRACE(path);
         const FeedResult result = fetch(path);
         EXPECT_EQ(result.outcome, Outcome::EmptyChannel);
         EXPECT_TRUE(result.items.empty());
+        EXPECT_TRUE(reader.failureReason().startsWith(reason)) << reader.failureReason().toStdString();
+    }
+}
+
+// The reasons the bar's message carries, for what the user can mend: an untrusted certificate, a
+// proxy that does not work.
+TEST_F(FeedReaderTest, CertificateAndProxyFailuresSaySo)
+{
+    QTemporaryDir folder;
+    const QString keyFile = folder.filePath(QStringLiteral("key.pem"));
+    const QString certFile = folder.filePath(QStringLiteral("cert.pem"));
+    QStringList arguments;
+    for (const char* argument : {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                                 "-days", "2", "-subj", "/CN=127.0.0.1"})
+        arguments << QString::fromLatin1(argument);
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"), arguments << QStringLiteral("-keyout") << keyFile << QStringLiteral("-out") << certFile);
+    ASSERT_TRUE(openssl.waitForFinished(20000) && openssl.exitCode() == 0) << openssl.readAllStandardError().constData();
+    QFile cert(certFile);
+    QFile key(keyFile);
+    ASSERT_TRUE(cert.open(QIODevice::ReadOnly) && key.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(cert.readAll()));
+    tls.setPrivateKey(QSslKey(key.readAll(), QSsl::Ec));
+    QSslServer selfSigned;
+    selfSigned.setSslConfiguration(tls);
+    ASSERT_TRUE(selfSigned.listen(QHostAddress::LocalHost, 0));
+
+    reader.fetch(QStringLiteral("https://127.0.0.1:%1/feed").arg(selfSigned.serverPort()));
+    EXPECT_EQ(waitForResult().outcome, Outcome::NoAddress);
+    EXPECT_TRUE(reader.failureReason().startsWith(QStringLiteral("服务器的证书不受信任,没有建立安全连接(")))
+        << reader.failureReason().toStdString();
+
+    // Through an HTTP proxy the address is the proxy's to look up: nothing leaves this machine.
+    const QString address = QStringLiteral("http://news.example.invalid/feed");
+    server.route(address.toLatin1(), Response::withStatus(407).header("Proxy-Authenticate", "Basic realm=\"office\""));
+    for (const quint16 proxyPort : {quint16(TestHttpServer::refusedUrl().port()), server.port()}) {
+        SCOPED_TRACE(proxyPort == server.port() ? "proxy wants a password" : "proxy refuses");
+        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort));
+        reader.fetch(address);
+        const FeedResult proxied = waitForResult();
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
+        EXPECT_NE(proxied.outcome, Outcome::Items);
+        EXPECT_TRUE(reader.failureReason().startsWith(QStringLiteral("无法通过代理服务器连接(")))
+            << reader.failureReason().toStdString();
     }
 }
 

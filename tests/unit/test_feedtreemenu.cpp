@@ -113,8 +113,8 @@ TEST_F(FeedEditorTest, FeedCheckSaysWhatTheAddressServes)
     server.route("/gone", TestHttpServer::Response::withStatus(404));
     const std::pair<const char*, QString> cases[] = {
         {"/feed", QStringLiteral("「BBC」可以读取:RSS 2.0 格式,2 条新闻。")},
-        {"/page", QStringLiteral("「BBC」无法读取:该频道内容为空!请更换新闻地址!\n原因:not an RSS or Atom feed")},
-        {"/gone", QStringLiteral("「BBC」无法读取:未检测到新闻地址,请检查网络连接是否正常!\n原因:HTTP 404")},
+        {"/page", QStringLiteral("「BBC」无法读取:该频道内容为空!请更换新闻地址!\n原因:这不是 RSS 或 Atom 新闻源")},
+        {"/gone", QStringLiteral("「BBC」无法读取:未检测到新闻地址,请检查网络连接是否正常!\n原因:服务器回答 HTTP 404")},
     };
     QTreeWidgetItem* bbc = node("http://a");
     for (const auto& [path, expected] : cases) {

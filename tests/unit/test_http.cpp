@@ -166,6 +166,45 @@ TEST_F(HttpRequestTest, GzipIsDecoded)
     EXPECT_EQ(request.body(), text);
 }
 
+// gzip is decoded as it arrives, so a stream cut off in transit is told from a whole one, and the
+// decoded size is capped too.
+TEST_F(HttpRequestTest, CompressedAnswersThatAreCutDamagedOrTooLargeFail)
+{
+    const QByteArray text = QByteArray("<rss><channel><title>News</title></channel></rss>\n").repeated(2000);
+    const Response whole = Response::ok(text).gzipped();
+    const qint64 size = whole.body.size();
+    server.route("/whole", Response(whole).cutOff(size)); // ended by the close, but whole
+    server.route("/cut", Response(whole).cutOff(size - 8)); // the gzip trailer is missing
+    server.route("/half", Response(whole).cutOff(size / 2));
+    server.route("/damaged", Response::ok(QByteArray(100, 'x')).header("Content-Encoding", "gzip"));
+    server.route("/bomb", Response::ok(QByteArray(HttpRequest::MaxBodyBytes + 1, '\0')).gzipped());
+    const std::pair<const char*, HttpRequest::Failure> cases[] = {
+        {"/whole", HttpRequest::Failure::None},
+        {"/cut", HttpRequest::Failure::Incomplete},
+        {"/half", HttpRequest::Failure::Incomplete},
+        {"/damaged", HttpRequest::Failure::BadEncoding},
+        {"/bomb", HttpRequest::Failure::TooLarge},
+    };
+    for (const auto& [path, failure] : cases) {
+        SCOPED_TRACE(path);
+        fetch(path);
+        EXPECT_EQ(request.failure(), failure);
+        EXPECT_EQ(request.succeeded(), failure == HttpRequest::Failure::None);
+        EXPECT_EQ(request.body(), failure == HttpRequest::Failure::None ? text : QByteArray());
+    }
+}
+
+// Qt reads headers without a bound on their size: their time is bounded instead.
+TEST_F(HttpRequestTest, HeadersThatNeverEndFailAtTheirDeadline)
+{
+    server.route("/endless", Response::endlessHeaders());
+    request.setHeaderDeadline(300);
+    fetch("/endless", 15000);
+    EXPECT_EQ(request.failure(), HttpRequest::Failure::HeadersTimedOut);
+    EXPECT_FALSE(request.status().has_value());
+    EXPECT_FALSE(request.succeeded());
+}
+
 TEST_F(HttpRequestTest, BodyIsCappedAtSixteenMebibytes)
 {
     server.route("/limit", Response::huge(HttpRequest::MaxBodyBytes));

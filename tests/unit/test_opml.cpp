@@ -1,8 +1,11 @@
 #include "core/Opml.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -121,6 +124,24 @@ TEST(OpmlReader, HostileFilesAreRefusedWhole)
         const OpmlOutlines read = readOpml(bytes);
         EXPECT_FALSE(read.refusal.isEmpty()) << name;
         EXPECT_TRUE(read.rootFeeds.empty() && read.groups.empty()) << name;
+    }
+}
+
+// A file chosen by mistake is refused unread, naming it: a pipe would hang the import for ever.
+TEST(OpmlReader, FilesThatAreNotRegularAreRefusedUnread)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("feeds.opml"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const std::pair<QString, QString> cases[] = {
+        {pipe, QStringLiteral("这不是普通文件(而是管道、设备或套接字)")},
+        {folder.path(), QStringLiteral("这是一个文件夹,不是文件")},
+        {folder.filePath(QStringLiteral("missing.opml")), QStringLiteral("文件不存在")},
+    };
+    for (const auto& [path, reason] : cases) {
+        const OpmlOutlines read = readOpmlFile(path);
+        EXPECT_EQ(read.refusal, QStringLiteral("无法读取 %1:%2。").arg(path, reason));
+        EXPECT_TRUE(read.rootFeeds.empty() && read.groups.empty());
     }
 }
 

@@ -6,12 +6,18 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegion>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -126,6 +132,55 @@ TEST_F(Autostart, WrittenFileIsADesktopEntryWithEscapedExec)
     EXPECT_TRUE(lines.contains(R"(Exec="/opt/a \\\\b/quorvalen" /start)"));
 }
 
+// The entry as a desktop starts it: GLib's launcher runs the program at each of these paths with "/start".
+TEST_F(Autostart, EntryStartsTheProgramThroughARealLauncher)
+{
+    const QString gio = QStandardPaths::findExecutable(QStringLiteral("gio"));
+    ASSERT_FALSE(gio.isEmpty()) << "gio (libglib2.0-bin) is needed";
+    // The launcher does not wait for the program: the program reports through a pipe the test waits on.
+    const QString marker = home.filePath(QStringLiteral("started"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(marker).constData(), 0600), 0);
+    // Opened afresh for each start, so that the end of the previous writer is not seen again.
+    const auto readReport = [](int reader) {
+        QByteArray report;
+        pollfd ready{reader, POLLIN, 0};
+        char buffer[4096];
+        while (::poll(&ready, 1, 10000) > 0) {
+            const ssize_t n = ::read(reader, buffer, sizeof buffer);
+            if (n <= 0)
+                break;
+            report.append(buffer, qsizetype(n));
+            if (ready.revents & POLLHUP)
+                break;
+        }
+        ::close(reader);
+        return QString::fromUtf8(report);
+    };
+    const QString folders[] = {
+        QStringLiteral("plain"), QStringLiteral("with space"), QStringLiteral(R"(dq"sq')"),
+        QStringLiteral("dollar$HOME"), QStringLiteral("back`tick`"), QStringLiteral(R"(back\slash\n)"),
+        QStringLiteral("100%"), QStringLiteral("%f %u %%"), QStringLiteral("semi;amp&pipe|<>*?#~()"),
+    };
+    for (const QString& folderName : folders) {
+        const QString program = home.filePath(folderName + QStringLiteral("/quor%svalen x"));
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(program).path()));
+        writeFile(program, "#!/bin/sh\nprintf '%s|%s' \"$0\" \"$*\" > \"$MARKER\"\n");
+        ASSERT_TRUE(QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ASSERT_TRUE(platform::WriteRegistryString(name, platform::autostartCommand(program, QStringLiteral("/start"))));
+
+        const int reader = ::open(QFile::encodeName(marker).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        QProcess launcher;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("MARKER"), marker);
+        launcher.setProcessEnvironment(environment);
+        launcher.start(gio, {QStringLiteral("launch"), entryFile()});
+        ASSERT_TRUE(launcher.waitForFinished(10000));
+        EXPECT_EQ(launcher.exitCode(), 0) << qPrintable(folderName) << launcher.readAllStandardError().constData();
+        EXPECT_EQ(readReport(reader), program + QStringLiteral("|/start")) << qPrintable(folderName);
+    }
+}
+
 TEST_F(Autostart, EntryWithoutExecOrMarkedHiddenReadsAsMissing)
 {
     ASSERT_TRUE(QDir().mkpath(platform::autostartFolder()));
@@ -175,7 +230,7 @@ TEST(AutostartCommand, QuotesTheProgramPath)
         {QStringLiteral("/opt/quorvalen"), QStringLiteral(R"("/opt/quorvalen" /start)")},
         {QStringLiteral("/home/me/my apps/quorvalen"), QStringLiteral(R"("/home/me/my apps/quorvalen" /start)")},
         {QStringLiteral(R"(/a"b`c$d\e/quorvalen)"), QStringLiteral(R"("/a\"b\`c\$d\\e/quorvalen" /start)")},
-        {QStringLiteral("/100%/quorvalen"), QStringLiteral(R"("/100%%/quorvalen" /start)")},
+        {QStringLiteral("/100%/quorvalen"), QStringLiteral(R"(env "/100%%/quorvalen" /start)")},
     };
     for (const auto& [program, expected] : cases)
         EXPECT_EQ(platform::autostartCommand(program, QStringLiteral("/start")), expected);

@@ -1,5 +1,6 @@
 #include "core/FeedList.h"
 #include "feeds/FeedReader.h"
+#include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 #include "ticker/GradientPanel.h"
 #include "platform/Platform.h"
@@ -269,16 +270,25 @@ TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
     EXPECT_EQ(opened, QStringList({"http://link/1", "http://link/2"}));
 }
 
-TEST_F(PointerTest, MessagesAndThePromptOpenNothing)
+// Resting on a message shows why it is shown where the bar shows summaries.
+TEST_F(PointerTest, MessagesAndThePromptOpenNothingAndAMessageShowsWhy)
 {
+    settings().mfMouseDisp = true;
     server.route("/a", TestHttpServer::Response::withStatus(404));
     endPassAndWait();
     ASSERT_EQ(bar().picDraw->Label1[0].Caption, FeedReader::NoAddressMessage.toString());
     pointer().Label1_MouseDown(0, Qt::LeftButton);
+    pointAt(210, 20);
+    pointer().Label1_MouseMove(0);
+    ASSERT_NE(ticker.loadedPopup(), nullptr);
+    EXPECT_EQ(ticker.loadedPopup()->Label1.widget->text(), QStringLiteral("服务器回答 HTTP 404"));
+    ticker.unloadPopup();
 
     state().CustomPromptActive = true;
     scroller().EndPass();
     pointer().Label1_MouseDown(0, Qt::LeftButton);
+    pointer().Label1_MouseMove(0);
+    EXPECT_EQ(ticker.loadedPopup(), nullptr);
     EXPECT_TRUE(opened.isEmpty());
 }
 

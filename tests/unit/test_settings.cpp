@@ -1,12 +1,20 @@
 #include "core/BgrColor.h"
 #include "core/PromptTime.h"
+#include "core/SettingBounds.h"
 #include "core/Settings.h"
+#include "core/SettingsChanges.h"
 #include "core/SettingsFile.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,10 +31,11 @@ protected:
         const QRegularExpression re(QStringLiteral("name=\"%1\" Value=\"([^\"]*)\"").arg(key));
         return re.match(QString::fromUtf8(readFile(configPath()))).captured(1);
     }
-    void expectLoadFailure()
+    // The message names the file and the reason.
+    void expectLoadFailure(const QString& reason)
     {
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
+        EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!\n\n文件:%1\n原因:%2").arg(configPath(), reason));
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(messages[0].title, QStringLiteral("quorvalen"));
         EXPECT_EQ(processEnds, std::vector<int>{1});
@@ -70,32 +79,62 @@ TEST_F(SettingsTest, UnreadableFilesEndTheProgramWithTheMessage)
     struct Case {
         const char* what;
         QByteArray xml;
+        QString reason;
     };
     const Case cases[] = {
-        {"first key missing", configXml({{"Color1", QString()}})},
-        {"last key missing", configXml({{"DesForeColor", QString()}})},
-        {"Integer not a number", configXml({{"mfSpeed", "abc"}})},
-        {"Integer out of range", configXml({{"mfHeight", "40000"}})},
-        {"Long not a number", configXml({{"Color4", "white"}})},
-        {"empty Boolean", configXml({{"mfTop", ""}})},
-        {"Boolean word", configXml({{"mfAbd", "yes"}})},
-        {"no Value attribute", QString::fromUtf8(configXml()).replace("name=\"Dtra\" Value=\"255\"", "name=\"Dtra\"").toUtf8()},
-        {"not XML", "<NODE><NODE name="},
-        {"empty file", ""},
+        {"first key missing", configXml({{"Color1", QString()}}), QStringLiteral("缺少设置项 Color1")},
+        {"last key missing", configXml({{"DesForeColor", QString()}}), QStringLiteral("缺少设置项 DesForeColor")},
+        {"Integer not a number", configXml({{"mfSpeed", "abc"}}), QStringLiteral("设置项 mfSpeed 的值“abc”无效")},
+        {"Integer out of range", configXml({{"mfHeight", "40000"}}), QStringLiteral("设置项 mfHeight 的值“40000”无效")},
+        {"Long not a number", configXml({{"Color4", "white"}}), QStringLiteral("设置项 Color4 的值“white”无效")},
+        {"empty Boolean", configXml({{"mfTop", ""}}), QStringLiteral("设置项 mfTop 的值“”无效")},
+        {"Boolean word", configXml({{"mfAbd", "yes"}}), QStringLiteral("设置项 mfAbd 的值“yes”无效")},
+        {"no Value attribute", QString::fromUtf8(configXml()).replace("name=\"Dtra\" Value=\"255\"", "name=\"Dtra\"").toUtf8(),
+         QStringLiteral("缺少设置项 Dtra")},
+        {"not XML", "<NODE>\n<NODE name=", QStringLiteral("不是格式正确的 XML 文件(第 2 行第 11 列出错)")},
+        {"empty file", "", QStringLiteral("文件是空的")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         messages.clear();
         processEnds.clear();
         EXPECT_FALSE(load(c.xml));
-        expectLoadFailure();
+        expectLoadFailure(c.reason);
     }
 }
 
-TEST_F(SettingsTest, MissingFileEndsTheProgram)
+// Nothing but a regular file of sane size is read: a pipe would block the start for ever, before any
+// window shows.
+TEST_F(SettingsTest, WhatIsNotARegularFileOfSaneSizeIsRefusedUnread)
 {
-    EXPECT_FALSE(LoadSettings(configPath()));
-    expectLoadFailure();
+    const QByteArray path = QFile::encodeName(configPath());
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", [] {}, QStringLiteral("文件不存在")},
+        {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); }, QStringLiteral("链接指向的文件不存在")},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(configPath())); }, QStringLiteral("这是一个文件夹,不是文件")},
+        {"pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
+         QStringLiteral("这不是普通文件(而是管道、设备或套接字)")},
+        {"100 MB", [&] {
+             QFile big(configPath());
+             ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(100 * 1000 * 1000));
+         },
+         QStringLiteral("文件太大(100000000 字节,最多 67108864 字节)")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.clear();
+        processEnds.clear();
+        QDir().rmdir(configPath());
+        QFile::remove(configPath());
+        c.make();
+        EXPECT_FALSE(LoadSettings(configPath()));
+        expectLoadFailure(c.reason);
+    }
 }
 
 TEST_F(SettingsTest, KeysBeforeTheFailureKeepTheirNewValues)
@@ -247,6 +286,62 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
 
     EXPECT_EQ(written, SettingsWrite::SaveFailed);
     EXPECT_EQ(readFile(configPath()), before);
+}
+
+// Whoever shows a setting hears of exactly the keys whose values changed, once the record holds them.
+TEST_F(SettingsTest, ChangesAnnounceEachChangedKey)
+{
+    ASSERT_TRUE(load(configXml()));
+    QSignalSpy changed(&settingsChanges(), &SettingsChanges::changed);
+    QStringList seen;
+    QObject::connect(&settingsChanges(), &SettingsChanges::changed, &settingsChanges(),
+                     [&seen](const QString& key) { seen << key + QLatin1Char('=') + settingText(settings(), *findSettingKey(key)); });
+    SettingsRecord edited = settings();
+    edited.mfSpeed = qint16(edited.mfSpeed + 4);
+    edited.mfOntop = !edited.mfOntop;
+    settingsChanges().apply(edited);
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("mfSpeed=%1").arg(edited.mfSpeed),
+                                 QStringLiteral("mfOntop=%1").arg(edited.mfOntop ? -1 : 0)}));
+    settingsChanges().apply(edited); // the same values again: nothing to tell
+    EXPECT_EQ(changed.count(), 2);
+
+    edited.mfTop = !edited.mfTop;
+    ASSERT_EQ(settingsChanges().save(edited, {QStringLiteral("mfTop")}), SettingsWrite::Saved);
+    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? "-1" : "0");
+    EXPECT_EQ(changed.count(), 3);
+}
+
+// A save that cannot write the file leaves the record and the listeners as they were.
+TEST_F(SettingsTest, FailedChangeKeepsTheRecordAndTellsNobody)
+{
+    ASSERT_TRUE(load(configXml()));
+    writeProgramFile(QStringLiteral("config.xml"), "<other/>");
+    const SettingsRecord before = settings();
+    QSignalSpy changed(&settingsChanges(), &SettingsChanges::changed);
+    SettingsRecord edited = before;
+    edited.mfSpeed = qint16(before.mfSpeed + 4);
+    EXPECT_EQ(settingsChanges().save(edited, {QStringLiteral("mfSpeed")}), SettingsWrite::ConfigBroken);
+    EXPECT_EQ(settings().mfSpeed, before.mfSpeed);
+    EXPECT_EQ(changed.count(), 0);
+}
+
+TEST(SettingSteps, MapStepsAndValuesBothWays)
+{
+    using namespace settingsteps;
+    const struct { SettingSteps steps; double stored; int step; qint16 value; } cases[] = {
+        {Speed, 10, 2, 8},       // half way rounds to even
+        {Speed, 14, 4, 16},
+        {Speed, -40, 0, 0},      // beyond the ends: the nearer end
+        {Speed, 400, 10, 40},
+        {Opacity, 200, 7, 195},  // offset 55
+        {Opacity, 255, 10, 255},
+        {Opacity, 0, 0, 55},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.steps.step(c.stored), c.step) << c.stored;
+        EXPECT_EQ(c.steps.value(c.step), c.value) << c.stored;
+    }
+    EXPECT_EQ(Speed.value(11), 40); // a step beyond the range is held at its end
 }
 
 TEST(PromptTime, ReadsTheTimeOfDayOfDateTimeTexts)

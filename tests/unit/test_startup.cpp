@@ -1,6 +1,7 @@
 #include "core/FeedList.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
+#include "core/Seams.h"
 #include "core/Settings.h"
 #include "app/Startup.h"
 #include "support/TestEnvironment.h"
@@ -79,34 +80,38 @@ TEST_F(StartupTest, BrokenSettingsEndTheProcess)
     writeProgramFile(QStringLiteral("config.xml"), configXml({{"mfRtime", QString()}}));
     EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::Ended);
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!\n\n文件:%1\n原因:缺少设置项 mfRtime")
+                                    .arg(programFile(QStringLiteral("config.xml"))));
     EXPECT_EQ(processEnds, std::vector<int>{1});
 }
 
-// A save interrupted between writing its temporary file and renaming it leaves that file behind.
-TEST_F(StartupTest, LeftoversOfInterruptedSavesAreRemoved)
+// A save interrupted between writing its temporary file and renaming it leaves that file behind; the
+// user's own copies beside the files, whatever their names, stay.
+TEST_F(StartupTest, LeftoversOfInterruptedSavesAreRemovedAndNothingElse)
 {
     QStringList leftovers;
     for (const char* name : {"config.xml", "rss.xml"}) {
-        QTemporaryFile saving(programFile(QString::fromLatin1(name)) + QStringLiteral(".XXXXXX")); // QSaveFile's naming
+        const QString path = programFile(QString::fromLatin1(name));
+        // A save that stops just before its rename.
+        QTemporaryFile saving(QFileInfo(path).dir().filePath(QStringLiteral(".%1.XXXXXX.quorvalen-save").arg(QLatin1String(name))));
         saving.setAutoRemove(false);
         ASSERT_TRUE(saving.open());
         leftovers << QFileInfo(saving.fileName()).fileName();
     }
-    leftovers << QStringLiteral("config.xml.a1B2c3");
     const QStringList others = {
-        QStringLiteral("config.xml"), QStringLiteral("rss.xml"), QStringLiteral("config.xml.abcde"),
-        QStringLiteral("config.xml.abcdefg"), QStringLiteral("config.xml.ab-def"), QStringLiteral("config.xmlXabcdef"),
-        QStringLiteral("myconfig.xml.abcdef"), QStringLiteral("notes.txt.abcdef"),
+        QStringLiteral("config.xml"), QStringLiteral("rss.xml"), QStringLiteral("config.xml.backup"),
+        QStringLiteral("rss.xml.backup"), QStringLiteral("rss.xml.202405"), QStringLiteral("config.xml.before"),
+        QStringLiteral("config.xml.a1B2c3"), QStringLiteral(".config.xml.abcdefg.quorvalen-save"),
+        QStringLiteral(".config.xml.abcdef.quorvalen-save.old"), QStringLiteral("config.xml.abcdef.quorvalen-save"),
+        QStringLiteral(".notes.txt.abcdef.quorvalen-save"),
     };
-    for (const QString& name : leftovers + others.mid(2))
+    for (const QString& name : others.mid(2))
         writeProgramFile(name, "<NODE/>");
-    QDir(folder.path()).mkdir(QStringLiteral("rss.xml.folder")); // the pattern, but not a file
 
     EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::ShowBar);
     for (const QString& name : leftovers)
         EXPECT_FALSE(QFileInfo::exists(programFile(name))) << qPrintable(name);
-    for (const QString& name : others + QStringList{QStringLiteral("rss.xml.folder")})
+    for (const QString& name : others)
         EXPECT_TRUE(QFileInfo::exists(programFile(name))) << qPrintable(name);
 }
 
@@ -124,11 +129,47 @@ TEST_F(StartupTest, InstalledProgramSeedsAndReadsTheUsersCopy)
     EXPECT_FALSE(feedLists().FeedUrls.first().isEmpty());
     EXPECT_TRUE(messages.empty());
 
-    writeProgramFile(QStringLiteral("home/.config/quorvalen/config.xml"), configXml({{"mfTop", "yes"}}));
-    EXPECT_EQ(runStartup(ticker, {}, user + QStringLiteral("/again")), StartupResult::Ended);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!"));
-    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), shipped);
+}
+
+// Installed: reinstalling never touches the user's copy, so a damaged one is offered to be put aside
+// (kept, under another name) for a start from the shipped settings.
+TEST_F(StartupTest, InstalledProgramOffersToPutADamagedCopyAside)
+{
+    const QString user = programFile(QStringLiteral("home/.config/quorvalen"));
+    seams::setFolders({user, folder.path(), programFile(QStringLiteral("bin/quorvalen"))});
+    const QString config = user + QStringLiteral("/config.xml");
+    const QByteArray damaged = configXml({{"mfTop", "yes"}});
+    writeProgramFile(QStringLiteral("home/.config/quorvalen/config.xml"), damaged);
+    QStringList questions;
+    bool answer = false;
+    seams::setQuestionHandler([&](const QString& text, const QString&, QObject*) {
+        questions << text;
+        return answer;
+    });
+
+    EXPECT_EQ(runStartup(ticker, {}, user), StartupResult::Ended);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_EQ(questions[0], QStringLiteral("读取配置文件错误,请重新安装程序!\n\n文件:%1\n原因:设置项 mfTop 的值“yes”无效\n\n"
+                                           "要把这个文件改名保留在原处,并从安装时的设置重新开始吗?").arg(config));
+    EXPECT_EQ(processEnds, std::vector<int>{1});
+    EXPECT_EQ(readFile(config), damaged);
+
+    answer = true;
+    processEnds.clear();
+    EXPECT_EQ(runStartup(ticker, {}, user + QStringLiteral("/again")), StartupResult::ShowBar);
+    EXPECT_TRUE(processEnds.empty());
+    EXPECT_TRUE(messages.empty());
+    const QString aside = config + QStringLiteral(".damaged-20261213-100000");
+    EXPECT_EQ(readFile(aside), damaged);
+    EXPECT_EQ(readFile(config), readFile(programFile(QStringLiteral("config.xml"))));
+    EXPECT_FALSE(feedLists().FeedUrls.first().isEmpty()); // the feed list was not touched
+
+    // A folder in the file's place goes aside as it is, beside the first one kept.
+    QFile::remove(config);
+    ASSERT_TRUE(QDir().mkdir(config));
+    EXPECT_EQ(runStartup(ticker, {}, user + QStringLiteral("/third")), StartupResult::ShowBar);
+    EXPECT_TRUE(QFileInfo(aside + QStringLiteral("-2")).isDir());
+    EXPECT_TRUE(QFileInfo(config).isFile());
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QWindow>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -186,6 +188,36 @@ TEST_F(TrayTest, AlwaysOnTopWithoutConfigFileWarnsAndWritesNothing)
     EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_FALSE(QFile::exists(programFile(QStringLiteral("config.xml"))));
+}
+
+// A full disk or a file size limit (the usual read-only folder stops no root): nothing can be saved,
+// and the user hears of it instead of seeing the setting come back at the next start.
+TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
+{
+    const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
+    settings().mfOntop = false;
+    tray->refreshMenu();
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    tray->mnutop->trigger();
+    tray->mnustart->trigger();
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, oldHandler);
+
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法写入配置文件 config.xml,设置没有保存!"));
+    EXPECT_EQ(messages[1].text, QStringLiteral("无法写入自动启动项(%1),随系统启动没有更改!").arg(platform::autostartFolder()));
+    for (const RecordedMessage& message : messages)
+        EXPECT_EQ(message.icon, MessageIcon::Exclamation);
+    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
+    EXPECT_TRUE(settings().mfOntop); // as the settings dialog leaves it: in effect until the end of the run
+    QString entry;
+    EXPECT_FALSE(platform::ReadRegistryString(QStringLiteral("quorvalen"), entry));
+    EXPECT_FALSE(tray->mnustart->isChecked()); // the mark shows what the next start will do
 }
 
 TEST_F(TrayTest, StartWithTheSystemWritesThenDeletesTheEntry)
