@@ -228,14 +228,13 @@ bool HttpRequest::takeBody()
 
 std::optional<QNetworkProxy> HttpRequest::proxy() const { return proxyFor(m_url, ProxyEnvironment::current()); }
 
-// A failure at the proxy names the proxy; the network's own text follows it.
+// A failure at the proxy also gets a message that names the proxy (proxyFailure()).
 void HttpRequest::failAt(QNetworkReply::NetworkError error)
 {
     m_networkError = error;
     const std::optional<QNetworkProxy> through = proxy();
     m_proxyFailure = through ? proxyFailureMessage(error, *through) : std::nullopt;
-    const QString networkText = m_reply->errorString();
-    fail(Failure::Network, m_proxyFailure ? *m_proxyFailure + QStringLiteral(" (") + networkText + QLatin1Char(')') : networkText);
+    fail(Failure::Network, m_reply->errorString());
 }
 
 void HttpRequest::fail(Failure failure, const QString& error)

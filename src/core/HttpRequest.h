@@ -83,7 +83,7 @@ public:
     // Qt's error for a Network failure (certificate, refused, proxy ...).
     QNetworkReply::NetworkError networkError() const { return m_networkError; }
     // The proxy the request goes through (the desktop's, ProxySettings), or nullopt when it goes
-    // direct. A failure at the proxy has an errorString() that names it.
+    // direct.
     std::optional<QNetworkProxy> proxy() const;
     // Whether the request went through a proxy, whose failures then look like the server's.
     bool viaProxy() const { return m_viaProxy; }

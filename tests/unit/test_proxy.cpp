@@ -135,7 +135,8 @@ TEST_F(ProxyTest, ARefusingProxyIsNamedInsteadOfTheNetwork)
     const FeedResult result = fetch(FeedAddress);
     EXPECT_EQ(result.outcome, Outcome::NoAddress);
     EXPECT_EQ(FeedReader::messageTitle(result), QStringLiteral("代理服务器 %1 拒绝连接").arg(refusedProxy));
-    EXPECT_TRUE(reader.failureReason().startsWith(FeedReader::messageTitle(result))) << qPrintable(reader.failureReason());
+    EXPECT_TRUE(reader.failureReason().startsWith(QStringLiteral("无法通过代理服务器连接(")))
+        << qPrintable(reader.failureReason());
 }
 
 TEST_F(ProxyTest, AHostNoProxyListsGoesDirect)
