@@ -8,6 +8,7 @@
 #include "BarHarness.h"
 #include "BenchFeed.h"
 #include "feeds/FeedReader.h"
+#include "ticker/BarScreen.h"
 #include "ticker/frmmain.h"
 #include "platform/Platform.h"
 #include "core/Settings.h"

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace {
 
@@ -40,6 +41,13 @@ CommandLine parseCommandLine(const QStringList& arguments)
     return line;
 }
 
+bool mayHoldQtOptions(const CommandLine& line, const QStringList& arguments)
+{
+    return line.command == Command::BadUsage && std::any_of(arguments.begin(), arguments.end(), [](const QString& a) {
+        return a.size() > 2 && a.startsWith(u'-') && a.at(1) != u'-';
+    });
+}
+
 QString usageText()
 {
     return QCoreApplication::translate(
@@ -54,6 +62,8 @@ QString usageText()
         "  --import-opml FILE   merge the groups and feeds of an OPML file into the feed list and exit\n"
         "  -h, --help           show this help and exit\n"
         "  --version            show the version and exit\n"
+        "\n"
+        "The options every Qt program takes work too (-style, -stylesheet, -platform, -display ...).\n"
         "\n"
         "The OPML options work only while the program is not running, as the running program owns the\n"
         "feed list. Settings live in $XDG_CONFIG_HOME/quorvalen (~/.config/quorvalen), or beside the\n"

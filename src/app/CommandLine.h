@@ -22,5 +22,11 @@ struct CommandLine {
 // Reads the arguments after the program's name.
 CommandLine parseCommandLine(const QStringList& arguments);
 
+// The options every Qt program takes (-style, -platform, -display, -stylesheet ...) are single-dash
+// words, which only the application knows and takes out of the arguments when it is made. True when
+// a line that reads as bad usage holds such a word: it is read again from what the application
+// leaves. Any other bad usage is reported at once, without a display.
+bool mayHoldQtOptions(const CommandLine& line, const QStringList& arguments);
+
 // The text --help prints and bad usage shows.
 QString usageText();

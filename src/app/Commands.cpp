@@ -7,15 +7,19 @@
 #include <QApplication>
 #include <QTextStream>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
 // The feed list is edited in the same tree widget the editor uses; on the offscreen platform it
-// needs no display.
+// needs no display. Given together with Qt's own options, the command finds the application made.
 int runOpmlCommand(const CommandLine& line, int argc, char** argv, QTextStream& out, QTextStream& err)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    std::optional<QApplication> app;
+    if (!QCoreApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app.emplace(argc, argv);
+    }
     seams::setFolders(filelocations::locate(QApplication::applicationFilePath()));
     return line.command == Command::ExportOpml ? exportOpmlCommand(line.file, out, err)
                                                : importOpmlCommand(line.file, out, err);

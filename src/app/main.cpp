@@ -12,12 +12,16 @@ int main(int argc, char** argv)
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine line = parseCommandLine(arguments);
-    if (line.command != Command::Run)
+    CommandLine line = parseCommandLine(arguments);
+    if (line.command != Command::Run && !mayHoldQtOptions(line, arguments))
         return runCommand(line, argc, argv); // before any display is opened
 
     platform::configureDisplayConnection();
     QApplication app(argc, argv);
+    // The application has taken the options it knows (-style, -display ...); the rest are ours.
+    line = parseCommandLine(QApplication::arguments().mid(1));
+    if (line.command != Command::Run)
+        return runCommand(line, argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvalen"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray keeps the program alive
     platform::installDesktopServices();

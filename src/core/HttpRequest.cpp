@@ -1,5 +1,6 @@
 #include "core/HttpRequest.h"
 
+#include "core/ProxySettings.h"
 #include "core/GzipStream.h"
 #include "core/TextDecoding.h"
 #include "core/Version.h"
@@ -23,6 +24,7 @@ QNetworkAccessManager& manager()
 {
     if (!sharedManager) {
         sharedManager = new QNetworkAccessManager(QCoreApplication::instance());
+        sharedManager->setProxyFactory(new EnvironmentProxyFactory);
         qAddPostRoutine([] { delete sharedManager.data(); });
     }
     return *sharedManager;
@@ -115,11 +117,12 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     m_headers.clear();
     m_url = url;
     m_error.clear();
+    m_proxyFailure.reset();
     m_failure = Failure::None;
     m_networkError = QNetworkReply::NoError;
     m_gzip.reset();
     m_deadlineMs = deadlineMs;
-    m_viaProxy = QNetworkProxyFactory::proxyForQuery(QNetworkProxyQuery(url)).value(0).type() != QNetworkProxy::NoProxy;
+    m_viaProxy = proxy().has_value();
     // A refused address fails at a deadline of 0 ms: callers always see finished() from the event
     // loop, never from inside post() or get().
     const bool fetchable = isFetchable(url);
@@ -192,10 +195,8 @@ void HttpRequest::onFinished()
         return;
     const QNetworkReply::NetworkError error = m_reply->error();
     const bool answered = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    if (error != QNetworkReply::NoError && !(answered && isHttpStatusError(error))) {
-        m_networkError = error;
-        return fail(Failure::Network, m_reply->errorString());
-    }
+    if (error != QNetworkReply::NoError && !(answered && isHttpStatusError(error)))
+        return failAt(error);
     if (m_gzip && m_gzip->cutOff())
         return fail(Failure::Incomplete, tr("The compressed answer ends before its end"));
     m_succeeded = true;
@@ -223,6 +224,17 @@ bool HttpRequest::takeBody()
     }
     fail(Failure::BadEncoding, tr("The compressed answer is damaged"));
     return false;
+}
+
+std::optional<QNetworkProxy> HttpRequest::proxy() const { return proxyFor(m_url, ProxyEnvironment::current()); }
+
+// A failure at the proxy also gets a message that names the proxy (proxyFailure()).
+void HttpRequest::failAt(QNetworkReply::NetworkError error)
+{
+    m_networkError = error;
+    const std::optional<QNetworkProxy> through = proxy();
+    m_proxyFailure = through ? proxyFailureMessage(error, *through) : std::nullopt;
+    fail(Failure::Network, m_reply->errorString());
 }
 
 void HttpRequest::fail(Failure failure, const QString& error)

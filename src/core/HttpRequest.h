@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QObject>
 #include <QPointer>
@@ -81,8 +82,13 @@ public:
     Failure failure() const { return m_failure; }
     // Qt's error for a Network failure (certificate, refused, proxy ...).
     QNetworkReply::NetworkError networkError() const { return m_networkError; }
+    // The proxy the request goes through (the desktop's, ProxySettings), or nullopt when it goes
+    // direct.
+    std::optional<QNetworkProxy> proxy() const;
     // Whether the request went through a proxy, whose failures then look like the server's.
     bool viaProxy() const { return m_viaProxy; }
+    // After a failure at the proxy (refused, unreachable, 407 ...): what went wrong, naming the proxy.
+    std::optional<QString> proxyFailure() const { return m_proxyFailure; }
     // The deadline of the exchange that ran last.
     int deadlineMs() const { return m_deadlineMs; }
 
@@ -101,6 +107,7 @@ private:
     void onReadyRead();
     void onFinished();
     bool takeBody();
+    void failAt(QNetworkReply::NetworkError error);
     void fail(Failure failure, const QString& error);
     void finish();
     void releaseReply();
@@ -122,4 +129,5 @@ private:
     QList<Header> m_headers;
     QUrl m_url;
     QString m_error;
+    std::optional<QString> m_proxyFailure;
 };

@@ -9,7 +9,7 @@ namespace {
 
 using R = SettingsRecord;
 
-constexpr std::array<SettingKey, 51> Keys{{
+constexpr std::array<SettingKey, 52> Keys{{
     {"Color1", &R::Color1},
     {"Color2", &R::Color2},
     {"Color3", &R::Color3},
@@ -61,6 +61,7 @@ constexpr std::array<SettingKey, 51> Keys{{
     {"DesFontStrikethru", &R::DesFontStrikethru},
     {"DesFontUnderline", &R::DesFontUnderline},
     {"DesForeColor", &R::DesForeColor},
+    {"mfMonitor", &R::mfMonitor, true},
 }};
 
 std::optional<double> parseNumber(const QString& text)

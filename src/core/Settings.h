@@ -61,6 +61,8 @@ struct SettingsRecord {
     QString DesFontStrikethru;
     QString DesFontUnderline;
     QString DesForeColor;
+    // The monitor the bar lives on, by its name (QScreen::name); empty for the primary one.
+    QString mfMonitor;
 };
 
 SettingsRecord& settings();
@@ -73,9 +75,12 @@ struct SettingKey {
                                QString SettingsRecord::*>;
     const char* name;
     Field field;
+    // A key added after the first release: a config.xml without it loads with the field's default,
+    // and writing the key adds it. Builds that predate it read their own keys and never see it.
+    bool optional = false;
 };
 
-// The 51 keys in the order in which they are read.
+// The 52 keys in the order in which they are read.
 std::span<const SettingKey> settingKeys();
 const SettingKey* findSettingKey(const QString& name);
 

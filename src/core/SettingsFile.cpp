@@ -22,6 +22,14 @@ void expandShippedBackPicture(SettingsRecord& record)
         record.mfBackpic = seams::dataFile(QStringLiteral("BackPic/BackPic 0.jpg"));
 }
 
+// A key element of its own at the end of the root element, as the shipped file has them.
+XmlElement addKey(XmlDocument& doc, const char* name)
+{
+    XmlElement element = doc.selectSingleNode(QStringLiteral("NODE")).appendChild(QStringLiteral("NODE"));
+    element.setAttribute(QStringLiteral("name"), QLatin1String(name));
+    return element;
+}
+
 } // namespace
 
 QString ReadSettings(const QString& path)
@@ -34,6 +42,8 @@ QString ReadSettings(const QString& path)
     for (const SettingKey& key : settingKeys()) {
         const QString name = QLatin1String(key.name);
         const auto value = doc.selectSingleNode(keyQuery(key.name)).attribute(QStringLiteral("Value"));
+        if (!value && key.optional)
+            continue;
         if (!value)
             return QCoreApplication::translate("SettingsFile", "缺少设置项 %1").arg(name);
         if (!setSettingFromText(record, key, *value))
@@ -74,6 +84,8 @@ SettingsWrite WriteSettings(const QStringList& keys)
     for (const QString& name : keys) {
         const SettingKey* key = findSettingKey(name);
         XmlElement element = key ? doc.selectSingleNode(keyQuery(key->name)) : XmlElement();
+        if (element.isNull() && key && key->optional)
+            element = addKey(doc, key->name);
         if (!element.isNull())
             element.setAttribute(QStringLiteral("Value"), settingText(settings(), *key));
     }

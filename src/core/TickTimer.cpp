@@ -32,6 +32,12 @@ void TickTimer::setPacing(std::function<int()> ticksUntilDue)
     apply();
 }
 
+void TickTimer::replan()
+{
+    if (m_ticksUntilDue && m_timer.isActive())
+        wakeForTick(m_ticksUntilDue());
+}
+
 void TickTimer::apply()
 {
     ++m_starts;

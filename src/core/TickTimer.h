@@ -27,6 +27,11 @@ public:
     // many ticks from now the next one is that changes something, sleeps until that tick falls due
     // and then ticks once for every tick due, so the count of ticks over time stays the same.
     void setPacing(std::function<int()> ticksUntilDue);
+    // Asks the pacing again now, for a change that moves the next tick that matters (a new speed),
+    // keeping the grid the ticks fall due on; a timer that is not running or not paced is left alone.
+    void replan();
+    // Milliseconds until the timer wakes next; -1 while it sleeps for good (stopped, or driven by hand).
+    int msUntilWake() const { return m_timer.remainingTime(); }
 
 Q_SIGNALS:
     void tick();

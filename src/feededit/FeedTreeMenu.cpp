@@ -108,7 +108,7 @@ void FeedTreeMenu::reportCheck(const QString& name, const QString& address, cons
         offerPageFeed(name, address, found.pageFeeds.first());
     } else {
         seams::showMessage(
-            tr(CheckFailed).arg(name, FeedReader::messageTitle(result.outcome), m_checker->failureReason()),
+            tr(CheckFailed).arg(name, FeedReader::messageTitle(result), m_checker->failureReason()),
             MessageIcon::Exclamation, tr(CheckTitle), &m_editor);
     }
 }

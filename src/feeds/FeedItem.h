@@ -23,4 +23,6 @@ struct FeedResult {
     };
     Outcome outcome = Outcome::EmptyChannel;
     std::vector<FeedItem> items; // in document order; empty unless outcome is Items
+    // A message of its own instead of the outcome's: the desktop's proxy failed, and says so.
+    QString message;
 };

@@ -1,5 +1,6 @@
 #include "feeds/FeedReader.h"
 
+#include "core/ProxySettings.h"
 #include "feeds/FeedParser.h"
 
 #include <QCoreApplication>
@@ -159,8 +160,17 @@ QString FeedReader::messageTitle(FeedResult::Outcome outcome)
     return QString();
 }
 
+QString FeedReader::messageTitle(const FeedResult& result)
+{
+    return result.message.isEmpty() ? messageTitle(result.outcome) : result.message;
+}
+
 void FeedReader::onRequestFinished()
 {
+    if (const std::optional<QString> atProxy = m_request.proxyFailure()) {
+        noteRequest(m_stage == Stage::Probe ? "POST" : "GET");
+        return fail(FeedResult::Outcome::NoAddress, requestReason(m_request), *atProxy);
+    }
     if (m_stage == Stage::Probe) {
         noteRequest("POST");
         onProbeAnswered();
@@ -217,8 +227,10 @@ void FeedReader::noteRequest(const char* method)
 {
     const std::optional<int> status = m_request.status();
     const QString outcome = status ? tr("HTTP %1").arg(*status) : m_request.errorString();
-    Q_EMIT noted(tr("%1 %2: %3 (%4 ms)")
-                     .arg(QLatin1String(method), m_url.toString(), outcome)
+    const std::optional<QNetworkProxy> proxy = m_request.proxy();
+    const QString route = proxy ? tr(" through the proxy %1").arg(proxyName(*proxy)) : QString();
+    Q_EMIT noted(tr("%1 %2%3: %4 (%5 ms)")
+                     .arg(QLatin1String(method), m_url.toString(), route, outcome)
                      .arg(m_clock.elapsed()));
 }
 
@@ -267,11 +279,12 @@ void FeedReader::remember(const FeedResult& result)
         m_cache->remove(m_address);
 }
 
-void FeedReader::fail(FeedResult::Outcome outcome, const QString& reason)
+void FeedReader::fail(FeedResult::Outcome outcome, const QString& reason, const QString& message)
 {
     m_failureReason = reason;
-    Q_EMIT noted(tr("the bar shows \"%1\": %2").arg(messageTitle(outcome), reason));
-    report(FeedResult{outcome, {}});
+    const FeedResult result{outcome, {}, message};
+    Q_EMIT noted(tr("the bar shows \"%1\": %2").arg(messageTitle(result), reason));
+    report(result);
 }
 
 void FeedReader::report(const FeedResult& result)

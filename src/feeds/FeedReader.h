@@ -48,6 +48,8 @@ public:
 
     // The single title the bar shows for a message outcome; empty for Items.
     static QString messageTitle(FeedResult::Outcome outcome);
+    // The single title the bar shows for a result: its own message, if it has one.
+    static QString messageTitle(const FeedResult& result);
 
     // What the last finished fetch read, for the feed check: the document's format and the feeds an
     // HTML page names (empty when no document was read), and why a message is shown, in the user's
@@ -74,7 +76,7 @@ private:
     void noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result);
     QList<HttpRequest::Header> validators() const;
     void remember(const FeedResult& result);
-    void fail(FeedResult::Outcome outcome, const QString& reason);
+    void fail(FeedResult::Outcome outcome, const QString& reason, const QString& message = QString());
     void report(const FeedResult& result);
 
     HttpRequest m_request;

@@ -2,6 +2,7 @@
 #include "platform/X11Connection.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -182,8 +183,35 @@ std::optional<int> bottomStrutHeight(const QScreen* screen, xcb_window_t exclude
     return height;
 }
 
+// The strip a strut of the bar would keep free, from the bar to the X screen's edge, in logical pixels.
+QRect reservedStrip(ScreenEdge edge, const QRect& bar)
+{
+    if (edge == ScreenEdge::Top)
+        return QRect(QPoint(bar.left(), 0), bar.bottomRight());
+    return QRect(bar.topLeft(), QPoint(bar.right(), QWIDGETSIZE_MAX));
+}
+
+// Another monitor inside that strip would lose its area to the bar's monitor.
+bool stripCoversAnotherMonitor(ScreenEdge edge, const QRect& bar)
+{
+    const QRect strip = reservedStrip(edge, bar);
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(), [&](const QScreen* screen) {
+        return !screen->geometry().contains(bar.center()) && screen->geometry().intersects(strip);
+    });
+}
+
+void deleteStrut(xcb_connection_t* connection, xcb_window_t xid)
+{
+    xcb_delete_property(connection, xid, atom(connection, "_NET_WM_STRUT_PARTIAL"));
+    xcb_delete_property(connection, xid, atom(connection, "_NET_WM_STRUT"));
+    xcb_flush(connection);
+}
+
 void writeStrut(xcb_connection_t* connection, QWidget* window, ScreenEdge edge, const QRect& barGeometryPx)
 {
+    if (stripCoversAnotherMonitor(edge, barGeometryPx))
+        return deleteStrut(connection, xcb_window_t(window->winId()));
     const QRect bar = toDevicePixels(barGeometryPx, window->screen());
     const uint32_t left = uint32_t(std::max(0, bar.left()));
     const uint32_t right = uint32_t(std::max(0, bar.right()));
@@ -237,16 +265,13 @@ void releaseScreenEdge(QWidget* window)
     xcb_connection_t* connection = x11Connection();
     if (!window || !connection || !window->internalWinId())
         return;
-    const xcb_window_t xid = xcb_window_t(window->internalWinId());
-    xcb_delete_property(connection, xid, atom(connection, "_NET_WM_STRUT_PARTIAL"));
-    xcb_delete_property(connection, xid, atom(connection, "_NET_WM_STRUT"));
-    xcb_flush(connection);
+    deleteStrut(connection, xcb_window_t(window->internalWinId()));
 }
 
-std::optional<int> bottomPanelHeight(const QWidget* excluding)
+std::optional<int> bottomPanelHeight(const QWidget* excluding, const QScreen* screen)
 {
-    const QScreen* screen =
-        excluding && excluding->screen() ? excluding->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = excluding && excluding->screen() ? excluding->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return std::nullopt;
     const xcb_window_t excluded = excluding ? xcb_window_t(excluding->internalWinId()) : 0;

@@ -7,6 +7,7 @@
 
 class QImage;
 class QRegion;
+class QScreen;
 class QWidget;
 
 // The thin layer between the program and the desktop: X11 window properties, the desktop's link
@@ -42,13 +43,18 @@ void setDockStaysOnTop(QWidget* dock, bool on);
 enum class ScreenEdge { Top, Bottom };
 // Keeps other windows out of the strip between the bar and the given edge of the screen, as wide as
 // the bar; barGeometryPx is the bar's geometry in logical pixels. On a dock window that is not shown
-// yet the reservation is written when it is shown; on a shown one at once.
+// yet the reservation is written when it is shown; on a shown one at once. Rewriting it replaces the
+// earlier one.
+// A strut counts from the edge of the whole X screen (EWMH), not of a monitor: where another monitor
+// lies between the bar's monitor and that edge (monitors stacked one above the other), the strip would
+// cover that monitor too, so nothing is reserved there; the bar stays docked above other windows.
 void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx);
 // Gives the reserved strip back at once.
 void releaseScreenEdge(QWidget* window);
-// The height in logical pixels of the panels reserved at the bottom of the screen of excluding (or of
-// the primary screen), excluding's own reservation not counted; nullopt when it cannot be known.
-std::optional<int> bottomPanelHeight(const QWidget* excluding);
+// The height in logical pixels of the panels reserved at the bottom of screen (by default the screen
+// of excluding, or the primary one), excluding's own reservation not counted; nullopt when it cannot
+// be known.
+std::optional<int> bottomPanelHeight(const QWidget* excluding, const QScreen* screen = nullptr);
 
 // --- keyboard ---
 

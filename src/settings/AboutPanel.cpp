@@ -60,6 +60,11 @@ void AboutPanel::Command5_Click()
 void AboutPanel::versionAnswered()
 {
     Command5->setEnabled(true);
+    if (const std::optional<QString> atProxy = m_versionRequest->proxyFailure()) {
+        // Silence would leave the user guessing; the desktop's proxy is for the user to mend.
+        seams::showMessage(*atProxy, MessageIcon::Exclamation, QString(), window());
+        return;
+    }
     if (!m_versionRequest->succeeded() || m_versionRequest->status() != 200)
         return; // nothing fetched: nothing to say
     for (const QString& message : versioncheck::messagesFor(m_versionRequest->body(), m_versionRequest->charset()))

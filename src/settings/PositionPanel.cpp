@@ -3,7 +3,10 @@
 #include "settings/DialogControls.h"
 #include "core/Settings.h"
 
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +26,8 @@ void PositionPanel::createControls(std::vector<QLabel*>& captions)
     Picture16 = make<QWidget>(this, QStringLiteral("Picture16"), 705, 345, 2760, 660);
     Option4 = {make<QRadioButton>(Picture16, indexed("Option4", 0), tr("新闻显示在上端"), 45, 60, 2400, 255),
                make<QRadioButton>(Picture16, indexed("Option4", 1), tr("新闻显示在下端"), 45, 375, 2400, 255)};
+    caption(this, QStringLiteral("lblMonitor"), tr("显示在显示器"), 3600, 405);
+    cboMonitor = make<QComboBox>(this, QStringLiteral("cboMonitor"), 3600, 660, 2250, 315);
     const struct { int label; const char* text; QSlider** control; const char* name; QLabel** echo; const char* echoName; int top; int echoLeft; } rows[] = {
         {11, QT_TR_NOOP("新闻阴影距离"), &HScroll3, "HScroll3", &lblyy, "lblyy", 1110, 5145},
         {5, QT_TR_NOOP("新闻滚动速度"), &hsbSpeed, "hsbSpeed", &lblspeed, "lblspeed", 1515, 5145},
@@ -60,11 +65,24 @@ void PositionPanel::slider_Change(QSlider* slider)
 // Apply stores a value the slider can show.
 void PositionPanel::showRow(const Row& row) { row.control->setValue(row.steps.step(settings().*row.field)); }
 
+void PositionPanel::showMonitor()
+{
+    cboMonitor->clear();
+    cboMonitor->addItem(tr("主显示器"), QString());
+    for (const QScreen* screen : QGuiApplication::screens())
+        cboMonitor->addItem(screen->name(), screen->name());
+    const QString chosen = settings().mfMonitor;
+    if (!chosen.isEmpty() && cboMonitor->findData(chosen) < 0)
+        cboMonitor->addItem(tr("%1(未连接)").arg(chosen), chosen);
+    cboMonitor->setCurrentIndex(cboMonitor->findData(chosen));
+}
+
 void PositionPanel::load()
 {
     for (const Row& row : m_rows)
         showRow(row);
     Option4[settings().mfTop ? 0 : 1]->setChecked(true);
+    showMonitor();
 }
 
 void PositionPanel::showSetting(const QString& key)
@@ -74,6 +92,8 @@ void PositionPanel::showSetting(const QString& key)
             showRow(row);
     if (key == QLatin1String("mfTop"))
         Option4[settings().mfTop ? 0 : 1]->setChecked(true);
+    if (key == QLatin1String("mfMonitor"))
+        showMonitor();
 }
 
 void PositionPanel::store(SettingsRecord& s) const
@@ -81,4 +101,5 @@ void PositionPanel::store(SettingsRecord& s) const
     for (const Row& row : m_rows)
         s.*row.field = row.steps.value(row.control->value());
     s.mfTop = Option4[0]->isChecked();
+    s.mfMonitor = cboMonitor->currentData().toString();
 }

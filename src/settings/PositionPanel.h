@@ -6,13 +6,14 @@
 #include <vector>
 
 struct SettingsRecord;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QSlider;
 
-// The settings dialog's position panel "位置": top or bottom edge, and the sliders for shadow
-// distance, speed, summary height, bar height, title position and the two opacities, each with the
-// number it stands at.
+// The settings dialog's position panel "位置": top or bottom edge, the monitor the bar lives on, and
+// the sliders for shadow distance, speed, summary height, bar height, title position and the two
+// opacities, each with the number it stands at.
 class PositionPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -21,6 +22,9 @@ public:
 
     QWidget* Picture16 = nullptr;
     std::vector<QRadioButton*> Option4;
+    // The primary monitor (whichever it is at the time), then each connected monitor by name; a
+    // chosen monitor that is not connected stays listed, so that applying the dialog keeps it.
+    QComboBox* cboMonitor = nullptr;
     QSlider* HScroll3 = nullptr;
     QSlider* hsbSpeed = nullptr;
     QSlider* hsbAngle = nullptr;
@@ -56,5 +60,6 @@ private:
     };
     void createControls(std::vector<QLabel*>& captions);
     void showRow(const Row& row);
+    void showMonitor();
     std::vector<Row> m_rows;
 };

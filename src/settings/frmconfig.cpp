@@ -94,6 +94,8 @@ void frmconfig::createControls()
     createPanels();
     fitCaptions();
     connect(TreeView1, &QTreeWidget::itemClicked, this, &frmconfig::TreeView1_Click);
+    // The arrow keys move the current node without a click; the panel follows all the same.
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &frmconfig::TreeView1_Click);
     connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
     connect(Command3, &QPushButton::clicked, this, &frmconfig::Command3_Click);

@@ -3,7 +3,9 @@
 #include "ticker/BarPointer.h"
 
 #include "core/FeedList.h"
+#include "core/SettingBounds.h"
 #include "core/Settings.h"
+#include "core/SettingsChanges.h"
 #include "platform/Platform.h"
 #include "ticker/BarScreen.h"
 #include "ticker/BarScroller.h"
@@ -15,6 +17,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace {
 
@@ -48,6 +51,11 @@ void BarPointer::wakeWatcher() { m_bar.Timer3.setEnabled(true); }
 
 bool BarPointer::eventFilter(QObject* watched, QEvent* event)
 {
+    // On any of the bar's controls, none of which scrolls, or on the bar itself.
+    if (event->type() == QEvent::Wheel) {
+        wheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
+        return true;
+    }
     if (watched == &m_bar) {
         if (event->type() == QEvent::Enter)
             wakeWatcher();
@@ -148,6 +156,22 @@ void BarPointer::resumeUnlessPaused()
 {
     if (!m_bar.isPaused())
         m_bar.setScrollInterval(10);
+}
+
+void BarPointer::wheelTurned(int angleDelta)
+{
+    constexpr int Notch = 120;
+    m_wheelDelta += angleDelta;
+    const int notches = m_wheelDelta / Notch;
+    m_wheelDelta -= notches * Notch;
+    const SettingSteps& speed = settingsteps::Speed;
+    SettingsRecord edited = settings();
+    edited.mfSpeed = speed.value(speed.step(edited.mfSpeed) + notches);
+    if (edited.mfSpeed == settings().mfSpeed)
+        return;
+    // A file that cannot keep it still gets the new speed for this run.
+    if (settingsChanges().save(edited, {QStringLiteral("mfSpeed")}) != SettingsWrite::Saved)
+        settingsChanges().apply(edited);
 }
 
 void BarPointer::dismissPopup()

@@ -37,6 +37,9 @@ public:
     void UpdateHoverPanels();
     void LeaveBar();
     void Timer3_Timer();
+    // The wheel over the bar: each notch (120 eighths of a degree, the sum of finer steps) moves the
+    // speed one step of the settings slider, up faster, down slower, and saves it as the slider does.
+    void wheelTurned(int angleDelta);
 
     void ImgB_Click();
     void ImgZ_Click();
@@ -75,4 +78,5 @@ private:
     BarState& m_state;
     std::function<bool()> m_clickThrough;
     std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up
+    int m_wheelDelta = 0;                       // the part of a notch turned so far
 };

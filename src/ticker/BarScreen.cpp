@@ -1,10 +1,22 @@
 #include "ticker/BarScreen.h"
 
+#include "core/Settings.h"
 #include "core/Units.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-QRect barScreenGeometry() { return QGuiApplication::primaryScreen()->geometry(); }
+QScreen* barScreen()
+{
+    const QString chosen = settings().mfMonitor;
+    if (!chosen.isEmpty()) {
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen->name() == chosen)
+                return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QRect barScreenGeometry() { return barScreen()->geometry(); }
 qint32 screenWidthTwips() { return barScreenGeometry().width() * TwipsPerPixel; }
 qint32 screenHeightTwips() { return barScreenGeometry().height() * TwipsPerPixel; }

@@ -3,7 +3,11 @@
 #include <QRect>
 #include <QtGlobal>
 
-// The screen the bar and its popup live on, in pixels and in twips.
+class QScreen;
+
+// The screen the bar and its popup live on: the monitor named in the settings (mfMonitor) while it
+// is connected, otherwise the primary one. In pixels and in twips.
+QScreen* barScreen();
 QRect barScreenGeometry();
 qint32 screenWidthTwips();
 qint32 screenHeightTwips();

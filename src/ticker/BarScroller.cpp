@@ -4,6 +4,7 @@
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
+#include "core/SettingsChanges.h"
 #include "core/TickTimer.h"
 #include "ticker/BarScreen.h"
 #include "ticker/BarState.h"
@@ -16,6 +17,10 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
 {
     connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
     m_bar.scrollTimer().setPacing([this] { return scrollTicksUntilVisibleChange(); });
+    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
+        if (key == QLatin1String("mfSpeed"))
+            m_bar.scrollTimer().replan(); // a faster strip must not wait for the wake the slower one planned
+    });
     connect(&m_bar.secondsTimer(), &TickTimer::tick, this, &BarScroller::Timer2_Timer);
     m_reader.setCache(&m_state.Feeds);
     connect(&m_reader, &FeedReader::finished, this, &BarScroller::onFeedFetched);
@@ -167,7 +172,7 @@ void BarScroller::onFeedFetched(const FeedResult& result)
     if (result.outcome == FeedResult::Outcome::Items)
         return m_titles.start(result, picDraw->titleFont()); // laid out once measured
     placeFirstTitle();
-    showSingleTitle(FeedReader::messageTitle(result.outcome), StripContent::Message, m_reader.failureReason());
+    showSingleTitle(FeedReader::messageTitle(result), StripContent::Message, m_reader.failureReason());
     picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
     Q_EMIT stripLaidOut();
 }

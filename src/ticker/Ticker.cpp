@@ -17,6 +17,21 @@
 Ticker::Ticker()
 {
     connect(&m_reloadTimer, &TickTimer::tick, this, [this] { ReloadFade(m_reloadTimer); });
+    connect(&m_screens, &ScreenWatch::changed, this, &Ticker::redockBar);
+    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
+        if (key == QLatin1String("mfMonitor"))
+            redockBar();
+    });
+}
+
+void Ticker::redockBar()
+{
+    if (!m_bar)
+        return;
+    m_state.SummaryActive = false;
+    endPopupHidden(*m_bar, true);
+    unloadPopup();
+    m_bar->redock();
 }
 
 Ticker::~Ticker()

@@ -3,6 +3,7 @@
 #include "core/SettingsFile.h"
 #include "core/TickTimer.h"
 #include "ticker/BarState.h"
+#include "ticker/ScreenWatch.h"
 
 #include <QFont>
 #include <QObject>
@@ -125,6 +126,9 @@ Q_SIGNALS:
 
 private:
     void connectBar(frmmain& bar);
+    // The desktop's screens changed, or the monitor chosen for the bar: the loaded bar re-docks and
+    // a summary popup goes (the next hover places it on the bar's screen as it is now).
+    void redockBar();
     void applyBarAlpha();
     void unloadFadedBar();
     void popupFadeStep(frmmain& bar);
@@ -138,4 +142,5 @@ private:
     bool m_shown = false;
     std::function<bool()> m_clickThroughSource;
     TickTimer m_reloadTimer{10, false};
+    ScreenWatch m_screens;
 };

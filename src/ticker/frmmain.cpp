@@ -106,12 +106,8 @@ void frmmain::Load()
     }
 
     m_height = s.mfHeight;
-    const qint32 panel = platform::bottomPanelHeight(this).value_or(0) * TwipsPerPixel;
-    m_top = s.mfTop ? 0 : screenHeightTwips() - panel - m_height;
-    placeWindow();
+    dock();
     picDraw->Label1[0].Top = s.mfNewstop;
-    if (s.mfAbd)
-        SetAppBar(true);
     picDraw->setStripWidth(2 * screenWidthTwips());
     PaintBackground();
     applyTitleFonts();
@@ -128,6 +124,23 @@ void frmmain::Load()
     m_state.FastScroll = false;
     m_state.NextFeedIndex = 0;
     Pict2->hide();
+}
+
+// At the chosen edge of the bar's screen, above the panels at its bottom, as wide as the screen.
+void frmmain::dock()
+{
+    const qint32 panel = platform::bottomPanelHeight(this, barScreen()).value_or(0) * TwipsPerPixel;
+    m_top = settings().mfTop ? 0 : screenHeightTwips() - panel - m_height;
+    placeWindow();
+    if (settings().mfAbd)
+        SetAppBar(true);
+}
+
+void frmmain::redock()
+{
+    dock();
+    Picture1->resize(width(), Picture1->height());
+    Pict2->move(width() - Pict2->width(), Pict2->y());
 }
 
 void frmmain::setBarTop(qint32 twips)

@@ -31,6 +31,9 @@ public:
     void layoutFeedPanel();
     void paintFeedPanel();
     void SetAppBar(bool on);
+    // The screens changed, or the monitor chosen for the bar: the bar docks again at its edge of the
+    // bar's screen, at the new width, with its reservation rewritten.
+    void redock();
 
     // The scrolling engine, which lives as long as the bar.
     BarScroller& scroller() const { return *m_scroller; }
@@ -93,6 +96,7 @@ private:
     void createControls();
     void applyTitleFonts();
     void loadLogo();
+    void dock();
     void placeWindow();
 
     BarState& m_state;

@@ -22,6 +22,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateTimeEdit>
 #include <QFile>
@@ -33,10 +34,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTextCursor>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>

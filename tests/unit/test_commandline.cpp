@@ -89,6 +89,27 @@ TEST_F(ProgramCommandTest, HelpVersionAndBadUsageNeedNoDisplay)
     EXPECT_TRUE(bad.err.contains(QStringLiteral("Usage: quorvalen")));
 }
 
+// Qt's own options are the application's: they are taken out before the program reads its own, which
+// keep their meaning. Only a line with such a word needs the application (here on the offscreen
+// platform, as no display is open).
+TEST_F(ProgramCommandTest, QtOptionsAreTakenByQtAndTheProgramsOwnKeepTheirMeaning)
+{
+    EXPECT_TRUE(mayHoldQtOptions(parseCommandLine({QStringLiteral("-style"), QStringLiteral("fusion")}), {QStringLiteral("-style"), QStringLiteral("fusion")}));
+    EXPECT_FALSE(mayHoldQtOptions(parseCommandLine({QStringLiteral("--bogus")}), {QStringLiteral("--bogus")}));
+    EXPECT_FALSE(mayHoldQtOptions(parseCommandLine({QStringLiteral("/start")}), {QStringLiteral("/start")}));
+
+    const ProgramRun version = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0) << qPrintable(version.err);
+    EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
+    const ProgramRun bad = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-stylesheet"), QStringLiteral("none.qss"), QStringLiteral("--bogus")});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("Unknown option 'bogus'."))) << qPrintable(bad.err); // after Qt's word on the style sheet
+    const QString file = programFile(QStringLiteral("feeds.opml"));
+    const ProgramRun exported = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"), QStringLiteral("--export-opml"), file});
+    EXPECT_EQ(exported.exitCode, 0) << qPrintable(exported.err);
+    EXPECT_TRUE(readFile(file).contains("<opml"));
+}
+
 TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
 {
     const QString exported = programFile(QStringLiteral("feeds.opml"));

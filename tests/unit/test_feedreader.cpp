@@ -6,7 +6,6 @@
 #include "support/TestHttpServer.h"
 
 #include <QFile>
-#include <QNetworkProxy>
 #include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -257,10 +256,10 @@ TEST_F(FeedReaderTest, CertificateAndProxyFailuresSaySo)
     server.route(address.toLatin1(), Response::withStatus(407).header("Proxy-Authenticate", "Basic realm=\"office\""));
     for (const quint16 proxyPort : {quint16(TestHttpServer::refusedUrl().port()), server.port()}) {
         SCOPED_TRACE(proxyPort == server.port() ? "proxy wants a password" : "proxy refuses");
-        QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), proxyPort));
+        qputenv("http_proxy", QByteArray("http://127.0.0.1:") + QByteArray::number(proxyPort)); // as the desktop sets it
         reader.fetch(address);
         const FeedResult proxied = waitForResult();
-        QNetworkProxy::setApplicationProxy(QNetworkProxy::DefaultProxy);
+        qunsetenv("http_proxy");
         EXPECT_NE(proxied.outcome, Outcome::Items);
         EXPECT_TRUE(reader.failureReason().startsWith(QStringLiteral("无法通过代理服务器连接(")))
             << reader.failureReason().toStdString();

@@ -54,7 +54,8 @@ TEST_F(SettingsTest, ShippedFileLoadsEveryKey)
     EXPECT_FALSE(s.Itra2);
     EXPECT_EQ(s.mfNews, QStringLiteral("欢迎使用 quorvalen 新闻滚动条!"));
     EXPECT_EQ(s.DesFontSize, QStringLiteral("10.5"));
-    EXPECT_EQ(settingKeys().size(), 51u);
+    EXPECT_EQ(settingKeys().size(), 52u);
+    EXPECT_TRUE(s.mfMonitor.isEmpty()); // the shipped file predates it: the primary monitor
 }
 
 TEST_F(SettingsTest, ElementOrderAndDepthDoNotMatter)
@@ -210,6 +211,27 @@ TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
     ASSERT_EQ(WriteSettings({QStringLiteral("mfTop"), QStringLiteral("mfOntop")}), SettingsWrite::Saved);
     EXPECT_FALSE(QString::fromUtf8(readFile(configPath())).contains(QStringLiteral("mfTop")));
     EXPECT_EQ(valueInFile(QStringLiteral("mfOntop")), QStringLiteral("-1"));
+}
+
+// The monitor key is added to a file that predates it, as a key element of its own, so that the
+// builds that predate it keep reading their keys from the same file.
+TEST_F(SettingsTest, MonitorKeyIsAddedToAnOlderFileAndReadBack)
+{
+    ASSERT_TRUE(load(configXml()));
+    settings().mfMonitor = QStringLiteral("HDMI-1 \"左\"");
+    ASSERT_EQ(WriteSettings({QStringLiteral("mfMonitor"), QStringLiteral("mfSpeed")}), SettingsWrite::Saved);
+    const QString file = QString::fromUtf8(readFile(configPath()));
+    EXPECT_EQ(file.count(QStringLiteral("name=\"mfMonitor\"")), 1);
+    for (const SettingKey& key : settingKeys().first(51))
+        EXPECT_TRUE(file.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(key.name)))) << key.name;
+    resetSettings();
+    ASSERT_TRUE(LoadSettings(configPath()));
+    EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-1 \"左\""));
+    settings().mfMonitor.clear();
+    ASSERT_EQ(WriteSettings({QStringLiteral("mfMonitor")}), SettingsWrite::Saved);
+    EXPECT_EQ(QString::fromUtf8(readFile(configPath())).count(QStringLiteral("name=\"mfMonitor\"")), 1);
+    ASSERT_TRUE(LoadSettings(configPath()));
+    EXPECT_TRUE(settings().mfMonitor.isEmpty());
 }
 
 TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)

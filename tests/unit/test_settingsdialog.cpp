@@ -292,6 +292,75 @@ TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
 
 // A setting changed elsewhere while the dialog is open (the tray's always-on-top) shows in the
 // dialog, so that Apply does not write the old value back.
+TEST_F(SettingsDialogTest, ArrowKeysInTheTreeShowThePanelTheySelect)
+{
+    open();
+    dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(0));
+    QTest::keyClick(dialog->TreeView1, Qt::Key_Down);
+    QTest::keyClick(dialog->TreeView1, Qt::Key_Down);
+    EXPECT_EQ(dialog->TreeView1->currentItem(), dialog->TreeView1->topLevelItem(2));
+    EXPECT_FALSE(dialog->Frame2->isHidden());
+    EXPECT_TRUE(dialog->Frame1->isHidden());
+    EXPECT_TRUE(dialog->Frame6->isHidden());
+    QTest::keyClick(dialog->TreeView1, Qt::Key_Up);
+    EXPECT_FALSE(dialog->Frame6->isHidden());
+    EXPECT_TRUE(dialog->Frame2->isHidden());
+}
+
+// The wheel over the bar moves the speed one slider step a notch, within the slider's range, saves it
+// and shows it in the open dialog, whose Apply then keeps it.
+TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShowsIt)
+{
+    settings().mfSpeed = 8;
+    ticker.showBar();
+    open();
+    const auto turn = [this](int angleDelta) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar().picDraw, &wheel);
+    };
+    const auto saved = [this] {
+        XmlDocument file;
+        EXPECT_TRUE(file.loadFile(programFile(QStringLiteral("config.xml"))));
+        return file.selectSingleNode(QStringLiteral("//NODE[@name='mfSpeed']")).attribute(QStringLiteral("Value")).value_or(QString());
+    };
+    const struct { int angleDelta; qint16 speed; } turns[] = {
+        {120, 12}, {240, 20}, {-120, 16}, {60, 16}, {60, 20}, // two half notches of a fine wheel make one
+        {120 * 10, 40}, {-120 * 20, 0}, {-120, 0}};
+    for (const auto& t : turns) {
+        turn(t.angleDelta);
+        EXPECT_EQ(settings().mfSpeed, t.speed) << t.angleDelta;
+        EXPECT_EQ(saved(), QString::number(t.speed)) << t.angleDelta;
+        EXPECT_EQ(dialog->Frame2->hsbSpeed->value(), t.speed / 4) << t.angleDelta;
+        EXPECT_EQ(dialog->Frame2->lblspeed->text(), QString::number(t.speed / 4)) << t.angleDelta;
+    }
+    turn(120);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfSpeed, 4);
+}
+
+// The primary monitor first, then each one by name; a chosen monitor that is absent stays chosen.
+TEST_F(SettingsDialogTest, MonitorChoiceListsThePrimaryAndKeepsAnAbsentOne)
+{
+    const QString screenName = QGuiApplication::primaryScreen()->name();
+    open();
+    QComboBox* monitors = dialog->Frame2->cboMonitor;
+    ASSERT_EQ(monitors->count(), 1 + int(QGuiApplication::screens().size()));
+    EXPECT_EQ(monitors->currentText(), QStringLiteral("主显示器"));
+    EXPECT_EQ(monitors->itemText(1), screenName);
+    monitors->setCurrentIndex(1);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfMonitor, screenName);
+
+    settings().mfMonitor = QStringLiteral("HDMI-9");
+    open();
+    EXPECT_EQ(dialog->Frame2->cboMonitor->currentText(), QStringLiteral("HDMI-9(未连接)"));
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-9"));
+    EXPECT_EQ(bar().x(), QGuiApplication::primaryScreen()->geometry().x());
+    EXPECT_EQ(bar().width(), QGuiApplication::primaryScreen()->geometry().width());
+}
+
 TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
 {
     settings().mfOntop = false;

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
             write(itemLines(result.items), stdout);
             exitCode = 0;
         } else {
-            write(FeedReader::messageTitle(result.outcome).toUtf8() + '\n', stdout);
+            write(FeedReader::messageTitle(result).toUtf8() + '\n', stdout);
         }
         app.quit();
     });
