@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTest>
 
 void BarTest::SetUp()
 {
@@ -42,6 +43,14 @@ frmmain& BarTest::load()
 }
 
 frmmain& BarTest::bar() { return ticker.loadedBar() ? *ticker.loadedBar() : load(); }
+
+WId BarTest::showFreshBar()
+{
+    load();
+    ticker.showBar();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&bar(), 10000));
+    return bar().winId();
+}
 
 BarScroller& BarTest::scroller() { return bar().scroller(); }
 

@@ -21,6 +21,8 @@ protected:
     // Loads the bar afresh with the current settings.
     frmmain& load();
     frmmain& bar();
+    // Loads the bar afresh, shows it and waits until the window system shows it; its window.
+    WId showFreshBar();
     // The loaded bar's scrolling engine and pointer (loading the bar when needed).
     BarScroller& scroller();
     BarPointer& pointer();

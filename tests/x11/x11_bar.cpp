@@ -38,13 +38,7 @@ protected:
         seams::setManualTimers(true);
         BarTest::TearDown();
     }
-    xcb_window_t shownBar()
-    {
-        load();
-        ticker.showBar();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&bar(), 10000));
-        return xcb_window_t(bar().winId());
-    }
+    xcb_window_t shownBar() { return xcb_window_t(showFreshBar()); }
     static int screenHeight() { return QGuiApplication::primaryScreen()->geometry().height(); }
 
     XProbe probe;

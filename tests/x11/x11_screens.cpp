@@ -74,13 +74,7 @@ protected:
         }, 5000));
         BarTest::TearDown();
     }
-    xcb_window_t shownBar()
-    {
-        load();
-        ticker.showBar();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&bar(), 10000));
-        return xcb_window_t(bar().winId());
-    }
+    xcb_window_t shownBar() { return xcb_window_t(showFreshBar()); }
     std::vector<uint32_t> strut() { return probe.property(xcb_window_t(bar().winId()), "_NET_WM_STRUT_PARTIAL"); }
     // A strut of twelve cardinals: the top or bottom one and its x span.
     static std::vector<uint32_t> topStrut(uint32_t height, uint32_t left, uint32_t right)
