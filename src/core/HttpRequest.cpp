@@ -2,6 +2,7 @@
 
 #include "core/ProxySettings.h"
 #include "core/GzipStream.h"
+#include "core/StuckConnections.h"
 #include "core/TextDecoding.h"
 #include "core/Version.h"
 
@@ -63,6 +64,9 @@ HttpRequest::HttpRequest(QObject* parent)
         fail(Failure::TimedOut, tr("No complete answer within %1 ms").arg(m_deadlineMs));
     });
     connect(&m_headerDeadline, &QTimer::timeout, this, [this] {
+        // Aborting the reply leaves Qt's network thread reading the headers (see StuckConnections.h).
+        const auto [host, port] = connectionPeer();
+        shutDownConnectionsTo(host, port);
         fail(Failure::HeadersTimedOut,
              tr("No complete status line and headers within %1 ms").arg(m_headerDeadline.interval()));
     });
@@ -227,6 +231,14 @@ bool HttpRequest::takeBody()
 }
 
 std::optional<QNetworkProxy> HttpRequest::proxy() const { return proxyFor(m_url, ProxyEnvironment::current()); }
+
+std::pair<QString, quint16> HttpRequest::connectionPeer() const
+{
+    if (const std::optional<QNetworkProxy> through = proxy())
+        return {through->hostName(), through->port()};
+    const bool secure = m_url.scheme() == QLatin1String("https");
+    return {m_url.host(), quint16(m_url.port(secure ? 443 : 80))};
+}
 
 // A failure at the proxy also gets a message that names the proxy (proxyFailure()).
 void HttpRequest::failAt(QNetworkReply::NetworkError error)

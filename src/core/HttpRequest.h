@@ -31,7 +31,8 @@ public:
     static constexpr qint64 MaxBodyBytes = 16 * 1024 * 1024;
     static constexpr qint64 ReadBufferBytes = 1024 * 1024;
     // Qt has no bound on the size of the headers and reads them a byte at a time: a server that
-    // streams headers for ever costs a core and memory until this deadline ends it.
+    // streams headers for ever costs a core and memory until this deadline ends it (and with it the
+    // connection, see StuckConnections.h).
     static constexpr int HeaderDeadlineMs = 15000;
     static constexpr int MaxRedirects = 10;
     // Requests name the program as this, followed by its version.
@@ -107,6 +108,8 @@ private:
     void onReadyRead();
     void onFinished();
     bool takeBody();
+    // The host and port the request's connection goes to: the proxy's, or the server's.
+    std::pair<QString, quint16> connectionPeer() const;
     void failAt(QNetworkReply::NetworkError error);
     void fail(Failure failure, const QString& error);
     void finish();

@@ -195,8 +195,9 @@ TEST_F(HttpRequestTest, CompressedAnswersThatAreCutDamagedOrTooLargeFail)
     }
 }
 
-// Qt reads headers without a bound on their size: their time is bounded instead.
-TEST_F(HttpRequestTest, HeadersThatNeverEndFailAtTheirDeadline)
+// Qt reads headers without a bound on their size: their time is bounded instead, and the connection
+// ends with it. Left open, it would hold Qt's network thread, and the next request would wait behind it.
+TEST_F(HttpRequestTest, HeadersThatNeverEndFailAtTheirDeadlineAndFreeTheNetwork)
 {
     server.route("/endless", Response::endlessHeaders());
     request.setHeaderDeadline(300);
@@ -204,6 +205,10 @@ TEST_F(HttpRequestTest, HeadersThatNeverEndFailAtTheirDeadline)
     EXPECT_EQ(request.failure(), HttpRequest::Failure::HeadersTimedOut);
     EXPECT_FALSE(request.status().has_value());
     EXPECT_FALSE(request.succeeded());
+
+    server.route("/after", Response::ok("<rss/>"));
+    fetch("/after", 5000);
+    EXPECT_TRUE(request.succeeded());
 }
 
 TEST_F(HttpRequestTest, BodyIsCappedAtSixteenMebibytes)

@@ -1,0 +1,67 @@
+#include "core/StuckConnections.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QHostInfo>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+namespace {
+
+struct Peer {
+    QHostAddress address;
+    quint16 port = 0;
+};
+
+// The TCP peer of a file descriptor; no address when it is not a connected internet socket.
+Peer peerOf(int fd)
+{
+    sockaddr_storage storage{};
+    socklen_t length = sizeof storage;
+    if (getpeername(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0)
+        return {};
+    if (storage.ss_family == AF_INET) {
+        const auto* in = reinterpret_cast<const sockaddr_in*>(&storage);
+        return {QHostAddress(reinterpret_cast<const sockaddr*>(in)), ntohs(in->sin_port)};
+    }
+    if (storage.ss_family == AF_INET6) {
+        const auto* in6 = reinterpret_cast<const sockaddr_in6*>(&storage);
+        return {QHostAddress(reinterpret_cast<const sockaddr*>(in6)), ntohs(in6->sin6_port)};
+    }
+    return {};
+}
+
+bool isOneOf(const QHostAddress& address, const QList<QHostAddress>& addresses)
+{
+    return std::any_of(addresses.begin(), addresses.end(), [&](const QHostAddress& candidate) {
+        return candidate.isEqual(address, QHostAddress::TolerantConversion);
+    });
+}
+
+} // namespace
+
+int shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port)
+{
+    int count = 0;
+    const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
+    for (const QString& name : descriptors) {
+        const int fd = name.toInt();
+        const Peer peer = peerOf(fd);
+        if (peer.port == port && !peer.address.isNull() && isOneOf(peer.address, addresses)
+            && shutdown(fd, SHUT_RDWR) == 0)
+            ++count;
+    }
+    return count;
+}
+
+void shutDownConnectionsTo(const QString& host, quint16 port)
+{
+    const QHostAddress literal(host);
+    if (!literal.isNull()) {
+        shutDownConnectionsTo(QList<QHostAddress>{literal}, port);
+        return;
+    }
+    QHostInfo::lookupHost(host, QCoreApplication::instance(),
+                          [port](const QHostInfo& info) { shutDownConnectionsTo(info.addresses(), port); });
+}
