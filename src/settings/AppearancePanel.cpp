@@ -29,7 +29,7 @@ constexpr std::array<BarColours, 5> Schemes = {{
 
 constexpr int CustomScheme = 5;
 
-const char* const FileDialogTitle = QT_TRANSLATE_NOOP("AppearancePanel", "Open Files");
+const char* const FileDialogTitle = QT_TRANSLATE_NOOP("AppearancePanel", "打开文件");
 
 // The font keys of one sample, in the text forms the settings keep.
 struct FontTexts {
@@ -324,7 +324,7 @@ void AppearancePanel::setColourKeySource(std::function<bool()> source) { m_colou
 void AppearancePanel::Cmdlogo_Click()
 {
     const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("logo")), tr(FileDialogTitle),
-                                            tr("LOGO files (*.gif);;All files (*.*)"));
+                                            tr("LOGO 文件 (*.gif);;所有文件 (*.*)"));
     const QPixmap logo(path);
     if (path.isEmpty() || logo.isNull())
         return;
@@ -336,8 +336,8 @@ void AppearancePanel::Cmdlogo_Click()
 void AppearancePanel::Command2_Click()
 {
     const QString filter = (m_colourKeyed ? m_colourKeyed() : ColourKeyMode())
-        ? tr("Pic files (*.bmp);;All files (*.*)")
-        : tr("Pic files (*.jpg);;All files (*.*)");
+        ? tr("图片文件 (*.bmp);;所有文件 (*.*)")
+        : tr("图片文件 (*.jpg);;所有文件 (*.*)");
     const QString path =
         m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("BackPic")), tr(FileDialogTitle), filter);
     const QPixmap picture(path);

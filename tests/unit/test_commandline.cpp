@@ -79,14 +79,14 @@ TEST_F(ProgramCommandTest, HelpVersionAndBadUsageNeedNoDisplay)
 {
     const ProgramRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("--import-opml FILE"))) << qPrintable(help.out);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--import-opml 文件"))) << qPrintable(help.out);
     const ProgramRun version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
     const ProgramRun bad = run({QStringLiteral("--bogus")});
     EXPECT_EQ(bad.exitCode, 2);
     EXPECT_TRUE(bad.err.startsWith(QStringLiteral("Unknown option 'bogus'."))) << qPrintable(bad.err);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("Usage: quorvalen")));
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("用法:quorvalen")));
 }
 
 // Qt's own options are the application's: they are taken out before the program reads its own, which
