@@ -19,10 +19,17 @@ struct ToolRun {
     QByteArray err;
 };
 
-// Runs the tool while this process's event loop keeps serving the test server.
-ToolRun runFeedcheck(const QStringList& arguments)
+// Runs the tool while this process's event loop keeps serving the test server, under the C locale
+// (see tests/CMakeLists.txt) unless another is given as LANG.
+ToolRun runFeedcheck(const QStringList& arguments, const QString& locale = QString())
 {
     QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), locale);
+        process.setProcessEnvironment(environment);
+    }
     QSignalSpy finished(&process, &QProcess::finished);
     process.start(QStringLiteral(FEEDCHECK_PATH), arguments);
     EXPECT_TRUE(finished.wait(WaitLimitMs));
@@ -135,6 +142,20 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     }
 }
 
+// Under another locale than a Chinese one or C, the message, the reasons and the usage are English.
+TEST_F(FeedcheckTest, SpeaksEnglishUnderAnEnglishLocale)
+{
+    server.route("/empty", Response::ok(rss("")));
+    const QString address = server.url(QStringLiteral("/empty")).toString();
+    const ToolRun run = runFeedcheck({QStringLiteral("--verbose"), address}, QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "This channel is empty! Please choose another feed address!\n");
+    for (const char* part : {"format: RSS 2.0", "items: 0, links: 0", ": The channel has no items"})
+        EXPECT_TRUE(run.err.contains(part)) << part << "\n" << run.err.toStdString();
+    const ToolRun usage = runFeedcheck({QStringLiteral("--help")}, QStringLiteral("en_GB.UTF-8"));
+    EXPECT_TRUE(usage.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << usage.out.toStdString();
+}
+
 // A failed https fetch says the bar's message and nothing else: no warning from Qt's shutdown.
 TEST(FeedcheckHttpsTest, AFailedHttpsFetchPrintsOnlyTheMessage)
 {
@@ -166,7 +187,8 @@ TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
         const ToolRun run = runFeedcheck(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         if (c.arguments[0] == u"--help") {
-            EXPECT_TRUE(QString::fromUtf8(run.out).startsWith(QStringLiteral("用法:quorvalen-feedcheck 地址"))) << run.out.toStdString();
+            EXPECT_TRUE(QString::fromUtf8(run.out).startsWith(QStringLiteral("用法:quorvalen-feedcheck 地址")))
+                << run.out.toStdString();
         } else {
             EXPECT_EQ(run.out, c.out);
         }
@@ -183,7 +205,8 @@ TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
         const ToolRun run = runFeedcheck(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(QStringLiteral("用法:quorvalen-feedcheck 地址"))) << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(QStringLiteral("用法:quorvalen-feedcheck 地址")))
+            << run.err.toStdString();
     }
 }
 

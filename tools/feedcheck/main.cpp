@@ -2,6 +2,7 @@
 // bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
 // message. --verbose also tells on standard error how the fetch went and why a message is shown.
 #include "feeds/FeedReader.h"
+#include "core/Language.h"
 #include "core/Version.h"
 
 #include <QCoreApplication>
@@ -62,6 +63,7 @@ bool lacksScheme(const QString& address) { return !address.contains(QLatin1Strin
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    language::installForUser();
     QStringList arguments = app.arguments();
     if (arguments.size() == 2 && (arguments.at(1) == u"--help" || arguments.at(1) == u"-h")) {
         write(usage(), stdout);
