@@ -122,8 +122,8 @@ void frmconfig::fitCaptions()
         if (wanted > control->width())
             control->resize(wanted, std::max(control->height(), control->sizeHint().height()));
         QWidget* box = control->parentWidget();
-        if (box && box != this && !qobject_cast<QGroupBox*>(box) && control->geometry().right() >= box->width())
-            box->resize(control->geometry().right() + 1, box->height());
+        if (box && box != this && !qobject_cast<QGroupBox*>(box))
+            box->resize(box->size().expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1)));
     };
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         widen(button);
