@@ -57,8 +57,9 @@ run_install_test() {
     "${run[@]}" --help | grep -q '^用法:' || install_test_fail "--help in Chinese" || return 1
     "${clean[@]}" LANG=en_US.UTF-8 "$prefix/bin/quorvalen" --help | grep -q '^Usage:' \
         || install_test_fail "--help in English" || return 1
-    "${clean[@]}" LANG=en_US.UTF-8 "$prefix/bin/quorvalen-feedcheck" 127.0.0.1/rss 2>&1 | grep -q 'Try http://127.0.0.1/rss' \
-        || install_test_fail "quorvalen-feedcheck in English" || return 1
+    # An address without its scheme is refused (exit status 2), in English.
+    { "${clean[@]}" LANG=en_US.UTF-8 "$prefix/bin/quorvalen-feedcheck" 127.0.0.1/rss 2>&1 || true; } \
+        | grep -q 'Try http://127.0.0.1/rss' || install_test_fail "quorvalen-feedcheck in English" || return 1
     "${run[@]}" --version | grep -qx 'quorvalen [0-9.]*' || install_test_fail "--version" || return 1
     local status=0
     "${run[@]}" --no-such-option 2>/dev/null || status=$?
