@@ -1,7 +1,8 @@
 # Shared by scripts/run, scripts/test and scripts/bench.
 
-# Packages needed to build and run the program.
-BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev libpugixml-dev libxml2-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
+# Packages needed to build and run the program (Qt Linguist's tools build its translations; Qt's own
+# translations give Qt's buttons and dialogs the program's language).
+BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpugixml-dev libxml2-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
 # Packages needed by the tests: GoogleTest, the real-window tools, the validators of the installed
 # desktop entry and metadata, GLib's launcher (gio), which starts the autostart entry, and openssl,
 # which makes the certificate of a test server that nobody signed; GNU time for the benchmarks' peak

@@ -1,8 +1,9 @@
 # The install test, sourced by scripts/test after the display and the tray panel are up:
 # installs into a temporary prefix made read-only, validates the desktop entry and the metadata,
-# runs the command-line options without a display, then starts the installed program with a fresh
-# HOME: its settings folder is seeded, the bar docks, and switching always-on-top from the tray menu
-# writes the user's copy of config.xml while the installed files stay as they were.
+# runs the command-line options without a display (in Chinese under the C locale, in English under an
+# English one), then starts the installed program with a fresh HOME: its settings folder is seeded,
+# the bar docks, and switching always-on-top from the tray menu writes the user's copy of config.xml
+# while the installed files stay as they were.
 
 install_test_fail() { echo "install test: $*" >&2; return 1; }
 
@@ -44,14 +45,21 @@ run_install_test() {
     for size in 16x16 32x32 48x48 256x256 scalable; do
         ls "$prefix/share/icons/hicolor/$size/apps/"quorvalen.* >/dev/null || install_test_fail "icon $size" || return 1
     done
-    for page in quorvalen quorvalen-feedcheck; do
-        [ -f "$prefix/share/man/man1/$page.1.gz" ] || install_test_fail "manual page $page" || return 1
+    for page in man1/quorvalen man1/quorvalen-feedcheck zh_CN/man1/quorvalen zh_CN/man1/quorvalen-feedcheck; do
+        [ -f "$prefix/share/man/$page.1.gz" ] || install_test_fail "manual page $page" || return 1
     done
     [ -f "$prefix/share/doc/quorvalen/copyright" ] || install_test_fail "copyright file" || return 1
 
-    # Without a display.
-    local run=(env -u DISPLAY -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME="$home" "$prefix/bin/quorvalen")
+    # Without a display, in the C locale's language (Chinese) unless LANG says otherwise.
+    local clean=(env -u DISPLAY -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES HOME="$home")
+    local run=("${clean[@]}" LANG=C "$prefix/bin/quorvalen")
     "${run[@]}" --help | grep -q -- --import-opml || install_test_fail "--help" || return 1
+    "${run[@]}" --help | grep -q '^用法:' || install_test_fail "--help in Chinese" || return 1
+    "${clean[@]}" LANG=en_US.UTF-8 "$prefix/bin/quorvalen" --help | grep -q '^Usage:' \
+        || install_test_fail "--help in English" || return 1
+    # An address without its scheme is refused (exit status 2), in English.
+    { "${clean[@]}" LANG=en_US.UTF-8 "$prefix/bin/quorvalen-feedcheck" 127.0.0.1/rss 2>&1 || true; } \
+        | grep -q 'Try http://127.0.0.1/rss' || install_test_fail "quorvalen-feedcheck in English" || return 1
     "${run[@]}" --version | grep -qx 'quorvalen [0-9.]*' || install_test_fail "--version" || return 1
     local status=0
     "${run[@]}" --no-such-option 2>/dev/null || status=$?
@@ -66,7 +74,8 @@ run_install_test() {
     # On the display, with a fresh HOME.
     rm -rf "$home"
     mkdir -p "$home"
-    env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM HOME="$home" "$prefix/bin/quorvalen" >/dev/null 2>&1 &
+    env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C HOME="$home" \
+        "$prefix/bin/quorvalen" >/dev/null 2>&1 &
     local pid=$!
     started_pids+=($pid)
     wait_for 20 xdotool search --onlyvisible --name '^Ondravi$' || install_test_fail "no bar" || return 1

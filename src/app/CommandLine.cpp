@@ -33,7 +33,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
             continue;
         if (line.command != Command::Run)
             return badUsage(QCoreApplication::translate(
-                "CommandLine", "Give one of --help, --version, --export-opml, --import-opml."));
+                "CommandLine", "--help、--version、--export-opml 和 --import-opml 只能给出一个。"));
         line.command = command;
         if (!option.valueName().isEmpty())
             line.file = parser.value(option);
@@ -52,20 +52,19 @@ QString usageText()
 {
     return QCoreApplication::translate(
         "CommandLine",
-        "Usage: quorvalen [/start]\n"
-        "       quorvalen --export-opml FILE | --import-opml FILE | --help | --version\n"
+        "用法:quorvalen [/start]\n"
+        "     quorvalen --export-opml 文件 | --import-opml 文件 | --help | --version\n"
         "\n"
-        "A desktop news ticker: scrolls the headlines of RSS feeds across a bar at the edge of the screen.\n"
+        "桌面新闻滚动条:在屏幕边缘的一条滚动条上滚动显示 RSS 新闻源的标题。\n"
         "\n"
-        "  /start               start with the bar hidden (the tray icon and the schedule show it)\n"
-        "  --export-opml FILE   write the feed list to FILE as OPML 2.0 and exit\n"
-        "  --import-opml FILE   merge the groups and feeds of an OPML file into the feed list and exit\n"
-        "  -h, --help           show this help and exit\n"
-        "  --version            show the version and exit\n"
+        "  /start             启动时隐藏滚动条(托盘图标和定时显示会把它显示出来)\n"
+        "  --export-opml 文件 把新闻地址以 OPML 2.0 格式写入文件,然后退出\n"
+        "  --import-opml 文件 把 OPML 文件的分组和新闻地址合并到新闻地址中,然后退出\n"
+        "  -h, --help         显示本帮助,然后退出\n"
+        "  --version          显示版本,然后退出\n"
         "\n"
-        "The options every Qt program takes work too (-style, -stylesheet, -platform, -display ...).\n"
+        "每个 Qt 程序都接受的选项也可以使用(-style、-stylesheet、-platform、-display ...)。\n"
         "\n"
-        "The OPML options work only while the program is not running, as the running program owns the\n"
-        "feed list. Settings live in $XDG_CONFIG_HOME/quorvalen (~/.config/quorvalen), or beside the\n"
-        "program when a config.xml is there.\n");
+        "OPML 选项只能在程序没有运行时使用,因为运行中的程序管理着新闻地址。设置保存在\n"
+        "$XDG_CONFIG_HOME/quorvalen(~/.config/quorvalen)中;程序旁边有 config.xml 时,保存在程序旁边。\n");
 }

@@ -1,34 +1,49 @@
 #include "app/Commands.h"
 
 #include "core/FileLocations.h"
+#include "core/Language.h"
 #include "app/OpmlCommands.h"
 #include "core/Version.h"
 
 #include <QApplication>
 #include <QTextStream>
 #include <cstdio>
-#include <optional>
+#include <memory>
 
 namespace {
 
-// The feed list is edited in the same tree widget the editor uses; on the offscreen platform it
-// needs no display. Given together with Qt's own options, the command finds the application made.
-int runOpmlCommand(const CommandLine& line, int argc, char** argv, QTextStream& out, QTextStream& err)
+// The application a command runs in when main has made none, speaking the user's language: the OPML
+// commands edit the feed list in the tree widget the editor uses, which on the offscreen platform
+// needs no display; the others only print.
+std::unique_ptr<QCoreApplication> commandApplication(Command command, int& argc, char** argv)
 {
-    std::optional<QApplication> app;
-    if (!QCoreApplication::instance()) {
+    if (QCoreApplication::instance())
+        return nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (command == Command::ExportOpml || command == Command::ImportOpml) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        app.emplace(argc, argv);
+        app = std::make_unique<QApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
     }
-    seams::setFolders(filelocations::locate(QApplication::applicationFilePath()));
+    language::installForUser();
+    return app;
+}
+
+int runOpmlCommand(const CommandLine& line, QTextStream& out, QTextStream& err)
+{
+    seams::setFolders(filelocations::locate(QCoreApplication::applicationFilePath()));
     return line.command == Command::ExportOpml ? exportOpmlCommand(line.file, out, err)
                                                : importOpmlCommand(line.file, out, err);
 }
 
 } // namespace
 
-int runCommand(const CommandLine& line, int argc, char** argv)
+int runCommand(const QStringList& arguments, int argc, char** argv)
 {
+    const std::unique_ptr<QCoreApplication> app = commandApplication(parseCommandLine(arguments).command, argc, argv);
+    // Read again in the user's language, which a refusal is told in.
+    const CommandLine line = parseCommandLine(arguments);
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (line.command) {
@@ -40,7 +55,7 @@ int runCommand(const CommandLine& line, int argc, char** argv)
         return 0;
     case Command::ExportOpml:
     case Command::ImportOpml:
-        return runOpmlCommand(line, argc, argv, out, err);
+        return runOpmlCommand(line, out, err);
     case Command::BadUsage:
     case Command::Run:
         break;

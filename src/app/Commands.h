@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 
-// Runs a command that prints and exits instead of starting the program, without a display:
-// the exit status (0 done, 1 failed, 2 bad usage). argc and argv are main's.
-int runCommand(const CommandLine& line, int argc, char** argv);
+// Runs the command of the program's own arguments (Qt's taken out) that prints and exits instead of
+// starting the program, without a display: the exit status (0 done, 1 failed, 2 bad usage). argc and
+// argv are main's.
+int runCommand(const QStringList& arguments, int argc, char** argv);

@@ -1,5 +1,6 @@
 #include "app/Commands.h"
 #include "core/FileLocations.h"
+#include "core/Language.h"
 #include "platform/Platform.h"
 #include "app/Startup.h"
 #include "ticker/Ticker.h"
@@ -14,14 +15,16 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine line = parseCommandLine(arguments);
     if (line.command != Command::Run && !mayHoldQtOptions(line, arguments))
-        return runCommand(line, argc, argv); // before any display is opened
+        return runCommand(arguments, argc, argv); // before any display is opened
 
     platform::configureDisplayConnection();
     QApplication app(argc, argv);
+    language::installForUser();
     // The application has taken the options it knows (-style, -display ...); the rest are ours.
-    line = parseCommandLine(QApplication::arguments().mid(1));
+    const QStringList ours = QApplication::arguments().mid(1);
+    line = parseCommandLine(ours);
     if (line.command != Command::Run)
-        return runCommand(line, argc, argv);
+        return runCommand(ours, argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvalen"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray keeps the program alive
     platform::installDesktopServices();

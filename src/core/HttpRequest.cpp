@@ -60,15 +60,15 @@ HttpRequest::HttpRequest(QObject* parent)
     m_headerDeadline.setSingleShot(true);
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (!isFetchable(m_url))
-            return fail(Failure::NotFetchable, tr("Not an http or https address: \"%1\"").arg(m_url.toString()));
-        fail(Failure::TimedOut, tr("No complete answer within %1 ms").arg(m_deadlineMs));
+            return fail(Failure::NotFetchable, tr("不是 http 或 https 地址:“%1”").arg(m_url.toString()));
+        fail(Failure::TimedOut, tr("%1 毫秒内没有完整的回答").arg(m_deadlineMs));
     });
     connect(&m_headerDeadline, &QTimer::timeout, this, [this] {
         // Aborting the reply leaves Qt's network thread reading the headers (see StuckConnections.h).
         const auto [host, port] = connectionPeer();
         shutDownConnectionsTo(host, port);
         fail(Failure::HeadersTimedOut,
-             tr("No complete status line and headers within %1 ms").arg(m_headerDeadline.interval()));
+             tr("%1 毫秒内没有完整的状态行和头部").arg(m_headerDeadline.interval()));
     });
 }
 
@@ -177,7 +177,7 @@ void HttpRequest::onMetaDataChanged()
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool redirect = status >= 300 && status < 400;
     if (!redirect && m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > MaxBodyBytes)
-        return fail(Failure::TooLarge, tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
+        return fail(Failure::TooLarge, tr("回答超过 %1 字节").arg(MaxBodyBytes));
     if (!m_gzip && isCompressed(m_reply->rawHeader("Content-Encoding")))
         m_gzip = std::make_unique<GzipStream>();
 }
@@ -185,7 +185,7 @@ void HttpRequest::onMetaDataChanged()
 void HttpRequest::onDownloadProgress(qint64 received, qint64 total)
 {
     if (std::max(received, total) > MaxBodyBytes)
-        fail(Failure::TooLarge, tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
+        fail(Failure::TooLarge, tr("回答超过 %1 字节").arg(MaxBodyBytes));
 }
 
 void HttpRequest::onReadyRead()
@@ -202,7 +202,7 @@ void HttpRequest::onFinished()
     if (error != QNetworkReply::NoError && !(answered && isHttpStatusError(error)))
         return failAt(error);
     if (m_gzip && m_gzip->cutOff())
-        return fail(Failure::Incomplete, tr("The compressed answer ends before its end"));
+        return fail(Failure::Incomplete, tr("压缩的回答没有结束就断了"));
     m_succeeded = true;
     finish();
 }
@@ -214,19 +214,19 @@ bool HttpRequest::takeBody()
         m_body += m_reply->read(MaxBodyBytes + 1 - m_body.size());
         if (m_body.size() <= MaxBodyBytes)
             return true;
-        fail(Failure::TooLarge, tr("The answer is larger than %1 bytes").arg(MaxBodyBytes));
+        fail(Failure::TooLarge, tr("回答超过 %1 字节").arg(MaxBodyBytes));
         return false;
     }
     switch (m_gzip->decode(m_reply->readAll(), m_body, MaxBodyBytes)) { // no more than the read buffer holds
     case GzipStream::Result::Decoded:
         return true;
     case GzipStream::Result::TooLarge:
-        fail(Failure::TooLarge, tr("The decoded answer is larger than %1 bytes").arg(MaxBodyBytes));
+        fail(Failure::TooLarge, tr("解压后的回答超过 %1 字节").arg(MaxBodyBytes));
         return false;
     case GzipStream::Result::Damaged:
         break;
     }
-    fail(Failure::BadEncoding, tr("The compressed answer is damaged"));
+    fail(Failure::BadEncoding, tr("压缩的回答已损坏"));
     return false;
 }
 

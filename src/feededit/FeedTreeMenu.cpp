@@ -15,7 +15,7 @@
 
 namespace {
 
-const char* const OpmlFilter = QT_TRANSLATE_NOOP("FeedTreeMenu", "OPML (*.opml *.xml);;All files (*)");
+const char* const OpmlFilter = QT_TRANSLATE_NOOP("FeedTreeMenu", "OPML (*.opml *.xml);;所有文件 (*)");
 const char* const ImportTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "导入 OPML");
 const char* const ExportTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "导出 OPML");
 const char* const CheckTitle = QT_TRANSLATE_NOOP("FeedTreeMenu", "检测新闻地址");

@@ -182,7 +182,7 @@ QString formatName(const XmlDocument& document, FeedFormat format)
         const XmlElement root = document.documentElement();
         const QString version = root.attribute(QStringLiteral("version")).value_or(QString());
         return QStringLiteral("RSS %1").arg(
-            version.isEmpty() ? QCoreApplication::translate("FeedFormats", "(no version)") : version);
+            version.isEmpty() ? QCoreApplication::translate("FeedFormats", "(无版本号)") : version);
     }
     case FeedFormat::Rdf:
         return QStringLiteral("RSS 1.0 (RDF)");

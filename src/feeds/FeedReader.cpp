@@ -16,15 +16,15 @@ QString encodingReason(EncodingChoice::Source source)
 {
     switch (source) {
     case EncodingChoice::Source::ByteOrder:
-        return QCoreApplication::translate("FeedReader", "byte order mark");
+        return QCoreApplication::translate("FeedReader", "字节顺序标记");
     case EncodingChoice::Source::HttpCharset:
-        return QCoreApplication::translate("FeedReader", "HTTP charset");
+        return QCoreApplication::translate("FeedReader", "HTTP 的 charset");
     case EncodingChoice::Source::Declaration:
-        return QCoreApplication::translate("FeedReader", "XML declaration");
+        return QCoreApplication::translate("FeedReader", "XML 声明");
     case EncodingChoice::Source::Default:
         break;
     }
-    return QCoreApplication::translate("FeedReader", "default");
+    return QCoreApplication::translate("FeedReader", "默认");
 }
 
 QString networkReason(const HttpRequest& request)
@@ -114,7 +114,7 @@ FeedReader::FeedReader(QObject* parent)
 {
     connect(&m_request, &HttpRequest::finished, this, &FeedReader::onRequestFinished);
     connect(&m_request, &HttpRequest::redirected, this,
-            [this](const QUrl& to) { Q_EMIT noted(tr("redirect to %1").arg(to.toString())); });
+            [this](const QUrl& to) { Q_EMIT noted(tr("转向 %1").arg(to.toString())); });
 }
 
 void FeedReader::setDeadlines(int probeMs, int loadMs)
@@ -198,10 +198,10 @@ void FeedReader::onDocumentLoaded()
 {
     if (!m_request.succeeded())
         return fail(FeedResult::Outcome::EmptyChannel, requestReason(m_request));
-    Q_EMIT noted(tr("content type: %1").arg(QString::fromLatin1(m_request.header("Content-Type"))));
+    Q_EMIT noted(tr("内容类型:%1").arg(QString::fromLatin1(m_request.header("Content-Type"))));
     const auto cached = m_cache ? m_cache->constFind(m_address) : FeedCache::const_iterator();
     if (m_request.status() == NotModified && m_cache && cached != m_cache->cend()) {
-        Q_EMIT noted(tr("not modified: the remembered items"));
+        Q_EMIT noted(tr("没有变化:沿用记住的新闻"));
         return report(cached->result);
     }
     m_stage = Stage::Parse;
@@ -228,29 +228,29 @@ void FeedReader::noteRequest(const char* method)
     const std::optional<int> status = m_request.status();
     const QString outcome = status ? tr("HTTP %1").arg(*status) : m_request.errorString();
     const std::optional<QNetworkProxy> proxy = m_request.proxy();
-    const QString route = proxy ? tr(" through the proxy %1").arg(proxyName(*proxy)) : QString();
-    Q_EMIT noted(tr("%1 %2%3: %4 (%5 ms)")
+    const QString route = proxy ? tr(" 经代理服务器 %1").arg(proxyName(*proxy)) : QString();
+    Q_EMIT noted(tr("%1 %2%3:%4(%5 毫秒)")
                      .arg(QLatin1String(method), m_url.toString(), route, outcome)
                      .arg(m_clock.elapsed()));
 }
 
 void FeedReader::noteDocument(const FeedDiagnosis& diagnosis, const FeedResult& result)
 {
-    Q_EMIT noted(tr("encoding: %1 (%2)").arg(diagnosis.encoding.name, encodingReason(diagnosis.encoding.source)));
+    Q_EMIT noted(tr("编码:%1(%2)").arg(diagnosis.encoding.name, encodingReason(diagnosis.encoding.source)));
     if (diagnosis.parseError) {
-        Q_EMIT noted(tr("not well-formed XML at line %1 column %2: %3; %4")
+        Q_EMIT noted(tr("不是格式正确的 XML,第 %1 行第 %2 列:%3;%4")
                          .arg(diagnosis.parseError->line)
                          .arg(diagnosis.parseError->column)
                          .arg(diagnosis.parseErrorReason,
-                              diagnosis.recovered ? tr("recovered what the recovering parser could read")
-                                                  : tr("nothing could be recovered")));
+                              diagnosis.recovered ? tr("已恢复可以读取的部分")
+                                                  : tr("什么也没能恢复")));
     }
-    Q_EMIT noted(tr("format: %1").arg(diagnosis.format.isEmpty() ? tr("none") : diagnosis.format));
+    Q_EMIT noted(tr("格式:%1").arg(diagnosis.format.isEmpty() ? tr("无") : diagnosis.format));
     const auto links = std::count_if(result.items.begin(), result.items.end(),
                                      [](const FeedItem& item) { return !item.link.isEmpty(); });
-    Q_EMIT noted(tr("items: %1, links: %2").arg(result.items.size()).arg(links));
+    Q_EMIT noted(tr("新闻:%1 条,链接:%2 个").arg(result.items.size()).arg(links));
     for (const QString& feed : diagnosis.pageFeeds)
-        Q_EMIT noted(tr("the page names the feed %1").arg(feed));
+        Q_EMIT noted(tr("网页指向新闻地址 %1").arg(feed));
 }
 
 QList<HttpRequest::Header> FeedReader::validators() const
@@ -283,7 +283,7 @@ void FeedReader::fail(FeedResult::Outcome outcome, const QString& reason, const 
 {
     m_failureReason = reason;
     const FeedResult result{outcome, {}, message};
-    Q_EMIT noted(tr("the bar shows \"%1\": %2").arg(messageTitle(result), reason));
+    Q_EMIT noted(tr("滚动条显示“%1”:%2").arg(messageTitle(result), reason));
     report(result);
 }
 

@@ -29,7 +29,7 @@ constexpr std::array<BarColours, 5> Schemes = {{
 
 constexpr int CustomScheme = 5;
 
-const char* const FileDialogTitle = QT_TRANSLATE_NOOP("AppearancePanel", "Open Files");
+const char* const FileDialogTitle = QT_TRANSLATE_NOOP("AppearancePanel", "打开文件");
 
 // The font keys of one sample, in the text forms the settings keep.
 struct FontTexts {
@@ -67,10 +67,15 @@ void AppearancePanel::createControls(std::vector<QLabel*>& captions)
     const struct { int label; int box; const char* text; int labelTop; int boxTop; } rows[] = {
         {0, 0, QT_TR_NOOP("滚动条背景颜色-1"), 195, 105}, {1, 1, QT_TR_NOOP("滚动条背景颜色-2"), 570, 495},
         {10, 3, QT_TR_NOOP("新闻主题阴影颜色"), 945, 885}, {2, 2, QT_TR_NOOP("新闻摘要背景颜色"), 1770, 1710}};
+    std::vector<QWidget*> boxes;
+    std::vector<const QWidget*> boxCaptions;
     for (const auto& row : rows) {
         captions[size_t(row.label)] = caption(Picture5, indexed("Label1", row.label), tr(row.text), 345, row.labelTop);
         Picture1[size_t(row.box)] = colourBox(Picture5, row.box, 1860, row.boxTop);
+        boxes.push_back(Picture1[size_t(row.box)]);
+        boxCaptions.push_back(captions[size_t(row.label)]);
     }
+    followCaptions(boxes, boxCaptions);
     cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), tr("新闻摘要字体"), 390, 1260, 1320, 375);
     Label2.assign(2, nullptr);
     Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), tr("新闻摘要"), 1860, 1305);
@@ -91,6 +96,7 @@ void AppearancePanel::createControls(std::vector<QLabel*>& captions)
     Picture1[4] = colourBox(Picture12, 4, 1620, 0);
     captions[16] = caption(Picture12, indexed("Label1", 16), tr("新闻主题颜色-2"), 105, 510);
     Picture1[5] = colourBox(Picture12, 5, 1620, 450);
+    followCaptions({Picture1[4], Picture1[5]}, {captions[15], captions[16]});
     Chkbackpic = make<QCheckBox>(Picture12, QStringLiteral("Chkbackpic"), tr("随机显示新闻摘要底图"), 2700, 75, 2160, 255);
     chkmousedisp = make<QCheckBox>(Picture12, QStringLiteral("chkmousedisp"), tr("鼠标悬浮时显示新闻摘要"), 2700, 495, 2415, 225);
     createSchemeChoice();
@@ -324,7 +330,7 @@ void AppearancePanel::setColourKeySource(std::function<bool()> source) { m_colou
 void AppearancePanel::Cmdlogo_Click()
 {
     const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("logo")), tr(FileDialogTitle),
-                                            tr("LOGO files (*.gif);;All files (*.*)"));
+                                            tr("LOGO 文件 (*.gif);;所有文件 (*.*)"));
     const QPixmap logo(path);
     if (path.isEmpty() || logo.isNull())
         return;
@@ -336,8 +342,8 @@ void AppearancePanel::Cmdlogo_Click()
 void AppearancePanel::Command2_Click()
 {
     const QString filter = (m_colourKeyed ? m_colourKeyed() : ColourKeyMode())
-        ? tr("Pic files (*.bmp);;All files (*.*)")
-        : tr("Pic files (*.jpg);;All files (*.*)");
+        ? tr("图片文件 (*.bmp);;所有文件 (*.*)")
+        : tr("图片文件 (*.jpg);;所有文件 (*.*)");
     const QString path =
         m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("BackPic")), tr(FileDialogTitle), filter);
     const QPixmap picture(path);

@@ -4,8 +4,13 @@
 #include "settings/ClickLabel.h"
 #include "settings/WidgetColours.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 
 namespace dialogcontrols {
 
@@ -49,6 +54,53 @@ ClickLabel* link(QWidget* parent, const QString& name, const QString& text, int 
     setForeColor(label, 0xFF0000);
     label->setCursor(Qt::PointingHandCursor);
     return label;
+}
+
+namespace {
+
+// The ink of a line of text laid out in box: the descent a glyph leaves empty may reach under what
+// comes next, as the design's rows do.
+QRect inkOf(const QWidget* widget, const QRect& box, int alignment, const QString& text)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QRect laidOut = widget->style()->itemTextRect(metrics, box, alignment, true, text);
+    return metrics.tightBoundingRect(text).translated(laidOut.x(), laidOut.y() + metrics.ascent());
+}
+
+} // namespace
+
+QRect captionRect(const QWidget* caption)
+{
+    const auto* label = qobject_cast<const QLabel*>(caption);
+    if (label && !label->text().isEmpty() && label->frameShape() == QFrame::NoFrame)
+        return inkOf(caption, label->contentsRect(), int(label->alignment()), label->text());
+    const bool radio = qobject_cast<const QRadioButton*>(caption);
+    const auto* button = qobject_cast<const QAbstractButton*>(caption);
+    if (!button || (!radio && !qobject_cast<const QCheckBox*>(caption)))
+        return caption->rect();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents =
+        button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    return inkOf(caption, contents, Qt::AlignLeft | Qt::AlignVCenter, QString(button->text()).remove(u'&'));
+}
+
+void followCaptions(const std::vector<QWidget*>& column, const std::vector<const QWidget*>& captions, bool keepRightEdge)
+{
+    constexpr int GapTwips = 60;
+    QWidget* parent = column.front()->parentWidget();
+    int captionsEnd = 0;
+    for (const QWidget* caption : captions)
+        captionsEnd = std::max(captionsEnd, caption->mapTo(parent, QPoint(captionRect(caption).right() + 1, 0)).x());
+    const int columnLeft = column.front()->x();
+    if (captionsEnd <= columnLeft)
+        return;
+    const int shift = captionsEnd + twipsToPixels(GapTwips) - columnLeft;
+    for (QWidget* control : column) {
+        control->move(control->x() + shift, control->y());
+        if (keepRightEdge)
+            control->resize(control->width() - shift, control->height());
+    }
 }
 
 } // namespace dialogcontrols

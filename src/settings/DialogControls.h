@@ -3,7 +3,9 @@
 #include "core/Units.h"
 
 #include <QLabel>
+#include <QRect>
 #include <QString>
+#include <vector>
 
 class ClickLabel;
 class QGroupBox;
@@ -53,5 +55,19 @@ ClickLabel* colourBox(QWidget* parent, int index, int left, int top);
 QSlider* slider(QWidget* parent, const QString& name, int top);
 // A blue caption that is clicked like a link.
 ClickLabel* link(QWidget* parent, const QString& name, const QString& text, int left, int top);
+
+// Where a caption shows its text, in its own coordinates: the ink of the text of a check box, radio
+// button or plain label (whose widget reaches further than its text, and the design lets what follows
+// start there), the whole of a push button or framed label, the whole of a control without text.
+QRect captionRect(const QWidget* caption);
+
+// Controls laid out after captions on their rows, in a column (one control and its caption, or
+// several rows). A translated caption may need more room than the design gave it: where one runs into
+// the column, the column moves right to start a little after the longest caption text, rather than
+// lie over it; with keepRightEdge its controls give up width instead of moving their right edges. Where
+// the captions fit, the design's places stay. The captions may sit in containers of the controls'
+// parent.
+void followCaptions(const std::vector<QWidget*>& column, const std::vector<const QWidget*>& captions,
+                    bool keepRightEdge = false);
 
 } // namespace dialogcontrols

@@ -36,11 +36,16 @@ void PositionPanel::createControls(std::vector<QLabel*>& captions)
         {9, QT_TR_NOOP("新闻高低位置"), &HScroll2, "HScroll2", &lblgd, "lblgd", 2730, 5160},
         {12, QT_TR_NOOP("新闻标题透明"), &HScroll4, "HScroll4", &Label3, "Label3", 3135, 5160},
         {13, QT_TR_NOOP("新闻摘要透明"), &HScroll5, "HScroll5", &Label4, "Label4", 3540, 5160}};
+    std::vector<QWidget*> sliders;
+    std::vector<const QWidget*> sliderCaptions;
     for (const auto& row : rows) {
         captions[size_t(row.label)] = caption(this, indexed("Label1", row.label), tr(row.text), 810, row.top);
         *row.control = slider(this, QLatin1String(row.name), row.top);
         *row.echo = make<QLabel>(this, QLatin1String(row.echoName), QStringLiteral("0"), row.echoLeft, row.top, 600, 240);
+        sliders.push_back(*row.control);
+        sliderCaptions.push_back(captions[size_t(row.label)]);
     }
+    followCaptions(sliders, sliderCaptions, true); // the values stay beside the sliders' ends
     using namespace settingsteps;
     m_rows = {{hsbSpeed, "mfSpeed", &SettingsRecord::mfSpeed, Speed},
               {HScroll1, "mfHeight", &SettingsRecord::mfHeight, Height},

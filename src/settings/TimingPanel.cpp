@@ -81,6 +81,11 @@ void TimingPanel::createControls(std::vector<QLabel*>& captions)
     Picture17 = make<QWidget>(this, QStringLiteral("Picture17"), 555, 2445, 1700, 315);
     Chkzdy = make<QCheckBox>(Picture17, QStringLiteral("Chkzdy"), tr("显示自定义提示"), 60, 30, 1605, 255);
     DTP1 = make<QDateTimeEdit>(this, QStringLiteral("DTP1"), 2325, 2430, 1125, 315);
+    followCaptions({txttime}, {Option1[1]});
+    followCaptions({captions[4]}, {txttime});
+    followCaptions({txtcishu, txtfenzhong}, {Option2[0], Option2[1]});
+    followCaptions({captions[6], captions[7]}, {txtcishu, txtfenzhong});
+    followCaptions({DTP1}, {Chkzdy});
     DTP1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     DTP1->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     TxtNews = make<QPlainTextEdit>(this, QStringLiteral("TxtNews"), 630, 2835, 4785, 1035);

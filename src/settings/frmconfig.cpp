@@ -113,8 +113,9 @@ void frmconfig::createPanels()
     });
 }
 
-// Captions are laid out for the original's font; in the chosen font a Chinese caption may need more
-// room, and a clipped caption is worse than a control that reaches a little further.
+// Captions are laid out for the original's font; in the chosen font or language a caption may need
+// more room, and a clipped caption is worse than a control that reaches a little further. The box
+// around it grows to hold it, down to a radio button's circle that the design's box cut off.
 void frmconfig::fitCaptions()
 {
     const auto widen = [this](QWidget* control) {
@@ -122,8 +123,9 @@ void frmconfig::fitCaptions()
         if (wanted > control->width())
             control->resize(wanted, std::max(control->height(), control->sizeHint().height()));
         QWidget* box = control->parentWidget();
-        if (box && box != this && !qobject_cast<QGroupBox*>(box) && control->geometry().right() >= box->width())
-            box->resize(control->geometry().right() + 1, box->height());
+        if (box && box != this && !qobject_cast<QGroupBox*>(box))
+            box->resize(
+                box->size().expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1)));
     };
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         widen(button);

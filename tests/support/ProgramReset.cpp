@@ -1,6 +1,7 @@
 #include "support/ProgramReset.h"
 
 #include "core/FeedList.h"
+#include "core/Language.h"
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
@@ -16,4 +17,6 @@ void resetProgram()
     feedLists() = FeedLists{};
     seams::reset();
     seams::setManualTimers(true); // tests run every tick themselves
+    // The source texts, whatever language a test spoke.
+    language::remove();
 }

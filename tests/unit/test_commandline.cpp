@@ -61,12 +61,14 @@ protected:
         copyShippedFile(QStringLiteral("config.xml"));
         copyShippedFile(QStringLiteral("rss.xml"));
     }
-    ProgramRun run(const QStringList& arguments)
+    // Under the C locale unless another is given (as LANG, with nothing that would override it).
+    ProgramRun run(const QStringList& arguments, const QString& locale = QStringLiteral("C"))
     {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(QStringLiteral("DISPLAY"));
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        for (const char* name : {"DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LANG"), locale);
         process.setProcessEnvironment(environment);
         process.start(programFile(QStringLiteral("quorvalen")), arguments);
         EXPECT_TRUE(process.waitForFinished(30000));
@@ -79,14 +81,47 @@ TEST_F(ProgramCommandTest, HelpVersionAndBadUsageNeedNoDisplay)
 {
     const ProgramRun help = run({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
-    EXPECT_TRUE(help.out.contains(QStringLiteral("--import-opml FILE"))) << qPrintable(help.out);
+    EXPECT_TRUE(help.out.contains(QStringLiteral("--import-opml 文件"))) << qPrintable(help.out);
     const ProgramRun version = run({QStringLiteral("--version")});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
     const ProgramRun bad = run({QStringLiteral("--bogus")});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("Unknown option 'bogus'."))) << qPrintable(bad.err);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("Usage: quorvalen")));
+    EXPECT_TRUE(bad.err.startsWith(QStringLiteral("未知选项“bogus”。"))) << qPrintable(bad.err);
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("用法:quorvalen")));
+}
+
+// Chinese, the program's own language, under a Chinese locale and under C, which states none; English
+// under any other. Qt's own refusal of an option speaks the same, with the application made by the
+// command (printing, the OPML ones) or by main (a line with Qt's options).
+TEST_F(ProgramCommandTest, CommandsSpeakTheUsersLanguage)
+{
+    struct Case {
+        const char* locale;
+        const char* usage;
+        const char* refusal;
+        const char* exported;
+    };
+    const Case cases[] = {
+        {"C", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
+        {"zh_CN.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
+        {"zh_TW.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
+        {"en_US.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to -"},
+        {"de_DE.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to -"},
+    };
+    const QStringList qtOptions = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const QString locale = QString::fromLatin1(c.locale);
+        EXPECT_TRUE(run({QStringLiteral("--help")}, locale).out.startsWith(QString::fromUtf8(c.usage)));
+        EXPECT_TRUE(run(qtOptions + QStringList{QStringLiteral("--help")}, locale).out.startsWith(QString::fromUtf8(c.usage)));
+        EXPECT_TRUE(run({QStringLiteral("--bogus")}, locale).err.startsWith(QString::fromUtf8(c.refusal)));
+        // After whatever Qt says on starting the platform.
+        const ProgramRun refused = run(qtOptions + QStringList{QStringLiteral("--bogus")}, locale);
+        EXPECT_TRUE(refused.err.contains(QString::fromUtf8(c.refusal))) << qPrintable(refused.err);
+        const ProgramRun exported = run({QStringLiteral("--export-opml"), QStringLiteral("-")}, locale);
+        EXPECT_TRUE(exported.err.contains(QString::fromUtf8(c.exported))) << qPrintable(exported.err);
+    }
 }
 
 // Qt's own options are the application's: they are taken out before the program reads its own, which
@@ -103,7 +138,7 @@ TEST_F(ProgramCommandTest, QtOptionsAreTakenByQtAndTheProgramsOwnKeepTheirMeanin
     EXPECT_EQ(version.out, QStringLiteral("quorvalen %1\n").arg(QLatin1String(ProgramVersion)));
     const ProgramRun bad = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-stylesheet"), QStringLiteral("none.qss"), QStringLiteral("--bogus")});
     EXPECT_EQ(bad.exitCode, 2);
-    EXPECT_TRUE(bad.err.contains(QStringLiteral("Unknown option 'bogus'."))) << qPrintable(bad.err); // after Qt's word on the style sheet
+    EXPECT_TRUE(bad.err.contains(QStringLiteral("未知选项“bogus”。"))) << qPrintable(bad.err); // after Qt's word on the style sheet
     const QString file = programFile(QStringLiteral("feeds.opml"));
     const ProgramRun exported = run({QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("-reverse"), QStringLiteral("--export-opml"), file});
     EXPECT_EQ(exported.exitCode, 0) << qPrintable(exported.err);

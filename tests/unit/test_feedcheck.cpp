@@ -19,10 +19,17 @@ struct ToolRun {
     QByteArray err;
 };
 
-// Runs the tool while this process's event loop keeps serving the test server.
-ToolRun runFeedcheck(const QStringList& arguments)
+// Runs the tool while this process's event loop keeps serving the test server, under the C locale
+// (see tests/CMakeLists.txt) unless another is given as LANG.
+ToolRun runFeedcheck(const QStringList& arguments, const QString& locale = QString())
 {
     QProcess process;
+    if (!locale.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), locale);
+        process.setProcessEnvironment(environment);
+    }
     QSignalSpy finished(&process, &QProcess::finished);
     process.start(QStringLiteral(FEEDCHECK_PATH), arguments);
     EXPECT_TRUE(finished.wait(WaitLimitMs));
@@ -106,24 +113,23 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
     const QString page = server.url(QStringLiteral("/page")).toString();
     const std::pair<const char*, QStringList> cases[] = {
         {"/gone",
-         {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(": HTTP 404 ("),
+         {QStringLiteral("POST ") + server.url(QStringLiteral("/gone")).toString() + QStringLiteral(":HTTP 404("),
           QStringLiteral("HTTP 404")}},
         {"/broken",
-         {QStringLiteral("format: none"),
+         {QStringLiteral("格式:无"),
           QStringLiteral("不是格式正确的 XML 文档(第 2 行第 22 列出错),恢复后这不是 RSS 或 Atom 新闻源")}},
         {"/cut",
-         {QStringLiteral("not well-formed XML at line 2 column 29: Start-end tags mismatch; recovered what the "
-                         "recovering parser could read"),
-          QStringLiteral("format: RSS (no version)"), QStringLiteral("items: 1, links: 0")}},
-        {"/empty", {QStringLiteral("format: RSS 2.0"), QStringLiteral("items: 0, links: 0"), QStringLiteral(": 频道里没有新闻")}},
+         {QStringLiteral("不是格式正确的 XML,第 2 行第 29 列:Start-end tags mismatch;已恢复可以读取的部分"),
+          QStringLiteral("格式:RSS (无版本号)"), QStringLiteral("新闻:1 条,链接:0 个")}},
+        {"/empty", {QStringLiteral("格式:RSS 2.0"), QStringLiteral("新闻:0 条,链接:0 个"), QStringLiteral(":频道里没有新闻")}},
         {"/huge", {QStringLiteral("回答超过 16 MB,没有读取")}},
         {"/page",
-         {QStringLiteral("content type: text/html"),
-          QStringLiteral("the page names the feed ") + server.url(QStringLiteral("/atom.xml")).toString(),
+         {QStringLiteral("内容类型:text/html"),
+          QStringLiteral("网页指向新闻地址 ") + server.url(QStringLiteral("/atom.xml")).toString(),
           QStringLiteral("不是格式正确的 XML 文档(第 1 行第")}},
         {"/moved",
-         {QStringLiteral("redirect to ") + server.url(QStringLiteral("/feed")).toString(),
-          QStringLiteral("encoding: GBK (HTTP charset)"), QStringLiteral("items: 1, links: 1")}},
+         {QStringLiteral("转向 ") + server.url(QStringLiteral("/feed")).toString(),
+          QStringLiteral("编码:GBK(HTTP 的 charset)"), QStringLiteral("新闻:1 条,链接:1 个")}},
     };
     for (const auto& [path, expected] : cases) {
         SCOPED_TRACE(path);
@@ -134,6 +140,20 @@ TEST_F(FeedcheckTest, VerboseTellsWhyOnStandardErrorOnly)
         for (const QString& part : expected)
             EXPECT_TRUE(QString::fromUtf8(run.err).contains(part)) << part.toStdString() << "\n" << run.err.toStdString();
     }
+}
+
+// Under another locale than a Chinese one or C, the message, the reasons and the usage are English.
+TEST_F(FeedcheckTest, SpeaksEnglishUnderAnEnglishLocale)
+{
+    server.route("/empty", Response::ok(rss("")));
+    const QString address = server.url(QStringLiteral("/empty")).toString();
+    const ToolRun run = runFeedcheck({QStringLiteral("--verbose"), address}, QStringLiteral("en_US.UTF-8"));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "This channel is empty! Please choose another feed address!\n");
+    for (const char* part : {"format: RSS 2.0", "items: 0, links: 0", ": The channel has no items"})
+        EXPECT_TRUE(run.err.contains(part)) << part << "\n" << run.err.toStdString();
+    const ToolRun usage = runFeedcheck({QStringLiteral("--help")}, QStringLiteral("en_GB.UTF-8"));
+    EXPECT_TRUE(usage.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << usage.out.toStdString();
 }
 
 // A failed https fetch says the bar's message and nothing else: no warning from Qt's shutdown.
@@ -167,7 +187,8 @@ TEST(FeedcheckUsageTest, HelpVersionAndAnAddressWithoutScheme)
         const ToolRun run = runFeedcheck(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode);
         if (c.arguments[0] == u"--help") {
-            EXPECT_TRUE(run.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << run.out.toStdString();
+            EXPECT_TRUE(QString::fromUtf8(run.out).startsWith(QStringLiteral("用法:quorvalen-feedcheck 地址")))
+                << run.out.toStdString();
         } else {
             EXPECT_EQ(run.out, c.out);
         }
@@ -184,7 +205,8 @@ TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
         const ToolRun run = runFeedcheck(arguments);
         EXPECT_EQ(run.exitCode, 2);
         EXPECT_EQ(run.out, "");
-        EXPECT_TRUE(run.err.startsWith("usage: quorvalen-feedcheck ADDRESS")) << run.err.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(QStringLiteral("用法:quorvalen-feedcheck 地址")))
+            << run.err.toStdString();
     }
 }
 

@@ -347,7 +347,7 @@ TEST_F(FeedReaderTest, AbortDestructionOrANewerFetchWhileTheDocumentIsReadDropIt
         bool ended = false;
         // Queued: it runs once the parse has started, and before the parse can report.
         QObject::connect(owned.get(), &FeedReader::noted, &server, [&](const QString& line) {
-            if (!line.startsWith(QLatin1String("content type")) || ended)
+            if (!line.startsWith(QStringLiteral("内容类型")) || ended)
                 return;
             ended = true;
             if (end == End::Abort)

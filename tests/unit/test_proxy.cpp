@@ -117,7 +117,7 @@ TEST_F(ProxyTest, PlainProxyReachesAHostOnlyItCanResolveAndVerboseNamesIt)
     ASSERT_EQ(proxy.requests().size(), 2u); // the probe and the load, both at the proxy
     EXPECT_EQ(proxy.requests().at(1).target, FeedAddress.toLatin1());
     EXPECT_EQ(proxy.requests().at(1).header("Host"), "feeds.invalid");
-    EXPECT_TRUE(notes.filter(QStringLiteral("GET %1 through the proxy %2:").arg(FeedAddress, proxyAddress())).size() == 1)
+    EXPECT_TRUE(notes.filter(QStringLiteral("GET %1 经代理服务器 %2:").arg(FeedAddress, proxyAddress())).size() == 1)
         << qPrintable(notes.join(QLatin1Char('\n')));
 }
 
@@ -158,7 +158,7 @@ TEST_F(ProxyTest, AHostNoProxyListsGoesDirect)
     EXPECT_EQ(result.outcome, Outcome::Items);
     EXPECT_EQ(direct.requests().size(), 2u);
     EXPECT_TRUE(proxy.requests().empty());
-    EXPECT_TRUE(notes.filter(QStringLiteral("through the proxy")).isEmpty());
+    EXPECT_TRUE(notes.filter(QStringLiteral("经代理服务器")).isEmpty());
 }
 
 } // namespace

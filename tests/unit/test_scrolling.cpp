@@ -232,7 +232,7 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
             QObject::connect(reader, &FeedReader::finished, &server, stop, Qt::QueuedConnection);
         } else {
             QObject::connect(reader, &FeedReader::noted, &server, [&](const QString& line) {
-                if (line.startsWith(QLatin1String("content type")) && !ended)
+                if (line.startsWith(QStringLiteral("内容类型")) && !ended)
                     stop();
             }, Qt::QueuedConnection);
         }

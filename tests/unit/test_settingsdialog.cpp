@@ -241,8 +241,8 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     EXPECT_EQ(settings().Dtra2, 255); // until Apply
     dialog->Frame1->Command2_Click();
     ASSERT_EQ(dialogs->filters.size(), 2);
-    EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("Pic files (*.bmp)")));
-    EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("Pic files (*.jpg)")));
+    EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.bmp)")));
+    EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("图片文件 (*.jpg)")));
 }
 
 // Cancel leaves the program as Apply would have found it: no picture, logo, scheme or opacity

@@ -2,8 +2,7 @@
 #include "settings/frmconfig.h"
 #include "feededit/frmrss.h"
 #include "platform/Platform.h"
-#include "support/BarFixture.h"
-#include "app/Wiring.h"
+#include "support/DialogFixture.h"
 #include "XProbe.h"
 
 #include <QApplication>
@@ -16,26 +15,17 @@
 
 namespace {
 
-class X11DialogTest : public BarTest {
+class X11DialogTest : public DialogTest {
 protected:
     void SetUp() override
     {
-        BarTest::SetUp();
+        DialogTest::SetUp();
         copyShippedFile(QStringLiteral("rss.xml"));
         ASSERT_TRUE(probe.connected());
-    }
-    void TearDown() override
-    {
-        wiring.closeSettingsDialog();
-        if (frmrss* editor = wiring.feedEditor())
-            editor->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BarTest::TearDown();
     }
     static xcb_window_t id(const QWidget* w) { return xcb_window_t(w->winId()); }
 
     XProbe probe;
-    Wiring wiring{ticker};
 };
 
 // The feed editor is kept above other windows; its message box must still come up above it.

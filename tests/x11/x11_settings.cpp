@@ -1,19 +1,24 @@
-// The settings dialog on a real X display, in the fonts the desktop really has.
+// The fixed-size dialogs on a real X display, in the fonts the desktop really has, in every language
+// the program speaks.
 #include "settings/AboutPanel.h"
 #include "settings/AppearancePanel.h"
+#include "settings/DialogControls.h"
 #include "settings/EffectsPanel.h"
 #include "settings/frmconfig.h"
 #include "settings/PositionPanel.h"
-#include "core/RuntimeState.h"
-#include "core/Settings.h"
-#include "support/BarFixture.h"
+#include "core/Language.h"
+#include "support/DialogFixture.h"
 #include "settings/TimingPanel.h"
-#include "app/Wiring.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QSet>
 #include <QTest>
@@ -21,50 +26,119 @@
 
 namespace {
 
-class X11SettingsTest : public BarTest {
-protected:
-    void TearDown() override
-    {
-        wiring.closeSettingsDialog();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        BarTest::TearDown();
-    }
+bool captioned(const QWidget* control)
+{
+    const auto* button = qobject_cast<const QAbstractButton*>(control);
+    const auto* label = qobject_cast<const QLabel*>(control);
+    return (button && !button->text().isEmpty()) || (label && !label->text().isEmpty());
+}
 
-    Wiring wiring{ticker};
+// What a caption may not cover: the controls the user works with, captions and colour boxes (framed
+// labels); not the pictures laid out under them.
+bool control(const QWidget* widget)
+{
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    return captioned(widget) || (label && label->frameShape() != QFrame::NoFrame) || qobject_cast<const QLineEdit*>(widget)
+        || qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSlider*>(widget)
+        || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QAbstractItemView*>(widget);
+}
+
+// What another control shows: a label's text, a check box's or radio button's indicator and text, or
+// the whole control.
+QRect shown(const QWidget* control)
+{
+    const QRect caption = dialogcontrols::captionRect(control);
+    return qobject_cast<const QLabel*>(control) ? caption : QRect(QPoint(0, 0), QPoint(caption.right(), control->height() - 1));
+}
+
+// Nothing of a caption is cut off or covered: each captioned control is as wide as its caption needs,
+// its text lies inside every widget that holds it, and covers no other visible control.
+void expectCaptionsUnclipped(const QWidget& window)
+{
+    std::vector<const QWidget*> visible;
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+        if (widget->isVisible() && control(widget))
+            visible.push_back(widget);
+    const auto inWindow = [&](const QWidget* widget, const QRect& rect) {
+        return QRect(widget->mapTo(&window, rect.topLeft()), rect.size());
+    };
+    for (const QWidget* caption : visible) {
+        if (!captioned(caption))
+            continue;
+        const std::string name = caption->objectName().toStdString();
+        EXPECT_GE(caption->width(), caption->sizeHint().width()) << name;
+        const QRect text = dialogcontrols::captionRect(caption);
+        for (const QWidget* holder = caption->parentWidget(); holder; holder = holder->parentWidget()) {
+            EXPECT_TRUE(inWindow(holder, holder->rect()).contains(inWindow(caption, text)))
+                << name << " in " << holder->objectName().toStdString();
+            if (holder == &window)
+                break;
+        }
+        for (const QWidget* other : visible) {
+            if (other == caption || other->isAncestorOf(caption) || caption->isAncestorOf(other))
+                continue;
+            EXPECT_FALSE(inWindow(caption, text).intersects(inWindow(other, shown(other))))
+                << name << " covers " << other->objectName().toStdString();
+        }
+    }
+}
+
+// The colours the screen shows of a widget: more than a few when it is drawn, not an empty box.
+int coloursShown(const QWidget& widget)
+{
+    const QRect area(widget.mapToGlobal(QPoint(0, 0)), widget.size());
+    const QImage shot = widget.screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            seen.insert(shot.pixel(x, y));
+    return int(seen.size());
+}
+
+class X11SettingsTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        copyShippedFile(QStringLiteral("rss.xml"));
+    }
+    static QStringList languages() { return QStringList{language::source()} + language::translated(); }
 };
 
-TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclipped)
+TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclippedInEveryLanguage)
 {
-    wiring.openSettingsDialog();
-    frmconfig* dialog = wiring.settingsDialog();
-    ASSERT_NE(dialog, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2, dialog->Frame3, dialog->Frame4};
-    for (int i = 0; i < 5; ++i) {
-        SCOPED_TRACE(i);
-        dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
-        dialog->TreeView1_Click();
-        EXPECT_TRUE(panels[size_t(i)]->isVisible());
-
-        // What the screen shows of the panel: drawn, not an empty box.
-        const QRect area(panels[size_t(i)]->mapToGlobal(QPoint(0, 0)), panels[size_t(i)]->size());
-        const auto colours = [&] {
-            const QImage shot = dialog->screen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-            QSet<QRgb> seen;
-            for (int y = 0; y < shot.height(); y += 2)
-                for (int x = 0; x < shot.width(); x += 2)
-                    seen.insert(shot.pixel(x, y));
-            return seen.size();
-        };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return colours() > 8; }, 5000)) << colours();
-
-        for (QWidget* control : panels[size_t(i)]->findChildren<QWidget*>()) {
-            const auto* button = qobject_cast<QAbstractButton*>(control);
-            const auto* label = qobject_cast<QLabel*>(control);
-            if (!(button && !button->text().isEmpty()) && !(label && !label->text().isEmpty()))
-                continue;
-            EXPECT_GE(control->width(), control->sizeHint().width()) << qPrintable(control->objectName());
+    for (const QString& language : languages()) {
+        SCOPED_TRACE(language.toStdString());
+        language::install(language);
+        wiring.openSettingsDialog();
+        frmconfig* dialog = wiring.settingsDialog();
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2, dialog->Frame3, dialog->Frame4};
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
+            dialog->TreeView1_Click();
+            EXPECT_TRUE(panels[size_t(i)]->isVisible());
+            EXPECT_TRUE(QTest::qWaitFor([&] { return coloursShown(*panels[size_t(i)]) > 8; }, 5000))
+                << coloursShown(*panels[size_t(i)]);
+            expectCaptionsUnclipped(*dialog);
         }
+        closeDialogs();
+    }
+}
+
+TEST_F(X11SettingsTest, TheFeedEditorShowsItsControlsUnclippedInEveryLanguage)
+{
+    for (const QString& language : languages()) {
+        SCOPED_TRACE(language.toStdString());
+        language::install(language);
+        wiring.openFeedEditor();
+        frmrss* editor = wiring.feedEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
+        expectCaptionsUnclipped(*editor);
+        closeDialogs();
     }
 }
 

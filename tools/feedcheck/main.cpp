@@ -2,6 +2,7 @@
 // bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
 // message. --verbose also tells on standard error how the fetch went and why a message is shown.
 #include "feeds/FeedReader.h"
+#include "core/Language.h"
 #include "core/Version.h"
 
 #include <QCoreApplication>
@@ -45,14 +46,12 @@ void write(const QByteArray& text, FILE* stream)
 }
 
 const char Usage[] = QT_TRANSLATE_NOOP("FeedCheck",
-                                       "usage: quorvalen-feedcheck ADDRESS\n"
-                                       "       quorvalen-feedcheck --verbose ADDRESS\n"
-                                       "       quorvalen-feedcheck --help | --version\n"
-                                       "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
-                                       "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
-                                       "--verbose also writes each request, the encoding, the format and why a "
-                                       "message is shown\n"
-                                       "to standard error.\n");
+                                       "用法:quorvalen-feedcheck 地址\n"
+                                       "     quorvalen-feedcheck --verbose 地址\n"
+                                       "     quorvalen-feedcheck --help | --version\n"
+                                       "像滚动条一样读取“地址”处的新闻源,每条新闻打印一行:\n"
+                                       "序号<TAB>标题<TAB>链接<TAB>摘要;或者打印滚动条会显示的提示。\n"
+                                       "--verbose 还在标准错误输出上写出每个请求、编码、格式和显示提示的原因。\n");
 
 QByteArray usage() { return QCoreApplication::translate("FeedCheck", Usage).toUtf8(); }
 
@@ -64,6 +63,7 @@ bool lacksScheme(const QString& address) { return !address.contains(QLatin1Strin
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    language::installForUser();
     QStringList arguments = app.arguments();
     if (arguments.size() == 2 && (arguments.at(1) == u"--help" || arguments.at(1) == u"-h")) {
         write(usage(), stdout);

@@ -1,0 +1,1247 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AboutPanel</name>
+    <message>
+        <location filename="../src/settings/AboutPanel.cpp" line="+25"/>
+        <source>说明</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>版本 %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>打开程序文件夹</source>
+        <translation>Open the program folder</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>点击访问Lumeno</source>
+        <translation>Visit Lumeno</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>检测新版本</source>
+        <translation>Check for updates</translation>
+    </message>
+</context>
+<context>
+    <name>AppearancePanel</name>
+    <message>
+        <location filename="../src/settings/AppearancePanel.cpp" line="+32"/>
+        <source>打开文件</source>
+        <translation>Open Files</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>外观</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>滚动条背景颜色-1</source>
+        <translation>Bar color 1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>滚动条背景颜色-2</source>
+        <translation>Bar color 2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻主题阴影颜色</source>
+        <translation>Title shadow</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>新闻摘要背景颜色</source>
+        <translation>Summary color</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>新闻摘要字体</source>
+        <translation>Summary font</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新闻摘要</source>
+        <translation>Sample</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>滚动新闻字体</source>
+        <translation>Title font</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻LOGO图标</source>
+        <translation>News logo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻摘要底图</source>
+        <translation>Summary picture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>随机显示时无效</source>
+        <translation>Not used when random</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>新闻主题颜色-1</source>
+        <translation>Title color 1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新闻主题颜色-2</source>
+        <translation>Title color 2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>随机显示新闻摘要底图</source>
+        <translation>Random summary pictures</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>鼠标悬浮时显示新闻摘要</source>
+        <translation>Show the summary on hover</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>新闻</source>
+        <translation>News</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>配色方案 1(深蓝)</source>
+        <translation>Scheme 1 (dark blue)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>配色方案 2(黄)</source>
+        <translation>Scheme 2 (yellow)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>配色方案 3(红)</source>
+        <translation>Scheme 3 (red)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>配色方案 4(蓝)</source>
+        <translation>Scheme 4 (blue)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>配色方案 5(黑白)</source>
+        <translation>Scheme 5 (black/white)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>自定义...</source>
+        <translation>Custom...</translation>
+    </message>
+    <message>
+        <location line="+205"/>
+        <source>LOGO 文件 (*.gif);;所有文件 (*.*)</source>
+        <translation>LOGO files (*.gif);;All files (*.*)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>图片文件 (*.bmp);;所有文件 (*.*)</source>
+        <translation>Pic files (*.bmp);;All files (*.*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>图片文件 (*.jpg);;所有文件 (*.*)</source>
+        <translation>Pic files (*.jpg);;All files (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>BarScroller</name>
+    <message>
+        <location filename="../src/ticker/BarScroller.cpp" line="+99"/>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>新闻</source>
+        <translation>Prompt</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="+35"/>
+        <source>--help、--version、--export-opml 和 --import-opml 只能给出一个。</source>
+        <translation>Give one of --help, --version, --export-opml, --import-opml.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>用法:quorvalen [/start]
+     quorvalen --export-opml 文件 | --import-opml 文件 | --help | --version
+
+桌面新闻滚动条:在屏幕边缘的一条滚动条上滚动显示 RSS 新闻源的标题。
+
+  /start             启动时隐藏滚动条(托盘图标和定时显示会把它显示出来)
+  --export-opml 文件 把新闻地址以 OPML 2.0 格式写入文件,然后退出
+  --import-opml 文件 把 OPML 文件的分组和新闻地址合并到新闻地址中,然后退出
+  -h, --help         显示本帮助,然后退出
+  --version          显示版本,然后退出
+
+每个 Qt 程序都接受的选项也可以使用(-style、-stylesheet、-platform、-display ...)。
+
+OPML 选项只能在程序没有运行时使用,因为运行中的程序管理着新闻地址。设置保存在
+$XDG_CONFIG_HOME/quorvalen(~/.config/quorvalen)中;程序旁边有 config.xml 时,保存在程序旁边。
+</source>
+        <translation>Usage: quorvalen [/start]
+       quorvalen --export-opml FILE | --import-opml FILE | --help | --version
+
+A desktop news ticker: scrolls the headlines of RSS feeds across a bar at the edge of the screen.
+
+  /start               start with the bar hidden (the tray icon and the schedule show it)
+  --export-opml FILE   write the feed list to FILE as OPML 2.0 and exit
+  --import-opml FILE   merge the groups and feeds of an OPML file into the feed list and exit
+  -h, --help           show this help and exit
+  --version            show the version and exit
+
+The options every Qt program takes work too (-style, -stylesheet, -platform, -display ...).
+
+The OPML options work only while the program is not running, as the running program owns the
+feed list. Settings live in $XDG_CONFIG_HOME/quorvalen (~/.config/quorvalen), or beside the
+program when a config.xml is there.
+</translation>
+    </message>
+</context>
+<context>
+    <name>CommonDialog</name>
+    <message>
+        <location filename="../src/settings/CommonDialog.cpp" line="+27"/>
+        <source>颜色...</source>
+        <translation>Color...</translation>
+    </message>
+</context>
+<context>
+    <name>EffectsPanel</name>
+    <message>
+        <location filename="../src/settings/EffectsPanel.cpp" line="+12"/>
+        <source>特效</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>显示新闻LOGO图标</source>
+        <translation>Show the news logo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>显示新闻主题框</source>
+        <translation>Show the feed name panel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>始终在最前端显示新闻</source>
+        <translation>Keep the bar above other windows</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>鼠标悬浮时新闻暂停滚动</source>
+        <translation>Pause scrolling under the pointer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻标题淡入淡出</source>
+        <translation>Fade the bar in and out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻摘要淡入淡出</source>
+        <translation>Fade the summary in and out</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>显示在其它窗口之外(IE等窗口最大化时不会遮挡)</source>
+        <translation>Keep maximized windows clear of the bar</translation>
+    </message>
+</context>
+<context>
+    <name>FeedCheck</name>
+    <message>
+        <location filename="../tools/feedcheck/main.cpp" line="+48"/>
+        <source>用法:quorvalen-feedcheck 地址
+     quorvalen-feedcheck --verbose 地址
+     quorvalen-feedcheck --help | --version
+像滚动条一样读取“地址”处的新闻源,每条新闻打印一行:
+序号&lt;TAB&gt;标题&lt;TAB&gt;链接&lt;TAB&gt;摘要;或者打印滚动条会显示的提示。
+--verbose 还在标准错误输出上写出每个请求、编码、格式和显示提示的原因。
+</source>
+        <translation>usage: quorvalen-feedcheck ADDRESS
+       quorvalen-feedcheck --verbose ADDRESS
+       quorvalen-feedcheck --help | --version
+Fetches the feed at ADDRESS as the bar does and prints one line per item:
+INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar would show.
+--verbose also writes each request, the encoding, the format and why a message is shown
+to standard error.
+</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1</source>
+        <translation>“%1” is not a complete address: http:// or https:// is missing. Try http://%1</translation>
+    </message>
+</context>
+<context>
+    <name>FeedFormats</name>
+    <message>
+        <location filename="../src/feeds/FeedFormats.cpp" line="+185"/>
+        <source>(无版本号)</source>
+        <translation>(no version)</translation>
+    </message>
+</context>
+<context>
+    <name>FeedReader</name>
+    <message>
+        <location filename="../src/feeds/FeedReader.cpp" line="+19"/>
+        <source>字节顺序标记</source>
+        <translation>byte order mark</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>HTTP 的 charset</source>
+        <translation>HTTP charset</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>XML 声明</source>
+        <translation>XML declaration</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>默认</source>
+        <translation>default</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <location line="+19"/>
+        <source>无法通过代理服务器连接(%1)</source>
+        <translation>Cannot connect through the proxy (%1)</translation>
+    </message>
+    <message>
+        <location line="-16"/>
+        <source>服务器的证书不受信任,没有建立安全连接(%1)</source>
+        <translation>The server&apos;s certificate is not trusted; no secure connection was made (%1)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>服务器拒绝了连接</source>
+        <translation>The server refused the connection</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>找不到服务器 %1</source>
+        <translation>Server %1 not found</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>服务器没有回答完就关闭了连接</source>
+        <translation>The server closed the connection before its answer was complete</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>服务器长时间没有回答</source>
+        <translation>The server did not answer for a long time</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>服务器转向的次数太多</source>
+        <translation>The server redirected too many times</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>服务器把安全的 https 地址转向了不安全的 http 地址</source>
+        <translation>The server redirected a secure https address to an insecure http address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>网络错误(%1)</source>
+        <translation>Network error (%1)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>新闻地址不是 http 或 https 地址</source>
+        <translation>The feed address is not an http or https address</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>服务器在 %1 秒内没有给出完整的回答</source>
+        <translation>The server gave no complete answer within %1 seconds</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>服务器在 %1 秒内没有发完回答的状态和头部</source>
+        <translation>The server did not send the status and headers of its answer within %1 seconds</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>回答超过 %1 MB,没有读取</source>
+        <translation>The answer is larger than %1 MB and was not read</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>下载不完整:压缩的回答在传输中被截断</source>
+        <translation>Incomplete download: the compressed answer was cut off on the way</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>回答的压缩数据已损坏</source>
+        <translation>The compressed data of the answer is damaged</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>服务器回答 HTTP %1</source>
+        <translation>The server answered HTTP %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>这不是 RSS 或 Atom 新闻源</source>
+        <translation>This is not an RSS or Atom feed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>频道里没有新闻</source>
+        <translation>The channel has no items</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>不是格式正确的 XML 文档(第 %1 行第 %2 列出错)</source>
+        <translation>Not a well-formed XML document (error at line %1, column %2)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1,恢复后%2</source>
+        <translation>%1; after recovery: %2</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>转向 %1</source>
+        <translation>redirect to %1</translation>
+    </message>
+    <message>
+        <location line="+84"/>
+        <source>内容类型:%1</source>
+        <translation>content type: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>没有变化:沿用记住的新闻</source>
+        <translation>not modified: the remembered items</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>HTTP %1</source>
+        <translation>HTTP %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> 经代理服务器 %1</source>
+        <translation> through the proxy %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 %2%3:%4(%5 毫秒)</source>
+        <translation>%1 %2%3: %4 (%5 ms)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>编码:%1(%2)</source>
+        <translation>encoding: %1 (%2)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>不是格式正确的 XML,第 %1 行第 %2 列:%3;%4</source>
+        <translation>not well-formed XML at line %1 column %2: %3; %4</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>已恢复可以读取的部分</source>
+        <translation>recovered what the recovering parser could read</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>什么也没能恢复</source>
+        <translation>nothing could be recovered</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>格式:%1</source>
+        <translation>format: %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>无</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>新闻:%1 条,链接:%2 个</source>
+        <translation>items: %1, links: %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>网页指向新闻地址 %1</source>
+        <translation>the page names the feed %1</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>滚动条显示“%1”:%2</source>
+        <translation>the bar shows &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/feeds/FeedReader.h" line="+28"/>
+        <source>未检测到新闻地址,请检查网络连接是否正常!</source>
+        <translation>No feed found at this address. Please check the network connection!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>该频道内容为空!请更换新闻地址!</source>
+        <translation>This channel is empty! Please choose another feed address!</translation>
+    </message>
+</context>
+<context>
+    <name>FeedTreeMenu</name>
+    <message>
+        <location filename="../src/feededit/FeedTreeMenu.cpp" line="+18"/>
+        <source>OPML (*.opml *.xml);;所有文件 (*)</source>
+        <translation>OPML (*.opml *.xml);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>导入 OPML</source>
+        <translation>Import OPML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>导出 OPML</source>
+        <translation>Export OPML</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>检测新闻地址</source>
+        <translation>Check Feed Address</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%1」可以读取:%2 格式,%3 条新闻。</source>
+        <translation>“%1” can be read: format %2, items: %3.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>「%1」无法读取:%2
+原因:%3</source>
+        <translation>“%1” cannot be read: %2
+Reason: %3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>「%1」的地址是一个网页,网页指向新闻地址:
+%2
+用这个新闻地址代替网页的地址吗?</source>
+        <translation>The address of “%1” is a web page that names the feed:
+%2
+Use this feed address instead of the page&apos;s address?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>导入 OPML…</source>
+        <translation>Import OPML…</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>导出 OPML…</source>
+        <translation>Export OPML…</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>导入的内容要按“保存”才会保留。</source>
+        <translation>What was imported is kept only when you press “Save”.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
+        <source>%1
+OPML 没有导出!</source>
+        <translation>%1
+The OPML was not exported!</translation>
+    </message>
+</context>
+<context>
+    <name>HttpRequest</name>
+    <message>
+        <location filename="../src/core/HttpRequest.cpp" line="+62"/>
+        <source>不是 http 或 https 地址:“%1”</source>
+        <translation>Not an http or https address: “%1”</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 毫秒内没有完整的回答</source>
+        <translation>No complete answer within %1 ms</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 毫秒内没有完整的状态行和头部</source>
+        <translation>No complete status line and headers within %1 ms</translation>
+    </message>
+    <message>
+        <location line="+109"/>
+        <location line="+8"/>
+        <location line="+29"/>
+        <source>回答超过 %1 字节</source>
+        <translation>The answer is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>压缩的回答没有结束就断了</source>
+        <translation>The compressed answer ends before its end</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>解压后的回答超过 %1 字节</source>
+        <translation>The decoded answer is larger than %1 bytes</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>压缩的回答已损坏</source>
+        <translation>The compressed answer is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>OpmlCommands</name>
+    <message>
+        <location filename="../src/app/OpmlCommands.cpp" line="+19"/>
+        <source>quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。</source>
+        <translation>quorvalen is running and owns the feed list: quit the program first, then import or export OPML.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>无法写入 rss.xml,新闻地址没有改变。</source>
+        <translation>Cannot write rss.xml; the feed list is unchanged.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>已导出到 %1。</source>
+        <translation>Exported to %1.</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>新闻地址中原来没有勾选的项,已勾选导入的 %1 个新闻地址。</source>
+        <translation>No feed in the list was checked; imported feeds checked now: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>OpmlReader</name>
+    <message>
+        <location filename="../src/core/OpmlReader.cpp" line="+16"/>
+        <source>OPML 文件太大(超过 4 MiB),没有导入。</source>
+        <translation>The OPML file is too large (over 4 MiB); nothing was imported.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这不是格式正确的 XML 文件,没有导入。</source>
+        <translation>This is not a well-formed XML file; nothing was imported.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPML 文件含有 DTD(文档类型定义),为安全起见没有导入。</source>
+        <translation>The OPML file holds a DTD (document type definition); to be safe, nothing was imported.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这不是 OPML 文件(缺少 opml 和 body 元素),没有导入。</source>
+        <translation>This is not an OPML file (the opml and body elements are missing); nothing was imported.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OPML 文件的层次太深(超过 %1 层),没有导入。</source>
+        <translation>The OPML file is nested too deeply (over %1 levels); nothing was imported.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>无法读取 %1:%2。</source>
+        <translation>Cannot read %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>跳过 &quot;%1&quot;:地址 &quot;%2&quot; 不是 http 或 https 地址。</source>
+        <translation>Skipped &quot;%1&quot;: the address &quot;%2&quot; is not an http or https address.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>跳过 &quot;%1&quot;:只有网页地址,没有新闻地址。</source>
+        <translation>Skipped &quot;%1&quot;: it has only a web page address, no feed address.</translation>
+    </message>
+</context>
+<context>
+    <name>OpmlTree</name>
+    <message>
+        <location filename="../src/feededit/OpmlTree.cpp" line="+21"/>
+        <source>新闻频道</source>
+        <translation>News Feeds</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>导入的新闻</source>
+        <translation>Imported Feeds</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>新增 %1 个分组、%2 个新闻地址;合并 %3 个同名分组;跳过 %4 个新闻地址。</source>
+        <translation>Groups added: %1, feeds added: %2; groups merged by name: %3; feeds skipped: %4.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>……另有 %1 项跳过。</source>
+        <translation>…and %1 more skipped.</translation>
+    </message>
+</context>
+<context>
+    <name>PositionPanel</name>
+    <message>
+        <location filename="../src/settings/PositionPanel.cpp" line="+18"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>新闻显示在上端</source>
+        <translation>Bar at the top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻显示在下端</source>
+        <translation>Bar at the bottom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>显示在显示器</source>
+        <translation>Show on monitor</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>新闻阴影距离</source>
+        <translation>Shadow distance</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻滚动速度</source>
+        <translation>Scroll speed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻摘要高度</source>
+        <translation>Summary height</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻背景高度</source>
+        <translation>Bar height</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻高低位置</source>
+        <translation>Title position</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻标题透明</source>
+        <translation>Bar opacity</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻摘要透明</source>
+        <translation>Summary opacity</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>主显示器</source>
+        <translation>Primary monitor</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1(未连接)</source>
+        <translation>%1 (not connected)</translation>
+    </message>
+</context>
+<context>
+    <name>ProxySettings</name>
+    <message>
+        <location filename="../src/core/ProxySettings.cpp" line="+133"/>
+        <source>代理服务器 %1 拒绝连接</source>
+        <translation>The proxy %1 refused the connection</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>找不到代理服务器 %1</source>
+        <translation>Proxy %1 not found</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>代理服务器 %1 中断了连接</source>
+        <translation>The proxy %1 broke off the connection</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>代理服务器 %1 没有应答</source>
+        <translation>The proxy %1 did not answer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>代理服务器 %1 要求身份验证(407),请检查代理的用户名和密码</source>
+        <translation>The proxy %1 asks for credentials (407): please check the proxy&apos;s user name and password</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>代理服务器 %1 出错</source>
+        <translation>The proxy %1 failed</translation>
+    </message>
+</context>
+<context>
+    <name>QFontDialog</name>
+    <message>
+        <location filename="../src/settings/CommonDialog.cpp" line="-5"/>
+        <source>Select Font</source>
+        <translation>Select Font</translation>
+    </message>
+</context>
+<context>
+    <name>RegularFile</name>
+    <message>
+        <location filename="../src/core/RegularFile.cpp" line="+19"/>
+        <source>链接指向的文件不存在</source>
+        <translation>The link points to a file that does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件不存在</source>
+        <translation>The file does not exist</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>没有读取这个文件的权限</source>
+        <translation>No permission to read this file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+29"/>
+        <source>无法打开文件:%1</source>
+        <translation>Cannot open the file: %1</translation>
+    </message>
+    <message>
+        <location line="-12"/>
+        <source>这是一个文件夹,不是文件</source>
+        <translation>This is a folder, not a file</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>这不是普通文件(而是管道、设备或套接字)</source>
+        <translation>This is not a regular file (but a pipe, a device or a socket)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>文件太大(%1 字节,最多 %2 字节)</source>
+        <translation>The file is too large (%1 bytes, at most %2 bytes)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>文件太大(超过 %1 字节)</source>
+        <translation>The file is too large (over %1 bytes)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>读取文件出错:%1</source>
+        <translation>Error reading the file: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <location filename="../src/core/SettingsFile.cpp" line="+48"/>
+        <source>缺少设置项 %1</source>
+        <translation>The setting %1 is missing</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>设置项 %1 的值“%2”无效</source>
+        <translation>The value “%2” of the setting %1 is not valid</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>文件:%1
+原因:%2</source>
+        <translation>File: %1
+Reason: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/core/SettingsFile.h" line="+10"/>
+        <source>读取配置文件错误,请重新安装程序!</source>
+        <translation>Error reading the settings file. Please reinstall the program!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>配置文件错误,请重新安装程序!</source>
+        <translation>The settings file is damaged. Please reinstall the program!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>无法写入配置文件 config.xml,设置没有保存!</source>
+        <translation>Cannot write the settings file config.xml; the settings were not saved!</translation>
+    </message>
+</context>
+<context>
+    <name>Startup</name>
+    <message>
+        <location filename="../src/app/Startup.cpp" line="+29"/>
+        <source>要把这个文件改名保留在原处,并从安装时的设置重新开始吗?</source>
+        <translation>Rename this file, keeping it where it is, and start again from the installed settings?</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>无法把 %1 改名或放入安装时的设置。</source>
+        <translation>Cannot rename %1 or put the installed settings in its place.</translation>
+    </message>
+</context>
+<context>
+    <name>TimingPanel</name>
+    <message>
+        <location filename="../src/settings/TimingPanel.cpp" line="+55"/>
+        <source>定时</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>定时显示</source>
+        <translation>Show on a schedule</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>整点播报</source>
+        <translation>On the hour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每隔</source>
+        <translation>Every</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>分种播报</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>定时关闭</source>
+        <translation>Close the bar</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>滚动播报</source>
+        <translation>Stop after</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>次后停止</source>
+        <translation>rounds</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>秒后停止</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>显示自定义提示</source>
+        <translation>Custom prompt at</translation>
+    </message>
+    <message>
+        <location line="+125"/>
+        <source>请输入1-99之间的整数!</source>
+        <translation>Please enter a whole number from 1 to 99!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请输入1-999之间的整数!</source>
+        <translation>Please enter a whole number from 1 to 999!</translation>
+    </message>
+</context>
+<context>
+    <name>UserFile</name>
+    <message>
+        <location filename="../src/core/UserFile.cpp" line="+27"/>
+        <source>无法写入 %1:%2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>%1 是一个文件夹,不能写入文件。</source>
+        <translation>%1 is a folder; no file can be written there.</translation>
+    </message>
+</context>
+<context>
+    <name>VersionCheck</name>
+    <message>
+        <location filename="../src/settings/VersionCheck.cpp" line="+22"/>
+        <source>检测新版本失败!</source>
+        <translation>Checking for a new version failed!</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ondravi 已经推出最新版 %1 欢迎下载!</source>
+        <translation>Ondravi %1 is out: you are welcome to download it!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>您的Ondravi已经是最新版本!</source>
+        <translation>Your Ondravi is up to date!</translation>
+    </message>
+</context>
+<context>
+    <name>XmlDocument</name>
+    <message>
+        <location filename="../src/core/XmlDocument.cpp" line="+142"/>
+        <source>文件是空的</source>
+        <translation>The file is empty</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>不是格式正确的 XML 文件(第 %1 行第 %2 列出错)</source>
+        <translation>Not a well-formed XML file (error at line %1, column %2)</translation>
+    </message>
+</context>
+<context>
+    <name>frmTrayI</name>
+    <message>
+        <location filename="../src/tray/frmTrayI.cpp" line="+29"/>
+        <source>显示新闻(&amp;S)</source>
+        <translation>&amp;Show News</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>隐藏新闻(&amp;S)</source>
+        <translation>Hide New&amp;s</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>更改新闻地址(&amp;R)</source>
+        <translation>Change Feed Add&amp;resses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>有影无形(&amp;H)</source>
+        <translation>Click-T&amp;hrough</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>始终在最前端(&amp;T)</source>
+        <translation>Always on &amp;Top</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>开机时启动(&amp;A)</source>
+        <translation>Start &amp;at Login</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>设置(&amp;C)</source>
+        <translation>&amp;Configure</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>无法写入自动启动项(%1),随系统启动没有更改!</source>
+        <translation>Cannot write the autostart entry (%1); starting with the system is unchanged!</translation>
+    </message>
+</context>
+<context>
+    <name>frmconfig</name>
+    <message>
+        <location filename="../src/settings/frmconfig.cpp" line="+30"/>
+        <source>自定义新闻不能为空!</source>
+        <translation>The custom prompt must not be empty!</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>应用(&amp;A)</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>设置...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>外观</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>特效</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>定时</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>说明</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>frmmain</name>
+    <message>
+        <location filename="../src/ticker/frmmain.cpp" line="+59"/>
+        <source>按住鼠标中键可以加快滚动速度</source>
+        <translation>Hold the middle mouse button down to scroll faster</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>更改新闻地址</source>
+        <translation>Change feed addresses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>选项设定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>上一个新闻地址</source>
+        <translation>Previous feed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>下一个新闻地址</source>
+        <translation>Next feed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>后一页</source>
+        <translation>Next page</translation>
+    </message>
+</context>
+<context>
+    <name>frmrss</name>
+    <message>
+        <location filename="../src/feededit/frmrss.cpp" line="+24"/>
+        <source>此新闻地址已经添加过!</source>
+        <translation>This feed address is already in the list!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>此新闻名称已经添加过!</source>
+        <translation>This feed name is already in the list!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请至少选择一项新闻地址(在其中一项上打勾)!</source>
+        <translation>Please choose at least one feed (check one of them)!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>无法写入 rss.xml,新闻地址没有保存!</source>
+        <translation>Cannot write rss.xml; the feed list was not saved!</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>新闻地址设置</source>
+        <translation>Feed Addresses</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>新闻名称:</source>
+        <translation>Feed name:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新闻地址:</source>
+        <translation>Feed address:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>多个新闻地址联播请在新闻名称前勾选</source>
+        <translation>Check the feeds the bar shows one after another</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>修改(&amp;R)</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>添加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+</context>
+</TS>
