@@ -1,12 +1,20 @@
-// quorvalen-feedcheck [--verbose] ADDRESS | --help | --version: fetches a feed with the bar's own reader and prints what the
-// bar would show: one line per item (INDEX, caption, link, summary, separated by tabs), or the bar's
-// message. --verbose also tells on standard error how the fetch went and why a message is shown.
-#include "feeds/FeedReader.h"
+// quorvalen-feedcheck [--verbose] [--hide WORD]... [--only WORD]... [--settings DIR] [--stream] ADDRESS...
+// | --help | --version: fetches feeds with the bar's own reader and prints what the bar would show
+// with those choices: one line per title (INDEX, caption, link, summary, separated by tabs), or the
+// bar's message. --verbose also tells on standard error how the fetch went and why a message is shown.
+#include "core/FeedList.h"
+#include "core/Settings.h"
+#include "core/SettingsFile.h"
 #include "core/Version.h"
+#include "feeds/FeedReader.h"
+#include "feeds/FeedStream.h"
+#include "feeds/HeadlineChoice.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -46,25 +54,112 @@ void write(const QByteArray& text, FILE* stream)
 
 const char Usage[] = QT_TRANSLATE_NOOP("FeedCheck",
                                        "usage: quorvalen-feedcheck ADDRESS\n"
-                                       "       quorvalen-feedcheck --verbose ADDRESS\n"
+                                       "       quorvalen-feedcheck [--verbose] [--hide WORD]... [--only WORD]... "
+                                       "[--settings DIR] ADDRESS\n"
+                                       "       quorvalen-feedcheck [OPTIONS] --stream ADDRESS...\n"
                                        "       quorvalen-feedcheck --help | --version\n"
                                        "Fetches the feed at ADDRESS as the bar does and prints one line per item:\n"
                                        "INDEX<TAB>CAPTION<TAB>LINK<TAB>SUMMARY, or the message the bar would show.\n"
-                                       "--verbose also writes each request, the encoding, the format and why a "
+                                       "--verbose   also writes each request, the encoding, the format and why a "
                                        "message is shown\n"
-                                       "to standard error.\n");
+                                       "            to standard error.\n"
+                                       "--hide WORD leaves out headlines containing WORD (repeatable).\n"
+                                       "--only WORD shows only headlines containing one of these WORDs (repeatable).\n"
+                                       "--settings DIR applies the keyword lists of the settings folder DIR\n"
+                                       "            (config.xml, and each feed's own lists in rss.xml);\n"
+                                       "            --hide and --only add to them.\n"
+                                       "--stream    fetches every ADDRESS and merges them into one stream, "
+                                       "newest first,\n"
+                                       "            each caption beginning with its feed's name.\n");
 
 QByteArray usage() { return QCoreApplication::translate("FeedCheck", Usage).toUtf8(); }
 
 // An address typed without its scheme ("127.0.0.1:8080/rss") would read as a scheme of its own.
 bool lacksScheme(const QString& address) { return !address.contains(QLatin1String("://")); }
 
+struct Options {
+    bool verbose = false;
+    bool stream = false;
+    KeywordLists words; // from --hide and --only
+    QString settingsFolder;
+    QStringList addresses;
+};
+
+// The options, or nullopt when they make no sense (the usage goes to standard error then).
+std::optional<Options> parseOptions(QStringList arguments)
+{
+    Options options;
+    arguments.removeFirst();
+    while (!arguments.isEmpty()) {
+        const QString argument = arguments.takeFirst();
+        QStringList* valueList = argument == u"--hide" ? &options.words.hide
+                                 : argument == u"--only" ? &options.words.only
+                                                         : nullptr;
+        if (argument == u"--verbose") {
+            options.verbose = true;
+        } else if (argument == u"--stream") {
+            options.stream = true;
+        } else if ((valueList || argument == u"--settings") && !arguments.isEmpty()) {
+            const QString value = arguments.takeFirst();
+            if (valueList)
+                *valueList << value;
+            else
+                options.settingsFolder = value;
+        } else if (argument.startsWith(u'-')) {
+            return std::nullopt;
+        } else {
+            options.addresses << argument;
+        }
+    }
+    if (options.addresses.isEmpty() || (options.addresses.size() > 1 && !options.stream))
+        return std::nullopt;
+    return options;
+}
+
+// Reads the settings folder's keyword lists into the settings and the feed lists; why it could not.
+QString readSettingsFolder(const QString& folder)
+{
+    const QString failure = ReadSettings(QDir(folder).filePath(ConfigFileName));
+    if (!failure.isEmpty())
+        return QCoreApplication::translate("FeedCheck", "无法读取设置文件夹 %1:%2").arg(QDir::toNativeSeparators(folder), failure);
+    LoadFeedList(QDir(folder).filePath(FeedListFileName));
+    return QString();
+}
+
+// The feed's name in the settings folder's feed list, else its address.
+QString feedName(const QString& address)
+{
+    const FeedLists& feeds = feedLists();
+    const qsizetype index = feeds.FeedUrls.indexOf(address);
+    return index < 0 || feeds.FeedNames.value(index).isEmpty() ? address : feeds.FeedNames.value(index);
+}
+
+PassFeed passFeed(const QString& address, const KeywordLists& words, const FeedResult& result, const QString& reason)
+{
+    KeywordLists keywords = keywordListsFor(address);
+    keywords.hide << words.hide;
+    keywords.only << words.only;
+    return PassFeed{address, feedName(address), result, reason, keywords};
+}
+
+// Prints what the bar would show; the exit code: 0 for titles, 1 for a message.
+int show(const std::vector<PassFeed>& feeds, bool stream)
+{
+    const ChosenPass pass = chooseHeadlines(feeds, HeadlineChoices{stream, 0, false, {}, {}});
+    if (pass.result.outcome == FeedResult::Outcome::Items) {
+        write(itemLines(pass.result.items), stdout);
+        return 0;
+    }
+    write(FeedReader::messageTitle(pass.result).toUtf8() + '\n', stdout);
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    QStringList arguments = app.arguments();
+    const QStringList arguments = app.arguments();
     if (arguments.size() == 2 && (arguments.at(1) == u"--help" || arguments.at(1) == u"-h")) {
         write(usage(), stdout);
         return 0;
@@ -73,34 +168,48 @@ int main(int argc, char** argv)
         write(QByteArray("quorvalen-feedcheck ") + ProgramVersion + '\n', stdout);
         return 0;
     }
-    const bool verbose = arguments.size() == 3 && arguments.at(1) == u"--verbose";
-    if (verbose)
-        arguments.removeAt(1);
-    if (arguments.size() != 2 || arguments.at(1).startsWith(u'-')) {
+    const std::optional<Options> options = parseOptions(arguments);
+    if (!options) {
         write(usage(), stderr);
         return 2;
     }
-    const QString address = arguments.at(1);
-    if (lacksScheme(address)) {
-        const QString message = QCoreApplication::translate(
-            "FeedCheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
-        write(message.toUtf8() + '\n', stderr);
-        return 2;
-    }
-    FeedReader reader;
-    if (verbose)
-        QObject::connect(&reader, &FeedReader::noted, &app, [](const QString& line) { write(line.toUtf8() + '\n', stderr); });
-    int exitCode = 1;
-    QObject::connect(&reader, &FeedReader::finished, &app, [&](const FeedResult& result) {
-        if (result.outcome == FeedResult::Outcome::Items) {
-            write(itemLines(result.items), stdout);
-            exitCode = 0;
-        } else {
-            write(FeedReader::messageTitle(result).toUtf8() + '\n', stdout);
+    for (const QString& address : options->addresses) {
+        if (lacksScheme(address)) {
+            const QString message = QCoreApplication::translate(
+                "FeedCheck", "“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1").arg(address);
+            write(message.toUtf8() + '\n', stderr);
+            return 2;
         }
+    }
+    if (!options->settingsFolder.isEmpty()) {
+        if (const QString failure = readSettingsFolder(options->settingsFolder); !failure.isEmpty()) {
+            write(failure.toUtf8() + '\n', stderr);
+            return 2;
+        }
+    }
+    const auto note = [](const QString& line) { write(line.toUtf8() + '\n', stderr); };
+    int exitCode = 1;
+    FeedReader reader;
+    FeedStream stream;
+    if (options->verbose) {
+        QObject::connect(&reader, &FeedReader::noted, &app, note);
+        QObject::connect(&stream, &FeedStream::noted, &app, note);
+    }
+    QObject::connect(&reader, &FeedReader::finished, &app, [&](const FeedResult& result) {
+        exitCode = show({passFeed(options->addresses.first(), options->words, result, reader.failureReason())}, false);
         app.quit();
     });
-    reader.fetch(address);
+    QObject::connect(&stream, &FeedStream::finished, &app, [&](const std::vector<FeedStream::Fetched>& results) {
+        std::vector<PassFeed> feeds;
+        for (size_t i = 0; i < results.size(); ++i)
+            feeds.push_back(passFeed(options->addresses.at(qsizetype(i)), options->words, results[i].result, results[i].reason));
+        exitCode = show(feeds, true);
+        app.quit();
+    });
+    if (options->stream)
+        stream.fetch(options->addresses);
+    else
+        reader.fetch(options->addresses.first());
     app.exec();
     return exitCode;
 }
