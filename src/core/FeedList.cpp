@@ -1,8 +1,7 @@
 #include "core/FeedList.h"
 
+#include "core/Settings.h"
 #include "core/XmlDocument.h"
-
-namespace {
 
 std::optional<KeywordLists> ownKeywords(const XmlElement& entry)
 {
@@ -13,7 +12,10 @@ std::optional<KeywordLists> ownKeywords(const XmlElement& entry)
     return KeywordLists{keywordPhrases(hide.value_or(QString())), keywordPhrases(only.value_or(QString()))};
 }
 
-} // namespace
+KeywordLists keywordListsFor(const QString& address)
+{
+    return feedLists().OwnKeywords.value(address, globalKeywordLists(settings()));
+}
 
 FeedLists& feedLists()
 {

@@ -5,6 +5,9 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+class XmlElement;
 
 inline const QString FeedListFileName = QStringLiteral("rss.xml");
 
@@ -25,6 +28,11 @@ struct FeedLists {
 // Builds that predate them read the file all the same and drop them when their editor saves it.
 inline const QString HideAttribute = QStringLiteral("Hide");
 inline const QString OnlyAttribute = QStringLiteral("Only");
+
+// The keyword lists of an entry of rss.xml, when it has its own.
+std::optional<KeywordLists> ownKeywords(const XmlElement& entry);
+// The keyword lists that choose the headlines of the feed at address: its own, else the global ones.
+KeywordLists keywordListsFor(const QString& address);
 
 FeedLists& feedLists();
 
