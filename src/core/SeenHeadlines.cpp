@@ -2,12 +2,12 @@
 
 #include "core/FileLocations.h"
 #include "core/SettingBounds.h"
-#include "core/WorkerThreads.h"
 #include "core/XmlDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -43,6 +43,12 @@ std::optional<SeenHeadlines::Entry> entryOf(const XmlElement& element)
 }
 
 } // namespace
+
+SeenHeadlines::SeenHeadlines()
+{
+    m_writer.setMaxThreadCount(1);
+    m_writer.setThreadPriority(QThread::IdlePriority);
+}
 
 SeenHeadlines::~SeenHeadlines()
 {
@@ -135,14 +141,7 @@ void SeenHeadlines::save()
     if (!m_changed || m_path.isEmpty())
         return;
     m_changed = false;
-    const auto write = [path = m_path, entries = m_entries] { writeFile(path, entries); };
-    if (!m_saving.isValid())
-        m_saving = QtFuture::makeReadyFuture();
-    m_saving = m_saving.then(&workerThreads(), write);
+    m_writer.start([path = m_path, entries = m_entries] { writeFile(path, entries); });
 }
 
-void SeenHeadlines::waitForSaves()
-{
-    if (m_saving.isValid())
-        m_saving.waitForFinished();
-}
+void SeenHeadlines::waitForSaves() { m_writer.waitForDone(); }

@@ -1,16 +1,16 @@
 #pragma once
 
 #include <QDate>
-#include <QFuture>
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <QThreadPool>
 #include <optional>
 
 // The headlines the bar has shown, for "show each headline at most N times": how often each one has
 // scrolled past completely, and when a fetched feed last carried it, by the headline's identity
 // (its link, else its guid, else its title). Kept in seen.xml in the settings folder, which each save
-// replaces atomically, on a worker thread.
+// replaces atomically, on a thread of its own at idle priority.
 class SeenHeadlines {
 public:
     struct Entry {
@@ -26,7 +26,7 @@ public:
     // busy feeds, about 2 MB of file.
     static constexpr int MaxEntries = 20000;
 
-    SeenHeadlines() = default;
+    SeenHeadlines();
     SeenHeadlines(const SeenHeadlines&) = delete;
     SeenHeadlines& operator=(const SeenHeadlines&) = delete;
     // Saves what changed and waits until every save has been written.
@@ -61,5 +61,5 @@ private:
     Entries m_entries;
     QString m_path;
     bool m_changed = false;
-    QFuture<void> m_saving;
+    QThreadPool m_writer; // one thread: the saves are written in the order they were asked for
 };

@@ -1,6 +1,7 @@
 #include "feededit/FeedKeywordsDialog.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -33,9 +34,9 @@ FeedKeywordsDialog::FeedKeywordsDialog(const QString& feedName, const std::optio
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkOwn);
-    layout->addWidget(new QLabel(tr("隐藏包含以下词语的新闻(每行一个):"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("KeywordLists", HideListCaption), this));
     layout->addWidget(txtHide);
-    layout->addWidget(new QLabel(tr("只显示包含以下词语的新闻(每行一个,不填则全部显示):"), this));
+    layout->addWidget(new QLabel(QCoreApplication::translate("KeywordLists", OnlyListCaption), this));
     layout->addWidget(txtOnly);
     layout->addWidget(buttons);
     for (QWidget* edit : {txtHide, txtOnly})

@@ -6,6 +6,7 @@
 #include "settings/DialogControls.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <algorithm>
@@ -15,9 +16,9 @@ using namespace dialogcontrols;
 ChoicesPanel::ChoicesPanel(QWidget* dialog) : QGroupBox(dialog)
 {
     placePanel(this, QStringLiteral("Frame7"), tr("筛选"));
-    caption(this, QStringLiteral("lblHide"), tr("隐藏包含以下词语的新闻(每行一个):"), 240, 300);
+    caption(this, QStringLiteral("lblHide"), QCoreApplication::translate("KeywordLists", HideListCaption), 240, 300);
     txtHide = make<QPlainTextEdit>(this, QStringLiteral("txtHide"), 240, 540, 5490, 900);
-    caption(this, QStringLiteral("lblOnly"), tr("只显示包含以下词语的新闻(每行一个,不填则全部显示):"), 240, 1530);
+    caption(this, QStringLiteral("lblOnly"), QCoreApplication::translate("KeywordLists", OnlyListCaption), 240, 1530);
     txtOnly = make<QPlainTextEdit>(this, QStringLiteral("txtOnly"), 240, 1770, 5490, 900);
     for (QPlainTextEdit* list : {txtHide, txtOnly}) {
         list->setTabChangesFocus(true);

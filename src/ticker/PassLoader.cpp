@@ -2,8 +2,11 @@
 
 #include "core/FeedList.h"
 #include "core/Seams.h"
+#include "core/SettingBounds.h"
 #include "core/Settings.h"
 #include "ticker/BarState.h"
+
+#include <algorithm>
 
 PassLoader::PassLoader(BarState& state, QObject* parent)
     : QObject(parent), m_state(state), m_reader(this), m_stream(this), m_titles(this)
@@ -85,7 +88,8 @@ void PassLoader::onStreamFetched(const std::vector<FeedStream::Fetched>& results
 void PassLoader::choose(bool oneStream)
 {
     const SettingsRecord& s = settings();
-    HeadlineChoices choices{oneStream, s.mfShowTimes, s.mfNewMark, {}, m_state.LastPassIds};
+    // A hand-edited count beyond the last step means that step: no count goes higher.
+    HeadlineChoices choices{oneStream, std::min<int>(s.mfShowTimes, MaxShowTimes), s.mfNewMark, {}, m_state.LastPassIds};
     if (s.mfShowTimes > 0)
         choices.seen = m_state.seen().entries();
     m_choosing = std::make_unique<QFutureWatcher<ChosenPass>>(this);

@@ -1,6 +1,7 @@
 // The settings dialog on a real X display, in the fonts the desktop really has.
 #include "settings/AboutPanel.h"
 #include "settings/AppearancePanel.h"
+#include "settings/ChoicesPanel.h"
 #include "settings/EffectsPanel.h"
 #include "settings/frmconfig.h"
 #include "settings/PositionPanel.h"
@@ -39,8 +40,9 @@ TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclipped)
     frmconfig* dialog = wiring.settingsDialog();
     ASSERT_NE(dialog, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2, dialog->Frame3, dialog->Frame4};
-    for (int i = 0; i < 5; ++i) {
+    const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2,
+                                            dialog->Frame3, dialog->Frame7, dialog->Frame4};
+    for (int i = 0; i < int(panels.size()); ++i) {
         SCOPED_TRACE(i);
         dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
         dialog->TreeView1_Click();
