@@ -1,12 +1,14 @@
 // Figures of the bar on a real X display, one "name value" line each:
-//   bench_bar timing: parse and fetch-to-layout time of a 300-item feed, and the longest gap between
-//                     scroll ticks while that feed drips in over 10 s, and over as long with nothing
-//                     loading (medians of three runs);
+//   bench_bar timing: parse and fetch-to-layout time of a 300-item feed, the same for one stream of 10
+//                     such feeds and its ratio to the single feed, and the longest gap between scroll
+//                     ticks while that feed drips in over 10 s, and over as long with nothing loading
+//                     (medians of three runs);
 //   bench_bar memory: peak resident memory once the bar has scrolled the first screen of that feed;
 //   bench_bar bare:   the same tick gaps and peak memory of a bare Qt window, the floor under both.
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
 #include "BarHarness.h"
 #include "BenchFeed.h"
+#include "core/FeedList.h"
 #include "feeds/FeedReader.h"
 #include "ticker/BarScreen.h"
 #include "ticker/frmmain.h"
@@ -28,6 +30,7 @@
 namespace {
 
 constexpr int Items = 300;
+constexpr int StreamFeeds = 10;
 constexpr int Runs = 9;
 constexpr int DripMs = 10000;
 constexpr int DripIntervalMs = 100;
@@ -47,18 +50,47 @@ void timeParse(const QByteArray& feed)
     print("parse_300_items_ms", median(ms));
 }
 
-void timeFetchAndLayout(Ticker& ticker, TestHttpServer& server)
+// The median time from the end of a pass until the fetched titles are on the strip; the first step
+// follows at the next tick.
+double timeEndPassToLayout(frmmain& bar, int timeoutMs, int items)
 {
-    frmmain& bar = *ticker.loadedBar();
-    useFeed(ticker, server.url(QStringLiteral("/feed")));
     std::vector<double> ms;
     for (int i = 0; i < Runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        endPassAndWait(bar, 10000, Items);
+        endPassAndWait(bar, timeoutMs, items);
         ms.push_back(timer.nsecsElapsed() / 1e6);
     }
-    print("fetch_and_layout_300_items_ms", median(ms));
+    return median(ms);
+}
+
+double timeFetchAndLayout(Ticker& ticker, TestHttpServer& server)
+{
+    useFeed(ticker, server.url(QStringLiteral("/feed")));
+    const double ms = timeEndPassToLayout(*ticker.loadedBar(), 10000, Items);
+    print("fetch_and_layout_300_items_ms", ms);
+    return ms;
+}
+
+// All checked feeds in one stream: 10 feeds of 300 items, fetched three at a time, merged newest first
+// and measured on worker threads. Target: under three times the single feed.
+void timeStream(Ticker& ticker, TestHttpServer& server, const QByteArray& feed, double singleFeedMs)
+{
+    FeedLists feeds{{}, {}, {}, {}};
+    for (int i = 0; i < StreamFeeds; ++i) {
+        const QByteArray path = "/stream" + QByteArray::number(i);
+        server.route("POST", path, TestHttpServer::Response::ok({}));
+        server.route("GET", path, TestHttpServer::Response::ok(feed, "application/rss+xml"));
+        feeds.FeedUrls << server.url(QString::fromLatin1(path)).toString();
+        feeds.FeedNames << QStringLiteral("Bench %1").arg(i);
+        feeds.FeedParents << QStringLiteral("Bench");
+    }
+    feedLists() = feeds;
+    settings().mfOneStream = true;
+    const double ms = timeEndPassToLayout(*ticker.loadedBar(), 60000, Items * StreamFeeds);
+    settings().mfOneStream = false;
+    print("stream_10x300_items_fetch_and_layout_ms", ms);
+    print("stream_over_single_feed_ratio", ms / singleFeedMs);
 }
 
 // Records the longest gap between two ticks of a 10 ms probe timer, which stands for a scroll timer
@@ -207,7 +239,8 @@ int main(int argc, char** argv)
         measureMemory(ticker, server);
     } else {
         timeParse(feed);
-        timeFetchAndLayout(ticker, server);
+        const double singleFeedMs = timeFetchAndLayout(ticker, server);
+        timeStream(ticker, server, feed, singleFeedMs);
         measureTickGaps(ticker, server, feed);
     }
     settings().Itra = false;

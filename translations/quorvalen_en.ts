@@ -165,7 +165,7 @@
 <context>
     <name>BarScroller</name>
     <message>
-        <location filename="../src/ticker/BarScroller.cpp" line="+99"/>
+        <location filename="../src/ticker/BarScroller.cpp" line="+121"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
@@ -173,6 +173,44 @@
         <location line="+0"/>
         <source>新闻</source>
         <translation>Prompt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>联播</source>
+        <translation>All feeds</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 个新闻源</source>
+        <translation>%1 feeds</translation>
+    </message>
+</context>
+<context>
+    <name>ChoicesPanel</name>
+    <message>
+        <location filename="../src/settings/ChoicesPanel.cpp" line="+18"/>
+        <source>筛选</source>
+        <translation>Choices</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>所有勾选的新闻源合成一条新闻流(从新到旧)</source>
+        <translation>All checked feeds in one stream (newest first)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>每条新闻最多显示</source>
+        <translation>Show headlines at most</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>次(打开过的新闻不再显示)</source>
+        <translation>times (not once opened)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>在新出现的新闻前显示“新”字</source>
+        <translation>Mark headlines that are new with “NEW”</translation>
     </message>
 </context>
 <context>
@@ -273,25 +311,46 @@ program when a config.xml is there.
 <context>
     <name>FeedCheck</name>
     <message>
-        <location filename="../tools/feedcheck/main.cpp" line="+48"/>
+        <location filename="../tools/feedcheck/main.cpp" line="+56"/>
         <source>用法:quorvalen-feedcheck 地址
-     quorvalen-feedcheck --verbose 地址
+     quorvalen-feedcheck [--verbose] [--hide 词]... [--only 词]... [--settings 文件夹] 地址
+     quorvalen-feedcheck [选项] --stream 地址...
      quorvalen-feedcheck --help | --version
 像滚动条一样读取“地址”处的新闻源,每条新闻打印一行:
 序号&lt;TAB&gt;标题&lt;TAB&gt;链接&lt;TAB&gt;摘要;或者打印滚动条会显示的提示。
---verbose 还在标准错误输出上写出每个请求、编码、格式和显示提示的原因。
+--verbose   还在标准错误输出上写出每个请求、编码、格式和显示提示的原因。
+--hide 词   不显示含有这个词的新闻(可以重复)。
+--only 词   只显示含有这些词之一的新闻(可以重复)。
+--settings 文件夹
+            使用这个设置文件夹的关键词(config.xml,以及 rss.xml 中
+            每个新闻源自己的关键词);--hide 和 --only 加在它们之上。
+--stream    读取每个“地址”,合成一条新闻流,最新的在前,
+            每个标题以它的新闻源名称开头。
 </source>
         <translation>usage: quorvalen-feedcheck ADDRESS
-       quorvalen-feedcheck --verbose ADDRESS
+       quorvalen-feedcheck [--verbose] [--hide WORD]... [--only WORD]... [--settings DIR] ADDRESS
+       quorvalen-feedcheck [OPTIONS] --stream ADDRESS...
        quorvalen-feedcheck --help | --version
 Fetches the feed at ADDRESS as the bar does and prints one line per item:
 INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar would show.
---verbose also writes each request, the encoding, the format and why a message is shown
-to standard error.
+--verbose   also writes each request, the encoding, the format and why a message is shown
+            to standard error.
+--hide WORD leaves out headlines containing WORD (repeatable).
+--only WORD shows only headlines containing one of these WORDs (repeatable).
+--settings DIR
+            applies the keyword lists of the settings folder DIR (config.xml, and each
+            feed&apos;s own lists in rss.xml); --hide and --only add to them.
+--stream    fetches every ADDRESS and merges them into one stream, newest first,
+            each caption beginning with its feed&apos;s name.
 </translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+66"/>
+        <source>无法读取设置文件夹 %1:%2</source>
+        <translation>Cannot read the settings folder %1: %2</translation>
+    </message>
+    <message>
+        <location line="+55"/>
         <source>“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1</source>
         <translation>“%1” is not a complete address: http:// or https:// is missing. Try http://%1</translation>
     </message>
@@ -299,9 +358,22 @@ to standard error.
 <context>
     <name>FeedFormats</name>
     <message>
-        <location filename="../src/feeds/FeedFormats.cpp" line="+185"/>
+        <location filename="../src/feeds/FeedFormats.cpp" line="+197"/>
         <source>(无版本号)</source>
         <translation>(no version)</translation>
+    </message>
+</context>
+<context>
+    <name>FeedKeywordsDialog</name>
+    <message>
+        <location filename="../src/feededit/FeedKeywordsDialog.cpp" line="+27"/>
+        <source>「%1」的关键词过滤</source>
+        <translation>Keyword filters of “%1”</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>这个新闻源用自己的关键词(代替“设置”中的关键词)</source>
+        <translation>This feed has its own keywords (instead of those in the settings)</translation>
     </message>
 </context>
 <context>
@@ -516,7 +588,7 @@ to standard error.
 <context>
     <name>FeedTreeMenu</name>
     <message>
-        <location filename="../src/feededit/FeedTreeMenu.cpp" line="+18"/>
+        <location filename="../src/feededit/FeedTreeMenu.cpp" line="+19"/>
         <source>OPML (*.opml *.xml);;所有文件 (*)</source>
         <translation>OPML (*.opml *.xml);;All files (*)</translation>
     </message>
@@ -557,7 +629,12 @@ Reason: %3</translation>
 Use this feed address instead of the page&apos;s address?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+12"/>
+        <source>关键词过滤…</source>
+        <translation>Keyword filters…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>导入 OPML…</source>
         <translation>Import OPML…</translation>
     </message>
@@ -572,7 +649,7 @@ Use this feed address instead of the page&apos;s address?</translation>
         <translation>What was imported is kept only when you press “Save”.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+48"/>
         <source>%1
 OPML 没有导出!</source>
         <translation>%1
@@ -580,9 +657,37 @@ The OPML was not exported!</translation>
     </message>
 </context>
 <context>
+    <name>HeadlineChoice</name>
+    <message>
+        <location filename="../src/feeds/HeadlineChoice.cpp" line="+28"/>
+        <source>【%1】%2</source>
+        <translation>[%1] %2</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>%1 条新闻没有一条通过关键词过滤。</source>
+        <translation>None of the %1 headlines passed the keyword filters.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>每条新闻都已经完整地滚动过 %1 次,或者已经打开过。</source>
+        <translation>Every headline has scrolled past %1 times, or has been opened.</translation>
+    </message>
+    <message>
+        <location filename="../src/feeds/HeadlineChoice.h" line="+46"/>
+        <source>该频道的新闻都被关键词过滤掉了!请检查关键词设置。</source>
+        <translation>Every headline of this channel was filtered out by keywords! Please check the keyword settings.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>新闻都已经看过了,暂时没有新的新闻。</source>
+        <translation>You have seen every headline; there are no new ones yet.</translation>
+    </message>
+</context>
+<context>
     <name>HttpRequest</name>
     <message>
-        <location filename="../src/core/HttpRequest.cpp" line="+62"/>
+        <location filename="../src/core/HttpRequest.cpp" line="+63"/>
         <source>不是 http 或 https 地址:“%1”</source>
         <translation>Not an http or https address: “%1”</translation>
     </message>
@@ -592,7 +697,7 @@ The OPML was not exported!</translation>
         <translation>No complete answer within %1 ms</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+7"/>
         <source>%1 毫秒内没有完整的状态行和头部</source>
         <translation>No complete status line and headers within %1 ms</translation>
     </message>
@@ -617,6 +722,19 @@ The OPML was not exported!</translation>
         <location line="+5"/>
         <source>压缩的回答已损坏</source>
         <translation>The compressed answer is damaged</translation>
+    </message>
+</context>
+<context>
+    <name>KeywordLists</name>
+    <message>
+        <location filename="../src/core/KeywordLists.h" line="+19"/>
+        <source>隐藏包含以下词语的新闻(每行一个):</source>
+        <translation>Hide headlines containing (one per line):</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>只显示包含以下词语的新闻(每行一个,不填则全部显示):</source>
+        <translation>Show only headlines containing (one per line; empty: all):</translation>
     </message>
 </context>
 <context>
@@ -867,19 +985,49 @@ The OPML was not exported!</translation>
     </message>
 </context>
 <context>
+    <name>SeenHeadlines</name>
+    <message>
+        <location filename="../src/core/SeenHeadlines.cpp" line="+71"/>
+        <source>这不是看过的新闻的列表</source>
+        <translation>This is not a list of seen headlines</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>看过的新闻的列表 %1 已损坏(%2),现在从空的列表重新开始。</source>
+        <translation>The list of seen headlines %1 is damaged (%2); starting again from an empty list.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>
+损坏的文件保留为 %1。</source>
+        <translation>
+The damaged file is kept as %1.</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/core/SettingsFile.cpp" line="+48"/>
+        <location filename="../src/core/SettingsFile.cpp" line="+64"/>
         <source>缺少设置项 %1</source>
         <translation>The setting %1 is missing</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-18"/>
         <source>设置项 %1 的值“%2”无效</source>
         <translation>The value “%2” of the setting %1 is not valid</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="-9"/>
+        <source>以下设置无法读取,现在按未设置处理:</source>
+        <translation>These settings cannot be read and count as not set:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>文件:%1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <location line="+41"/>
         <source>文件:%1
 原因:%2</source>
         <translation>File: %1
@@ -904,7 +1052,7 @@ Reason: %2</translation>
 <context>
     <name>Startup</name>
     <message>
-        <location filename="../src/app/Startup.cpp" line="+29"/>
+        <location filename="../src/app/Startup.cpp" line="+31"/>
         <source>要把这个文件改名保留在原处,并从安装时的设置重新开始吗?</source>
         <translation>Rename this file, keeping it where it is, and start again from the installed settings?</translation>
     </message>
@@ -976,6 +1124,14 @@ Reason: %2</translation>
         <location line="+1"/>
         <source>请输入1-999之间的整数!</source>
         <translation>Please enter a whole number from 1 to 999!</translation>
+    </message>
+</context>
+<context>
+    <name>TitleStrip</name>
+    <message>
+        <location filename="../src/ticker/TitleStrip.cpp" line="+101"/>
+        <source>新</source>
+        <translation>NEW</translation>
     </message>
 </context>
 <context>
@@ -1073,12 +1229,12 @@ Reason: %2</translation>
 <context>
     <name>frmconfig</name>
     <message>
-        <location filename="../src/settings/frmconfig.cpp" line="+30"/>
+        <location filename="../src/settings/frmconfig.cpp" line="+31"/>
         <source>自定义新闻不能为空!</source>
         <translation>The custom prompt must not be empty!</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <source>应用(&amp;A)</source>
         <translation>&amp;Apply</translation>
     </message>
@@ -1093,12 +1249,12 @@ Reason: %2</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>设置...</source>
         <translation>Settings...</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>外观</source>
         <translation>Appearance</translation>
     </message>
@@ -1108,7 +1264,7 @@ Reason: %2</translation>
         <translation>Effects</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>位置</source>
         <translation>Position</translation>
     </message>
@@ -1121,6 +1277,11 @@ Reason: %2</translation>
         <location line="+1"/>
         <source>说明</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>筛选</source>
+        <translation>Choices</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,8 @@
 #include "core/RuntimeState.h"
 #include "core/SaveFolder.h"
 #include "core/Seams.h"
+#include "core/SeenHeadlines.h"
+#include "core/Settings.h"
 #include "core/SettingsFile.h"
 #include "ticker/Ticker.h"
 
@@ -44,6 +46,18 @@ bool loadSettings()
     return LoadSettings(path);
 }
 
+// Read now, while a message can still be shown, only when headlines are shown at most N times; a
+// damaged list starts afresh, and says so since the user asked for it.
+void loadSeenHeadlines(BarState& bar)
+{
+    if (settings().mfShowTimes <= 0)
+        return;
+    if (const std::optional<QString> damaged = bar.loadSeen()) {
+        std::fprintf(stderr, "%s\n", damaged->toLocal8Bit().constData());
+        seams::showMessage(*damaged, MessageIcon::Exclamation);
+    }
+}
+
 } // namespace
 
 StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey)
@@ -52,14 +66,15 @@ StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QSt
         seams::endProcess(0);
         return StartupResult::Ended;
     }
-    // Only this instance writes the two files, so any temporary file beside them is a leftover.
-    for (const QString& name : {ConfigFileName, FeedListFileName})
+    // Only this instance writes its files, so any temporary file beside them is a leftover.
+    for (const QString& name : {ConfigFileName, FeedListFileName, SeenHeadlines::FileName})
         SaveFolder::removeInterruptedSaves(seams::settingsFile(name));
     state().DefaultGradientAngle = 90.0f;
     filelocations::seedSettingsFolder(); // what could not be seeded fails to load just below
     if (!loadSettings())
         return StartupResult::Ended;
     LoadFeedList(seams::settingsFile(FeedListFileName));
+    loadSeenHeadlines(ticker.barState());
 
     if (!arguments.join(QString()).isEmpty()) {
         ticker.loadBarHidden();

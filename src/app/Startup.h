@@ -13,6 +13,6 @@ enum class StartupResult {
 
 // Start-up: refuses a second instance for instanceKey (the settings folder) silently, sets the default
 // gradient angle, seeds the settings folder on the first start of an installed program, reads
-// config.xml and rss.xml from it, then shows the ticker's bar and arms the schedule, or, with any
+// config.xml and rss.xml from it (and seen.xml while each headline is shown at most N times), then shows the ticker's bar and arms the schedule, or, with any
 // non-empty argument, loads the bar hidden with the schedule disarmed.
 StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey);

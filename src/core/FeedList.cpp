@@ -1,6 +1,21 @@
 #include "core/FeedList.h"
 
+#include "core/Settings.h"
 #include "core/XmlDocument.h"
+
+std::optional<KeywordLists> ownKeywords(const XmlElement& entry)
+{
+    const std::optional<QString> hide = entry.attribute(HideAttribute);
+    const std::optional<QString> only = entry.attribute(OnlyAttribute);
+    if (!hide && !only)
+        return std::nullopt;
+    return KeywordLists{keywordPhrases(hide.value_or(QString())), keywordPhrases(only.value_or(QString()))};
+}
+
+KeywordLists keywordListsFor(const QString& address)
+{
+    return feedLists().OwnKeywords.value(address, globalKeywordLists(settings()));
+}
 
 FeedLists& feedLists()
 {
@@ -10,17 +25,22 @@ FeedLists& feedLists()
 
 void LoadFeedList(const QString& path)
 {
-    FeedLists checked{{}, {}, {}};
+    FeedLists checked{{}, {}, {}, {}};
     XmlDocument doc;
     doc.loadFile(path);
     const std::vector<XmlElement> entries = doc.elementsByTag(QStringLiteral("NODE"));
     for (size_t i = 1; i < entries.size(); ++i) {
         const XmlElement& entry = entries[i];
+        const QString key = entry.attribute(QStringLiteral("Key")).value_or(QString());
+        if (const std::optional<KeywordLists> own = ownKeywords(entry))
+            checked.OwnKeywords.insert(key, *own);
         if (entry.attribute(QStringLiteral("Chk")) != QLatin1String("-1"))
             continue;
-        checked.FeedUrls << entry.attribute(QStringLiteral("Key")).value_or(QString());
+        checked.FeedUrls << key;
         checked.FeedNames << entry.attribute(QStringLiteral("Text")).value_or(QString());
         checked.FeedParents << entry.attribute(QStringLiteral("Parentkey")).value_or(QString());
     }
-    feedLists() = checked.FeedUrls.isEmpty() ? FeedLists{} : checked;
+    if (checked.FeedUrls.isEmpty()) // one empty entry stands for nothing checked
+        checked.FeedUrls = checked.FeedNames = checked.FeedParents = QStringList{QString()};
+    feedLists() = checked;
 }

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "core/KeywordLists.h"
+
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <optional>
+
+class XmlElement;
 
 inline const QString FeedListFileName = QStringLiteral("rss.xml");
 
@@ -12,11 +18,25 @@ struct FeedLists {
     QStringList FeedUrls{QString()};
     QStringList FeedNames{QString()};
     QStringList FeedParents{QString()};
+    // The keyword lists of the feeds that have their own, which replace the global ones for them, by
+    // address; checked or not.
+    QHash<QString, KeywordLists> OwnKeywords;
 };
+
+// The attributes of a feed's entry in rss.xml that hold its own keyword lists, one phrase a line.
+// An entry with either attribute has lists of its own (possibly empty: it shows every headline).
+// Builds that predate them read the file all the same and drop them when their editor saves it.
+inline const QString HideAttribute = QStringLiteral("Hide");
+inline const QString OnlyAttribute = QStringLiteral("Only");
+
+// The keyword lists of an entry of rss.xml, when it has its own.
+std::optional<KeywordLists> ownKeywords(const XmlElement& entry);
+// The keyword lists that choose the headlines of the feed at address: its own, else the global ones.
+KeywordLists keywordListsFor(const QString& address);
 
 FeedLists& feedLists();
 
 // Rebuilds feedLists() from the file at path. The root element is never taken, whatever it carries;
 // an entry counts as checked only when its Chk attribute is exactly "-1". A missing or unreadable
-// file leaves the one empty entry.
+// file leaves the one empty entry and no keyword lists.
 void LoadFeedList(const QString& path);

@@ -31,3 +31,6 @@ inline constexpr SettingSteps SummaryHeight{340};   // mfNewsZytop, twips
 inline constexpr SettingSteps Shadow{4};            // mfYinying, twips
 inline constexpr SettingSteps Opacity{20, 55};      // Dtra and Dtra2, 55..255
 } // namespace settingsteps
+
+// mfShowTimes: each headline is shown at most this many times, 1..MaxShowTimes; 0 shows every one.
+inline constexpr int MaxShowTimes = 10;

@@ -9,7 +9,7 @@ namespace {
 
 using R = SettingsRecord;
 
-constexpr std::array<SettingKey, 52> Keys{{
+constexpr std::array<SettingKey, 57> Keys{{
     {"Color1", &R::Color1},
     {"Color2", &R::Color2},
     {"Color3", &R::Color3},
@@ -62,6 +62,11 @@ constexpr std::array<SettingKey, 52> Keys{{
     {"DesFontUnderline", &R::DesFontUnderline},
     {"DesForeColor", &R::DesForeColor},
     {"mfMonitor", &R::mfMonitor, true},
+    {"mfHideWords", &R::mfHideWords, true},
+    {"mfOnlyWords", &R::mfOnlyWords, true},
+    {"mfOneStream", &R::mfOneStream, true},
+    {"mfShowTimes", &R::mfShowTimes, true},
+    {"mfNewMark", &R::mfNewMark, true},
 }};
 
 std::optional<double> parseNumber(const QString& text)

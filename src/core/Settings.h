@@ -63,6 +63,12 @@ struct SettingsRecord {
     QString DesForeColor;
     // The monitor the bar lives on, by its name (QScreen::name); empty for the primary one.
     QString mfMonitor;
+    // The headlines the user chooses; all off by default. Keyword lists hold one phrase a line.
+    QString mfHideWords;     // hide headlines containing any of these
+    QString mfOnlyWords;     // show only headlines containing one of these; empty: every headline
+    bool mfOneStream = false; // all checked feeds in one stream, newest first
+    qint16 mfShowTimes = 0;  // show each headline at most this many times (1..10); 0: no limit
+    bool mfNewMark = false;  // a badge before headlines that appeared since the last pass
 };
 
 SettingsRecord& settings();
@@ -76,11 +82,12 @@ struct SettingKey {
     const char* name;
     Field field;
     // A key added after the first release: a config.xml without it loads with the field's default,
-    // and writing the key adds it. Builds that predate it read their own keys and never see it.
+    // and so does a value that does not convert (the rest of the file is still good); writing the key
+    // adds it. Builds that predate it read their own keys and never see it.
     bool optional = false;
 };
 
-// The 52 keys in the order in which they are read.
+// The 57 keys in the order in which they are read.
 std::span<const SettingKey> settingKeys();
 const SettingKey* findSettingKey(const QString& name);
 

@@ -30,9 +30,25 @@ XmlElement addKey(XmlDocument& doc, const char* name)
     return element;
 }
 
+// Only settings that are off by default can be ignored: the program works without them, as it did
+// before they existed, but the user set them and learns that they are off.
+void warnIgnored(const QString& path, const QStringList& ignored)
+{
+    const QString message = QCoreApplication::translate("SettingsFile", "以下设置无法读取,现在按未设置处理:")
+        + u'\n' + ignored.join(u'\n') + QStringLiteral("\n\n")
+        + QCoreApplication::translate("SettingsFile", "文件:%1").arg(QDir::toNativeSeparators(path));
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    seams::showMessage(message, MessageIcon::Exclamation);
+}
+
+QString invalidValue(const QString& name, const QString& value)
+{
+    return QCoreApplication::translate("SettingsFile", "设置项 %1 的值“%2”无效").arg(name, value.left(80));
+}
+
 } // namespace
 
-QString ReadSettings(const QString& path)
+QString ReadSettings(const QString& path, QStringList* ignored)
 {
     XmlDocument doc;
     QString failure;
@@ -42,12 +58,16 @@ QString ReadSettings(const QString& path)
     for (const SettingKey& key : settingKeys()) {
         const QString name = QLatin1String(key.name);
         const auto value = doc.selectSingleNode(keyQuery(key.name)).attribute(QStringLiteral("Value"));
-        if (!value && key.optional)
-            continue;
+        if (key.optional && (!value || value->trimmed().isEmpty()))
+            continue; // not set
         if (!value)
             return QCoreApplication::translate("SettingsFile", "缺少设置项 %1").arg(name);
-        if (!setSettingFromText(record, key, *value))
-            return QCoreApplication::translate("SettingsFile", "设置项 %1 的值“%2”无效").arg(name, value->left(80));
+        if (!setSettingFromText(record, key, *value)) {
+            if (!key.optional)
+                return invalidValue(name, *value);
+            if (ignored)
+                *ignored << invalidValue(name, *value);
+        }
         if (qstrcmp(key.name, "mfnewsZT") == 0)
             expandShippedBackPicture(record);
     }
@@ -62,9 +82,13 @@ QString loadFailedMessage(const QString& path, const QString& reason)
 
 bool LoadSettings(const QString& path)
 {
-    const QString failure = ReadSettings(path);
-    if (failure.isEmpty())
+    QStringList ignored;
+    const QString failure = ReadSettings(path, &ignored);
+    if (failure.isEmpty()) {
+        if (!ignored.isEmpty())
+            warnIgnored(path, ignored);
         return true;
+    }
     const QString message = loadFailedMessage(path, failure);
     std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     seams::showMessage(message, MessageIcon::Exclamation);

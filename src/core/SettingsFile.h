@@ -13,14 +13,15 @@ inline constexpr const char* SaveFailedMessage = QT_TRANSLATE_NOOP("SettingsFile
 
 // Reads every key, in key order, into settings(). Returns why the file could not be read, in the
 // user's language (what is wrong with the file itself, or the first key that is missing or does not
-// convert; keys read before it keep their new values), or an empty string.
-QString ReadSettings(const QString& path);
+// convert; keys read before it keep their new values), or an empty string. An optional key whose
+// value does not convert keeps its default; ignored (if given) receives why, one line a key.
+QString ReadSettings(const QString& path, QStringList* ignored = nullptr);
 
 // LoadFailedMessage followed by the file and the reason.
 QString loadFailedMessage(const QString& path, const QString& reason);
 
 // ReadSettings; when it fails, shows loadFailedMessage (also on standard error), ends the process and
-// returns false.
+// returns false. Optional keys it had to ignore are named in a warning, and the program goes on.
 bool LoadSettings(const QString& path);
 
 enum class SettingsWrite {

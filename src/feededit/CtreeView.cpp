@@ -1,5 +1,6 @@
 #include "feededit/CtreeView.h"
 
+#include "core/FeedList.h"
 #include "core/Settings.h"
 #include "feededit/TreeNode.h"
 
@@ -52,6 +53,10 @@ void CtreeView::WriteTreeNode(const QTreeWidgetItem* node)
     element.setAttribute(QStringLiteral("Image"), pictureText(treenode::image(node)));
     element.setAttribute(QStringLiteral("SelectedImage"), pictureText(treenode::selectedImage(node)));
     element.setAttribute(QStringLiteral("Parentkey"), node->parent() ? treenode::key(node->parent()) : QString());
+    if (const std::optional<KeywordLists> own = treenode::keywords(node)) {
+        element.setAttribute(HideAttribute, keywordText(own->hide));
+        element.setAttribute(OnlyAttribute, keywordText(own->only));
+    }
 }
 
 void CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeBJ)
@@ -81,6 +86,7 @@ void CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeBJ)
         const int index = parent ? parent->childCount() : m_treeView->topLevelItemCount();
         QTreeWidgetItem* node = treenode::insert(m_treeView, parent, index, data);
         node->setExpanded(parseSettingBool(attributeText(entry, "Expanded")).value_or(false));
+        treenode::setKeywords(node, ownKeywords(entry));
         if (!key.isEmpty())
             byKey.insert(key, node);
     }

@@ -9,7 +9,8 @@ class QTreeWidgetItem;
 
 // Writes a tree control's nodes to a feed list file (rss.xml) and rebuilds a tree control from one.
 // The file holds a root NODE element and under it one flat NODE element per node, in pre-order, each
-// with Expanded, Key, Text, Tag, Chk, Image, SelectedImage and Parentkey.
+// with Expanded, Key, Text, Tag, Chk, Image, SelectedImage and Parentkey, and Hide and Only for a
+// feed with keyword lists of its own.
 class CtreeView {
 public:
     // The tree control to save from or load into; set it before calling either method.

@@ -1,5 +1,6 @@
 #include "feededit/FeedTreeMenu.h"
 
+#include "feededit/FeedKeywordsDialog.h"
 #include "feeds/FeedReader.h"
 #include "core/Opml.h"
 #include "feededit/OpmlTree.h"
@@ -34,6 +35,7 @@ QMenu* FeedTreeMenu::createTreeMenu(QTreeWidgetItem* node)
     if (node && !treenode::isRoot(&m_tree, node) && !treenode::isGroup(&m_tree, node)) {
         // The popup holds the input while it is open, so the node outlives the menu's choice.
         menu->addAction(tr(CheckTitle), this, [this, node] { CheckFeed(node); });
+        menu->addAction(tr("关键词过滤…"), this, [this, node] { EditKeywords(node); });
         menu->addSeparator();
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -96,6 +98,19 @@ void FeedTreeMenu::CheckFeed(QTreeWidgetItem* feed)
     connect(m_checker, &FeedReader::finished, this,
             [this, name, address](const FeedResult& result) { reportCheck(name, address, result); });
     m_checker->fetch(address);
+}
+
+FeedKeywordsDialog* FeedTreeMenu::EditKeywords(QTreeWidgetItem* feed)
+{
+    auto* dialog = new FeedKeywordsDialog(feed->text(0), treenode::keywords(feed), &m_editor);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // The node is looked up again: the tree may have been reloaded while the dialog was open.
+    connect(dialog, &QDialog::accepted, this, [this, dialog, key = treenode::key(feed)] {
+        if (QTreeWidgetItem* node = treenode::findByKey(&m_tree, key))
+            treenode::setKeywords(node, dialog->keywords());
+    });
+    dialog->open();
+    return dialog;
 }
 
 void FeedTreeMenu::reportCheck(const QString& name, const QString& address, const FeedResult& result)

@@ -8,13 +8,14 @@
 class QMenu;
 class QPoint;
 class QTreeWidgetItem;
+class FeedKeywordsDialog;
 class FeedReader;
 class QTreeWidget;
 class QWidget;
 struct FeedResult;
 
 // The context menu of the feed editor's tree and what its entries do: OPML import and export, and
-// on a feed the check of its address. The editor owns it and keeps the tree edits to itself.
+// on a feed the check of its address and its own keyword lists. The editor owns it and keeps the tree edits to itself.
 class FeedTreeMenu : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ public:
     // to put the first one in place of the page's address. A newer check or closing the editor cancels it.
     void CheckFeed(QTreeWidgetItem* feed);
     FeedReader* feedChecker() const { return m_checker; }
+    // Opens the dialog of the feed's own keyword lists, modal to the editor; accepting it sets them on
+    // the feed's node, which Save writes. The dialog, which closes itself.
+    FeedKeywordsDialog* EditKeywords(QTreeWidgetItem* feed);
 
 Q_SIGNALS:
     void importFinished();

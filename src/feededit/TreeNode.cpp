@@ -51,6 +51,19 @@ int image(const QTreeWidgetItem* node) { return node->data(0, ImageRole).toInt()
 int selectedImage(const QTreeWidgetItem* node) { return node->data(0, SelectedImageRole).toInt(); }
 bool isChecked(const QTreeWidgetItem* node) { return node->checkState(0) == Qt::Checked; }
 
+std::optional<KeywordLists> keywords(const QTreeWidgetItem* node)
+{
+    const QVariant lists = node->data(0, KeywordsRole);
+    if (!lists.isValid())
+        return std::nullopt;
+    return lists.value<KeywordLists>();
+}
+
+void setKeywords(QTreeWidgetItem* node, const std::optional<KeywordLists>& keywords)
+{
+    node->setData(0, KeywordsRole, keywords ? QVariant::fromValue(*keywords) : QVariant());
+}
+
 std::vector<QTreeWidgetItem*> inNumberOrder(QTreeWidget* tree)
 {
     std::vector<QTreeWidgetItem*> nodes;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "core/KeywordLists.h"
+
 #include <QString>
 #include <Qt>
+#include <optional>
 #include <vector>
 
 class QTreeWidget;
@@ -18,6 +21,7 @@ enum Role : int {
     ImageRole,                // picture number, 1-based; 0 for none
     SelectedImageRole,        // picture shown while selected; 0 for none
     CreationRole,             // creation serial, which orders the node numbers
+    KeywordsRole,             // the feed's own keyword lists (KeywordLists); none: the global ones
 };
 
 // What a new node starts with.
@@ -46,6 +50,8 @@ QString tag(const QTreeWidgetItem* node);
 int image(const QTreeWidgetItem* node);
 int selectedImage(const QTreeWidgetItem* node);
 bool isChecked(const QTreeWidgetItem* node);
+std::optional<KeywordLists> keywords(const QTreeWidgetItem* node);
+void setKeywords(QTreeWidgetItem* node, const std::optional<KeywordLists>& keywords);
 
 // Every node of the tree, node 1 first.
 std::vector<QTreeWidgetItem*> inNumberOrder(QTreeWidget* tree);

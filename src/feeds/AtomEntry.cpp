@@ -1,5 +1,6 @@
 #include "feeds/AtomEntry.h"
 
+#include "feeds/FeedDates.h"
 #include "feeds/FeedText.h"
 #include "core/XmlDocument.h"
 #include "feeds/XmlNames.h"
@@ -153,6 +154,12 @@ FeedItem readAtomEntry(pugi::xml_node entry, const QUrl& address)
         item.hasLink = true;
         const QUrl base = XmlNames::baseOf(link, address);
         item.link = XmlNames::resolvedLink(QString::fromUtf8(link.attribute("href").value()), base);
+    }
+    item.guid = XmlElement(atomChild(entry, ns, u"id")).text().trimmed();
+    // Atom 0.3 names the two dates modified and issued.
+    for (const QStringView name : {u"updated", u"published", u"modified", u"issued"}) {
+        if (!item.date.isValid())
+            item.date = feedDate(XmlElement(atomChild(entry, ns, name)).text());
     }
     return item;
 }

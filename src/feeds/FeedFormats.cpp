@@ -1,6 +1,7 @@
 #include "feeds/FeedFormats.h"
 
 #include "feeds/AtomEntry.h"
+#include "feeds/FeedDates.h"
 #include "feeds/FeedText.h"
 #include "core/XmlDocument.h"
 #include "feeds/XmlNames.h"
@@ -101,7 +102,8 @@ QString permalinkOf(const XmlElement& guid)
 
 // Only the item's own title, link and description count, in any letter case; a later duplicate
 // wins. Another vocabulary's elements ("dc:title", "content:encoded") stand in for a title or
-// description that is missing or blank, and a permalink guid for a missing or blank link.
+// description that is missing or blank, and a permalink guid for a missing or blank link. The date
+// is the pubDate, else the dc:date.
 FeedItem readItem(const XmlElement& item, const QUrl& address)
 {
     const QString itemNs = XmlNames::namespaceOf(item.node());
@@ -109,6 +111,8 @@ FeedItem readItem(const XmlElement& item, const QUrl& address)
     XmlElement link;
     XmlElement description;
     XmlElement guid;
+    XmlElement pubDate;
+    XmlElement dcDate;
     BestStandIn titleStandIn;
     BestStandIn summaryStandIn;
     for (const XmlElement& child : item.childNodes()) {
@@ -123,12 +127,16 @@ FeedItem readItem(const XmlElement& item, const QUrl& address)
             description = child;
         } else if (name == u"guid") {
             guid = child;
+        } else if (name == u"pubdate") {
+            pubDate = child;
         } else {
             const bool prefixed = name.isEmpty();
             const QString ns = prefixed ? XmlNames::namespaceOf(child.node()) : QString();
             const QString local = prefixed ? XmlNames::localName(child.node()) : QString();
             titleStandIn.consider(TitleStandIns, child, name, ns, local);
             summaryStandIn.consider(SummaryStandIns, child, name, ns, local);
+            if (ns == DcNs && local == u"date")
+                dcDate = child;
         }
     }
     FeedItem read;
@@ -145,6 +153,10 @@ FeedItem readItem(const XmlElement& item, const QUrl& address)
         read.link = permalinkOf(guid);
         read.hasLink = read.hasLink || !read.link.isEmpty();
     }
+    read.guid = guid.text().trimmed();
+    read.date = feedDate(pubDate.text());
+    if (!read.date.isValid())
+        read.date = feedDate(dcDate.text());
     return read;
 }
 

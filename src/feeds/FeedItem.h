@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <vector>
 
@@ -9,6 +10,8 @@ struct FeedItem {
     QString link;         // an absolute http or https address, or empty
     bool hasLink = false; // the item had a link (which may still be empty)
     QString description;  // the summary
+    QString guid;         // RSS guid or Atom id as written, trimmed; may be empty
+    QDateTime date;       // when it was published (UTC), or invalid when the feed does not say
 };
 
 // Titles 0..255 of a feed carry a link and a popup picture; later ones only scroll.

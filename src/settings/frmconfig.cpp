@@ -2,6 +2,7 @@
 
 #include "settings/AboutPanel.h"
 #include "settings/AppearancePanel.h"
+#include "settings/ChoicesPanel.h"
 #include "settings/DialogControls.h"
 #include "settings/EffectsPanel.h"
 #include "core/PopupPicture.h"
@@ -68,6 +69,7 @@ frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
             return;
         Frame6->showSetting(key);
         Frame2->showSetting(key);
+        Frame7->showSetting(key);
     });
     setFixedSize(twipsToPixels(8080), twipsToPixels(5480));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
@@ -107,6 +109,7 @@ void frmconfig::createPanels()
     Frame6 = new EffectsPanel(this);
     Frame2 = new PositionPanel(this, Label1);
     Frame3 = new TimingPanel(this, Label1, Command3);
+    Frame7 = new ChoicesPanel(this);
     Frame4 = new AboutPanel(this);
     Frame1->setColourKeySource([this] {
         return ColourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
@@ -139,17 +142,20 @@ void frmconfig::fitCaptions()
 void frmconfig::Form_Load()
 {
     setWindowTitle(tr("设置..."));
-    const char* const nodes[] = {QT_TR_NOOP("外观"), QT_TR_NOOP("特效"), QT_TR_NOOP("位置"), QT_TR_NOOP("定时"),
-                                 QT_TR_NOOP("说明")};
-    for (int i = 0; i < 5; ++i) {
-        auto* node = new QTreeWidgetItem(TreeView1, {QStringLiteral("   ") + tr(nodes[i])});
-        node->setIcon(0, QIcon(QStringLiteral(":/settings/node%1.png").arg(i + 1)));
+    // The pictures keep the numbers they had before the headline choices came between timing and about.
+    const std::pair<const char*, int> nodes[] = {{QT_TR_NOOP("外观"), 1}, {QT_TR_NOOP("特效"), 2},
+                                                 {QT_TR_NOOP("位置"), 3}, {QT_TR_NOOP("定时"), 4},
+                                                 {QT_TR_NOOP("筛选"), 6}, {QT_TR_NOOP("说明"), 5}};
+    for (const auto& [text, picture] : nodes) {
+        auto* node = new QTreeWidgetItem(TreeView1, {QStringLiteral("   ") + tr(text)});
+        node->setIcon(0, QIcon(QStringLiteral(":/settings/node%1.png").arg(picture)));
     }
     Frame1->load();
     Frame6->load();
     Frame2->load();
     Frame3->load();
-    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{Frame2, Frame3, Frame4, Frame6}) {
+    Frame7->load();
+    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{Frame2, Frame3, Frame7, Frame4, Frame6}) {
         panel->move(Frame1->pos());
         panel->hide();
     }
@@ -158,7 +164,7 @@ void frmconfig::Form_Load()
 
 void frmconfig::TreeView1_Click()
 {
-    const QList<QGroupBox*> panels = {Frame1, Frame6, Frame2, Frame3, Frame4};
+    const QList<QGroupBox*> panels = {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4};
     const int index = TreeView1->indexOfTopLevelItem(TreeView1->currentItem()); // -1 without a node
     if (index < 0 || index >= panels.size())
         return;
@@ -196,6 +202,7 @@ SettingsRecord frmconfig::editedSettings() const
     Frame6->store(edited);
     Frame2->store(edited);
     Frame3->store(edited);
+    Frame7->store(edited);
     Frame1->storeFonts(edited);
     return edited;
 }

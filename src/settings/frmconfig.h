@@ -10,6 +10,7 @@
 
 class AboutPanel;
 class AppearancePanel;
+class ChoicesPanel;
 class EffectsPanel;
 class PositionPanel;
 class QLabel;
@@ -18,8 +19,8 @@ class QTreeWidget;
 class Ticker;
 class TimingPanel;
 
-// The settings dialog "设置...": a navigation tree and five panels (appearance, effects, position,
-// timing, about) that edit every setting but the feed address. It reads the settings when it is
+// The settings dialog "设置...": a navigation tree and six panels (appearance, effects, position,
+// timing, the headlines chosen, about) that edit every setting but the feed address. It reads the settings when it is
 // loaded, writes them back on Apply and Save and restarts the bar so that it shows them. Closing it
 // unloads it; what it has not applied is lost, and a colour scheme it only previewed goes.
 class frmconfig : public QDialog {
@@ -41,6 +42,7 @@ public:
     EffectsPanel* Frame6 = nullptr;    // 特效
     PositionPanel* Frame2 = nullptr;   // 位置
     TimingPanel* Frame3 = nullptr;     // 定时
+    ChoicesPanel* Frame7 = nullptr;    // 筛选
     AboutPanel* Frame4 = nullptr;      // 说明
 
     // Navigation: shows the panel of the selected node.

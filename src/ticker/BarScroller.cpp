@@ -13,7 +13,7 @@
 #include "ticker/TitleStrip.h"
 
 BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
-    : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_reader(this), m_titles(this)
+    : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_loader(state, this)
 {
     connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
     m_bar.scrollTimer().setPacing([this] { return scrollTicksUntilVisibleChange(); });
@@ -22,20 +22,38 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
             m_bar.scrollTimer().replan(); // a faster strip must not wait for the wake the slower one planned
     });
     connect(&m_bar.secondsTimer(), &TickTimer::tick, this, &BarScroller::Timer2_Timer);
-    m_reader.setCache(&m_state.Feeds);
-    connect(&m_reader, &FeedReader::finished, this, &BarScroller::onFeedFetched);
-    connect(&m_titles, &TitleMeasurement::measured, this, &BarScroller::onTitlesMeasured);
+    connect(&m_loader, &PassLoader::titlesReady, this, &BarScroller::onTitlesReady);
+    connect(&m_loader, &PassLoader::messageReady, this, &BarScroller::onMessageReady);
 }
+
+bool BarScroller::streaming() { return settings().mfOneStream && !state().CustomPromptActive; }
 
 void BarScroller::Timer1_Timer()
 {
     if (picDraw->stripLeft() < StripRebaseLimit)
         RebaseStrip();
     const StripLabel& last = picDraw->Label1.back();
-    if (picDraw->stripLeft() + last.Left + last.Width > 0)
+    if (picDraw->stripLeft() + last.Left + last.Width > 0) {
         MoveStep();
-    else if (!isLoading()) // a feed slower than a pass still gets its turn
+        countPassedTitles();
+    } else if (!isLoading()) { // a feed slower than a pass still gets its turn
         EndPass();
+    }
+}
+
+void BarScroller::countPassedTitles()
+{
+    const std::vector<QString>& ids = m_state.ItemIds;
+    if (settings().mfShowTimes <= 0 || m_content != StripContent::Items)
+        return;
+    const auto& titles = picDraw->Label1;
+    for (; m_nextToCount < ids.size() && m_nextToCount < titles.size(); ++m_nextToCount) {
+        const StripLabel& title = titles[m_nextToCount];
+        if (picDraw->stripLeft() + title.Left + title.Width > 0)
+            return;
+        if (!ids[m_nextToCount].isEmpty())
+            m_state.seen().countShown(ids[m_nextToCount], seams::now().date());
+    }
 }
 
 qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
@@ -79,7 +97,11 @@ void BarScroller::EndPass()
     RuntimeState& st = state();
     SettingsRecord& s = settings();
 
-    if (bar.NextFeedIndex > feeds.FeedUrls.size() - 1)
+    countPassedTitles();
+    if (s.mfShowTimes > 0)
+        m_state.seen().save(); // what this pass showed, in the background
+    const bool stream = streaming();
+    if (bar.NextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
         bar.NextFeedIndex = 0;
     s.mfUrl = feeds.FeedUrls.value(bar.NextFeedIndex);
 
@@ -97,6 +119,9 @@ void BarScroller::EndPass()
     if (st.CustomPromptActive) {
         LayoutCustomPrompt();
         m_bar.showFeedName(tr("自定义"), tr("新闻"));
+    } else if (stream) {
+        FetchFeed();
+        m_bar.showFeedName(tr("联播"), tr("%1 个新闻源").arg(feeds.FeedUrls.size()));
     } else {
         FetchFeed();
         m_bar.showFeedName(feeds.FeedParents.value(bar.NextFeedIndex), feeds.FeedNames.value(bar.NextFeedIndex));
@@ -104,8 +129,9 @@ void BarScroller::EndPass()
     if (m_bar.isPaused())
         setScrollInterval(0);
 
+    // One stream shows every feed in each pass, so each pass is a round.
     bar.NextFeedIndex = qint16(bar.NextFeedIndex + 1);
-    if (bar.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive) {
+    if (bar.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
         MoveStep();
         return;
     }
@@ -132,6 +158,7 @@ void BarScroller::LayoutCustomPrompt()
 void BarScroller::endCurrentPass()
 {
     abortFetch();
+    m_nextToCount = m_state.ItemIds.size(); // the titles skipped were not shown
     StripLabel& title = picDraw->Label1.back();
     title.Left = -title.Width;
     StripLabel& shadow = picDraw->Label2.back();
@@ -157,30 +184,28 @@ void BarScroller::FetchFeed()
     picDraw->Label1.resize(1);
     picDraw->Label2.resize(1);
     picDraw->contentChanged();
-    m_titles.cancel(); // the titles of an earlier fetch are not wanted any more
-    m_reader.fetch(settings().mfUrl);
+    // Whatever an earlier fetch still has in hand is not wanted any more.
+    const FeedLists& feeds = feedLists();
+    if (streaming())
+        m_loader.loadStream(feeds, picDraw->titleFont());
+    else
+        m_loader.loadFeed(settings().mfUrl, feeds.FeedNames.value(m_state.NextFeedIndex), picDraw->titleFont());
 }
 
-void BarScroller::abortFetch()
-{
-    m_reader.abort();
-    m_titles.cancel();
-}
+void BarScroller::abortFetch() { m_loader.abort(); }
 
-void BarScroller::onFeedFetched(const FeedResult& result)
+void BarScroller::onMessageReady(const QString& title, const QString& reason)
 {
-    if (result.outcome == FeedResult::Outcome::Items)
-        return m_titles.start(result, picDraw->titleFont()); // laid out once measured
     placeFirstTitle();
-    showSingleTitle(FeedReader::messageTitle(result), StripContent::Message, m_reader.failureReason());
+    showSingleTitle(title, StripContent::Message, reason);
     picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
     Q_EMIT stripLaidOut();
 }
 
-void BarScroller::onTitlesMeasured(const FeedResult& result, const TitleWidths& widths)
+void BarScroller::onTitlesReady(const PassTitles& titles)
 {
     placeFirstTitle();
-    layoutItems(result, widths);
+    layoutItems(titles);
     Q_EMIT stripLaidOut();
 }
 
@@ -199,7 +224,9 @@ void BarScroller::showSingleTitle(const QString& caption, StripContent content, 
     StripLabel& title = picDraw->Label1[0];
     StripLabel& shadow = picDraw->Label2[0];
     title.Visible = true;
+    title.Badge = false;
     shadow.Visible = true;
+    m_state.ItemIds.clear();
     picDraw->setCaption(title, caption);
     title.Tag = summary;
     shadow.Top = title.Top + settings().mfYinying;
@@ -212,8 +239,10 @@ void BarScroller::showSingleTitle(const QString& caption, StripContent content, 
     m_bar.PaintBackground();
 }
 
-void BarScroller::layoutItems(const FeedResult& result, const TitleWidths& widths)
+void BarScroller::layoutItems(const PassTitles& passTitles)
 {
+    const FeedResult& result = passTitles.result;
+    const TitleWidths& widths = passTitles.widths;
     const SettingsRecord& s = settings();
     auto& titles = picDraw->Label1;
     auto& shadows = picDraw->Label2;
@@ -240,6 +269,7 @@ void BarScroller::layoutItems(const FeedResult& result, const TitleWidths& width
         else
             picDraw->setCaption(title, item.title);
         title.Tag = item.description;
+        title.Badge = i < passTitles.fresh.size() && passTitles.fresh[i];
         if (i > 0) {
             title.Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;
             title.Top = titles[0].Top;
@@ -258,6 +288,8 @@ void BarScroller::layoutItems(const FeedResult& result, const TitleWidths& width
             m_state.ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
     }
     picDraw->setStripWidth(width);
+    m_state.ItemIds = passTitles.ids;
+    m_nextToCount = 0;
     m_content = StripContent::Items;
     picDraw->contentChanged();
     m_bar.PaintBackground();

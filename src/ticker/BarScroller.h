@@ -1,7 +1,6 @@
 #pragma once
 
-#include "feeds/FeedReader.h"
-#include "ticker/TitleMeasurement.h"
+#include "ticker/PassLoader.h"
 
 #include <QObject>
 
@@ -35,6 +34,8 @@ public:
     void abortFetch(); // a fetch or a layout still under way
 
     StripContent stripContent() const { return m_content; }
+    // Every checked feed in one stream (mfOneStream), unless the custom prompt is on.
+    static bool streaming();
 
 Q_SIGNALS:
     // A fetch has finished and its items or message are on the strip.
@@ -45,16 +46,19 @@ Q_SIGNALS:
 private:
     void setScrollInterval(int ms);
     void showSingleTitle(const QString& caption, StripContent content, const QString& summary = QString());
-    bool isLoading() const { return m_reader.isFetching() || m_titles.isRunning(); }
-    void onFeedFetched(const FeedResult& result);
-    void onTitlesMeasured(const FeedResult& result, const TitleWidths& widths);
+    bool isLoading() const { return m_loader.isLoading(); }
+    void onMessageReady(const QString& title, const QString& reason);
+    void onTitlesReady(const PassTitles& titles);
     void placeFirstTitle();
-    void layoutItems(const FeedResult& result, const TitleWidths& widths);
+    void layoutItems(const PassTitles& titles);
+    // Counts the titles that have scrolled past the bar's left edge since the last count as seen
+    // once more, while each headline is shown at most N times.
+    void countPassedTitles();
 
     ScrolledBar& m_bar;
     BarState& m_state;
     TitleStrip* const picDraw; // the bar's strip, which lives as long as the bar
-    FeedReader m_reader;
-    TitleMeasurement m_titles;
+    PassLoader m_loader;
     StripContent m_content = StripContent::Items;
+    size_t m_nextToCount = 0; // the first title that has not scrolled past yet
 };

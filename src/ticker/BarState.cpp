@@ -1,8 +1,11 @@
 #include "ticker/BarState.h"
 
 #include "core/RuntimeState.h"
+#include "core/Seams.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
+
+#include <cstdio>
 
 BarColours BarColours::fromSettings()
 {
@@ -17,10 +20,29 @@ clsGradient& BarState::painter()
     return *BarPainter;
 }
 
-bool OpenItemLink(const BarState& bar, int index)
+std::optional<QString> BarState::loadSeen()
+{
+    return m_seen.load(seams::settingsFile(SeenHeadlines::FileName), seams::now().date());
+}
+
+SeenHeadlines& BarState::seen()
+{
+    if (m_seen.isLoaded())
+        return m_seen;
+    if (const std::optional<QString> damaged = loadSeen())
+        std::fprintf(stderr, "%s\n", damaged->toLocal8Bit().constData());
+    return m_seen;
+}
+
+bool OpenItemLink(BarState& bar, int index)
 {
     if (index < 0 || size_t(index) >= bar.ItemLinks.size())
         return false;
     platform::openLink(bar.ItemLinks[size_t(index)]); // a link the desktop cannot open fails silently
+    const size_t i = size_t(index);
+    if (settings().mfShowTimes > 0 && i < bar.ItemIds.size() && !bar.ItemIds[i].isEmpty()) {
+        bar.seen().countOpened(bar.ItemIds[i], seams::now().date());
+        bar.seen().save();
+    }
     return true;
 }

@@ -4,12 +4,16 @@
 #include "ticker/clsGradient.h"
 #include "feeds/FeedCache.h"
 #include "feeds/FeedItem.h"
+#include "core/SeenHeadlines.h"
 
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // What the bar keeps across its unloads and reloads, owned by the Ticker: its gradient painter
 // (created once, with the colours and angle the bar paints with), the fades' state, the feed rotation,
@@ -30,12 +34,25 @@ struct BarState {
     std::array<QString, LinkedItemCount> ItemLinks;               // link of title i
     std::array<qint16, LinkedItemCount> ItemPictureNumbers{};     // popup background picture of title i, 0..41
     FeedCache Feeds;
+    // The identity of every title on the strip (HeadlineChoice), while headlines are counted as seen;
+    // empty otherwise, and for titles that are messages.
+    std::vector<QString> ItemIds;
+    // The headlines each feed carried at its last pass, by address, for the badge of new ones.
+    QHash<QString, QSet<QString>> LastPassIds;
 
     // The colours the bar shows: the preview's while there is one, otherwise the settings'.
     BarColours colours() const { return Preview.value_or(BarColours::fromSettings()); }
     // The painter, created on first use from the default angle.
     clsGradient& painter();
+    // Reads the headlines shown so far from the settings folder: why the list was damaged, if it was.
+    std::optional<QString> loadSeen();
+    // The headlines shown so far, read on first use.
+    SeenHeadlines& seen();
+
+private:
+    SeenHeadlines m_seen;
 };
 
 // Opens the link of title index (0..255) in the browser; false, opening nothing, for any other index.
-bool OpenItemLink(const BarState& bar, int index);
+// While each headline is shown at most N times (mfShowTimes), an opened one counts as seen.
+bool OpenItemLink(BarState& bar, int index);

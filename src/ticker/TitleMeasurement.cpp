@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPromise>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace {
 
@@ -39,21 +40,27 @@ void TitleMeasurement::start(const FeedResult& result, const QFont& font)
 {
     cancel();
     m_result = result;
-    std::vector<QString> titles;
-    titles.reserve(result.items.size());
-    for (const FeedItem& item : result.items)
-        titles.push_back(item.title);
-    m_job = std::make_unique<QFutureWatcher<TitleWidths>>(this);
+    const std::vector<FeedItem>& items = result.items;
+    const size_t count = items.size();
+    const size_t parts = count >= SplitFrom ? size_t(std::max(1, workerThreads().maxThreadCount())) : 1;
+    for (size_t part = 0; part < parts; ++part) {
+        std::vector<QString> titles;
+        for (size_t i = count * part / parts; i < count * (part + 1) / parts; ++i)
+            titles.push_back(items[i].title);
+        m_parts << QtConcurrent::run(&workerThreads(), measureTitles, std::move(titles), font.toString());
+    }
+    m_job = std::make_unique<QFutureWatcher<Parts>>(this);
     connect(m_job.get(), &QFutureWatcherBase::finished, this, &TitleMeasurement::onFinished);
-    m_job->setFuture(QtConcurrent::run(&workerThreads(), measureTitles, std::move(titles), font.toString()));
+    m_job->setFuture(QtFuture::whenAll(m_parts.begin(), m_parts.end()));
 }
 
 void TitleMeasurement::cancel()
 {
-    if (m_job) {
-        m_job->cancel(); // the worker stops at its next title
-        m_dropped.push_back(m_job->future());
+    for (QFuture<TitleWidths>& part : m_parts) {
+        part.cancel(); // the worker stops at its next title
+        m_dropped.push_back(part);
     }
+    m_parts.clear();
     m_job.reset();
     m_result = FeedResult();
     std::erase_if(m_dropped, [](const QFuture<TitleWidths>& job) { return job.isFinished(); });
@@ -61,7 +68,13 @@ void TitleMeasurement::cancel()
 
 void TitleMeasurement::onFinished()
 {
-    const TitleWidths widths = m_job->result();
+    TitleWidths widths;
+    for (const QFuture<TitleWidths>& part : std::as_const(m_parts)) {
+        const TitleWidths measured = part.result();
+        widths.font = measured.font;
+        widths.pixels.insert(widths.pixels.end(), measured.pixels.begin(), measured.pixels.end());
+    }
+    m_parts.clear();
     m_job.release()->deleteLater(); // it is still delivering this signal; its parent frees it at the latest
     const FeedResult result = std::move(m_result);
     m_result = FeedResult();

@@ -4,6 +4,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent)
 {
@@ -53,6 +54,7 @@ void TitleStrip::setTitleFont(const QFont& font, const QColor& titleColor, const
     m_titleColor = titleColor;
     m_shadowColor = shadowColor;
     m_layouts.clear();
+    m_badge = QPixmap();
     update();
 }
 
@@ -84,7 +86,36 @@ QImage& TitleStrip::backgroundCanvas()
 void TitleStrip::contentChanged()
 {
     m_layouts.clear();
+    m_badge = QPixmap(); // the background may have changed with the content
     update();
+}
+
+const QPixmap& TitleStrip::badge()
+{
+    if (!m_badge.isNull())
+        return m_badge;
+    QFont font = m_font;
+    font.setPointSizeF(std::max(6.0, m_font.pointSizeF() * 0.55));
+    font.setBold(true);
+    const QFontMetrics metrics(font);
+    const QString text = tr("新");
+    const int height = metrics.height() + 2;
+    const QSize size(metrics.horizontalAdvance(text) + height / 2, height);
+    const int middleRow = std::clamp(m_view.y() + m_metrics.height() / 2, 0, std::max(0, m_canvas.height() - 1));
+    const QColor background = m_canvas.isNull() ? palette().window().color() : m_canvas.pixelColor(0, middleRow);
+    const qreal ratio = devicePixelRatioF();
+    m_badge = QPixmap(size * ratio);
+    m_badge.setDevicePixelRatio(ratio);
+    m_badge.fill(Qt::transparent);
+    QPainter painter(&m_badge);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_titleColor);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), height / 4.0, height / 4.0);
+    painter.setFont(font);
+    painter.setPen(background);
+    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    return m_badge;
 }
 
 QPoint TitleStrip::origin() const { return QPoint(m_paintedOffset, 0) - m_view; }
@@ -173,4 +204,14 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
     };
     paintLabels(Label2, m_shadowColor);
     paintLabels(Label1, m_titleColor);
+    for (const StripLabel& title : Label1) {
+        if (!title.Badge || !title.Visible)
+            continue;
+        const QPixmap& mark = badge();
+        const QSize size = mark.deviceIndependentSize().toSize();
+        const int x = origin.x() + twipsToPixels(title.Left) - BadgeGapPixels - size.width();
+        const int y = origin.y() + twipsToPixels(title.Top) + (twipsToPixels(title.Height) - size.height()) / 2;
+        if (inView(x, size.width()))
+            painter.drawPixmap(x, y, mark);
+    }
 }

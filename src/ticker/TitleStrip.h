@@ -21,6 +21,7 @@ struct StripLabel {
     QString Caption;
     QString Tag; // the item's summary (titles only)
     bool Visible = false;
+    bool Badge = false; // the "新" badge of a headline new since the last pass stands before it (titles only)
 
     // The same caption at the same size, as a shadow takes it from its title.
     void copyCaption(const StripLabel& other)
@@ -102,6 +103,9 @@ private:
     const QStaticText& layoutOf(const QString& caption);
     // Paints the logos and labels that reach into area (widget coordinates, possibly beyond the widget).
     void paintItems(QPainter& painter, const QRect& area);
+    // The "新" badge in the bar's colours: the title colour around the background's, made on first use
+    // after the font or the colours changed.
+    const QPixmap& badge();
 
     qint32 m_left = -30;
     qint32 m_width = 0;
@@ -112,6 +116,7 @@ private:
     QColor m_titleColor = Qt::white;
     QColor m_shadowColor = Qt::darkGray;
     QPixmap m_logo;
+    QPixmap m_badge;
     QImage m_canvas;
     QHash<QString, QStaticText> m_layouts;
     ServerScroll m_server{*this, [this](QPainter& painter, int firstColumn, QSize size) {
@@ -123,3 +128,4 @@ private:
 constexpr qint32 FirstTitleLead = 7365; // the first title starts this far beyond the screen's right edge
 constexpr qint32 TitleGap = 6000;       // between the end of one title and the start of the next
 constexpr qint32 LogoLead = 2000;       // the logo stands this far before its title
+constexpr int BadgeGapPixels = 3;       // between the badge and its title

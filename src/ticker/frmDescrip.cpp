@@ -47,7 +47,7 @@ bool parseIndex(const QString& tag, int& index)
 
 } // namespace
 
-frmDescrip::frmDescrip(const BarState& state) : m_state(state)
+frmDescrip::frmDescrip(BarState& state) : m_state(state)
 {
     initTickerResources(); // the popup may be loaded before any bar
     setObjectName(QStringLiteral("frmDescrip"));

@@ -29,7 +29,7 @@ public:
         qint32 Height = 0;
     };
 
-    explicit frmDescrip(const BarState& state);
+    explicit frmDescrip(BarState& state);
 
     // Background colour and the summary font from the settings.
     void Load();
@@ -85,5 +85,5 @@ private:
     Control* placeHorizontally(const BarAnchor& bar, qint32 x, Control& leftTipped, Control& rightTipped);
     void applyGeometry();
 
-    const BarState& m_state;
+    BarState& m_state;
 };

@@ -2,6 +2,7 @@
 
 #include "core/FeedList.h"
 #include "feeds/FeedReader.h"
+#include "feededit/FeedKeywordsDialog.h"
 #include "feededit/FeedTreeMenu.h"
 #include "feededit/frmrss.h"
 #include "support/TestEnvironment.h"
@@ -10,11 +11,14 @@
 #include "feededit/TreeNode.h"
 #include "app/Wiring.h"
 
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>

@@ -2,6 +2,7 @@
 
 #include "settings/AboutPanel.h"
 #include "settings/AppearancePanel.h"
+#include "settings/ChoicesPanel.h"
 #include "settings/ClickLabel.h"
 #include "settings/EffectsPanel.h"
 #include "settings/frmconfig.h"
@@ -36,6 +37,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextCursor>
 #include <QTreeWidget>

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/Ticker.h"
+#include "ticker/TitleMeasurement.h"
 #include "ticker/TitleStrip.h"
 
 #include <QCoreApplication>
@@ -222,6 +223,23 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
         for (const StripLabel& title : titles())
             EXPECT_EQ(title.Width, metrics.horizontalAdvance(title.Caption) * TwipsPerPixel) << title.Caption.toStdString();
     }
+}
+
+// Many titles (one stream of several feeds) are measured in parts on the worker threads, and their
+// widths come back in the titles' order.
+TEST_F(FetchTest, ManyTitlesAreMeasuredInPartsInTheirOrder)
+{
+    const int count = int(TitleMeasurement::SplitFrom) + 51;
+    QByteArray items;
+    for (int i = 0; i < count; ++i)
+        items += "<item><title>" + QByteArray(i % 40 + 1, 'W') + ' ' + QByteArray::number(i) + "</title></item>";
+    server.route("/many", TestHttpServer::Response::ok("<rss version=\"2.0\"><channel><title>c</title>" + items + "</channel></rss>"));
+    setFeeds({QStringLiteral("/many")});
+    endPassAndWait();
+    const QFontMetrics metrics(bar().picDraw->titleFont());
+    ASSERT_EQ(titles().size(), size_t(count));
+    for (const StripLabel& title : titles())
+        ASSERT_EQ(title.Width, metrics.horizontalAdvance(title.Caption) * TwipsPerPixel) << title.Caption.toStdString();
 }
 
 TEST_F(FetchTest, MessagesAreTheOnlyTitle)

@@ -2,7 +2,9 @@
 #include "support/TestHttpServer.h"
 #include "core/Version.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -12,6 +14,12 @@ using Response = TestHttpServer::Response;
 
 // Generous: only a hanging tool waits this long.
 constexpr int WaitLimitMs = 30000;
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
 
 struct ToolRun {
     int exitCode = -1;
@@ -154,6 +162,74 @@ TEST_F(FeedcheckTest, SpeaksEnglishUnderAnEnglishLocale)
         EXPECT_TRUE(run.err.contains(part)) << part << "\n" << run.err.toStdString();
     const ToolRun usage = runFeedcheck({QStringLiteral("--help")}, QStringLiteral("en_GB.UTF-8"));
     EXPECT_TRUE(usage.out.startsWith("usage: quorvalen-feedcheck ADDRESS")) << usage.out.toStdString();
+}
+
+QByteArray datedItem(const QByteArray& title, int hour)
+{
+    return "<item><title>" + title + "</title><pubDate>Sun, 13 Dec 2026 " + QByteArray::number(hour).rightJustified(2, '0')
+        + ":00:00 GMT</pubDate></item>";
+}
+
+TEST_F(FeedcheckTest, HideAndOnlyChooseTheLinesAsTheBarWould)
+{
+    server.route("/feed", Response::ok(rss("<item><title>体育新闻</title></item><item><title>ＡＩ chips</title></item>"
+                                           "<item><title>AI sport 体育</title></item><item><title>Other</title></item>")));
+    const QString url = server.url(QStringLiteral("/feed")).toString();
+    const ToolRun run = runFeedcheck({QStringLiteral("--hide"), QStringLiteral("体育"), QStringLiteral("--only"),
+                                      QStringLiteral("ai"), QStringLiteral("--only"), QStringLiteral("other"), url});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("0\tＡＩ chips\t\t\n1\tOther\t\t\n"));
+
+    const ToolRun none = runFeedcheck({url, QStringLiteral("--only"), QStringLiteral("nothing like it")});
+    EXPECT_EQ(none.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(none.out), QStringLiteral("该频道的新闻都被关键词过滤掉了!请检查关键词设置。\n"));
+}
+
+TEST_F(FeedcheckTest, StreamMergesNewestFirstEachLineNamingItsFeed)
+{
+    server.route("/x", Response::ok(rss(datedItem("x9", 9) + datedItem("x7", 7))));
+    server.route("/y", Response::ok(rss(datedItem("y8", 8))));
+    server.route("POST", "/gone", Response::withStatus(404));
+    const QString x = server.url(QStringLiteral("/x")).toString();
+    const QString y = server.url(QStringLiteral("/y")).toString();
+    const QString gone = server.url(QStringLiteral("/gone")).toString();
+    const ToolRun run = runFeedcheck({QStringLiteral("--stream"), x, gone, y, QStringLiteral("--hide"), QStringLiteral("x7")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(run.out),
+              QStringLiteral("0\t【%2】未检测到新闻地址,请检查网络连接是否正常!\t\t服务器回答 HTTP 404\n1\t【%1】x9\t\t\n2\t【%3】y8\t\t\n")
+                  .arg(x, gone, y));
+
+    const ToolRun twoWithoutStream = runFeedcheck({x, y});
+    EXPECT_EQ(twoWithoutStream.exitCode, 2);
+}
+
+// The keyword lists of a settings folder: the global ones of config.xml, a feed's own ones of rss.xml
+// in their place; the feeds' names from rss.xml. --hide and --only add to them.
+TEST_F(FeedcheckTest, SettingsFolderAppliesItsKeywordLists)
+{
+    server.route("/a", Response::ok(rss("<item><title>sport</title></item><item><title>art</title></item>"
+                                         "<item><title>news</title></item>")));
+    server.route("/b", Response::ok(rss("<item><title>sport b</title></item><item><title>music b</title></item>")));
+    const QString a = server.url(QStringLiteral("/a")).toString();
+    const QString b = server.url(QStringLiteral("/b")).toString();
+    QTemporaryDir settingsFolder;
+    QString config = QString::fromUtf8(configXml());
+    config.insert(config.lastIndexOf(QStringLiteral("</NODE>")), QStringLiteral("<NODE name=\"mfHideWords\" Value=\"sport&#10;music\"/>"));
+    ASSERT_TRUE(writeFile(settingsFolder.filePath(QStringLiteral("config.xml")), config.toUtf8()));
+    ASSERT_TRUE(writeFile(settingsFolder.filePath(QStringLiteral("rss.xml")),
+                          "<NODE><NODE Key=\"Root\" Text=\"Root\"/><NODE Key=\"" + a.toUtf8()
+                              + "\" Text=\"新闻 A\" Chk=\"-1\" Parentkey=\"Root\" Hide=\"art\"/></NODE>"));
+
+    const ToolRun run = runFeedcheck({QStringLiteral("--settings"), settingsFolder.path(), QStringLiteral("--stream"), a, b,
+                                      QStringLiteral("--hide"), QStringLiteral("news")});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("0\t【%1】该频道的新闻都被关键词过滤掉了!请检查关键词设置。"
+                                                         "\t\t2 条新闻没有一条通过关键词过滤。\n1\t【新闻 A】sport\t\t\n")
+                                              .arg(b));
+
+    const ToolRun missing = runFeedcheck({QStringLiteral("--settings"), settingsFolder.filePath(QStringLiteral("none")), a});
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_TRUE(QString::fromUtf8(missing.err).startsWith(QStringLiteral("无法读取设置文件夹"))) << missing.err.toStdString();
 }
 
 // A failed https fetch says the bar's message and nothing else: no warning from Qt's shutdown.

@@ -1,4 +1,5 @@
 #include "core/FeedList.h"
+#include "core/Settings.h"
 #include "support/TestEnvironment.h"
 
 namespace {
@@ -72,6 +73,21 @@ TEST_F(FeedListTest, ShippedListHasCheckedFeeds)
     EXPECT_GE(feedLists().FeedUrls.size(), 2);
     for (const QString& url : feedLists().FeedUrls)
         EXPECT_TRUE(url.startsWith(QStringLiteral("http"))) << qPrintable(url);
+}
+
+// A feed with Hide or Only has its own lists, which replace the global ones for it, even empty; the
+// others follow the settings. The lists hold one trimmed phrase a line.
+TEST_F(FeedListTest, OwnKeywordListsReplaceTheGlobalOnes)
+{
+    load("<NODE>" + entry("Root", "Root", "0", "") + "<NODE Key=\"http://a\" Chk=\"-1\" Hide=\" 体育 &#10;&#10;ＡＩ\"/>"
+         + "<NODE Key=\"http://b\" Chk=\"0\" Only=\"\"/>" + entry("http://c", "C", "-1", "Root") + "</NODE>");
+    settings().mfHideWords = QStringLiteral("global");
+    settings().mfOnlyWords = QStringLiteral("one\ntwo");
+
+    EXPECT_EQ(keywordListsFor(QStringLiteral("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("ＡＩ")}, {}}));
+    EXPECT_EQ(keywordListsFor(QStringLiteral("http://b")), KeywordLists()) << "unchecked, and its own lists are empty";
+    EXPECT_EQ(keywordListsFor(QStringLiteral("http://c")),
+              (KeywordLists{{QStringLiteral("global")}, {QStringLiteral("one"), QStringLiteral("two")}}));
 }
 
 } // namespace

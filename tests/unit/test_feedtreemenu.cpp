@@ -172,11 +172,11 @@ TEST_F(FeedEditorTest, FeedCheckOffersTheFeedAnHtmlPageNames)
     }
 }
 
-TEST_F(FeedEditorTest, TheContextMenuOffersTheCheckOnFeedsOnly)
+TEST_F(FeedEditorTest, TheContextMenuOffersTheCheckAndTheKeywordsOnFeedsOnly)
 {
     const std::pair<const char*, QStringList> cases[] = {
         {"http://a",
-         {QStringLiteral("检测新闻地址"), QStringLiteral(""), QStringLiteral("导入 OPML…"),
+         {QStringLiteral("检测新闻地址"), QStringLiteral("关键词过滤…"), QStringLiteral(""), QStringLiteral("导入 OPML…"),
           QStringLiteral("导出 OPML…")}},
         {"科技", {QStringLiteral("导入 OPML…"), QStringLiteral("导出 OPML…")}},
         {"新闻频道", {QStringLiteral("导入 OPML…"), QStringLiteral("导出 OPML…")}},
@@ -188,6 +188,34 @@ TEST_F(FeedEditorTest, TheContextMenuOffersTheCheckOnFeedsOnly)
             texts << action->text();
         EXPECT_EQ(texts, expected) << key;
     }
+}
+
+// A feed's own keyword lists: set in their dialog, kept on the node until Save writes them into
+// rss.xml, from where the bar takes them; switched off, the feed follows the global lists again.
+TEST_F(FeedEditorTest, AFeedsOwnKeywordListsAreSavedWithTheTree)
+{
+    FeedKeywordsDialog* keywords = dialog->treeMenu().EditKeywords(node("http://a"));
+    EXPECT_FALSE(keywords->chkOwn->isChecked());
+    EXPECT_FALSE(keywords->txtHide->isEnabled());
+    keywords->chkOwn->setChecked(true);
+    EXPECT_TRUE(keywords->txtHide->isEnabled());
+    keywords->txtHide->setPlainText(QStringLiteral("体育\n\n 娱乐 "));
+    keywords->buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(treenode::keywords(node("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("娱乐")}, {}}));
+    EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree) << "nothing is saved before Save";
+
+    node("http://a")->setCheckState(0, Qt::Checked);
+    dialog->Command2_Click();
+    ASSERT_TRUE(messages.empty());
+    EXPECT_EQ(keywordListsFor(QStringLiteral("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("娱乐")}, {}}));
+
+    dialog = new frmrss;
+    keywords = dialog->treeMenu().EditKeywords(node("http://a"));
+    EXPECT_TRUE(keywords->chkOwn->isChecked());
+    EXPECT_EQ(keywords->txtHide->toPlainText(), QStringLiteral("体育\n娱乐"));
+    keywords->chkOwn->setChecked(false);
+    keywords->buttons->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(treenode::keywords(node("http://a")), std::nullopt);
 }
 
 } // namespace feededitor_test

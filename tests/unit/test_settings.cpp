@@ -54,8 +54,14 @@ TEST_F(SettingsTest, ShippedFileLoadsEveryKey)
     EXPECT_FALSE(s.Itra2);
     EXPECT_EQ(s.mfNews, QStringLiteral("欢迎使用 quorvalen 新闻滚动条!"));
     EXPECT_EQ(s.DesFontSize, QStringLiteral("10.5"));
-    EXPECT_EQ(settingKeys().size(), 52u);
+    EXPECT_EQ(settingKeys().size(), 57u);
     EXPECT_TRUE(s.mfMonitor.isEmpty()); // the shipped file predates it: the primary monitor
+    // ... and the headline choices: all off
+    EXPECT_TRUE(s.mfHideWords.isEmpty());
+    EXPECT_TRUE(s.mfOnlyWords.isEmpty());
+    EXPECT_FALSE(s.mfOneStream);
+    EXPECT_EQ(s.mfShowTimes, 0);
+    EXPECT_FALSE(s.mfNewMark);
 }
 
 TEST_F(SettingsTest, ElementOrderAndDepthDoNotMatter)
@@ -232,6 +238,47 @@ TEST_F(SettingsTest, MonitorKeyIsAddedToAnOlderFileAndReadBack)
     EXPECT_EQ(QString::fromUtf8(readFile(configPath())).count(QStringLiteral("name=\"mfMonitor\"")), 1);
     ASSERT_TRUE(LoadSettings(configPath()));
     EXPECT_TRUE(settings().mfMonitor.isEmpty());
+}
+
+// The keys of the headline choices are added like the monitor's; a list keeps its lines (written as
+// character references: a line break written as it is would read back as a space). A value that does
+// not convert leaves its choice off with a warning, and the program goes on.
+TEST_F(SettingsTest, HeadlineChoiceKeysReadBackAndABadValueOnlyWarns)
+{
+    ASSERT_TRUE(load(configXml()));
+    SettingsRecord& s = settings();
+    s.mfHideWords = QStringLiteral("体育\n\"AI\" & <b>");
+    s.mfOnlyWords = QStringLiteral("新闻");
+    s.mfOneStream = true;
+    s.mfShowTimes = 3;
+    s.mfNewMark = true;
+    const QStringList keys = {QStringLiteral("mfHideWords"), QStringLiteral("mfOnlyWords"), QStringLiteral("mfOneStream"),
+                              QStringLiteral("mfShowTimes"), QStringLiteral("mfNewMark")};
+    ASSERT_EQ(WriteSettings(keys), SettingsWrite::Saved);
+    const QString file = QString::fromUtf8(readFile(configPath()));
+    EXPECT_TRUE(file.contains(QStringLiteral("体育&#10;"))) << file.toStdString();
+    const SettingsRecord written = s;
+    resetSettings();
+    ASSERT_TRUE(LoadSettings(configPath()));
+    for (const SettingKey& key : settingKeys())
+        EXPECT_EQ(settingText(settings(), key), settingText(written, key)) << key.name;
+    EXPECT_TRUE(messages.empty());
+
+    QString damaged = file;
+    damaged.replace(QStringLiteral("name=\"mfShowTimes\" Value=\"3\""), QStringLiteral("name=\"mfShowTimes\" Value=\"abc\""));
+    damaged.replace(QStringLiteral("name=\"mfNewMark\" Value=\"-1\""), QStringLiteral("name=\"mfNewMark\" Value=\"\""));
+    damaged.replace(QStringLiteral("name=\"mfOneStream\" Value=\"-1\""), QStringLiteral("name=\"mfOneStream\" Value=\"maybe\""));
+    resetSettings();
+    ASSERT_TRUE(load(damaged.toUtf8()));
+    EXPECT_TRUE(processEnds.empty());
+    EXPECT_EQ(settings().mfShowTimes, 0);
+    EXPECT_FALSE(settings().mfOneStream);
+    EXPECT_FALSE(settings().mfNewMark);
+    EXPECT_EQ(settings().mfOnlyWords, QStringLiteral("新闻"));
+    ASSERT_EQ(messages.size(), 1u) << "an empty value is no choice and no fault";
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages[0].text, QStringLiteral("以下设置无法读取,现在按未设置处理:\n设置项 mfOneStream 的值“maybe”无效\n"
+                                               "设置项 mfShowTimes 的值“abc”无效\n\n文件:%1").arg(configPath()));
 }
 
 TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)

@@ -363,4 +363,38 @@ TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
     EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
 }
 
+// The panel of the headlines the user chooses shows the settings, and Save writes its keys beside the
+// older ones (the lists one trimmed phrase a line), in a file that reads back the same.
+TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
+{
+    settings().mfHideWords = QStringLiteral("体育\nＡＩ");
+    settings().mfShowTimes = 3;
+    open();
+    ChoicesPanel& panel = *dialog->Frame7;
+    EXPECT_EQ(panel.txtHide->toPlainText(), QStringLiteral("体育\nＡＩ"));
+    EXPECT_TRUE(panel.txtOnly->toPlainText().isEmpty());
+    EXPECT_FALSE(panel.chkStream->isChecked());
+    EXPECT_TRUE(panel.chkTimes->isChecked());
+    EXPECT_EQ(panel.spnTimes->value(), 3);
+    EXPECT_FALSE(panel.chkNewMark->isChecked());
+
+    panel.txtOnly->setPlainText(QStringLiteral("  rust \n\n 新闻 "));
+    panel.chkStream->setChecked(true);
+    panel.chkTimes->setChecked(false);
+    EXPECT_FALSE(panel.spnTimes->isEnabled());
+    panel.chkNewMark->setChecked(true);
+    dialog->Command1_Click(1);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(settings().mfOnlyWords, QStringLiteral("rust\n新闻"));
+    EXPECT_EQ(settings().mfShowTimes, 0);
+    EXPECT_TRUE(settings().mfOneStream);
+    EXPECT_TRUE(settings().mfNewMark);
+
+    const SettingsRecord saved = settings();
+    resetSettings();
+    ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
+    for (const SettingKey& key : settingKeys())
+        EXPECT_EQ(settingText(settings(), key), settingText(saved, key)) << key.name;
+}
+
 } // namespace settingsdialog_test

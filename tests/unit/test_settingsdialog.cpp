@@ -119,26 +119,28 @@ TEST_F(SettingsDialogTest, AppearanceControlsAreAboveThePreviewAndInView)
 TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
 {
     open();
-    const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2, dialog->Frame3, dialog->Frame4};
+    const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2,
+                                            dialog->Frame3, dialog->Frame7, dialog->Frame4};
     const auto shown = [&] {
         std::vector<bool> visible;
         for (QGroupBox* panel : panels)
             visible.push_back(!panel->isHidden());
         return visible;
     };
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false, false}));
     dialog->TreeView1_Click(); // no node selected yet
-    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false}));
-    ASSERT_EQ(dialog->TreeView1->topLevelItemCount(), 5);
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false, false}));
+    ASSERT_EQ(dialog->TreeView1->topLevelItemCount(), 6);
     EXPECT_EQ(dialog->TreeView1->topLevelItem(3)->text(0), QStringLiteral("   定时"));
-    for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(dialog->TreeView1->topLevelItem(4)->text(0), QStringLiteral("   筛选"));
+    for (int i = 0; i < 6; ++i) {
         dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
         dialog->TreeView1_Click();
-        std::vector<bool> expected(5, false);
+        std::vector<bool> expected(6, false);
         expected[size_t(i)] = true;
         EXPECT_EQ(shown(), expected) << i;
+        EXPECT_FALSE(dialog->TreeView1->topLevelItem(i)->icon(0).isNull()) << i;
     }
-    EXPECT_FALSE(dialog->TreeView1->topLevelItem(0)->icon(0).isNull());
 }
 
 TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)

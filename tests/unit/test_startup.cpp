@@ -40,6 +40,30 @@ TEST_F(StartupTest, WithoutArgumentShowsTheBarAndArmsTheSchedule)
     EXPECT_TRUE(processEnds.empty());
 }
 
+// The list of seen headlines is read at start-up only while headlines are shown at most N times; a
+// damaged one says so, is kept aside, and the program starts with an empty list.
+TEST_F(StartupTest, ADamagedListOfSeenHeadlinesIsNamedOnlyWhenInUse)
+{
+    writeProgramFile(QStringLiteral("seen.xml"), "<seen><h");
+    EXPECT_EQ(runStartup(ticker, {QStringLiteral("/start")}, executable()), StartupResult::LoadHidden);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QFileInfo::exists(programFile(QStringLiteral("seen.xml"))));
+
+    writeProgramFile(QStringLiteral("config.xml"),
+                     QString::fromUtf8(readFile(programFile(QStringLiteral("config.xml"))))
+                         .replace(QStringLiteral("</NODE>\n"), QStringLiteral("<NODE name=\"mfShowTimes\" Value=\"2\"/></NODE>\n"))
+                         .toUtf8());
+    Ticker restarted;
+    EXPECT_EQ(runStartup(restarted, {QStringLiteral("/start")}, executable() + QStringLiteral("2")), StartupResult::LoadHidden);
+    EXPECT_EQ(settings().mfShowTimes, 2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("现在从空的列表重新开始"))) << messages[0].text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(programFile(QStringLiteral("seen.xml"))));
+    EXPECT_EQ(QDir(folder.path()).entryList({QStringLiteral("seen.xml.damaged-*")}).size(), 1);
+    EXPECT_TRUE(restarted.barState().seen().entries().isEmpty());
+}
+
 TEST_F(StartupTest, AnyArgumentStartsHiddenAndDisarmed)
 {
     const std::pair<QStringList, StartupResult> cases[] = {

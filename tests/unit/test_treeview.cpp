@@ -188,6 +188,42 @@ TEST_F(TreeViewTest, ShippedFileRoundTripsUnchanged)
     EXPECT_EQ(loadFile(readFile(path)), shipped);
 }
 
+// A feed's own keyword lists (several lines, CJK, quotes) survive a save and a load, in attributes
+// after the ones older builds read; the active feed lists take them from the same file.
+TEST_F(TreeViewTest, OwnKeywordListsRoundTripAfterTheOlderAttributes)
+{
+    QTreeWidgetItem* root = add(nullptr, {QStringLiteral("R"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, true});
+    const KeywordLists own{{QStringLiteral("体育"), QStringLiteral("\"quoted\" & <b>")}, {}};
+    treenode::setKeywords(add(root, {QStringLiteral("http://a/rss"), QStringLiteral("A"), QStringLiteral(""), 4, 0, true}), own);
+    treenode::setKeywords(add(root, {QStringLiteral("http://b/rss"), QStringLiteral("B"), QStringLiteral(""), 4, 0, true}),
+                          KeywordLists());
+    add(root, {QStringLiteral("http://c/rss"), QStringLiteral("C"), QStringLiteral(""), 4, 0, true});
+    ASSERT_TRUE(view.SaveToFile(path));
+
+    XmlDocument doc;
+    ASSERT_TRUE(doc.loadFile(path));
+    const std::vector<XmlElement> entries = doc.elementsByTag(QStringLiteral("NODE"));
+    ASSERT_EQ(entries.size(), 5u);
+    EXPECT_TRUE(attributes(entries[2]).endsWith(QStringLiteral("Parentkey=R Hide=体育\n\"quoted\" & <b> Only=")))
+        << attributes(entries[2]).toStdString();
+    EXPECT_TRUE(attributes(entries[3]).endsWith(QStringLiteral("Parentkey=R Hide= Only=")));
+    EXPECT_TRUE(attributes(entries[4]).endsWith(QStringLiteral("Parentkey=R")));
+
+    QTreeWidget loaded;
+    CtreeView loader;
+    loader.setTreeView(&loaded);
+    loader.LoadFromFile(path, QStringLiteral("lb"));
+    const QTreeWidgetItem* loadedRoot = loaded.topLevelItem(0);
+    EXPECT_EQ(treenode::keywords(loadedRoot->child(0)), own);
+    EXPECT_EQ(treenode::keywords(loadedRoot->child(1)), KeywordLists());
+    EXPECT_EQ(treenode::keywords(loadedRoot->child(2)), std::nullopt);
+
+    LoadFeedList(path);
+    EXPECT_EQ(feedLists().OwnKeywords.value(QStringLiteral("http://a/rss")), own);
+    EXPECT_TRUE(feedLists().OwnKeywords.contains(QStringLiteral("http://b/rss")));
+    EXPECT_FALSE(feedLists().OwnKeywords.contains(QStringLiteral("http://c/rss")));
+}
+
 TEST_F(TreeViewTest, FailedSaveIsReported)
 {
     add(nullptr, {QStringLiteral("R"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, true});

@@ -2,6 +2,7 @@
 // the program speaks.
 #include "settings/AboutPanel.h"
 #include "settings/AppearancePanel.h"
+#include "settings/ChoicesPanel.h"
 #include "settings/DialogControls.h"
 #include "settings/EffectsPanel.h"
 #include "settings/frmconfig.h"
@@ -114,8 +115,9 @@ TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclippedInEveryLanguage)
         frmconfig* dialog = wiring.settingsDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2, dialog->Frame3, dialog->Frame4};
-        for (int i = 0; i < 5; ++i) {
+        const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2,
+                                                dialog->Frame3, dialog->Frame7, dialog->Frame4};
+        for (int i = 0; i < int(panels.size()); ++i) {
             SCOPED_TRACE(i);
             dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
             dialog->TreeView1_Click();

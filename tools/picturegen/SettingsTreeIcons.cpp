@@ -98,6 +98,23 @@ void information(QPainter &p)
     p.drawRoundedRect(QRectF(7, 7, 2, 5.5), 0.6, 0.6);
 }
 
+void funnel(QPainter &p)
+{
+    QPainterPath path;
+    path.moveTo(1.5, 2.5);
+    path.lineTo(14.5, 2.5);
+    path.lineTo(9.5, 8.5);
+    path.lineTo(9.5, 13.5);
+    path.lineTo(6.5, 12);
+    path.lineTo(6.5, 8.5);
+    path.closeSubpath();
+    p.setPen(QPen(QColor(0x1C, 0x5C, 0xC4).darker(150), 1.0));
+    p.setBrush(QColor(0x4C, 0x94, 0xE8));
+    p.drawPath(path);
+    p.setPen(QPen(Qt::white, 1.0));
+    p.drawLine(QPointF(4, 4), QPointF(12, 4));
+}
+
 } // namespace
 
 namespace SettingsTreeIcons {
@@ -106,7 +123,7 @@ std::vector<NamedImage> drawAll()
 {
     return {{QStringLiteral("node1.png"), drawn(palette)},   {QStringLiteral("node2.png"), drawn(sparkle)},
             {QStringLiteral("node3.png"), drawn(position)},  {QStringLiteral("node4.png"), drawn(clockFace)},
-            {QStringLiteral("node5.png"), drawn(information)}};
+            {QStringLiteral("node5.png"), drawn(information)}, {QStringLiteral("node6.png"), drawn(funnel)}};
 }
 
 } // namespace SettingsTreeIcons

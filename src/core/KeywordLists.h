@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct SettingsRecord;
+
+// The two keyword lists that choose headlines: a headline containing a phrase of hide is left out;
+// when only is not empty, so is a headline containing none of its phrases. Hide wins.
+struct KeywordLists {
+    QStringList hide;
+    QStringList only;
+
+    bool isEmpty() const { return hide.isEmpty() && only.isEmpty(); }
+    bool operator==(const KeywordLists&) const = default;
+};
+
+// The captions of the two lists wherever they are edited, translated in the context "KeywordLists".
+inline constexpr const char* HideListCaption = QT_TRANSLATE_NOOP("KeywordLists", "隐藏包含以下词语的新闻(每行一个):");
+inline constexpr const char* OnlyListCaption =
+    QT_TRANSLATE_NOOP("KeywordLists", "只显示包含以下词语的新闻(每行一个,不填则全部显示):");
+
+// The phrases of a stored list, which holds one a line: trimmed, blank lines dropped.
+QStringList keywordPhrases(const QString& text);
+// The stored form of phrases: one a line.
+QString keywordText(const QStringList& phrases);
+
+// The global lists of the settings (mfHideWords, mfOnlyWords).
+KeywordLists globalKeywordLists(const SettingsRecord& s);

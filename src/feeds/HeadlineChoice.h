@@ -1,0 +1,56 @@
+#pragma once
+
+#include "core/KeywordLists.h"
+#include "core/SeenHeadlines.h"
+#include "feeds/FeedItem.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// One fetched feed of a pass, with the keyword lists that apply to it (its own or the global ones).
+struct PassFeed {
+    QString address;
+    QString name;   // stands before each of its titles in one stream
+    FeedResult result;
+    QString reason; // why a message is shown instead of items (FeedReader::failureReason)
+    KeywordLists keywords;
+};
+
+// What the user chose for the headlines of a pass.
+struct HeadlineChoices {
+    bool oneStream = false;
+    int showTimes = 0; // 1..MaxShowTimes: a headline shown that often is left out; 0: no limit
+    bool newMark = false;
+    SeenHeadlines::Entries seen;
+    QHash<QString, QSet<QString>> lastPass; // the identities each feed showed in its last pass, by address
+};
+
+// A pass as the bar lays it out.
+struct ChosenPass {
+    // The titles (in one stream with their feed's name before them; a feed that fails or whose every
+    // item is filtered away as one title with its message), or a message outcome.
+    FeedResult result;
+    QString reason;               // the summary of a message outcome: why it is shown
+    std::vector<QString> ids;     // the identity of each title; empty for a message's title
+    std::vector<bool> fresh;      // the title appeared since its feed's last pass (with newMark)
+    QStringList carried;          // the identities of every headline the feeds carried (with showTimes)
+    QHash<QString, QSet<QString>> passIds; // the identities each feed shows now, for the next pass
+};
+
+// Shown instead of headlines.
+inline constexpr const char* AllFilteredMessage =
+    QT_TRANSLATE_NOOP("HeadlineChoice", "该频道的新闻都被关键词过滤掉了!请检查关键词设置。");
+inline constexpr const char* AllSeenMessage = QT_TRANSLATE_NOOP("HeadlineChoice", "新闻都已经看过了,暂时没有新的新闻。");
+
+// A headline's identity: its link, else its guid, else its title.
+QString headlineId(const FeedItem& item);
+
+// The pass for the feeds fetched for it: their headlines chosen by keyword, by how often they were
+// shown and, in one stream, merged newest first (StreamOrder). Needs no network and keeps no state.
+ChosenPass chooseHeadlines(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices);
+// The same on a worker thread, on its own copies.
+QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices);

@@ -1,0 +1,78 @@
+#include "settings/ChoicesPanel.h"
+
+#include "core/KeywordLists.h"
+#include "core/SettingBounds.h"
+#include "core/Settings.h"
+#include "settings/DialogControls.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <algorithm>
+
+using namespace dialogcontrols;
+
+ChoicesPanel::ChoicesPanel(QWidget* dialog) : QGroupBox(dialog)
+{
+    placePanel(this, QStringLiteral("Frame7"), tr("筛选"));
+    caption(this, QStringLiteral("lblHide"), QCoreApplication::translate("KeywordLists", HideListCaption), 240, 300);
+    txtHide = make<QPlainTextEdit>(this, QStringLiteral("txtHide"), 240, 540, 5490, 900);
+    caption(this, QStringLiteral("lblOnly"), QCoreApplication::translate("KeywordLists", OnlyListCaption), 240, 1530);
+    txtOnly = make<QPlainTextEdit>(this, QStringLiteral("txtOnly"), 240, 1770, 5490, 900);
+    for (QPlainTextEdit* list : {txtHide, txtOnly}) {
+        list->setTabChangesFocus(true);
+        list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    }
+    chkStream = make<QCheckBox>(this, QStringLiteral("chkStream"), tr("所有勾选的新闻源合成一条新闻流(从新到旧)"), 240, 2790, 5490, 255);
+    chkTimes = make<QCheckBox>(this, QStringLiteral("chkTimes"), tr("每条新闻最多显示"), 240, 3150, 1900, 255);
+    spnTimes = make<QSpinBox>(this, QStringLiteral("spnTimes"), 2200, 3105, 700, 315);
+    spnTimes->setRange(1, MaxShowTimes);
+    QLabel* timesCaption = caption(this, QStringLiteral("lblTimes"), tr("次(打开过的新闻不再显示)"), 2985, 3150);
+    followCaptions({spnTimes}, {chkTimes});
+    followCaptions({timesCaption}, {spnTimes});
+    chkNewMark = make<QCheckBox>(this, QStringLiteral("chkNewMark"), tr("在新出现的新闻前显示“新”字"), 240, 3510, 5490, 255);
+    connect(chkTimes, &QCheckBox::toggled, spnTimes, &QSpinBox::setEnabled);
+}
+
+void ChoicesPanel::showTimes(int times)
+{
+    chkTimes->setChecked(times > 0);
+    spnTimes->setEnabled(times > 0);
+    spnTimes->setValue(std::clamp(times, 1, MaxShowTimes));
+}
+
+void ChoicesPanel::load()
+{
+    const SettingsRecord& s = settings();
+    txtHide->setPlainText(keywordText(keywordPhrases(s.mfHideWords)));
+    txtOnly->setPlainText(keywordText(keywordPhrases(s.mfOnlyWords)));
+    chkStream->setChecked(s.mfOneStream);
+    showTimes(s.mfShowTimes);
+    chkNewMark->setChecked(s.mfNewMark);
+}
+
+void ChoicesPanel::showSetting(const QString& key)
+{
+    const SettingsRecord& s = settings();
+    if (key == QLatin1String("mfHideWords"))
+        txtHide->setPlainText(keywordText(keywordPhrases(s.mfHideWords)));
+    else if (key == QLatin1String("mfOnlyWords"))
+        txtOnly->setPlainText(keywordText(keywordPhrases(s.mfOnlyWords)));
+    else if (key == QLatin1String("mfOneStream"))
+        chkStream->setChecked(s.mfOneStream);
+    else if (key == QLatin1String("mfShowTimes"))
+        showTimes(s.mfShowTimes);
+    else if (key == QLatin1String("mfNewMark"))
+        chkNewMark->setChecked(s.mfNewMark);
+}
+
+void ChoicesPanel::store(SettingsRecord& s) const
+{
+    s.mfHideWords = keywordText(keywordPhrases(txtHide->toPlainText()));
+    s.mfOnlyWords = keywordText(keywordPhrases(txtOnly->toPlainText()));
+    s.mfOneStream = chkStream->isChecked();
+    s.mfShowTimes = qint16(chkTimes->isChecked() ? spnTimes->value() : 0);
+    s.mfNewMark = chkNewMark->isChecked();
+}

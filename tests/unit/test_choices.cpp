@@ -1,0 +1,185 @@
+#include "core/FeedList.h"
+#include "core/RuntimeState.h"
+#include "core/SeenHeadlines.h"
+#include "core/Settings.h"
+#include "support/BarFixture.h"
+#include "ticker/TitleStrip.h"
+#include "ticker/frmmain.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+
+namespace {
+
+// An RSS item dated at the hour of 13 December 2026, UTC.
+QByteArray datedItem(const QByteArray& title, int hour)
+{
+    return "<item><title>" + title + "</title><link>http://link/" + title + "</link><pubDate>Sun, 13 Dec 2026 "
+        + QByteArray::number(hour).rightJustified(2, '0') + ":00:00 GMT</pubDate></item>";
+}
+
+QByteArray channel(const QByteArray& items)
+{
+    return "<?xml version=\"1.0\"?><rss version=\"2.0\"><channel><title>c</title>" + items + "</channel></rss>";
+}
+
+class ChoicesTest : public BarTest {
+protected:
+    void SetUp() override
+    {
+        BarTest::SetUp();
+        server.route("/a", TestHttpServer::Response::ok(rss(3)));
+        setFeeds({QStringLiteral("/a")});
+    }
+
+    QStringList captions()
+    {
+        QStringList shown;
+        for (const StripLabel& title : bar().picDraw->Label1)
+            shown << title.Caption;
+        return shown;
+    }
+    std::vector<bool> badges()
+    {
+        std::vector<bool> marked;
+        for (const StripLabel& title : bar().picDraw->Label1)
+            marked.push_back(title.Badge);
+        return marked;
+    }
+    // Scrolls until the last title has left the bar, then lets the tick end the pass and waits for
+    // the next one on the strip.
+    void scrollThroughPass()
+    {
+        TitleStrip& strip = *bar().picDraw;
+        const auto passed = [&strip] {
+            const StripLabel& last = strip.Label1.back();
+            return strip.stripLeft() + last.Left + last.Width <= 0;
+        };
+        for (int tick = 0; tick < 10000 && !passed(); ++tick)
+            scroller().Timer1_Timer();
+        ASSERT_TRUE(passed());
+        QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
+        scroller().Timer1_Timer();
+        ASSERT_TRUE(laidOut.wait(10000));
+    }
+};
+
+TEST_F(ChoicesTest, KeywordsChooseTheHeadlinesAndAFeedWithNoneLeftSaysSo)
+{
+    settings().mfHideWords = QStringLiteral("TITLE 1");
+    load();
+    endPassAndWait();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("Title 0"), QStringLiteral("Title 2")}));
+    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/2"));
+
+    // The feed's own lists replace the global ones.
+    feedLists().OwnKeywords.insert(server.url(QStringLiteral("/a")).toString(), KeywordLists{{}, {QStringLiteral("ｔｉｔｌｅ １")}});
+    endPassAndWait();
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("Title 1")});
+
+    settings().mfHideWords = QStringLiteral("title");
+    feedLists().OwnKeywords.clear();
+    endPassAndWait();
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("该频道的新闻都被关键词过滤掉了!请检查关键词设置。")});
+    EXPECT_EQ(bar().picDraw->Label1[0].Tag, QStringLiteral("3 条新闻没有一条通过关键词过滤。"));
+    EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Message);
+}
+
+// Every checked feed in each pass, newest first, each title after its feed's name; a feed that fails
+// says so once and the others go on; every pass is a round.
+TEST_F(ChoicesTest, OneStreamShowsEveryCheckedFeedNewestFirst)
+{
+    server.route("/x", TestHttpServer::Response::ok(channel(datedItem("x9", 9) + "<item><title>x-undated</title></item>"
+                                                            + datedItem("x7", 7)))
+                           .header("ETag", "\"x1\""));
+    server.route("/y", TestHttpServer::Response::ok(channel(datedItem("y8", 8) + datedItem("y10", 10))));
+    server.route("POST", "/gone", TestHttpServer::Response::withStatus(404));
+    setFeeds({QStringLiteral("/x"), QStringLiteral("/gone"), QStringLiteral("/y")});
+    settings().mfOneStream = true;
+    load();
+    endPassAndWait();
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /gone】未检测到新闻地址,请检查网络连接是否正常!"),
+                                       QStringLiteral("【Feed /y】y10"), QStringLiteral("【Feed /x】x9"),
+                                       QStringLiteral("【Feed /x】x-undated"), QStringLiteral("【Feed /y】y8"),
+                                       QStringLiteral("【Feed /x】x7")}));
+    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/y10"));
+    EXPECT_EQ(ticker.barState().ItemLinks[0], QString()) << "a message opens nothing";
+    EXPECT_EQ(bar().Lab1->text(), QStringLiteral("联播"));
+    EXPECT_EQ(bar().Lab2->text(), QStringLiteral("3 个新闻源"));
+    EXPECT_EQ(state().RoundCount, 1);
+
+    endPassAndWait();
+    EXPECT_EQ(state().RoundCount, 2);
+    // The next pass asks whether the feed changed, as a single feed would.
+    QByteArrayList conditional;
+    for (const TestHttpServer::Request& request : server.requests())
+        if (request.method == "GET" && request.target == "/x")
+            conditional << request.header("If-None-Match");
+    EXPECT_EQ(conditional, (QByteArrayList{"", "\"x1\""}));
+}
+
+// A headline that has scrolled past completely N times, or that was opened, is left out of later
+// passes, also after a restart; with nothing left the bar says so.
+TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
+{
+    QStringList opened;
+    seams::setLinkOpener([&opened](const QString& url) { opened << url; });
+    settings().mfShowTimes = 2;
+    settings().mfSpeed = 3000;
+    load();
+    endPassAndWait();
+    ASSERT_EQ(captions().size(), 3);
+    ASSERT_TRUE(OpenItemLink(ticker.barState(), 1));
+    EXPECT_EQ(opened, QStringList{QStringLiteral("http://link/1")});
+    scrollThroughPass(); // each shown once; the opened one counts as seen at once
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("Title 0"), QStringLiteral("Title 2")}));
+    EXPECT_EQ(ticker.barState().seen().times(QStringLiteral("http://link/0")), 1);
+
+    // Skipped titles are not shown.
+    scroller().endCurrentPass();
+    QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
+    scroller().Timer1_Timer();
+    ASSERT_TRUE(laidOut.wait(10000));
+    EXPECT_EQ(ticker.barState().seen().times(QStringLiteral("http://link/2")), 1);
+
+    scrollThroughPass();
+    EXPECT_EQ(captions(), QStringList{QStringLiteral("新闻都已经看过了,暂时没有新的新闻。")});
+    ticker.barState().seen().waitForSaves();
+    ASSERT_TRUE(QFile::exists(programFile(SeenHeadlines::FileName)));
+
+    // A program started afresh reads the list back.
+    ticker.barState().TickerFadedOut = true;
+    ticker.unloadBar();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Ticker restarted;
+    restarted.loadBar();
+    QSignalSpy again(&restarted.loadedBar()->scroller(), &BarScroller::stripLaidOut);
+    restarted.loadedBar()->scroller().EndPass();
+    ASSERT_TRUE(again.wait(10000));
+    EXPECT_EQ(restarted.loadedBar()->picDraw->Label1[0].Caption, QStringLiteral("新闻都已经看过了,暂时没有新的新闻。"));
+    restarted.barState().TickerFadedOut = true;
+    restarted.unloadBar();
+    seams::setLinkOpener({});
+}
+
+TEST_F(ChoicesTest, BadgeMarksHeadlinesNewSinceTheLastPassOfTheirFeed)
+{
+    settings().mfNewMark = true;
+    load();
+    endPassAndWait();
+    EXPECT_EQ(badges(), (std::vector<bool>{false, false, false})) << "a first pass has nothing to compare with";
+    server.route("/a", TestHttpServer::Response::ok(rss(4)));
+    endPassAndWait();
+    EXPECT_EQ(badges(), (std::vector<bool>{false, false, false, true}));
+    endPassAndWait();
+    EXPECT_EQ(badges(), (std::vector<bool>{false, false, false, false}));
+
+    settings().mfNewMark = false;
+    server.route("/a", TestHttpServer::Response::ok(rss(5)));
+    endPassAndWait();
+    EXPECT_EQ(badges(), (std::vector<bool>{false, false, false, false, false}));
+}
+
+} // namespace
