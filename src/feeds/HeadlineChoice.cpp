@@ -21,10 +21,13 @@ FeedResult messageResult(const char* message)
     return FeedResult{FeedResult::Outcome::EmptyChannel, {}, QCoreApplication::translate("HeadlineChoice", message)};
 }
 
-// A title of one stream: the feed's name before it, so that the user can tell the feeds apart.
+// A title of one stream: the feed's name before it, so that the user can tell the feeds apart. The
+// stand-in for no checked feed at all has neither name nor address: its message stands alone.
 QString streamTitle(const PassFeed& feed, const QString& title)
 {
     const QString name = feed.name.isEmpty() ? feed.address : feed.name;
+    if (name.isEmpty())
+        return title;
     return QCoreApplication::translate("HeadlineChoice", "【%1】%2").arg(name, title);
 }
 

@@ -198,6 +198,10 @@ TEST(HeadlineChoiceTest, OneStreamMergesNewestFirstAndNamesEachFeed)
     const ChosenPass allSeen = chooseHeadlines(feeds, choices);
     EXPECT_EQ(allSeen.result.outcome, FeedResult::Outcome::EmptyChannel);
     EXPECT_EQ(FeedReader::messageTitle(allSeen.result), QStringLiteral("新闻都已经看过了,暂时没有新的新闻。"));
+
+    // No feed checked: the stand-in has neither name nor address, and its message stands alone.
+    const std::vector<PassFeed> none = {{QString(), QString(), FeedResult{FeedResult::Outcome::NoAddress, {}, {}}, {}, {}}};
+    EXPECT_EQ(titles(chooseHeadlines(none, choices)), QStringList{QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!")});
 }
 
 // A headline is new when its feed did not carry it at the feed's last pass; a feed's first pass marks
