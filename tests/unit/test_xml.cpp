@@ -56,11 +56,23 @@ QStringList attributeNamesOf(const XmlElement& element)
 }
 
 // Chinese text with characters that GBK has and GB2312 lacks (镕, 堃, 喆), as real pages carry them.
+// The head of a document type whose entities grow exponentially, read a local file and fetch a
+// remote one; the documents that use it close it themselves.
+const char HostileDoctypeStart[] = R"(<?xml version="1.0"?>
+<!DOCTYPE rss [
+  <!ENTITY lol "lol">
+  <!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
+  <!ENTITY lol2 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">
+  <!ENTITY lol9 "&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;">
+  <!ENTITY xxe SYSTEM "file:///etc/passwd">
+  <!ENTITY % remote SYSTEM "http://127.0.0.1:9/evil.dtd"> %remote;
+)";
+
 const QString ChineseTitle = QStringLiteral("朱镕基 王堃 张喆: 新闻标题");
 
 class XmlTest : public ::testing::Test {
 protected:
-    void load(const char* xml) { ASSERT_TRUE(doc.loadBytes(QByteArray(xml))) << xml; }
+    void load(const QByteArray& xml) { ASSERT_TRUE(doc.loadBytes(xml)) << xml.constData(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     XmlDocument doc;
@@ -352,15 +364,7 @@ TEST_F(XmlTest, UnloadableFilesLeaveAnEmptyDocument)
 
 TEST_F(XmlTest, DoctypeEntitiesAreNeverExpandedOrFetched)
 {
-    load(R"(<?xml version="1.0"?>
-<!DOCTYPE rss [
-  <!ENTITY lol "lol">
-  <!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
-  <!ENTITY lol2 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">
-  <!ENTITY lol9 "&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;">
-  <!ENTITY xxe SYSTEM "file:///etc/passwd">
-  <!ENTITY % remote SYSTEM "http://127.0.0.1:9/evil.dtd"> %remote;
-]>
+    load(QByteArray(HostileDoctypeStart) + R"(]>
 <rss><channel><item><title>&lol9;</title><description>&xxe;</description></item></channel></rss>)");
     const std::vector<XmlElement> items = doc.elementsByTag(QStringLiteral("rss/channel/item"));
     ASSERT_EQ(items.size(), 1u);
@@ -373,15 +377,7 @@ TEST_F(XmlTest, DoctypeEntitiesAreNeverExpandedOrFetched)
 // of the document is declared, expanded or fetched, depth is bounded, and nothing is left half-made.
 TEST_F(XmlTest, RecoveryReadsWhatItCanAndExpandsOrFetchesNothing)
 {
-    const QByteArray hostile = R"(<?xml version="1.0"?>
-<!DOCTYPE rss [
-  <!ENTITY lol "lol">
-  <!ENTITY lol1 "&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;">
-  <!ENTITY lol2 "&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;">
-  <!ENTITY lol9 "&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;&lol2;">
-  <!ENTITY xxe SYSTEM "file:///etc/passwd">
-  <!ENTITY % remote SYSTEM "http://127.0.0.1:9/evil.dtd"> %remote;
-  <!ATTLIST item added CDATA "by the DTD">
+    const QByteArray hostile = QByteArray(HostileDoctypeStart) + R"(  <!ATTLIST item added CDATA "by the DTD">
 ]>
 <rss><channel><item><title>&lol9; &amp; &#233;</title><description a="&xxe;">&xxe;</description></item>
 <item><title>cut)";
