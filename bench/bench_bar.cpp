@@ -15,7 +15,6 @@
 #include "platform/Platform.h"
 #include "core/Settings.h"
 #include "support/TestHttpServer.h"
-#include "ticker/BarScreen.h"
 #include "ticker/BarScroller.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"

@@ -51,7 +51,8 @@ run_install_test() {
     [ -f "$prefix/share/doc/quorvalen/copyright" ] || install_test_fail "copyright file" || return 1
 
     # Without a display, in the C locale's language (Chinese) unless LANG says otherwise.
-    local clean=(env -u DISPLAY -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES HOME="$home")
+    local unset_env=(-u XDG_CONFIG_HOME -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES)
+    local clean=(env -u DISPLAY "${unset_env[@]}" HOME="$home")
     local run=("${clean[@]}" LANG=C "$prefix/bin/quorvalen")
     "${run[@]}" --help | grep -q -- --import-opml || install_test_fail "--help" || return 1
     "${run[@]}" --help | grep -q '^用法:' || install_test_fail "--help in Chinese" || return 1
@@ -74,8 +75,7 @@ run_install_test() {
     # On the display, with a fresh HOME.
     rm -rf "$home"
     mkdir -p "$home"
-    env -u XDG_CONFIG_HOME -u QT_QPA_PLATFORM -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C HOME="$home" \
-        "$prefix/bin/quorvalen" >/dev/null 2>&1 &
+    env "${unset_env[@]}" LANG=C HOME="$home" "$prefix/bin/quorvalen" >/dev/null 2>&1 &
     local pid=$!
     started_pids+=($pid)
     wait_for 20 xdotool search --onlyvisible --name '^Ondravi$' || install_test_fail "no bar" || return 1

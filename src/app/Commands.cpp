@@ -39,11 +39,11 @@ int runOpmlCommand(const CommandLine& line, QTextStream& out, QTextStream& err)
 
 } // namespace
 
-int runCommand(const QStringList& arguments, int argc, char** argv)
+int runCommand(CommandLine line, const QStringList& arguments, int argc, char** argv)
 {
-    const std::unique_ptr<QCoreApplication> app = commandApplication(parseCommandLine(arguments).command, argc, argv);
-    // Read again in the user's language, which a refusal is told in.
-    const CommandLine line = parseCommandLine(arguments);
+    const std::unique_ptr<QCoreApplication> app = commandApplication(line.command, argc, argv);
+    if (app) // read again in the user's language, which a refusal is told in
+        line = parseCommandLine(arguments);
     QTextStream out(stdout);
     QTextStream err(stderr);
     switch (line.command) {

@@ -85,7 +85,7 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     out << opmltree::describeImport(counts, outlines) << Qt::endl;
     if (checkNew)
         out << QCoreApplication::translate("OpmlCommands", "新闻地址中原来没有勾选的项,已勾选导入的 %1 个新闻地址。")
-                   .arg(counts.newFeeds.size())
+                   .arg(counts.feedsAdded())
             << Qt::endl;
     return 0;
 }

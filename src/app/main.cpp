@@ -15,7 +15,7 @@ int main(int argc, char** argv)
         arguments << QString::fromLocal8Bit(argv[i]);
     CommandLine line = parseCommandLine(arguments);
     if (line.command != Command::Run && !mayHoldQtOptions(line, arguments))
-        return runCommand(arguments, argc, argv); // before any display is opened
+        return runCommand(line, arguments, argc, argv); // before any display is opened
 
     platform::configureDisplayConnection();
     QApplication app(argc, argv);
@@ -24,7 +24,7 @@ int main(int argc, char** argv)
     const QStringList ours = QApplication::arguments().mid(1);
     line = parseCommandLine(ours);
     if (line.command != Command::Run)
-        return runCommand(ours, argc, argv);
+        return runCommand(line, ours, argc, argv);
     QApplication::setApplicationName(QStringLiteral("quorvalen"));
     QApplication::setQuitOnLastWindowClosed(false); // the tray keeps the program alive
     platform::installDesktopServices();

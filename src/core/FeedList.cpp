@@ -14,7 +14,9 @@ std::optional<KeywordLists> ownKeywords(const XmlElement& entry)
 
 KeywordLists keywordListsFor(const QString& address)
 {
-    return feedLists().OwnKeywords.value(address, globalKeywordLists(settings()));
+    const auto& own = feedLists().OwnKeywords;
+    const auto found = own.constFind(address);
+    return found != own.cend() ? *found : globalKeywordLists(settings());
 }
 
 FeedLists& feedLists()

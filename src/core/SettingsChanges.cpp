@@ -28,6 +28,14 @@ SettingsWrite SettingsChanges::save(const SettingsRecord& edited, const QStringL
     return written;
 }
 
+SettingsWrite SettingsChanges::saveOrKeep(const SettingsRecord& edited, const QStringList& keys)
+{
+    const SettingsWrite written = save(edited, keys);
+    if (written != SettingsWrite::Saved)
+        apply(edited);
+    return written;
+}
+
 void SettingsChanges::announce(const SettingsRecord& before)
 {
     for (const SettingKey& key : settingKeys())

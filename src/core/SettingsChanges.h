@@ -18,6 +18,9 @@ public:
     // apply() and writes the given keys into config.xml; when the file cannot be written the
     // record keeps its old values and nothing is announced.
     SettingsWrite save(const SettingsRecord& edited, const QStringList& keys);
+    // save(), and when the file cannot keep the keys, apply() all the same: the change holds for
+    // this run.
+    SettingsWrite saveOrKeep(const SettingsRecord& edited, const QStringList& keys);
 
 Q_SIGNALS:
     void changed(const QString& key);

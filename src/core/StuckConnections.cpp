@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QHostInfo>
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -19,16 +20,13 @@ Peer peerOf(int fd)
 {
     sockaddr_storage storage{};
     socklen_t length = sizeof storage;
+    const auto* address = reinterpret_cast<const sockaddr*>(&storage);
     if (getpeername(fd, reinterpret_cast<sockaddr*>(&storage), &length) != 0)
         return {};
-    if (storage.ss_family == AF_INET) {
-        const auto* in = reinterpret_cast<const sockaddr_in*>(&storage);
-        return {QHostAddress(reinterpret_cast<const sockaddr*>(in)), ntohs(in->sin_port)};
-    }
-    if (storage.ss_family == AF_INET6) {
-        const auto* in6 = reinterpret_cast<const sockaddr_in6*>(&storage);
-        return {QHostAddress(reinterpret_cast<const sockaddr*>(in6)), ntohs(in6->sin6_port)};
-    }
+    if (storage.ss_family == AF_INET)
+        return {QHostAddress(address), ntohs(reinterpret_cast<const sockaddr_in*>(address)->sin_port)};
+    if (storage.ss_family == AF_INET6)
+        return {QHostAddress(address), ntohs(reinterpret_cast<const sockaddr_in6*>(address)->sin6_port)};
     return {};
 }
 

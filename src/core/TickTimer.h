@@ -30,8 +30,6 @@ public:
     // Asks the pacing again now, for a change that moves the next tick that matters (a new speed),
     // keeping the grid the ticks fall due on; a timer that is not running or not paced is left alone.
     void replan();
-    // Milliseconds until the timer wakes next; -1 while it sleeps for good (stopped, or driven by hand).
-    int msUntilWake() const { return m_timer.remainingTime(); }
 
 Q_SIGNALS:
     void tick();

@@ -24,13 +24,6 @@ bool isText(pugi::xml_node node)
 }
 
 // Collects pugixml's output in memory.
-class StringWriter : public pugi::xml_writer {
-public:
-    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
-    std::string text;
-};
-
-// Collects pugixml's output for a save.
 class BytesWriter : public pugi::xml_writer {
 public:
     explicit BytesWriter(QByteArray& bytes) : m_bytes(bytes) {}
@@ -112,10 +105,11 @@ void XmlElement::setAttribute(const QString& name, bool value)
 
 QString XmlElement::innerXml() const
 {
-    StringWriter writer;
+    QByteArray bytes;
+    BytesWriter writer(bytes);
     for (pugi::xml_node child : m_node.children())
         child.print(writer, "", pugi::format_raw, pugi::encoding_utf8);
-    return QString::fromUtf8(writer.text.data(), qsizetype(writer.text.size()));
+    return QString::fromUtf8(bytes);
 }
 
 std::vector<XmlElement> XmlElement::childNodes() const

@@ -82,7 +82,7 @@ void FeedTreeMenu::finishImport(const OpmlOutlines& outlines)
     }
     const opmltree::ImportCounts counts = opmltree::importOutlines(&m_tree, outlines);
     QString report = opmltree::describeImport(counts, outlines);
-    if (counts.feedsAdded > 0 || counts.groupsAdded > 0)
+    if (counts.feedsAdded() > 0 || counts.groupsAdded > 0)
         report += u'\n' + tr("导入的内容要按“保存”才会保留。");
     seams::showMessage(report, MessageIcon::Information, tr(ImportTitle), &m_editor);
     Q_EMIT importFinished();

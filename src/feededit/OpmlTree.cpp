@@ -88,7 +88,6 @@ private:
         QList<QTreeWidgetItem*>& feeds = m_newFeeds[group];
         feeds.append(newNode(m_tree, feed.address, feed.title));
         m_counts.newFeeds.push_back(feeds.back());
-        ++m_counts.feedsAdded;
     }
 
     QTreeWidgetItem* m_root;
@@ -113,7 +112,7 @@ std::vector<OpmlFeed> feedsUnder(const QTreeWidgetItem* node)
 ImportCounts importOutlines(QTreeWidget* tree, const OpmlOutlines& outlines)
 {
     if (outlines.rootFeeds.empty() && outlines.groups.empty())
-        return ImportCounts{0, 0, 0, int(outlines.skipped.size()), {}};
+        return ImportCounts{0, 0, int(outlines.skipped.size()), {}};
     Importer importer(rootOf(tree));
     // The tree has one level of groups: feeds outside any group of the file get one of their own.
     if (!outlines.rootFeeds.empty())
@@ -150,7 +149,7 @@ QString describeImport(const ImportCounts& counts, const OpmlOutlines& outlines)
     QString text =
         QCoreApplication::translate("OpmlTree", "新增 %1 个分组、%2 个新闻地址;合并 %3 个同名分组;跳过 %4 个新闻地址。")
             .arg(counts.groupsAdded)
-            .arg(counts.feedsAdded)
+            .arg(counts.feedsAdded())
             .arg(counts.groupsMerged)
             .arg(counts.feedsSkipped);
     // A hostile file may skip thousands: the first few say enough.

@@ -17,9 +17,10 @@ namespace opmltree {
 struct ImportCounts {
     int groupsAdded = 0;
     int groupsMerged = 0; // a group of that name was there already and took the new feeds
-    int feedsAdded = 0;
     int feedsSkipped = 0; // address already in the tree, under a name taken by another node, or not http
     std::vector<QTreeWidgetItem*> newFeeds; // the feeds added, in the file's order
+
+    int feedsAdded() const { return int(newFeeds.size()); }
 };
 
 // Adds the outlines to the tree as Add would (unchecked, picture 2): groups under the root, merged

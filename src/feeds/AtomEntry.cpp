@@ -34,15 +34,6 @@ TextKind kindOf(const QString& type)
     return TextKind::Binary; // base64 of a picture, a sound ...: nothing to show as text
 }
 
-bool hasElementChild(pugi::xml_node element)
-{
-    for (pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_element)
-            return true;
-    }
-    return false;
-}
-
 struct ConstructText {
     QString content;
     bool html = false;
@@ -62,7 +53,7 @@ std::optional<ConstructText> constructText(pugi::xml_node construct)
         const QByteArray decoded = QByteArray::fromBase64(element.text().toLatin1());
         return ConstructText{QString::fromUtf8(decoded), kind != TextKind::Plain};
     }
-    if (hasElementChild(construct))
+    if (XmlNames::hasElementChild(construct))
         return ConstructText{element.innerXml(), true};
     return ConstructText{element.text(), kind == TextKind::Html || (kind == TextKind::Markup && mode == u"escaped")};
 }

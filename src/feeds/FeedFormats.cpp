@@ -70,25 +70,16 @@ QString ownName(const XmlElement& child, const QString& itemNs)
                                                                                : QString();
 }
 
-bool hasElementChild(const XmlElement& element)
-{
-    for (pugi::xml_node child : element.node().children()) {
-        if (child.type() == pugi::node_element)
-            return true;
-    }
-    return false;
-}
-
 // Written as elements (XHTML inside RSS), a text is read from its markup, so that the words of
 // neighbouring elements stay apart and blocks make lines; written as text, it may be escaped HTML.
 QString titleOf(const XmlElement& element)
 {
-    return hasElementChild(element) ? FeedText::htmlTitle(element.innerXml()) : FeedText::feedTitle(element.text());
+    return XmlNames::hasElementChild(element.node()) ? FeedText::htmlTitle(element.innerXml()) : FeedText::feedTitle(element.text());
 }
 
 QString summaryOf(const XmlElement& element)
 {
-    return hasElementChild(element) ? FeedText::htmlSummary(element.innerXml()) : FeedText::summary(element.text());
+    return XmlNames::hasElementChild(element.node()) ? FeedText::htmlSummary(element.innerXml()) : FeedText::summary(element.text());
 }
 
 // A guid is the item's address unless it says isPermaLink="false", and then only when it is an

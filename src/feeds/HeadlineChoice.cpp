@@ -146,8 +146,6 @@ ChosenPass chooseStream(const std::vector<PassFeed>& feeds, const HeadlineChoice
     if (messages == 0) {
         pass.result = messageResult(AllSeenMessage);
         pass.reason = seenReason(choices.showTimes);
-        pass.ids.clear();
-        pass.fresh.clear();
         return pass;
     }
     FeedItem allSeen;

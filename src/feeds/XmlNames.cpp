@@ -41,6 +41,15 @@ bool is(pugi::xml_node element, QStringView ns, QStringView name)
     return element.type() == pugi::node_element && localName(element) == name && namespaceOf(element) == ns;
 }
 
+bool hasElementChild(pugi::xml_node element)
+{
+    for (pugi::xml_node child : element.children()) {
+        if (child.type() == pugi::node_element)
+            return true;
+    }
+    return false;
+}
+
 QUrl baseOf(pugi::xml_node element, const QUrl& address)
 {
     std::vector<pugi::xml_node> chain;

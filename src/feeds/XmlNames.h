@@ -14,6 +14,8 @@ QString localName(pugi::xml_node element);
 QString namespaceOf(pugi::xml_node element);
 // True when the element is localName in namespace ns.
 bool is(pugi::xml_node element, QStringView ns, QStringView localName);
+// True when the element holds another element: a text written as markup rather than as text.
+bool hasElementChild(pugi::xml_node element);
 
 // The base address for links inside the element: address, as changed by every xml:base from the
 // root down to the element itself.

@@ -49,8 +49,8 @@ FontTexts fontTexts(const QLabel* sample)
 } // namespace
 
 AppearancePanel::AppearancePanel(QWidget* dialog, std::vector<QLabel*>& captions, Ticker& ticker,
-                                 const std::unique_ptr<CommonDialog>& dialogs)
-    : QGroupBox(dialog), m_ticker(ticker), m_dialogs(dialogs)
+                                 const std::unique_ptr<CommonDialog>& dialogs, std::function<bool()> colourKeyed)
+    : QGroupBox(dialog), m_ticker(ticker), m_dialogs(dialogs), m_colourKeyed(std::move(colourKeyed))
 {
     placePanel(this, QStringLiteral("Frame1"), tr("外观"));
     createControls(captions);
@@ -325,7 +325,6 @@ void AppearancePanel::chooseFont(ClickLabel* sample)
     sample->adjustSize();
 }
 
-void AppearancePanel::setColourKeySource(std::function<bool()> source) { m_colourKeyed = std::move(source); }
 
 void AppearancePanel::Cmdlogo_Click()
 {
@@ -341,7 +340,7 @@ void AppearancePanel::Cmdlogo_Click()
 
 void AppearancePanel::Command2_Click()
 {
-    const QString filter = (m_colourKeyed ? m_colourKeyed() : ColourKeyMode())
+    const QString filter = m_colourKeyed()
         ? tr("图片文件 (*.bmp);;所有文件 (*.*)")
         : tr("图片文件 (*.jpg);;所有文件 (*.*)");
     const QString path =

@@ -24,9 +24,11 @@ class AppearancePanel : public QGroupBox {
     Q_OBJECT
 public:
     // captions: the dialog's Label1 array, whose entries this panel fills; dialogs: where the user is
-    // asked for colours, fonts and files (tests replace what it holds).
+    // asked for colours, fonts and files (tests replace what it holds); colourKeyed: whether the
+    // popup's pictures are colour-keyed as the dialog now stands (its fade and opacity controls are
+    // other panels').
     AppearancePanel(QWidget* dialog, std::vector<QLabel*>& captions, Ticker& ticker,
-                    const std::unique_ptr<CommonDialog>& dialogs);
+                    const std::unique_ptr<CommonDialog>& dialogs, std::function<bool()> colourKeyed);
 
     QWidget* Picture5 = nullptr;
     std::vector<ClickLabel*> Picture1; // colour boxes
@@ -64,9 +66,6 @@ public:
     void store(SettingsRecord& s) const;
     // The samples' fonts go into s, in the text forms the settings keep.
     void storeFonts(SettingsRecord& s) const;
-    // Whether the popup's pictures are colour-keyed as the dialog now stands (its fade and opacity
-    // controls are other panels'); the settings' mode until it is given.
-    void setColourKeySource(std::function<bool()> source);
 
 private:
     void createControls(std::vector<QLabel*>& captions);
@@ -86,6 +85,6 @@ private:
     static QPixmap settingsPicture(const QString& path);
 
     Ticker& m_ticker;
-    std::function<bool()> m_colourKeyed;
     const std::unique_ptr<CommonDialog>& m_dialogs;
+    std::function<bool()> m_colourKeyed;
 };

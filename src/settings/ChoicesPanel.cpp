@@ -45,21 +45,17 @@ void ChoicesPanel::showTimes(int times)
 
 void ChoicesPanel::load()
 {
-    const SettingsRecord& s = settings();
-    txtHide->setPlainText(keywordText(keywordPhrases(s.mfHideWords)));
-    txtOnly->setPlainText(keywordText(keywordPhrases(s.mfOnlyWords)));
-    chkStream->setChecked(s.mfOneStream);
-    showTimes(s.mfShowTimes);
-    chkNewMark->setChecked(s.mfNewMark);
+    for (const char* key : {"mfHideWords", "mfOnlyWords", "mfOneStream", "mfShowTimes", "mfNewMark"})
+        showSetting(QLatin1String(key));
 }
 
 void ChoicesPanel::showSetting(const QString& key)
 {
     const SettingsRecord& s = settings();
     if (key == QLatin1String("mfHideWords"))
-        txtHide->setPlainText(keywordText(keywordPhrases(s.mfHideWords)));
+        txtHide->setPlainText(keywordText(globalKeywordLists(s).hide));
     else if (key == QLatin1String("mfOnlyWords"))
-        txtOnly->setPlainText(keywordText(keywordPhrases(s.mfOnlyWords)));
+        txtOnly->setPlainText(keywordText(globalKeywordLists(s).only));
     else if (key == QLatin1String("mfOneStream"))
         chkStream->setChecked(s.mfOneStream);
     else if (key == QLatin1String("mfShowTimes"))

@@ -105,15 +105,16 @@ void frmconfig::createControls()
 
 void frmconfig::createPanels()
 {
-    Frame1 = new AppearancePanel(this, Label1, m_ticker, cdlColor);
+    // The popup's pictures are colour-keyed as the dialog now stands: its fade and opacity controls
+    // are other panels', made next, before any click reaches the picture chooser.
+    Frame1 = new AppearancePanel(this, Label1, m_ticker, cdlColor, [this] {
+        return ColourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
+    });
     Frame6 = new EffectsPanel(this);
     Frame2 = new PositionPanel(this, Label1);
     Frame3 = new TimingPanel(this, Label1, Command3);
     Frame7 = new ChoicesPanel(this);
     Frame4 = new AboutPanel(this);
-    Frame1->setColourKeySource([this] {
-        return ColourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
-    });
 }
 
 // Captions are laid out for the original's font; in the chosen font or language a caption may need

@@ -169,9 +169,7 @@ void BarPointer::wheelTurned(int angleDelta)
     edited.mfSpeed = speed.value(speed.step(edited.mfSpeed) + notches);
     if (edited.mfSpeed == settings().mfSpeed)
         return;
-    // A file that cannot keep it still gets the new speed for this run.
-    if (settingsChanges().save(edited, {QStringLiteral("mfSpeed")}) != SettingsWrite::Saved)
-        settingsChanges().apply(edited);
+    settingsChanges().saveOrKeep(edited, {QStringLiteral("mfSpeed")});
 }
 
 void BarPointer::dismissPopup()

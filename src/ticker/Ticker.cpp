@@ -353,12 +353,12 @@ SettingsWrite Ticker::setAlwaysOnTop(bool on)
 {
     SettingsRecord edited = settings();
     edited.mfOntop = on;
-    settingsChanges().apply(edited); // for this run, even when the file cannot keep it
+    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {QStringLiteral("mfOntop")});
     if (!on)
         unloadBar(); // it comes back without the topmost placement
     else if (m_bar)
         platform::setDockStaysOnTop(m_bar, true);
-    return WriteSettings({QStringLiteral("mfOntop")});
+    return written;
 }
 
 void Ticker::previewColours(const BarColours& colours)

@@ -194,24 +194,27 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
         }
     }
     painter.setFont(m_font);
+    // A title's badge stands in the gap before it, where nothing else is drawn.
+    const auto paintBadge = [&](const StripLabel& title, int x) {
+        const QPixmap& mark = badge();
+        const QSize size = mark.deviceIndependentSize().toSize();
+        const int left = x - BadgeGapPixels - size.width();
+        const int top = origin.y() + twipsToPixels(title.Top) + (twipsToPixels(title.Height) - size.height()) / 2;
+        if (inView(left, size.width()))
+            painter.drawPixmap(left, top, mark);
+    };
     const auto paintLabels = [&](const std::vector<StripLabel>& labels, const QColor& color) {
         painter.setPen(color);
         for (const StripLabel& label : labels) {
+            if (!label.Visible)
+                continue;
             const int x = origin.x() + twipsToPixels(label.Left);
-            if (label.Visible && !label.Caption.isEmpty() && inView(x, twipsToPixels(label.Width)))
+            if (!label.Caption.isEmpty() && inView(x, twipsToPixels(label.Width)))
                 painter.drawStaticText(x, origin.y() + twipsToPixels(label.Top), layoutOf(label.Caption));
+            if (label.Badge)
+                paintBadge(label, x);
         }
     };
     paintLabels(Label2, m_shadowColor);
     paintLabels(Label1, m_titleColor);
-    for (const StripLabel& title : Label1) {
-        if (!title.Badge || !title.Visible)
-            continue;
-        const QPixmap& mark = badge();
-        const QSize size = mark.deviceIndependentSize().toSize();
-        const int x = origin.x() + twipsToPixels(title.Left) - BadgeGapPixels - size.width();
-        const int y = origin.y() + twipsToPixels(title.Top) + (twipsToPixels(title.Height) - size.height()) / 2;
-        if (inView(x, size.width()))
-            painter.drawPixmap(x, y, mark);
-    }
 }
