@@ -211,7 +211,10 @@ void HttpRequest::onFinished()
 bool HttpRequest::takeBody()
 {
     if (!m_gzip) {
-        m_body += m_reply->read(MaxBodyBytes + 1 - m_body.size());
+        // Straight into the body, no more than has arrived (read(n) would set n bytes aside first).
+        const qsizetype held = m_body.size();
+        m_body.resize(held + std::min(m_reply->bytesAvailable(), MaxBodyBytes + 1 - held));
+        m_body.resize(held + std::max<qint64>(0, m_reply->read(m_body.data() + held, m_body.size() - held)));
         if (m_body.size() <= MaxBodyBytes)
             return true;
         fail(Failure::TooLarge, tr("回答超过 %1 字节").arg(MaxBodyBytes));
