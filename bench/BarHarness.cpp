@@ -12,6 +12,7 @@
 #include "ticker/TitleStrip.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QSignalSpy>
@@ -72,14 +73,22 @@ void useFeed(Ticker& ticker, const QUrl& url)
     ticker.barState().NextFeedIndex = 0;
 }
 
-void endPassAndWait(frmmain& bar, int timeoutMs, int items)
+double endPassAndWait(frmmain& bar, int timeoutMs, int items)
 {
     QSignalSpy laidOut(&bar.scroller(), &BarScroller::stripLaidOut);
+    QElapsedTimer timer;
+    timer.start();
     bar.scroller().EndPass();
     if (!laidOut.wait(timeoutMs))
         fail("the feed never reached the strip");
+    const double ms = timer.nsecsElapsed() / 1e6;
+    while (bar.scroller().isLoading()) {
+        if (!laidOut.wait(timeoutMs))
+            fail("the rest of the feeds never reached the strip");
+    }
     if (bar.picDraw->Label1.size() != size_t(items))
         fail("the strip does not show the benchmark feed");
+    return ms;
 }
 
 frmmain& shownBar(Ticker& ticker)

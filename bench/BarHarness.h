@@ -33,8 +33,10 @@ private:
 void stageProgramFolder(const QString& folder);
 // The feed at url as the only checked feed.
 void useFeed(Ticker& ticker, const QUrl& url);
-// Ends the pass and waits until the fetched feed, of items titles, is on the strip.
-void endPassAndWait(frmmain& bar, int timeoutMs, int items);
+// Ends the pass and waits until the fetched feed, of items titles, is on the strip whole. Returns the
+// milliseconds until its first titles were there (one stream lays out its feeds in parts); the first
+// step follows at the next tick.
+double endPassAndWait(frmmain& bar, int timeoutMs, int items);
 frmmain& shownBar(Ticker& ticker);
 // Runs the event loop for ms, as the program's own loop runs. QTest::qWait would sleep 10 ms at a
 // time between passes over the events, so timers would fire late and wake-ups be counted that the

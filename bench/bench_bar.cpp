@@ -49,17 +49,13 @@ void timeParse(const QByteArray& feed)
     print("parse_300_items_ms", median(ms));
 }
 
-// The median time from the end of a pass until the fetched titles are on the strip; the first step
-// follows at the next tick.
+// The median time from the end of a pass until the first fetched titles are on the strip; the first
+// step follows at the next tick.
 double timeEndPassToLayout(frmmain& bar, int timeoutMs, int items)
 {
     std::vector<double> ms;
-    for (int i = 0; i < Runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        endPassAndWait(bar, timeoutMs, items);
-        ms.push_back(timer.nsecsElapsed() / 1e6);
-    }
+    for (int i = 0; i < Runs; ++i)
+        ms.push_back(endPassAndWait(bar, timeoutMs, items));
     return median(ms);
 }
 
@@ -72,7 +68,8 @@ double timeFetchAndLayout(Ticker& ticker, TestHttpServer& server)
 }
 
 // All checked feeds in one stream: 10 feeds of 300 items, fetched three at a time, merged newest first
-// and measured on worker threads. Target: under three times the single feed.
+// and measured on worker threads, from the end of a pass to its first titles on the strip (the feeds
+// fetched first; the others follow while it scrolls). Target: under three times the single feed.
 void timeStream(Ticker& ticker, TestHttpServer& server, const QByteArray& feed, double singleFeedMs)
 {
     FeedLists feeds{{}, {}, {}, {}};

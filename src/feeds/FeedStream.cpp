@@ -30,6 +30,7 @@ void FeedStream::abort()
         reader->deleteLater();
     }
     m_readers.clear();
+    m_results.clear();
 }
 
 void FeedStream::startNext()
@@ -55,6 +56,8 @@ void FeedStream::onFetched(FeedReader* reader, size_t index, const FeedResult& r
     reader->deleteLater(); // it is still delivering this signal
     ++m_done;
     startNext();
-    if (m_done == m_results.size())
+    const Fetched arrived = m_results[index]; // the receiver may start another fetch, or abort
+    Q_EMIT fetched(index, arrived);
+    if (!m_results.empty() && m_done == m_results.size())
         Q_EMIT finished(m_results);
 }

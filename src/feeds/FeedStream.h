@@ -9,8 +9,9 @@
 
 // Fetches several feed addresses for one stream, each the way the bar fetches one (FeedReader: the
 // probe, the limits, the conditional GET through the shared cache), at most MaxAtOnce at a time.
-// finished() follows once every address has its result. A newer fetch(), abort() or the destruction
-// of the stream cancels the fetches in flight, which then never report.
+// Each result is reported as it arrives (fetched()), and finished() follows once every address has
+// its result. A newer fetch(), abort() or the destruction of the stream cancels the fetches in
+// flight, which then never report.
 class FeedStream : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +34,8 @@ public:
     bool isFetching() const { return !m_readers.empty(); }
 
 Q_SIGNALS:
+    // The result of the address at index.
+    void fetched(size_t index, const FeedStream::Fetched& fetched);
     // The results in the order of the addresses.
     void finished(const std::vector<FeedStream::Fetched>& results);
     // What the fetch of one address notes (FeedReader::noted), with the address before it.

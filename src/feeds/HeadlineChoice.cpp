@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 
 namespace {
 
@@ -67,13 +68,21 @@ void addTitle(ChosenPass& pass, FeedItem item, const QString& id, bool fresh)
     pass.fresh.push_back(fresh);
 }
 
+// A title of one stream before it takes its place.
+struct RankedTitle {
+    StreamRank rank;
+    FeedItem item;
+    QString id;
+    bool fresh = false;
+};
+
 // A feed that shows a message in one stream: one title with its name and the message, why as summary.
-void addMessageTitle(ChosenPass& pass, const PassFeed& feed, const QString& message, const QString& reason)
+RankedTitle messageTitle(const PassFeed& feed, const QString& message, const QString& reason)
 {
     FeedItem title;
     title.title = streamTitle(feed, message);
     title.description = reason;
-    addTitle(pass, std::move(title), QString(), false);
+    return RankedTitle{{StreamRank::Group::Message, {}, feed.place, 0}, std::move(title), QString(), false};
 }
 
 QString filteredReason(const PassFeed& feed)
@@ -113,49 +122,81 @@ ChosenPass chooseOne(const PassFeed& feed, const HeadlineChoices& choices)
     return pass;
 }
 
-ChosenPass chooseStream(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices)
+// The headlines of one feed of a stream that the user's choices leave, each after the feed's name; a
+// message title instead when the keyword lists leave none.
+void addFeedTitles(std::vector<RankedTitle>& titles, const PassFeed& feed, const HeadlineChoices& choices, ChosenPass& pass)
 {
-    ChosenPass pass;
-    pass.result.outcome = FeedResult::Outcome::Items;
-    bool anySpent = false;
-    std::vector<std::vector<size_t>> kept(feeds.size());
-    std::vector<std::vector<QDateTime>> dates(feeds.size());
-    for (size_t f = 0; f < feeds.size(); ++f) {
-        const PassFeed& feed = feeds[f];
-        if (feed.result.outcome != FeedResult::Outcome::Items) {
-            addMessageTitle(pass, feed, FeedReader::messageTitle(feed.result), feed.reason);
-            continue;
-        }
-        const FeedPick picked = pick(feed, choices, pass, anySpent);
-        if (!picked.anyWanted)
-            addMessageTitle(pass, feed, QCoreApplication::translate("HeadlineChoice", AllFilteredMessage), filteredReason(feed));
-        kept[f] = picked.kept;
-        for (const size_t i : picked.kept)
-            dates[f].push_back(feed.result.items[i].date);
+    if (feed.result.outcome != FeedResult::Outcome::Items) {
+        titles.push_back(messageTitle(feed, FeedReader::messageTitle(feed.result), feed.reason));
+        return;
     }
-    const size_t messages = pass.result.items.size();
-    for (const StreamPlace& place : newestFirst(dates)) {
-        const PassFeed& feed = feeds[place.feed];
-        FeedItem item = feed.result.items[kept[place.feed][place.item]];
+    const FeedPick picked = pick(feed, choices, pass, pass.anySpent);
+    if (!picked.anyWanted)
+        titles.push_back(messageTitle(feed, QCoreApplication::translate("HeadlineChoice", AllFilteredMessage), filteredReason(feed)));
+    std::vector<QDateTime> dates;
+    for (const size_t i : picked.kept)
+        dates.push_back(feed.result.items[i].date);
+    const std::vector<StreamRank> ranks = itemRanks(feed.place, dates);
+    for (size_t k = 0; k < ranks.size(); ++k) {
+        FeedItem item = feed.result.items[picked.kept[k]];
         const QString id = headlineId(item);
         item.title = streamTitle(feed, item.title);
-        addTitle(pass, std::move(item), id, isFresh(feed, id, choices));
+        const bool fresh = isFresh(feed, id, choices);
+        titles.push_back(RankedTitle{ranks[k], std::move(item), id, fresh});
     }
-    if (pass.result.items.size() > messages || !anySpent)
+}
+
+void addStreamTitle(ChosenPass& pass, RankedTitle title)
+{
+    addTitle(pass, std::move(title.item), title.id, title.fresh);
+    pass.ranks.push_back(title.rank);
+}
+
+// The whole stream: what closes it when every headline it carried was shown often enough.
+ChosenPass chooseStream(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices)
+{
+    ChosenPass pass = chooseStreamPart(feeds, choices);
+    if (pass.showsHeadline() || !pass.anySpent)
         return pass;
-    if (messages == 0) {
-        pass.result = messageResult(AllSeenMessage);
-        pass.reason = seenReason(choices.showTimes);
+    FeedItem allSeen = allSeenTitle(choices.showTimes);
+    if (pass.result.items.empty()) {
+        pass.result = FeedResult{FeedResult::Outcome::EmptyChannel, {}, allSeen.title};
+        pass.reason = allSeen.description;
         return pass;
     }
-    FeedItem allSeen;
-    allSeen.title = QCoreApplication::translate("HeadlineChoice", AllSeenMessage);
-    allSeen.description = seenReason(choices.showTimes);
-    addTitle(pass, std::move(allSeen), QString(), false);
+    addStreamTitle(pass, RankedTitle{{StreamRank::Group::Closing, {}, 0, 0}, std::move(allSeen), QString(), false});
     return pass;
 }
 
 } // namespace
+
+ChosenPass chooseStreamPart(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices)
+{
+    ChosenPass pass;
+    pass.result.outcome = FeedResult::Outcome::Items;
+    std::vector<RankedTitle> titles;
+    for (const PassFeed& feed : feeds)
+        addFeedTitles(titles, feed, choices, pass);
+    std::sort(titles.begin(), titles.end(), [](const RankedTitle& a, const RankedTitle& b) { return comesBefore(a.rank, b.rank); });
+    for (RankedTitle& title : titles)
+        addStreamTitle(pass, std::move(title));
+    return pass;
+}
+
+FeedItem allSeenTitle(int showTimes)
+{
+    FeedItem title;
+    title.title = QCoreApplication::translate("HeadlineChoice", AllSeenMessage);
+    title.description = seenReason(showTimes);
+    return title;
+}
+
+bool ChosenPass::showsHeadline() const
+{
+    return std::any_of(ranks.begin(), ranks.end(), [](const StreamRank& rank) {
+        return rank.group == StreamRank::Group::Dated || rank.group == StreamRank::Group::Undated;
+    });
+}
 
 QString headlineId(const FeedItem& item)
 {
@@ -171,9 +212,9 @@ ChosenPass chooseHeadlines(const std::vector<PassFeed>& feeds, const HeadlineCho
     return choices.oneStream ? chooseStream(feeds, choices) : chooseOne(feeds.front(), choices);
 }
 
-QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices)
+QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices, bool part)
 {
-    return QtConcurrent::run(&workerThreads(), [feeds = std::move(feeds), choices = std::move(choices)] {
-        return chooseHeadlines(feeds, choices);
+    return QtConcurrent::run(&workerThreads(), [feeds = std::move(feeds), choices = std::move(choices), part] {
+        return part ? chooseStreamPart(feeds, choices) : chooseHeadlines(feeds, choices);
     });
 }

@@ -3,6 +3,7 @@
 #include "core/KeywordLists.h"
 #include "core/SeenHeadlines.h"
 #include "feeds/FeedItem.h"
+#include "feeds/StreamOrder.h"
 
 #include <QFuture>
 #include <QHash>
@@ -18,6 +19,7 @@ struct PassFeed {
     FeedResult result;
     QString reason; // why a message is shown instead of items (FeedReader::failureReason)
     KeywordLists keywords;
+    size_t place = 0; // among the checked feeds of one stream
 };
 
 // What the user chose for the headlines of a pass.
@@ -37,8 +39,13 @@ struct ChosenPass {
     QString reason;               // the summary of a message outcome: why it is shown
     std::vector<QString> ids;     // the identity of each title; empty for a message's title
     std::vector<bool> fresh;      // the title appeared since its feed's last pass (with newMark)
+    std::vector<StreamRank> ranks; // in one stream: where each title stands in it
+    bool anySpent = false;        // some headline was left out, shown often enough
     QStringList carried;          // the identities of every headline the feeds carried (with showTimes)
     QHash<QString, QSet<QString>> passIds; // the identities each feed shows now, for the next pass
+
+    // In one stream: some title is a headline, not a feed's message.
+    bool showsHeadline() const;
 };
 
 // Shown instead of headlines.
@@ -52,5 +59,13 @@ QString headlineId(const FeedItem& item);
 // The pass for the feeds fetched for it: their headlines chosen by keyword, by how often they were
 // shown and, in one stream, merged newest first (StreamOrder). Needs no network and keeps no state.
 ChosenPass chooseHeadlines(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices);
-// The same on a worker thread, on its own copies.
-QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices);
+// The titles of some of the feeds of one stream, chosen and ordered the same way, each with its rank
+// so that they merge with the titles of the other feeds; without what closes the stream
+// (allSeenTitle), which only the whole stream can tell.
+ChosenPass chooseStreamPart(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices);
+// chooseHeadlines, or with part set chooseStreamPart, on a worker thread, on its own copies.
+QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices, bool part = false);
+
+// What closes a stream whose feeds carried headlines but showed none, each shown often enough: a title
+// saying so, its summary why; after the feeds' messages, or alone as the pass's message.
+FeedItem allSeenTitle(int showTimes);

@@ -3,15 +3,22 @@
 #include <QDateTime>
 #include <vector>
 
-// Where an item of one stream comes from: its feed and its place in that feed.
-struct StreamPlace {
+// Where a title of one stream made of several feeds stands. The order (comesBefore): the messages of
+// feeds that show one, then dated items newest first, then the items of feeds without any date, and
+// last what closes the stream; ties go by the feed's place among the checked feeds, then by the
+// item's place in its feed. It is a total order, so the titles of some of the feeds, ordered on their
+// own, merge with those of the others into the order of the whole stream.
+struct StreamRank {
+    enum class Group { Message, Dated, Undated, Closing };
+    Group group = Group::Dated;
+    QDateTime date; // Dated: the item's own, or the one it keeps its place by
     size_t feed = 0;
     size_t item = 0;
-    bool operator==(const StreamPlace&) const = default;
 };
 
-// The order of one stream made of several feeds, given the date of each item (invalid when it has
-// none), feed by feed in document order: newest first. An item without a date keeps its place in its
-// feed: it follows the item before it (or, at the head of its feed, goes before the item after it).
-// A feed without any date follows every dated item, feeds in their order, items in theirs.
-std::vector<StreamPlace> newestFirst(const std::vector<std::vector<QDateTime>>& dates);
+bool comesBefore(const StreamRank& a, const StreamRank& b);
+
+// The ranks of one feed's items, given their dates (invalid when an item has none) in document order.
+// An item without a date keeps its place in its feed: it follows the item before it (or, at the head
+// of its feed, goes before the item after it). A feed without any date follows every dated item.
+std::vector<StreamRank> itemRanks(size_t feed, const std::vector<QDateTime>& dates);

@@ -183,6 +183,7 @@ void BarScroller::FetchFeed()
     setScrollInterval(10);
     picDraw->Label1.resize(1);
     picDraw->Label2.resize(1);
+    m_streamTitles = PassTitles();
     picDraw->contentChanged();
     // Whatever an earlier fetch still has in hand is not wanted any more.
     const FeedLists& feeds = feedLists();
@@ -192,7 +193,11 @@ void BarScroller::FetchFeed()
         m_loader.loadFeed(settings().mfUrl, feeds.FeedNames.value(m_state.NextFeedIndex), picDraw->titleFont());
 }
 
-void BarScroller::abortFetch() { m_loader.abort(); }
+void BarScroller::abortFetch()
+{
+    m_loader.abort();
+    m_streamTitles = PassTitles(); // no more of the stream comes
+}
 
 void BarScroller::onMessageReady(const QString& title, const QString& reason)
 {
@@ -204,9 +209,36 @@ void BarScroller::onMessageReady(const QString& title, const QString& reason)
 
 void BarScroller::onTitlesReady(const PassTitles& titles)
 {
-    placeFirstTitle();
-    layoutItems(titles);
+    if (titles.continuesPass) {
+        mergeStreamPart(titles);
+    } else {
+        placeFirstTitle();
+        m_streamTitles = titles.ranks.empty() ? PassTitles() : titles;
+        layoutItems(titles, 0, picDraw->Label1[0].Left);
+    }
     Q_EMIT stripLaidOut();
+}
+
+// More titles of one stream take their places among the titles that have not come into view yet,
+// in the stream's order; the titles in view, or past it, stay where they are. When every title has
+// gone by already, the new ones come in from the right edge.
+void BarScroller::mergeStreamPart(const PassTitles& part)
+{
+    const auto& titles = picDraw->Label1;
+    const qint32 rightEdge = screenWidthTwips() - picDraw->stripLeft();
+    // A title's badge and logo stand in the gap before it.
+    const auto outOfView = std::partition_point(titles.begin(), titles.end(), [&](const StripLabel& title) {
+        return title.Left - TitleGap < rightEdge;
+    });
+    const size_t from = size_t(outOfView - titles.begin());
+    qint32 left = from > 0 ? std::max(titles[from - 1].Left + titles[from - 1].Width + TitleGap, rightEdge + TitleGap)
+                           : titles[0].Left;
+    qint32 width = picDraw->stripWidth();
+    for (size_t i = from; i < titles.size(); ++i)
+        width -= titleStripWidth(titles[i]);
+    picDraw->setStripWidth(width);
+    m_streamTitles.mergeFrom(from, part);
+    layoutItems(m_streamTitles, from, left);
 }
 
 // The strip went on moving while the feed loaded: the first title enters from the same lead beyond
@@ -239,7 +271,10 @@ void BarScroller::showSingleTitle(const QString& caption, StripContent content, 
     m_bar.PaintBackground();
 }
 
-void BarScroller::layoutItems(const PassTitles& passTitles)
+qint32 BarScroller::titleStripWidth(const StripLabel& title) { return title.Width + 2 * screenWidthTwips(); }
+
+// Lays the titles out from the one at index from on, which starts at firstLeft; those before it stay.
+void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 firstLeft)
 {
     const FeedResult& result = passTitles.result;
     const TitleWidths& widths = passTitles.widths;
@@ -257,27 +292,24 @@ void BarScroller::layoutItems(const PassTitles& passTitles)
         const StripLogo templateLogo = logos.front(); // new logos are copies of the first
         logos.resize(count, templateLogo);
     }
-    const qint32 screen = screenWidthTwips();
     qint32 width = picDraw->stripWidth();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = from; i < count; ++i) {
         const FeedItem& item = result.items[i];
         StripLabel& title = titles[i];
         if (i < LinkedItemCount)
             links[i] = item.link;
-        if (measuredInFont)
+        if (measuredInFont && widths.pixels[i] >= 0)
             picDraw->setCaption(title, item.title, widths.pixels[i]);
         else
             picDraw->setCaption(title, item.title);
         title.Tag = item.description;
         title.Badge = i < passTitles.fresh.size() && passTitles.fresh[i];
-        if (i > 0) {
-            title.Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;
-            title.Top = titles[0].Top;
-        }
+        title.Left = i == from ? firstLeft : titles[i - 1].Left + titles[i - 1].Width + TitleGap;
+        title.Top = titles[0].Top;
         title.Visible = true;
         logos[i].Left = title.Left - LogoLead;
         logos[i].Visible = true;
-        width += title.Width + 2 * screen;
+        width += titleStripWidth(title);
 
         StripLabel& shadow = shadows[i];
         shadow.copyCaption(title);
@@ -289,10 +321,12 @@ void BarScroller::layoutItems(const PassTitles& passTitles)
     }
     picDraw->setStripWidth(width);
     m_state.ItemIds = passTitles.ids;
-    m_nextToCount = 0;
+    if (from == 0)
+        m_nextToCount = 0;
     m_content = StripContent::Items;
     picDraw->contentChanged();
-    m_bar.PaintBackground();
+    if (from == 0)
+        m_bar.PaintBackground();
     if (!m_bar.isPaused())
         setScrollInterval(10);
 }

@@ -6,6 +6,7 @@
 
 class ScrolledBar;
 class TitleStrip;
+struct StripLabel;
 struct BarState;
 
 // The bar's scrolling engine: the scroll tick moves the strip; when the last title has left the bar
@@ -36,9 +37,12 @@ public:
     StripContent stripContent() const { return m_content; }
     // Every checked feed in one stream (mfOneStream), unless the custom prompt is on.
     static bool streaming();
+    // A fetch, its choosing or measuring is under way: more of the pass may still come.
+    bool isLoading() const { return m_loader.isLoading(); }
 
 Q_SIGNALS:
-    // A fetch has finished and its items or message are on the strip.
+    // Titles or a message of a fetch are on the strip: the first of a pass, or more titles of one
+    // stream (isLoading() tells whether more may come).
     void stripLaidOut();
     // The round or time count says the bar closes now, and its popup with it.
     void closeRequested();
@@ -46,11 +50,12 @@ Q_SIGNALS:
 private:
     void setScrollInterval(int ms);
     void showSingleTitle(const QString& caption, StripContent content, const QString& summary = QString());
-    bool isLoading() const { return m_loader.isLoading(); }
     void onMessageReady(const QString& title, const QString& reason);
     void onTitlesReady(const PassTitles& titles);
     void placeFirstTitle();
-    void layoutItems(const PassTitles& titles);
+    void mergeStreamPart(const PassTitles& part);
+    void layoutItems(const PassTitles& titles, size_t from, qint32 firstLeft);
+    static qint32 titleStripWidth(const StripLabel& title);
     // Counts the titles that have scrolled past the bar's left edge since the last count as seen
     // once more, while each headline is shown at most N times.
     void countPassedTitles();
@@ -61,4 +66,5 @@ private:
     PassLoader m_loader;
     StripContent m_content = StripContent::Items;
     size_t m_nextToCount = 0; // the first title that has not scrolled past yet
+    PassTitles m_streamTitles; // the titles of a pass of one stream, which later parts merge into
 };

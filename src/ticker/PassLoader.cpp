@@ -14,20 +14,61 @@ PassLoader::PassLoader(BarState& state, QObject* parent)
     m_reader.setCache(&m_state.Feeds);
     m_stream.setCache(&m_state.Feeds);
     connect(&m_reader, &FeedReader::finished, this, &PassLoader::onFeedFetched);
-    connect(&m_stream, &FeedStream::finished, this, &PassLoader::onStreamFetched);
+    connect(&m_stream, &FeedStream::fetched, this, &PassLoader::onStreamFeedFetched);
+    connect(&m_stream, &FeedStream::finished, this, [this] {
+        m_streamPass->allFetched = true;
+        chooseStreamPart();
+    });
     connect(&m_titles, &TitleMeasurement::measured, this, [this](const FeedResult& result, const TitleWidths& widths) {
         PassTitles titles = std::move(m_measuring);
         titles.result = result;
         titles.widths = widths;
         Q_EMIT titlesReady(titles);
+        if (m_streamPass) {
+            ++m_streamPass->parts;
+            chooseStreamPart();
+        }
     });
+}
+
+void PassTitles::mergeFrom(size_t kept, const PassTitles& part)
+{
+    PassTitles merged;
+    merged.widths.font = widths.font;
+    const bool withIds = !ids.empty() || !part.ids.empty();
+    const bool withBadges = !fresh.empty() || !part.fresh.empty();
+    const auto take = [&](const PassTitles& from, size_t i, int pixels) {
+        merged.result.items.push_back(from.result.items[i]);
+        merged.widths.pixels.push_back(pixels);
+        merged.ranks.push_back(from.ranks[i]);
+        if (withIds)
+            merged.ids.push_back(i < from.ids.size() ? from.ids[i] : QString());
+        if (withBadges)
+            merged.fresh.push_back(i < from.fresh.size() && from.fresh[i]);
+    };
+    const bool partInFont = part.widths.font == widths.font;
+    size_t mine = 0;
+    size_t theirs = 0;
+    while (mine < result.items.size() || theirs < part.result.items.size()) {
+        const bool takeMine = theirs == part.result.items.size()
+            || (mine < result.items.size() && (mine < kept || !comesBefore(part.ranks[theirs], ranks[mine])));
+        if (takeMine) {
+            take(*this, mine, widths.pixels[mine]);
+            ++mine;
+        } else {
+            take(part, theirs, partInFont ? part.widths.pixels[theirs] : -1);
+            ++theirs;
+        }
+    }
+    merged.result.outcome = result.outcome;
+    *this = std::move(merged);
 }
 
 namespace {
 
-PassFeed passFeed(const QString& address, const QString& name)
+PassFeed passFeed(const QString& address, const QString& name, size_t place)
 {
-    return PassFeed{address, name, FeedResult(), QString(), keywordListsFor(address)};
+    return PassFeed{address, name, FeedResult(), QString(), keywordListsFor(address), place};
 }
 
 } // namespace
@@ -36,7 +77,7 @@ void PassLoader::loadFeed(const QString& address, const QString& name, const QFo
 {
     abort();
     m_font = font;
-    m_feeds = {passFeed(address, name)};
+    m_feeds = {passFeed(address, name, 0)};
     m_reader.fetch(address);
 }
 
@@ -46,7 +87,8 @@ void PassLoader::loadStream(const FeedLists& feeds, const QFont& font)
     m_font = font;
     m_feeds.clear();
     for (qsizetype i = 0; i < feeds.FeedUrls.size(); ++i)
-        m_feeds.push_back(passFeed(feeds.FeedUrls.at(i), feeds.FeedNames.value(i)));
+        m_feeds.push_back(passFeed(feeds.FeedUrls.at(i), feeds.FeedNames.value(i), size_t(i)));
+    m_streamPass.emplace();
     m_stream.fetch(feeds.FeedUrls);
 }
 
@@ -56,11 +98,12 @@ void PassLoader::abort()
     m_stream.abort();
     m_choosing.reset();
     m_titles.cancel();
+    m_streamPass.reset();
 }
 
 bool PassLoader::isLoading() const
 {
-    return m_reader.isFetching() || m_stream.isFetching() || m_choosing || m_titles.isRunning();
+    return m_reader.isFetching() || m_streamPass || m_choosing || m_titles.isRunning();
 }
 
 void PassLoader::onFeedFetched(const FeedResult& result)
@@ -68,34 +111,65 @@ void PassLoader::onFeedFetched(const FeedResult& result)
     const SettingsRecord& s = settings();
     if (m_feeds.front().keywords.isEmpty() && s.mfShowTimes <= 0 && !s.mfNewMark) {
         if (result.outcome == FeedResult::Outcome::Items)
-            return measure(result, {}, {});
+            return measure(result, PassTitles());
         return Q_EMIT messageReady(FeedReader::messageTitle(result), m_reader.failureReason());
     }
     m_feeds.front().result = result;
     m_feeds.front().reason = m_reader.failureReason();
-    choose(false);
+    choose(std::move(m_feeds), false);
+    m_feeds.clear();
 }
 
-void PassLoader::onStreamFetched(const std::vector<FeedStream::Fetched>& results)
+void PassLoader::onStreamFeedFetched(size_t index, const FeedStream::Fetched& fetched)
 {
-    for (size_t i = 0; i < results.size() && i < m_feeds.size(); ++i) {
-        m_feeds[i].result = results[i].result;
-        m_feeds[i].reason = results[i].reason;
-    }
-    choose(true);
+    PassFeed feed = m_feeds.at(index);
+    feed.result = fetched.result;
+    feed.reason = fetched.reason;
+    m_streamPass->fetched.push_back(std::move(feed));
+    chooseStreamPart();
 }
 
-void PassLoader::choose(bool oneStream)
+// The feeds fetched since the last part make the next one, once that is laid out.
+void PassLoader::chooseStreamPart()
+{
+    if (m_choosing || m_titles.isRunning())
+        return;
+    if (!m_streamPass->fetched.empty()) {
+        choose(std::exchange(m_streamPass->fetched, {}), true);
+    } else if (m_streamPass->allFetched) {
+        endStream();
+    }
+}
+
+// A stream that carried headlines but showed none, each shown often enough, says so: after the
+// feeds' messages, or alone.
+void PassLoader::endStream()
+{
+    const StreamProgress stream = *std::exchange(m_streamPass, std::nullopt);
+    if (stream.anyHeadline || (!stream.anySpent && stream.parts > 0))
+        return;
+    if (!stream.anySpent) // no feed at all
+        return Q_EMIT messageReady(FeedReader::messageTitle(FeedResult::Outcome::EmptyChannel), QString());
+    const FeedItem allSeen = allSeenTitle(std::min<int>(settings().mfShowTimes, MaxShowTimes));
+    if (stream.parts == 0)
+        return Q_EMIT messageReady(allSeen.title, allSeen.description);
+    const FeedResult closing{FeedResult::Outcome::Items, {allSeen}, {}};
+    PassTitles titles;
+    titles.ranks = {StreamRank{StreamRank::Group::Closing, {}, 0, 0}};
+    titles.continuesPass = true;
+    measure(closing, std::move(titles));
+}
+
+void PassLoader::choose(std::vector<PassFeed> feeds, bool streamPart)
 {
     const SettingsRecord& s = settings();
     // A hand-edited count beyond the last step means that step: no count goes higher.
-    HeadlineChoices choices{oneStream, std::min<int>(s.mfShowTimes, MaxShowTimes), s.mfNewMark, {}, m_state.LastPassIds};
+    HeadlineChoices choices{streamPart, std::min<int>(s.mfShowTimes, MaxShowTimes), s.mfNewMark, {}, m_state.LastPassIds};
     if (s.mfShowTimes > 0)
         choices.seen = m_state.seen().entries();
     m_choosing = std::make_unique<QFutureWatcher<ChosenPass>>(this);
     connect(m_choosing.get(), &QFutureWatcherBase::finished, this, &PassLoader::onChosen);
-    m_choosing->setFuture(chooseHeadlinesInBackground(std::move(m_feeds), std::move(choices)));
-    m_feeds.clear();
+    m_choosing->setFuture(chooseHeadlinesInBackground(std::move(feeds), std::move(choices), streamPart));
 }
 
 void PassLoader::onChosen()
@@ -106,13 +180,26 @@ void PassLoader::onChosen()
     const SettingsRecord& s = settings();
     if (s.mfShowTimes > 0)
         m_state.seen().noteInFeed(pass.carried, seams::now().date());
+    PassTitles titles;
+    titles.ids = s.mfShowTimes > 0 ? pass.ids : std::vector<QString>();
+    titles.fresh = s.mfNewMark ? pass.fresh : std::vector<bool>();
+    if (m_streamPass) {
+        StreamProgress& stream = *m_streamPass;
+        stream.anySpent = stream.anySpent || pass.anySpent;
+        stream.anyHeadline = stream.anyHeadline || pass.showsHeadline();
+        if (pass.result.items.empty())
+            return chooseStreamPart();
+        titles.ranks = pass.ranks;
+        titles.continuesPass = stream.parts > 0;
+        return measure(pass.result, std::move(titles));
+    }
     if (pass.result.outcome != FeedResult::Outcome::Items)
         return Q_EMIT messageReady(FeedReader::messageTitle(pass.result), pass.reason);
-    measure(pass.result, s.mfShowTimes > 0 ? pass.ids : std::vector<QString>(), s.mfNewMark ? pass.fresh : std::vector<bool>());
+    measure(pass.result, std::move(titles));
 }
 
-void PassLoader::measure(const FeedResult& result, std::vector<QString> ids, std::vector<bool> fresh)
+void PassLoader::measure(const FeedResult& result, PassTitles titles)
 {
-    m_measuring = PassTitles{FeedResult(), TitleWidths(), std::move(ids), std::move(fresh)};
+    m_measuring = std::move(titles);
     m_titles.start(result, m_font);
 }

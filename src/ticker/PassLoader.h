@@ -9,6 +9,7 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct BarState;
@@ -20,13 +21,21 @@ struct PassTitles {
     TitleWidths widths;        // of the titles, in the font the load was given
     std::vector<QString> ids;  // the identity of each title while headlines are counted as seen, else empty
     std::vector<bool> fresh;   // each title's badge, else empty
+    std::vector<StreamRank> ranks; // in one stream: where each title stands in it, else empty
+    bool continuesPass = false; // more titles of one stream, to merge into those the pass has
+
+    // Keeps the first kept titles and merges the rest with the titles of part, in the stream's order
+    // (both in it already). Widths measured in another font than these are left to measure again (-1).
+    void mergeFrom(size_t kept, const PassTitles& part);
 };
 
 // Loads what one pass of the bar shows: it fetches the current feed, or every checked feed for one
 // stream, chooses the headlines by the user's keyword lists, how often each was shown and what is
 // new (chooseHeadlines, on a worker thread), and measures the titles (TitleMeasurement). With nothing
-// chosen, the items of a feed go straight to the measurement, as they always did. A newer load,
-// abort() or the end of the loader drops the one in hand: a late result is never reported.
+// chosen, the items of a feed go straight to the measurement, as they always did. One stream does not
+// wait for its slowest feed: the feeds fetched first make its first titles, and the feeds fetched
+// while those are chosen and measured follow as one more part, and so on (continuesPass). A newer
+// load, abort() or the end of the loader drops the one in hand: a late result is never reported.
 class PassLoader : public QObject {
     Q_OBJECT
 public:
@@ -45,17 +54,29 @@ Q_SIGNALS:
 
 private:
     void onFeedFetched(const FeedResult& result);
-    void onStreamFetched(const std::vector<FeedStream::Fetched>& results);
-    void choose(bool oneStream);
+    void onStreamFeedFetched(size_t index, const FeedStream::Fetched& fetched);
+    void chooseStreamPart();
+    void endStream();
+    void choose(std::vector<PassFeed> feeds, bool streamPart);
     void onChosen();
-    void measure(const FeedResult& result, std::vector<QString> ids, std::vector<bool> fresh);
+    void measure(const FeedResult& result, PassTitles titles);
 
     BarState& m_state;
     FeedReader m_reader;
     FeedStream m_stream;
     TitleMeasurement m_titles;
     std::unique_ptr<QFutureWatcher<ChosenPass>> m_choosing;
-    std::vector<PassFeed> m_feeds; // of the load in hand
+    std::vector<PassFeed> m_feeds; // of the load in hand; in one stream, fetched or not
     QFont m_font;
-    PassTitles m_measuring; // the ids and badges of the titles being measured
+    PassTitles m_measuring; // the ids, badges and ranks of the titles being measured
+
+    // One stream: the feeds fetched and waiting to be chosen, and what its parts showed so far.
+    struct StreamProgress {
+        std::vector<PassFeed> fetched;
+        bool allFetched = false;
+        size_t parts = 0;
+        bool anyHeadline = false;
+        bool anySpent = false;
+    };
+    std::optional<StreamProgress> m_streamPass; // while a stream is loading
 };

@@ -65,6 +65,8 @@ void BarTest::endPassAndWait()
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
     scroller().EndPass();
     ASSERT_TRUE(laidOut.wait(10000));
+    while (scroller().isLoading()) // the rest of one stream
+        ASSERT_TRUE(laidOut.wait(10000));
 }
 
 void BarTest::setFeeds(const QStringList& paths)

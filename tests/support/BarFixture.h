@@ -26,7 +26,7 @@ protected:
     // The loaded bar's scrolling engine and pointer (loading the bar when needed).
     BarScroller& scroller();
     BarPointer& pointer();
-    // Ends the current pass and waits until the fetched feed is on the strip.
+    // Ends the current pass and waits until the fetched feed (every feed of one stream) is on the strip.
     void endPassAndWait();
     // Sets the active feeds to server paths.
     void setFeeds(const QStringList& paths);

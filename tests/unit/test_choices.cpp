@@ -120,6 +120,50 @@ TEST_F(ChoicesTest, OneStreamShowsEveryCheckedFeedNewestFirst)
     EXPECT_EQ(conditional, (QByteArrayList{"", "\"x1\""}));
 }
 
+// One stream does not wait for its slowest feed: the others scroll meanwhile, and when it arrives its
+// titles take their places, newest first, among those not yet in view; the titles in view stay put.
+// A feed that arrives after every title has gone by comes in from the right edge.
+TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
+{
+    const QByteArray late = channel(datedItem("late11", 11) + datedItem("late6", 6));
+    server.route("/x", TestHttpServer::Response::ok(channel(datedItem("x9", 9) + datedItem("x7", 7))));
+    server.route("POST", "/late", TestHttpServer::Response::ok({}));
+    server.route("GET", "/late", TestHttpServer::Response::ok(late).dripped(int(late.size()) / 2 + 1, 1000));
+    setFeeds({QStringLiteral("/x"), QStringLiteral("/late")});
+    settings().mfOneStream = true;
+    load();
+    QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
+    scroller().EndPass();
+    ASSERT_TRUE(laidOut.wait(10000));
+    ASSERT_TRUE(scroller().isLoading());
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /x】x9"), QStringLiteral("【Feed /x】x7")}));
+
+    // The first title comes into view.
+    TitleStrip& strip = *bar().picDraw;
+    const qint32 rightEdge = screenWidthTwips();
+    while (strip.stripLeft() + strip.Label1[0].Left >= rightEdge)
+        scroller().Timer1_Timer();
+    const qint32 firstLeft = strip.Label1[0].Left;
+    ASSERT_TRUE(laidOut.wait(10000));
+    EXPECT_FALSE(scroller().isLoading());
+    EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /x】x9"), QStringLiteral("【Feed /late】late11"),
+                                       QStringLiteral("【Feed /x】x7"), QStringLiteral("【Feed /late】late6")}));
+    EXPECT_EQ(strip.Label1[0].Left, firstLeft);
+    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/late11"));
+    for (size_t i = 1; i < strip.Label1.size(); ++i)
+        EXPECT_EQ(strip.Label1[i].Left, strip.Label1[i - 1].Left + strip.Label1[i - 1].Width + TitleGap);
+
+    // The next pass: every title goes by before the late feed arrives.
+    scrollThroughPass();
+    ASSERT_TRUE(scroller().isLoading());
+    while (strip.stripLeft() + strip.Label1.back().Left + strip.Label1.back().Width > 0)
+        scroller().Timer1_Timer();
+    laidOut.clear();
+    ASSERT_TRUE(laidOut.wait(10000));
+    EXPECT_EQ(captions().mid(2), (QStringList{QStringLiteral("【Feed /late】late11"), QStringLiteral("【Feed /late】late6")}));
+    EXPECT_GE(strip.stripLeft() + strip.Label1[2].Left, rightEdge);
+}
+
 // A headline that has scrolled past completely N times, or that was opened, is left out of later
 // passes, also after a restart; with nothing left the bar says so.
 TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)

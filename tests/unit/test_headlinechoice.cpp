@@ -110,8 +110,19 @@ TEST(FeedDatesTest, ItemsCarryTheirDatesAndGuids)
     EXPECT_EQ(atom.items[1].date, at(7));
 }
 
+// The places (feed, item) of the ranked items, in their order.
+std::vector<std::pair<size_t, size_t>> places(const std::vector<StreamRank>& ranks)
+{
+    std::vector<std::pair<size_t, size_t>> places;
+    for (const StreamRank& rank : ranks)
+        places.emplace_back(rank.feed, rank.item);
+    return places;
+}
+
 // Newest first; an undated item follows the item before it in its feed (at a feed's head, it goes
-// before the first dated one); a feed without dates comes after every dated item.
+// before the first dated one); a feed without dates comes after every dated item. Feeds ranked on
+// their own and merged come out in the same order as all of them at once, as one stream lays out the
+// feeds that arrive later.
 TEST(StreamOrderTest, NewestFirstWithUndatedItemsKeepingTheirPlace)
 {
     const QDateTime none;
@@ -119,9 +130,25 @@ TEST(StreamOrderTest, NewestFirstWithUndatedItemsKeepingTheirPlace)
         {at(9), none, at(7)},   // feed 0: its undated item stays after 9:00
         {none, at(8), at(10)},  // feed 1: its undated head goes before 8:00
         {none, none},           // feed 2: no dates at all
+        {at(9), at(8)},         // feed 3: ties go by the feeds' places
     };
-    const std::vector<StreamPlace> expected = {{1, 2}, {0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 2}, {2, 0}, {2, 1}};
-    EXPECT_EQ(newestFirst(dates), expected);
+    std::vector<StreamRank> all;
+    for (size_t feed = 0; feed < dates.size(); ++feed) {
+        const std::vector<StreamRank> ranks = itemRanks(feed, dates[feed]);
+        all.insert(all.end(), ranks.begin(), ranks.end());
+    }
+    std::vector<StreamRank> firstFeeds(all.begin(), all.begin() + 6);   // feeds 0 and 1
+    std::vector<StreamRank> laterFeeds(all.begin() + 6, all.end());     // feeds 2 and 3
+    std::sort(all.begin(), all.end(), comesBefore);
+    const std::vector<std::pair<size_t, size_t>> expected = {{1, 2}, {0, 0}, {0, 1}, {3, 0}, {1, 0}, {1, 1},
+                                                             {3, 1}, {0, 2}, {2, 0}, {2, 1}};
+    EXPECT_EQ(places(all), expected);
+
+    std::sort(firstFeeds.begin(), firstFeeds.end(), comesBefore);
+    std::sort(laterFeeds.begin(), laterFeeds.end(), comesBefore);
+    std::vector<StreamRank> merged;
+    std::merge(firstFeeds.begin(), firstFeeds.end(), laterFeeds.begin(), laterFeeds.end(), std::back_inserter(merged), comesBefore);
+    EXPECT_EQ(places(merged), expected);
 }
 
 TEST(HeadlineChoiceTest, OneFeedFilteredAwayOrAllSeenShowsItsMessage)

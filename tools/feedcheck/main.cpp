@@ -132,12 +132,12 @@ QString feedName(const QString& address)
     return index < 0 || feeds.FeedNames.value(index).isEmpty() ? address : feeds.FeedNames.value(index);
 }
 
-PassFeed passFeed(const QString& address, const KeywordLists& words, const FeedResult& result, const QString& reason)
+PassFeed passFeed(const QString& address, const KeywordLists& words, const FeedResult& result, const QString& reason, size_t place = 0)
 {
     KeywordLists keywords = keywordListsFor(address);
     keywords.hide << words.hide;
     keywords.only << words.only;
-    return PassFeed{address, feedName(address), result, reason, keywords};
+    return PassFeed{address, feedName(address), result, reason, keywords, place};
 }
 
 // Prints what the bar would show; the exit code: 0 for titles, 1 for a message.
@@ -201,7 +201,7 @@ int main(int argc, char** argv)
     QObject::connect(&stream, &FeedStream::finished, &app, [&](const std::vector<FeedStream::Fetched>& results) {
         std::vector<PassFeed> feeds;
         for (size_t i = 0; i < results.size(); ++i)
-            feeds.push_back(passFeed(options->addresses.at(qsizetype(i)), options->words, results[i].result, results[i].reason));
+            feeds.push_back(passFeed(options->addresses.at(qsizetype(i)), options->words, results[i].result, results[i].reason, i));
         exitCode = show(feeds, true);
         app.quit();
     });
