@@ -1,8 +1,8 @@
 // Figures of the bar on a real X display, one "name value" line each:
 //   bench_bar timing: parse and fetch-to-layout time of a 300-item feed, the same for one stream of 10
-//                     such feeds and its ratio to the single feed, and the longest gap between scroll
-//                     ticks while that feed drips in over 10 s, and over as long with nothing loading
-//                     (medians of three runs);
+//                     such feeds (to its first titles) and its ratio to the single feed, the longest
+//                     gap between scroll ticks while the stream loads, while that feed drips in over
+//                     10 s, and over as long with nothing loading (medians of three runs);
 //   bench_bar memory: peak resident memory once the bar has scrolled the first screen of that feed;
 //   bench_bar bare:   the same tick gaps and peak memory of a bare Qt window, the floor under both.
 // The two run as separate processes so that the memory peak is the bar's, not the timing loops'.
@@ -68,9 +68,8 @@ double timeFetchAndLayout(Ticker& ticker, TestHttpServer& server)
 }
 
 // All checked feeds in one stream: 10 feeds of 300 items, fetched three at a time, merged newest first
-// and measured on worker threads, from the end of a pass to its first titles on the strip (the feeds
-// fetched first; the others follow while it scrolls). Target: under three times the single feed.
-void timeStream(Ticker& ticker, TestHttpServer& server, const QByteArray& feed, double singleFeedMs)
+// and measured on worker threads.
+void useStream(TestHttpServer& server, const QByteArray& feed)
 {
     FeedLists feeds{{}, {}, {}, {}};
     for (int i = 0; i < StreamFeeds; ++i) {
@@ -83,8 +82,13 @@ void timeStream(Ticker& ticker, TestHttpServer& server, const QByteArray& feed, 
     }
     feedLists() = feeds;
     settings().mfOneStream = true;
+}
+
+// From the end of a pass to the stream's first titles on the strip (the feeds fetched first; the others
+// follow while it scrolls). Target: under three times the single feed.
+void timeStream(Ticker& ticker, double singleFeedMs)
+{
     const double ms = timeEndPassToLayout(*ticker.loadedBar(), 60000, Items * StreamFeeds);
-    settings().mfOneStream = false;
     print("stream_10x300_items_fetch_and_layout_ms", ms);
     print("stream_over_single_feed_ratio", ms / singleFeedMs);
 }
@@ -136,6 +140,22 @@ void printRuns(const char* name, const std::vector<double>& runs)
         std::printf(" %.1f", value);
     std::printf("\n");
     print(name, median(runs));
+}
+
+// The longest tick gap while the stream loads and its later parts merge into the moving strip, and
+// a second after.
+void measureStreamTickGaps(Ticker& ticker)
+{
+    frmmain& bar = *ticker.loadedBar();
+    TickGaps gaps;
+    std::vector<double> longest;
+    for (int run = 0; run < GapRuns; ++run) {
+        gaps.restart();
+        endPassAndWait(bar, 60000, Items * StreamFeeds);
+        runFor(1000);
+        longest.push_back(gaps.longestMs());
+    }
+    printRuns("tick_gap_max_during_stream_ms", longest);
 }
 
 // Each row is the median of GapRuns runs, as the CPU rows are: the longest of a thousand gaps is one
@@ -236,7 +256,10 @@ int main(int argc, char** argv)
     } else {
         timeParse(feed);
         const double singleFeedMs = timeFetchAndLayout(ticker, server);
-        timeStream(ticker, server, feed, singleFeedMs);
+        useStream(server, feed);
+        timeStream(ticker, singleFeedMs);
+        measureStreamTickGaps(ticker);
+        settings().mfOneStream = false;
         measureTickGaps(ticker, server, feed);
     }
     settings().Itra = false;
