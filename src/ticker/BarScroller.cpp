@@ -12,6 +12,8 @@
 #include "ticker/ScrolledBar.h"
 #include "ticker/TitleStrip.h"
 
+#include <algorithm>
+
 BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
     : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_loader(state, this)
 {

@@ -7,6 +7,7 @@
 #include "ticker/BarState.h"
 
 #include <algorithm>
+#include <utility>
 
 PassLoader::PassLoader(BarState& state, QObject* parent)
     : QObject(parent), m_state(state), m_reader(this), m_stream(this), m_titles(this)
