@@ -82,10 +82,12 @@ double endPassAndWait(frmmain& bar, int timeoutMs, int items)
     if (!laidOut.wait(timeoutMs))
         fail("the feed never reached the strip");
     const double ms = timer.nsecsElapsed() / 1e6;
-    while (bar.scroller().isLoading()) {
-        if (!laidOut.wait(timeoutMs))
-            fail("the rest of the feeds never reached the strip");
-    }
+    // The rest of one stream; the event loop runs as the program's own does (QTest::qWaitFor would
+    // sleep between its passes).
+    while (bar.scroller().isLoading() && timer.elapsed() < timeoutMs)
+        runFor(1);
+    if (bar.scroller().isLoading())
+        fail("the rest of the feeds never reached the strip");
     if (bar.picDraw->Label1.size() != size_t(items))
         fail("the strip does not show the benchmark feed");
     return ms;

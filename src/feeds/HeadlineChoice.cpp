@@ -32,7 +32,7 @@ QString streamTitle(const PassFeed& feed, const QString& title)
     return QCoreApplication::translate("HeadlineChoice", "【%1】%2").arg(name, title);
 }
 
-FeedPick pick(const PassFeed& feed, const HeadlineChoices& choices, ChosenPass& pass, bool& anySpent)
+FeedPick pick(const PassFeed& feed, const HeadlineChoices& choices, ChosenPass& pass)
 {
     FeedPick picked;
     const KeywordFilter filter(feed.keywords);
@@ -47,7 +47,7 @@ FeedPick pick(const PassFeed& feed, const HeadlineChoices& choices, ChosenPass& 
             continue;
         picked.anyWanted = true;
         if (choices.showTimes > 0 && choices.seen.value(id).times >= choices.showTimes) {
-            anySpent = true;
+            pass.anySpent = true;
             continue;
         }
         picked.kept.push_back(i);
@@ -103,8 +103,7 @@ ChosenPass chooseOne(const PassFeed& feed, const HeadlineChoices& choices)
         pass.reason = feed.reason;
         return pass;
     }
-    bool anySpent = false;
-    const FeedPick picked = pick(feed, choices, pass, anySpent);
+    const FeedPick picked = pick(feed, choices, pass);
     if (!picked.anyWanted) {
         pass.result = messageResult(AllFilteredMessage);
         pass.reason = filteredReason(feed);
@@ -130,7 +129,7 @@ void addFeedTitles(std::vector<RankedTitle>& titles, const PassFeed& feed, const
         titles.push_back(messageTitle(feed, FeedReader::messageTitle(feed.result), feed.reason));
         return;
     }
-    const FeedPick picked = pick(feed, choices, pass, pass.anySpent);
+    const FeedPick picked = pick(feed, choices, pass);
     if (!picked.anyWanted)
         titles.push_back(messageTitle(feed, QCoreApplication::translate("HeadlineChoice", AllFilteredMessage), filteredReason(feed)));
     std::vector<QDateTime> dates;
@@ -156,15 +155,17 @@ void addStreamTitle(ChosenPass& pass, RankedTitle title)
 ChosenPass chooseStream(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices)
 {
     ChosenPass pass = chooseStreamPart(feeds, choices);
-    if (pass.showsHeadline() || !pass.anySpent)
-        return pass;
-    FeedItem allSeen = allSeenTitle(choices.showTimes);
-    if (pass.result.items.empty()) {
-        pass.result = FeedResult{FeedResult::Outcome::EmptyChannel, {}, allSeen.title};
-        pass.reason = allSeen.description;
-        return pass;
+    switch (streamEnding(!pass.result.items.empty(), pass.showsHeadline(), pass.anySpent)) {
+    case StreamEnding::Nothing:
+        break;
+    case StreamEnding::AllSeenAlone:
+        pass.result = messageResult(AllSeenMessage);
+        pass.reason = seenReason(choices.showTimes);
+        break;
+    case StreamEnding::AllSeenTitle:
+        addStreamTitle(pass, RankedTitle{closingRank(), allSeenTitle(choices.showTimes), QString(), false});
+        break;
     }
-    addStreamTitle(pass, RankedTitle{{StreamRank::Group::Closing, {}, 0, 0}, std::move(allSeen), QString(), false});
     return pass;
 }
 
@@ -181,6 +182,13 @@ ChosenPass chooseStreamPart(const std::vector<PassFeed>& feeds, const HeadlineCh
     for (RankedTitle& title : titles)
         addStreamTitle(pass, std::move(title));
     return pass;
+}
+
+StreamEnding streamEnding(bool anyTitle, bool anyHeadline, bool anySpent)
+{
+    if (anyHeadline || !anySpent)
+        return StreamEnding::Nothing;
+    return anyTitle ? StreamEnding::AllSeenTitle : StreamEnding::AllSeenAlone;
 }
 
 FeedItem allSeenTitle(int showTimes)
@@ -212,9 +220,9 @@ ChosenPass chooseHeadlines(const std::vector<PassFeed>& feeds, const HeadlineCho
     return choices.oneStream ? chooseStream(feeds, choices) : chooseOne(feeds.front(), choices);
 }
 
-QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices, bool part)
+QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices)
 {
-    return QtConcurrent::run(&workerThreads(), [feeds = std::move(feeds), choices = std::move(choices), part] {
-        return part ? chooseStreamPart(feeds, choices) : chooseHeadlines(feeds, choices);
+    return QtConcurrent::run(&workerThreads(), [feeds = std::move(feeds), choices = std::move(choices)] {
+        return choices.oneStream ? chooseStreamPart(feeds, choices) : chooseHeadlines(feeds, choices);
     });
 }

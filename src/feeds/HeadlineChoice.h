@@ -63,9 +63,14 @@ ChosenPass chooseHeadlines(const std::vector<PassFeed>& feeds, const HeadlineCho
 // so that they merge with the titles of the other feeds; without what closes the stream
 // (allSeenTitle), which only the whole stream can tell.
 ChosenPass chooseStreamPart(const std::vector<PassFeed>& feeds, const HeadlineChoices& choices);
-// chooseHeadlines, or with part set chooseStreamPart, on a worker thread, on its own copies.
-QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices, bool part = false);
+// On a worker thread, on its own copies: chooseStreamPart for (a part of) one stream, else
+// chooseHeadlines for one feed.
+QFuture<ChosenPass> chooseHeadlinesInBackground(std::vector<PassFeed> feeds, HeadlineChoices choices);
 
-// What closes a stream whose feeds carried headlines but showed none, each shown often enough: a title
-// saying so, its summary why; after the feeds' messages, or alone as the pass's message.
+// How a stream ends once all of it is chosen: as it is, or, when its feeds carried headlines but showed
+// none, each shown often enough, with the all-seen title after its titles (the feeds' messages), or
+// with the all-seen message alone when it has no title at all (AllSeenAlone).
+enum class StreamEnding { Nothing, AllSeenTitle, AllSeenAlone };
+StreamEnding streamEnding(bool anyTitle, bool anyHeadline, bool anySpent);
+// The all-seen title, its summary why.
 FeedItem allSeenTitle(int showTimes);

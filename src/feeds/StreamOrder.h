@@ -17,6 +17,8 @@ struct StreamRank {
 };
 
 bool comesBefore(const StreamRank& a, const StreamRank& b);
+// The rank of what closes the stream, after every other title.
+inline StreamRank closingRank() { return StreamRank{StreamRank::Group::Closing, {}, 0, 0}; }
 
 // The ranks of one feed's items, given their dates (invalid when an item has none) in document order.
 // An item without a date keeps its place in its feed: it follows the item before it (or, at the head

@@ -300,7 +300,7 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
         StripLabel& title = titles[i];
         if (i < LinkedItemCount)
             links[i] = item.link;
-        if (measuredInFont && widths.pixels[i] >= 0)
+        if (measuredInFont)
             picDraw->setCaption(title, item.title, widths.pixels[i]);
         else
             picDraw->setCaption(title, item.title);
@@ -323,12 +323,14 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     }
     picDraw->setStripWidth(width);
     m_state.ItemIds = passTitles.ids;
-    if (from == 0)
-        m_nextToCount = 0;
     m_content = StripContent::Items;
-    picDraw->contentChanged();
-    if (from == 0)
+    if (from == 0) {
+        m_nextToCount = 0;
+        picDraw->contentChanged();
         m_bar.PaintBackground();
+    } else {
+        picDraw->update(); // the titles in view keep their prepared text and badge
+    }
     if (!m_bar.isPaused())
         setScrollInterval(10);
 }

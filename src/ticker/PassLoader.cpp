@@ -16,19 +16,16 @@ PassLoader::PassLoader(BarState& state, QObject* parent)
     m_stream.setCache(&m_state.Feeds);
     connect(&m_reader, &FeedReader::finished, this, &PassLoader::onFeedFetched);
     connect(&m_stream, &FeedStream::fetched, this, &PassLoader::onStreamFeedFetched);
-    connect(&m_stream, &FeedStream::finished, this, [this] {
-        m_streamPass->allFetched = true;
-        chooseStreamPart();
-    });
+    connect(&m_stream, &FeedStream::finished, this, &PassLoader::chooseStreamPart); // also for no address at all
     connect(&m_titles, &TitleMeasurement::measured, this, [this](const FeedResult& result, const TitleWidths& widths) {
         PassTitles titles = std::move(m_measuring);
         titles.result = result;
         titles.widths = widths;
-        Q_EMIT titlesReady(titles);
-        if (m_streamPass) {
+        if (m_streamPass)
             ++m_streamPass->parts;
+        Q_EMIT titlesReady(titles);
+        if (m_streamPass)
             chooseStreamPart();
-        }
     });
 }
 
@@ -38,26 +35,25 @@ void PassTitles::mergeFrom(size_t kept, const PassTitles& part)
     merged.widths.font = widths.font;
     const bool withIds = !ids.empty() || !part.ids.empty();
     const bool withBadges = !fresh.empty() || !part.fresh.empty();
-    const auto take = [&](const PassTitles& from, size_t i, int pixels) {
+    const auto take = [&](const PassTitles& from, size_t i) {
         merged.result.items.push_back(from.result.items[i]);
-        merged.widths.pixels.push_back(pixels);
+        merged.widths.pixels.push_back(from.widths.pixels[i]);
         merged.ranks.push_back(from.ranks[i]);
         if (withIds)
             merged.ids.push_back(i < from.ids.size() ? from.ids[i] : QString());
         if (withBadges)
             merged.fresh.push_back(i < from.fresh.size() && from.fresh[i]);
     };
-    const bool partInFont = part.widths.font == widths.font;
     size_t mine = 0;
     size_t theirs = 0;
     while (mine < result.items.size() || theirs < part.result.items.size()) {
         const bool takeMine = theirs == part.result.items.size()
             || (mine < result.items.size() && (mine < kept || !comesBefore(part.ranks[theirs], ranks[mine])));
         if (takeMine) {
-            take(*this, mine, widths.pixels[mine]);
+            take(*this, mine);
             ++mine;
         } else {
-            take(part, theirs, partInFont ? part.widths.pixels[theirs] : -1);
+            take(part, theirs);
             ++theirs;
         }
     }
@@ -137,7 +133,7 @@ void PassLoader::chooseStreamPart()
         return;
     if (!m_streamPass->fetched.empty()) {
         choose(std::exchange(m_streamPass->fetched, {}), true);
-    } else if (m_streamPass->allFetched) {
+    } else if (!m_stream.isFetching()) {
         endStream();
     }
 }
@@ -147,18 +143,21 @@ void PassLoader::chooseStreamPart()
 void PassLoader::endStream()
 {
     const StreamProgress stream = *std::exchange(m_streamPass, std::nullopt);
-    if (stream.anyHeadline || (!stream.anySpent && stream.parts > 0))
-        return;
-    if (!stream.anySpent) // no feed at all
-        return Q_EMIT messageReady(FeedReader::messageTitle(FeedResult::Outcome::EmptyChannel), QString());
     const FeedItem allSeen = allSeenTitle(std::min<int>(settings().mfShowTimes, MaxShowTimes));
-    if (stream.parts == 0)
+    switch (streamEnding(stream.parts > 0, stream.anyHeadline, stream.anySpent)) {
+    case StreamEnding::Nothing:
+        if (stream.parts == 0) // no address at all
+            Q_EMIT messageReady(FeedReader::messageTitle(FeedResult::Outcome::EmptyChannel), QString());
+        return;
+    case StreamEnding::AllSeenAlone:
         return Q_EMIT messageReady(allSeen.title, allSeen.description);
-    const FeedResult closing{FeedResult::Outcome::Items, {allSeen}, {}};
-    PassTitles titles;
-    titles.ranks = {StreamRank{StreamRank::Group::Closing, {}, 0, 0}};
-    titles.continuesPass = true;
-    measure(closing, std::move(titles));
+    case StreamEnding::AllSeenTitle:
+        break;
+    }
+    PassTitles closing;
+    closing.ranks = {closingRank()};
+    closing.continuesPass = true;
+    measure(FeedResult{FeedResult::Outcome::Items, {allSeen}, {}}, std::move(closing));
 }
 
 void PassLoader::choose(std::vector<PassFeed> feeds, bool streamPart)
@@ -170,7 +169,7 @@ void PassLoader::choose(std::vector<PassFeed> feeds, bool streamPart)
         choices.seen = m_state.seen().entries();
     m_choosing = std::make_unique<QFutureWatcher<ChosenPass>>(this);
     connect(m_choosing.get(), &QFutureWatcherBase::finished, this, &PassLoader::onChosen);
-    m_choosing->setFuture(chooseHeadlinesInBackground(std::move(feeds), std::move(choices), streamPart));
+    m_choosing->setFuture(chooseHeadlinesInBackground(std::move(feeds), std::move(choices)));
 }
 
 void PassLoader::onChosen()

@@ -25,7 +25,7 @@ struct PassTitles {
     bool continuesPass = false; // more titles of one stream, to merge into those the pass has
 
     // Keeps the first kept titles and merges the rest with the titles of part, in the stream's order
-    // (both in it already). Widths measured in another font than these are left to measure again (-1).
+    // (both in it already).
     void mergeFrom(size_t kept, const PassTitles& part);
 };
 
@@ -73,7 +73,6 @@ private:
     // One stream: the feeds fetched and waiting to be chosen, and what its parts showed so far.
     struct StreamProgress {
         std::vector<PassFeed> fetched;
-        bool allFetched = false;
         size_t parts = 0;
         bool anyHeadline = false;
         bool anySpent = false;

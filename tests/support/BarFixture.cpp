@@ -65,8 +65,7 @@ void BarTest::endPassAndWait()
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
     scroller().EndPass();
     ASSERT_TRUE(laidOut.wait(10000));
-    while (scroller().isLoading()) // the rest of one stream
-        ASSERT_TRUE(laidOut.wait(10000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !scroller().isLoading(); }, 10000)); // the rest of one stream
 }
 
 void BarTest::setFeeds(const QStringList& paths)
