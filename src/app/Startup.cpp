@@ -53,8 +53,7 @@ void loadSeenHeadlines(BarState& bar)
     if (settings().mfShowTimes <= 0)
         return;
     if (const std::optional<QString> damaged = bar.loadSeen()) {
-        std::fprintf(stderr, "%s\n", damaged->toLocal8Bit().constData());
-        seams::showMessage(*damaged, MessageIcon::Exclamation);
+        seams::showWarning(*damaged);
     }
 }
 

@@ -15,10 +15,9 @@ struct KeywordLists {
     bool operator==(const KeywordLists&) const = default;
 };
 
-// The captions of the two lists wherever they are edited, translated in the context "KeywordLists".
-inline constexpr const char* HideListCaption = QT_TRANSLATE_NOOP("KeywordLists", "隐藏包含以下词语的新闻(每行一个):");
-inline constexpr const char* OnlyListCaption =
-    QT_TRANSLATE_NOOP("KeywordLists", "只显示包含以下词语的新闻(每行一个,不填则全部显示):");
+// The captions of the two lists wherever they are edited, in the user's language.
+QString hideListCaption();
+QString onlyListCaption();
 
 // The phrases of a stored list, which holds one a line: trimmed, blank lines dropped.
 QStringList keywordPhrases(const QString& text);

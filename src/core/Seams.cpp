@@ -49,6 +49,12 @@ void showMessage(const QString& text, MessageIcon icon, const QString& title, QO
     services().messageBox(text, icon, title.isEmpty() ? ProgramTitle : title, owner);
 }
 
+void showWarning(const QString& text)
+{
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    showMessage(text, MessageIcon::Exclamation);
+}
+
 void setQuestionHandler(QuestionHandler handler) { services().question = std::move(handler); }
 
 bool askYesNo(const QString& text, const QString& title, QObject* owner) { return services().question(text, title, owner); }

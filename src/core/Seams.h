@@ -27,6 +27,8 @@ using MessageBoxHandler =
 void setMessageBoxHandler(MessageBoxHandler handler);
 // Shows a modal message box; an empty title stands for ProgramTitle.
 void showMessage(const QString& text, MessageIcon icon, const QString& title = QString(), QObject* owner = nullptr);
+// Shows a warning in a message box, and writes it to standard error as well.
+void showWarning(const QString& text);
 
 using QuestionHandler = std::function<bool(const QString& text, const QString& title, QObject* owner)>;
 void setQuestionHandler(QuestionHandler handler);

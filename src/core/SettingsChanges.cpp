@@ -30,9 +30,10 @@ SettingsWrite SettingsChanges::save(const SettingsRecord& edited, const QStringL
 
 SettingsWrite SettingsChanges::saveOrKeep(const SettingsRecord& edited, const QStringList& keys)
 {
-    const SettingsWrite written = save(edited, keys);
-    if (written != SettingsWrite::Saved)
-        apply(edited);
+    const SettingsRecord before = settings();
+    settings() = edited;
+    const SettingsWrite written = WriteSettings(keys);
+    announce(before);
     return written;
 }
 

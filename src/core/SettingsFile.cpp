@@ -37,8 +37,7 @@ void warnIgnored(const QString& path, const QStringList& ignored)
     const QString message = QCoreApplication::translate("SettingsFile", "以下设置无法读取,现在按未设置处理:")
         + u'\n' + ignored.join(u'\n') + QStringLiteral("\n\n")
         + QCoreApplication::translate("SettingsFile", "文件:%1").arg(QDir::toNativeSeparators(path));
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    seams::showMessage(message, MessageIcon::Exclamation);
+    seams::showWarning(message);
 }
 
 QString invalidValue(const QString& name, const QString& value)
@@ -90,8 +89,7 @@ bool LoadSettings(const QString& path)
         return true;
     }
     const QString message = loadFailedMessage(path, failure);
-    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
-    seams::showMessage(message, MessageIcon::Exclamation);
+    seams::showWarning(message);
     seams::endProcess(1);
     return false;
 }
@@ -114,4 +112,9 @@ SettingsWrite WriteSettings(const QStringList& keys)
             element.setAttribute(QStringLiteral("Value"), settingText(settings(), *key));
     }
     return doc.save(path) ? SettingsWrite::Saved : SettingsWrite::SaveFailed;
+}
+
+QString saveFailedMessage()
+{
+    return QCoreApplication::translate("SettingsFile", "无法写入配置文件 config.xml,设置没有保存!");
 }

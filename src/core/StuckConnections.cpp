@@ -39,18 +39,15 @@ bool isOneOf(const QHostAddress& address, const QList<QHostAddress>& addresses)
 
 } // namespace
 
-int shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port)
+void shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port)
 {
-    int count = 0;
     const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System);
     for (const QString& name : descriptors) {
         const int fd = name.toInt();
         const Peer peer = peerOf(fd);
-        if (peer.port == port && !peer.address.isNull() && isOneOf(peer.address, addresses)
-            && shutdown(fd, SHUT_RDWR) == 0)
-            ++count;
+        if (peer.port == port && !peer.address.isNull() && isOneOf(peer.address, addresses))
+            shutdown(fd, SHUT_RDWR);
     }
-    return count;
 }
 
 void shutDownConnectionsTo(const QString& host, quint16 port)

@@ -12,8 +12,9 @@
 // and frees what it had read.
 
 // Shuts down every TCP connection of this process to one of addresses at port (the file descriptors
-// stay open: Qt closes its own). Returns how many were shut down.
-int shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port);
+// stay open: Qt closes its own). Other requests then under way to the same server and port (or to
+// the same proxy) fail with it, and are fetched again at their next turn.
+void shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port);
 
 // The same for a host name or address literal; a name is resolved first (from Qt's host cache where
 // the connection's own lookup left it), so the connections go down a little later.

@@ -34,9 +34,9 @@ FeedKeywordsDialog::FeedKeywordsDialog(const QString& feedName, const std::optio
     buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(chkOwn);
-    layout->addWidget(new QLabel(QCoreApplication::translate("KeywordLists", HideListCaption), this));
+    layout->addWidget(new QLabel(hideListCaption(), this));
     layout->addWidget(txtHide);
-    layout->addWidget(new QLabel(QCoreApplication::translate("KeywordLists", OnlyListCaption), this));
+    layout->addWidget(new QLabel(onlyListCaption(), this));
     layout->addWidget(txtOnly);
     layout->addWidget(buttons);
     for (QWidget* edit : {txtHide, txtOnly})

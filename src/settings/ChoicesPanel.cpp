@@ -17,9 +17,9 @@ using namespace dialogcontrols;
 ChoicesPanel::ChoicesPanel(QWidget* dialog) : QGroupBox(dialog)
 {
     placePanel(this, QStringLiteral("Frame7"), tr("筛选"));
-    caption(this, QStringLiteral("lblHide"), QCoreApplication::translate("KeywordLists", HideListCaption), 240, 300);
+    caption(this, QStringLiteral("lblHide"), hideListCaption(), 240, 300);
     txtHide = make<QPlainTextEdit>(this, QStringLiteral("txtHide"), 240, 540, 5490, 900);
-    caption(this, QStringLiteral("lblOnly"), QCoreApplication::translate("KeywordLists", OnlyListCaption), 240, 1530);
+    caption(this, QStringLiteral("lblOnly"), onlyListCaption(), 240, 1530);
     txtOnly = make<QPlainTextEdit>(this, QStringLiteral("txtOnly"), 240, 1770, 5490, 900);
     for (QPlainTextEdit* list : {txtHide, txtOnly}) {
         list->setTabChangesFocus(true);

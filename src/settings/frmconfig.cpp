@@ -156,16 +156,18 @@ void frmconfig::Form_Load()
     Frame2->load();
     Frame3->load();
     Frame7->load();
-    for (QGroupBox* panel : std::initializer_list<QGroupBox*>{Frame2, Frame3, Frame7, Frame4, Frame6}) {
+    for (QGroupBox* panel : panels().mid(1)) {
         panel->move(Frame1->pos());
         panel->hide();
     }
     Frame5->move(twipsToPixels(Frame1->x() * TwipsPerPixel - 1807), Frame5->y());
 }
 
+QList<QGroupBox*> frmconfig::panels() const { return {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4}; }
+
 void frmconfig::TreeView1_Click()
 {
-    const QList<QGroupBox*> panels = {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4};
+    const QList<QGroupBox*> panels = this->panels();
     const int index = TreeView1->indexOfTopLevelItem(TreeView1->currentItem()); // -1 without a node
     if (index < 0 || index >= panels.size())
         return;
@@ -219,7 +221,7 @@ bool frmconfig::saveToFile(const SettingsRecord& edited)
 {
     const SettingsWrite result = settingsChanges().save(edited, savedKeys());
     if (result == SettingsWrite::SaveFailed)
-        seams::showMessage(QCoreApplication::translate("SettingsFile", SaveFailedMessage), MessageIcon::Exclamation, QString(), this);
+        seams::showMessage(saveFailedMessage(), MessageIcon::Exclamation, QString(), this);
     return result == SettingsWrite::Saved;
 }
 

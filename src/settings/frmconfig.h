@@ -23,6 +23,8 @@ class TimingPanel;
 // timing, the headlines chosen, about) that edit every setting but the feed address. It reads the settings when it is
 // loaded, writes them back on Apply and Save and restarts the bar so that it shows them. Closing it
 // unloads it; what it has not applied is lost, and a colour scheme it only previewed goes.
+class QGroupBox;
+
 class frmconfig : public QDialog {
     Q_OBJECT
 public:
@@ -60,6 +62,8 @@ protected:
 private:
     void createControls();
     void createPanels();
+    // The panels in the order of their nodes in the tree.
+    QList<QGroupBox*> panels() const;
     // Widens every captioned control whose caption is wider than its place.
     void fitCaptions();
     void Form_Load();

@@ -217,6 +217,9 @@ void BarScroller::onTitlesReady(const PassTitles& titles)
         placeFirstTitle();
         m_streamTitles = titles.ranks.empty() ? PassTitles() : titles;
         layoutItems(titles, 0, picDraw->Label1[0].Left);
+        m_nextToCount = 0;
+        picDraw->contentChanged();
+        m_bar.PaintBackground();
     }
     Q_EMIT stripLaidOut();
 }
@@ -324,13 +327,7 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     picDraw->setStripWidth(width);
     m_state.ItemIds = passTitles.ids;
     m_content = StripContent::Items;
-    if (from == 0) {
-        m_nextToCount = 0;
-        picDraw->contentChanged();
-        m_bar.PaintBackground();
-    } else {
-        picDraw->update(); // the titles in view keep their prepared text and badge
-    }
+    picDraw->update(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())
         setScrollInterval(10);
 }

@@ -119,7 +119,7 @@ void PassLoader::onFeedFetched(const FeedResult& result)
 
 void PassLoader::onStreamFeedFetched(size_t index, const FeedStream::Fetched& fetched)
 {
-    PassFeed feed = m_feeds.at(index);
+    PassFeed feed = std::move(m_feeds.at(index)); // each feed arrives once
     feed.result = fetched.result;
     feed.reason = fetched.reason;
     m_streamPass->fetched.push_back(std::move(feed));

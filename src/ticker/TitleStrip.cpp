@@ -101,7 +101,8 @@ const QPixmap& TitleStrip::badge()
     const QString text = tr("新");
     const int height = metrics.height() + 2;
     const QSize size(metrics.horizontalAdvance(text) + height / 2, height);
-    const int middleRow = std::clamp(m_view.y() + m_metrics.height() / 2, 0, std::max(0, m_canvas.height() - 1));
+    const int titlesMiddle = m_view.y() + twipsToPixels(Label1.front().Top) + m_metrics.height() / 2;
+    const int middleRow = std::clamp(titlesMiddle, 0, std::max(0, m_canvas.height() - 1));
     const QColor background = m_canvas.isNull() ? palette().window().color() : m_canvas.pixelColor(0, middleRow);
     const qreal ratio = devicePixelRatioF();
     m_badge = QPixmap(size * ratio);

@@ -140,7 +140,7 @@ void frmTrayI::munyywx_Click()
 void frmTrayI::mnutop_Click()
 {
     if (m_ticker.setAlwaysOnTop(!settings().mfOntop) == SettingsWrite::SaveFailed)
-        seams::showMessage(QCoreApplication::translate("SettingsFile", SaveFailedMessage), MessageIcon::Exclamation);
+        seams::showMessage(saveFailedMessage(), MessageIcon::Exclamation);
 }
 
 void frmTrayI::mnustart_Click()

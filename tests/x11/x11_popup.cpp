@@ -34,9 +34,7 @@ protected:
         setFeeds({QStringLiteral("/feed")});
         seams::setLinkOpener([this](const QString& url) { opened << url; });
         seams::setCursorSource([this] { return cursor; });
-        load();
-        ticker.showBar();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar()));
+        showFreshBar();
         endPassAndWait();
         TitleStrip& strip = *bar().picDraw;
         strip.setStripLeft(TitleX * 15 - strip.Label1[0].Left); // title 0 at x = TitleX

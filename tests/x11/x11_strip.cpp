@@ -36,9 +36,7 @@ protected:
     // A fresh bar with its strip (and so its picture in the server).
     void showBarWithTitles()
     {
-        load();
-        ticker.showBar();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar(), 10000));
+        showFreshBar();
         endPassAndWait();
         // The first title halfway across the view, painted by Qt.
         strip().setStripLeft(-(strip().Label1[0].Left - strip().width() / 2 * TwipsPerPixel));
