@@ -12,6 +12,7 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
+#include "support/FullDisk.h"
 #include "support/BarFixture.h"
 #include "ticker/Ticker.h"
 #include "core/TickTimer.h"
@@ -42,9 +43,7 @@
 #include <QTextCursor>
 #include <QTreeWidget>
 #include <QWheelEvent>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 // The settings dialog over a loaded bar, with preset answers for its colour, font and file dialogs.
 namespace settingsdialog_test {

@@ -10,9 +10,8 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <csignal>
+#include "support/FullDisk.h"
 #include <functional>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,15 +324,12 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
     const QByteArray before = readFile(configPath());
     settings().mfNews = QString(4000, QChar(0x65B0));
 
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 512;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const SettingsWrite written = WriteSettings({QStringLiteral("mfNews")});
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
+    SettingsWrite written;
+    {
+        FullDisk fullDisk(512);
+        ASSERT_TRUE(fullDisk.active());
+        written = WriteSettings({QStringLiteral("mfNews")});
+    }
 
     EXPECT_EQ(written, SettingsWrite::SaveFailed);
     EXPECT_EQ(readFile(configPath()), before);

@@ -5,9 +5,8 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <csignal>
+#include "support/FullDisk.h"
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
@@ -426,28 +425,6 @@ TEST_F(XmlTest, WhiteSpaceTextIsKeptOnlyOnRequest)
     }
 }
 
-// Makes every write past a few KiB fail as on a full disk, for as long as it lives.
-class FullDisk {
-public:
-    FullDisk()
-    {
-        getrlimit(RLIMIT_FSIZE, &m_limit);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = m_limit;
-        small.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_limit);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-
-private:
-    rlimit m_limit{};
-    void (*m_oldHandler)(int) = nullptr;
-};
-
 TEST_F(XmlTest, FailedSaveLeavesThePreviousFileWhole)
 {
     const QByteArray previous = R"(<?xml version="1.0" encoding="UTF-8"?><NODE><NODE name="mfTop" Value="0"/></NODE>)";
@@ -457,7 +434,8 @@ TEST_F(XmlTest, FailedSaveLeavesThePreviousFileWhole)
         root.appendChild(QStringLiteral("NODE")).setAttribute(QStringLiteral("name"), QStringLiteral("键 %1").arg(i));
 
     {
-        FullDisk fullDisk;
+        FullDisk fullDisk(4096);
+        ASSERT_TRUE(fullDisk.active());
         EXPECT_FALSE(doc.save(path(QStringLiteral("config.xml"))));
     }
     EXPECT_EQ(readFile(path(QStringLiteral("config.xml"))), previous);
