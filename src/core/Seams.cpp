@@ -97,8 +97,11 @@ QString picturePath(const QString& path)
 {
     if (path.isEmpty() || QDir::isAbsolutePath(path))
         return path;
-    const QString own = settingsFile(path);
-    return QFileInfo::exists(own) ? own : dataFile(path);
+    // The shipped config.xml names the first background picture by its file name alone.
+    const QString relative =
+        path == QLatin1String("BackPic 0.jpg") ? QStringLiteral("BackPic/BackPic 0.jpg") : path;
+    const QString own = settingsFile(relative);
+    return QFileInfo::exists(own) ? own : dataFile(relative);
 }
 
 QString storedPicturePath(const QString& path)

@@ -15,13 +15,6 @@ QString keyQuery(const char* name)
     return QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(name));
 }
 
-// The picture named in the shipped file stands for the one in the shipped BackPic folder.
-void expandShippedBackPicture(SettingsRecord& record)
-{
-    if (record.mfBackpic == QLatin1String("BackPic 0.jpg"))
-        record.mfBackpic = seams::dataFile(QStringLiteral("BackPic/BackPic 0.jpg"));
-}
-
 // A key element of its own at the end of the root element, as the shipped file has them.
 XmlElement addKey(XmlDocument& doc, const char* name)
 {
@@ -67,8 +60,6 @@ QString ReadSettings(const QString& path, QStringList* ignored)
             if (ignored)
                 *ignored << invalidValue(name, *value);
         }
-        if (qstrcmp(key.name, "mfnewsZT") == 0)
-            expandShippedBackPicture(record);
     }
     return QString();
 }
@@ -106,7 +97,9 @@ SettingsWrite WriteSettings(const QStringList& keys)
     for (const QString& name : keys) {
         const SettingKey* key = findSettingKey(name);
         XmlElement element = key ? doc.selectSingleNode(keyQuery(key->name)) : XmlElement();
-        if (element.isNull() && key && key->optional)
+        // A later key is added only once it holds more than a file without it reads as.
+        if (element.isNull() && key && key->optional
+            && settingText(settings(), *key) != settingText(SettingsRecord(), *key))
             element = addKey(doc, key->name);
         if (!element.isNull())
             element.setAttribute(QStringLiteral("Value"), settingText(settings(), *key));

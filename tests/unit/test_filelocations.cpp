@@ -97,6 +97,8 @@ TEST_F(FileLocationsTest, RelativePicturesAreTheUsersFirstThenTheShippedOnes)
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("logo/mine.gif"), userFile(QStringLiteral("logo/mine.gif"))},
         {QStringLiteral("logo/VOXA-NEWS.gif"), shippedFile(QStringLiteral("logo/VOXA-NEWS.gif"))},
+        {QStringLiteral("BackPic 0.jpg"), shippedFile(QStringLiteral("BackPic/BackPic 0.jpg"))},
+        {QStringLiteral("backpic 0.jpg"), shippedFile(QStringLiteral("backpic 0.jpg"))},
         {QStringLiteral("/elsewhere/pic.jpg"), QStringLiteral("/elsewhere/pic.jpg")},
         {QString(), QString()},
     };

@@ -151,19 +151,16 @@ TEST_F(SettingsTest, KeysBeforeTheFailureKeepTheirNewValues)
     EXPECT_EQ(settings().mfSpeed, 0);
 }
 
-TEST_F(SettingsTest, ShippedBackgroundPictureNameBecomesAFullPath)
+// The shipped picture's name is kept as written, so that a Save leaves it relative and a folder that
+// moves keeps its picture; reading the picture finds it in the BackPic folder.
+TEST_F(SettingsTest, BackgroundPictureNamesReadAsStored)
 {
     const QString absolute = QStringLiteral("/home/user/pictures/sea.jpg");
-    const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("BackPic 0.jpg"), programFile(QStringLiteral("BackPic/BackPic 0.jpg"))},
-        {QStringLiteral("backpic 0.jpg"), QStringLiteral("backpic 0.jpg")},
-        {QStringLiteral("BackPic 1.jpg"), QStringLiteral("BackPic 1.jpg")},
-        {absolute, absolute},
-    };
-    for (const auto& [stored, expected] : cases) {
+    for (const QString& stored : {QStringLiteral("BackPic 0.jpg"), QStringLiteral("backpic 0.jpg"), absolute}) {
         ASSERT_TRUE(load(configXml({{QStringLiteral("mfBackpic"), stored}})));
-        EXPECT_EQ(settings().mfBackpic, expected);
+        EXPECT_EQ(settings().mfBackpic, stored);
     }
+    EXPECT_EQ(seams::picturePath(QStringLiteral("BackPic 0.jpg")), programFile(QStringLiteral("BackPic/BackPic 0.jpg")));
 }
 
 TEST_F(SettingsTest, TextConversions)

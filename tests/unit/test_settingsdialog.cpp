@@ -15,9 +15,11 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     settings().Dtra = 200;
     EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
     EXPECT_EQ(dialog->Frame2->Label3->text(), QStringLiteral("7"));
-    EXPECT_EQ(settings().Dtra, 200); // the slider's value is the dialog's until Apply
     dialog->Command1_Click(0);
-    EXPECT_EQ(settings().Dtra, 195);
+    EXPECT_EQ(settings().Dtra, 200); // untouched, the value between two steps stays
+    dialog->Frame2->HScroll4->setValue(8);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().Dtra, 215);
 }
 
 // A hand-edited file may hold values no slider position gives: the slider shows the nearer end, and
@@ -56,17 +58,20 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
     EXPECT_FALSE(restarting());
 }
 
-TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsEmptiedAndHidden)
+// A prompt switched off keeps its text and time, hidden, for the day it is switched on again.
+TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
 {
     settings().mfZdy = false;
     settings().mfNews = QStringLiteral("old prompt");
+    settings().mfTime = QStringLiteral("07:45:00");
     open();
-    EXPECT_TRUE(dialog->Frame3->TxtNews->toPlainText().isEmpty());
     EXPECT_TRUE(dialog->Frame3->TxtNews->isHidden());
+    EXPECT_FALSE(dialog->Frame3->TxtNews->isEnabled());
     EXPECT_FALSE(dialog->Frame3->DTP1->isEnabled());
     dialog->Command1_Click(0);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(settings().mfNews, QStringLiteral(""));
+    EXPECT_EQ(settings().mfNews, QStringLiteral("old prompt"));
+    EXPECT_EQ(settings().mfTime, QStringLiteral("07:45:00"));
 
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("prompt");
