@@ -1,5 +1,7 @@
 #include "SettingsDialogTest.h"
 
+#include <QTimer>
+
 namespace settingsdialog_test {
 
 // --- loading ---
@@ -423,6 +425,30 @@ TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
     EXPECT_EQ(settings().NewsFontStrikethru, QStringLiteral("-1"));
     EXPECT_EQ(settings().NewsFontUnderline, QStringLiteral("-1"));
     EXPECT_EQ(settings().NewsForeColor, QString::number(0xFF0000));
+}
+
+// The shipped title font is bold in a face that has no Bold style: the font dialog shows it as
+// Regular, and OK without a change must keep it bold all the same.
+TEST_F(SettingsDialogTest, FontDialogOkWithoutChangeKeepsTheWeight)
+{
+    QFont bold(QStringLiteral("WenQuanYi Micro Hei"), 14);
+    bold.setBold(true);
+    const CommonDialog::FontChoice initial{bold, QColor(Qt::white)};
+    bool accepted = false;
+    QTimer::singleShot(0, [&accepted] {
+        if (auto* fontDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            fontDialog->accept();
+            accepted = true;
+        }
+    });
+    CommonDialog real;
+    const std::optional<CommonDialog::FontChoice> chosen = real.chooseFont(nullptr, initial);
+    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->font.bold());
+    EXPECT_EQ(chosen->font.family(), bold.family());
+    EXPECT_EQ(chosen->font.pointSizeF(), bold.pointSizeF());
+    EXPECT_EQ(chosen->color, QColor(Qt::white));
 }
 
 } // namespace settingsdialog_test
