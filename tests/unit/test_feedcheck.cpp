@@ -185,6 +185,16 @@ TEST_F(FeedcheckTest, HideAndOnlyChooseTheLinesAsTheBarWould)
     EXPECT_EQ(QString::fromUtf8(none.out), QStringLiteral("该频道的新闻都被关键词过滤掉了!请检查关键词设置。\n"));
 }
 
+// A keyword of a script written with spaces hides whole words only.
+TEST_F(FeedcheckTest, HideMatchesWholeWords)
+{
+    server.route("/feed", Response::ok(rss("<item><title>Rain again</title></item><item><title>AI chips</title></item>"
+                                           "<item><title>What the minister said</title></item><item><title>ＡＩ 芯片</title></item>")));
+    const ToolRun run = runFeedcheck({QStringLiteral("--hide"), QStringLiteral("ai"), server.url(QStringLiteral("/feed")).toString()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("0\tRain again\t\t\n1\tWhat the minister said\t\t\n"));
+}
+
 TEST_F(FeedcheckTest, StreamMergesNewestFirstEachLineNamingItsFeed)
 {
     server.route("/x", Response::ok(rss(datedItem("x9", 9) + datedItem("x7", 7))));
