@@ -24,6 +24,7 @@ ChoicesPanel::ChoicesPanel(QWidget* dialog) : QGroupBox(dialog)
     for (QPlainTextEdit* list : {txtHide, txtOnly}) {
         list->setTabChangesFocus(true);
         list->setLineWrapMode(QPlainTextEdit::NoWrap);
+        list->setToolTip(keywordMatchHelp());
     }
     chkStream = make<QCheckBox>(this, QStringLiteral("chkStream"), tr("所有勾选的新闻源合成一条新闻流(从新到旧)"), 240, 2790, 5490, 255);
     chkTimes = make<QCheckBox>(this, QStringLiteral("chkTimes"), tr("每条新闻最多显示"), 240, 3150, 1900, 255);

@@ -421,6 +421,8 @@ TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
     EXPECT_TRUE(panel.chkTimes->isChecked());
     EXPECT_EQ(panel.spnTimes->value(), 3);
     EXPECT_FALSE(panel.chkNewMark->isChecked());
+    for (QPlainTextEdit* list : {panel.txtHide, panel.txtOnly}) // an example of each matching rule
+        EXPECT_TRUE(list->toolTip().contains(QStringLiteral("rain")) && list->toolTip().contains(QStringLiteral("世界杯")));
 
     panel.txtOnly->setPlainText(QStringLiteral("  rust \n\n 新闻 "));
     panel.chkStream->setChecked(true);
