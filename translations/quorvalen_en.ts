@@ -147,7 +147,7 @@
         <translation>Custom...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+204"/>
         <source>LOGO 文件 (*.gif);;所有文件 (*.*)</source>
         <translation>LOGO files (*.gif);;All files (*.*)</translation>
     </message>
@@ -165,7 +165,7 @@
 <context>
     <name>BarScroller</name>
     <message>
-        <location filename="../src/ticker/BarScroller.cpp" line="+121"/>
+        <location filename="../src/ticker/BarScroller.cpp" line="+123"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
@@ -188,12 +188,12 @@
 <context>
     <name>ChoicesPanel</name>
     <message>
-        <location filename="../src/settings/ChoicesPanel.cpp" line="+18"/>
+        <location filename="../src/settings/ChoicesPanel.cpp" line="+19"/>
         <source>筛选</source>
         <translation>Choices</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>所有勾选的新闻源合成一条新闻流(从新到旧)</source>
         <translation>All checked feeds in one stream (newest first)</translation>
     </message>
@@ -208,7 +208,7 @@
         <translation>times (not once opened)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>在新出现的新闻前显示“新”字</source>
         <translation>Mark headlines that are new with “NEW”</translation>
     </message>
@@ -358,7 +358,7 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
 <context>
     <name>FeedFormats</name>
     <message>
-        <location filename="../src/feeds/FeedFormats.cpp" line="+197"/>
+        <location filename="../src/feeds/FeedFormats.cpp" line="+188"/>
         <source>(无版本号)</source>
         <translation>(no version)</translation>
     </message>
@@ -659,12 +659,12 @@ The OPML was not exported!</translation>
 <context>
     <name>HeadlineChoice</name>
     <message>
-        <location filename="../src/feeds/HeadlineChoice.cpp" line="+28"/>
+        <location filename="../src/feeds/HeadlineChoice.cpp" line="+32"/>
         <source>【%1】%2</source>
         <translation>[%1] %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>%1 条新闻没有一条通过关键词过滤。</source>
         <translation>None of the %1 headlines passed the keyword filters.</translation>
     </message>
@@ -674,7 +674,7 @@ The OPML was not exported!</translation>
         <translation>Every headline has scrolled past %1 times, or has been opened.</translation>
     </message>
     <message>
-        <location filename="../src/feeds/HeadlineChoice.h" line="+46"/>
+        <location filename="../src/feeds/HeadlineChoice.h" line="+53"/>
         <source>该频道的新闻都被关键词过滤掉了!请检查关键词设置。</source>
         <translation>Every headline of this channel was filtered out by keywords! Please check the keyword settings.</translation>
     </message>
@@ -704,17 +704,17 @@ The OPML was not exported!</translation>
     <message>
         <location line="+109"/>
         <location line="+8"/>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>回答超过 %1 字节</source>
         <translation>The answer is larger than %1 bytes</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-15"/>
         <source>压缩的回答没有结束就断了</source>
         <translation>The compressed answer ends before its end</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>解压后的回答超过 %1 字节</source>
         <translation>The decoded answer is larger than %1 bytes</translation>
     </message>
@@ -727,14 +727,23 @@ The OPML was not exported!</translation>
 <context>
     <name>KeywordLists</name>
     <message>
-        <location filename="../src/core/KeywordLists.h" line="+19"/>
+        <location filename="../src/core/KeywordLists.cpp" line="+25"/>
         <source>隐藏包含以下词语的新闻(每行一个):</source>
         <translation>Hide headlines containing (one per line):</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>只显示包含以下词语的新闻(每行一个,不填则全部显示):</source>
         <translation>Show only headlines containing (one per line; empty: all):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>英文、俄文等用空格分词的文字按整词匹配:“ai”匹配“AI”和“ＡＩ”,不匹配“rain”或“said”。
+中文、日文等不用空格的文字在文中任意位置匹配:“世界杯”匹配“国足世界杯预选赛”。
+不区分大小写和全角半角。</source>
+        <translation>In scripts written with spaces (English, Greek, Russian …) a keyword matches whole words: “ai” matches “AI” and “AI's”, not “rain” or “said”.
+In scripts written without spaces (Chinese, Japanese, Thai …) it matches inside words too: “ฟุตบอล” matches “ข่าวฟุตบอลวันนี้”.
+Letter case and full-width or half-width forms do not matter.</translation>
     </message>
 </context>
 <context>
@@ -811,7 +820,7 @@ The OPML was not exported!</translation>
         <translation>News Feeds</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>导入的新闻</source>
         <translation>Imported Feeds</translation>
     </message>
@@ -1007,7 +1016,7 @@ The damaged file is kept as %1.</translation>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/core/SettingsFile.cpp" line="+64"/>
+        <location filename="../src/core/SettingsFile.cpp" line="+56"/>
         <source>缺少设置项 %1</source>
         <translation>The setting %1 is missing</translation>
     </message>
@@ -1017,7 +1026,7 @@ The damaged file is kept as %1.</translation>
         <translation>The value “%2” of the setting %1 is not valid</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>以下设置无法读取,现在按未设置处理:</source>
         <translation>These settings cannot be read and count as not set:</translation>
     </message>
@@ -1027,7 +1036,7 @@ The damaged file is kept as %1.</translation>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>文件:%1
 原因:%2</source>
         <translation>File: %1
@@ -1044,7 +1053,7 @@ Reason: %2</translation>
         <translation>The settings file is damaged. Please reinstall the program!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/SettingsFile.cpp" line="+42"/>
         <source>无法写入配置文件 config.xml,设置没有保存!</source>
         <translation>Cannot write the settings file config.xml; the settings were not saved!</translation>
     </message>
@@ -1116,7 +1125,7 @@ Reason: %2</translation>
         <translation>Custom prompt at</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+122"/>
         <source>请输入1-99之间的整数!</source>
         <translation>Please enter a whole number from 1 to 99!</translation>
     </message>
@@ -1168,7 +1177,7 @@ Reason: %2</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/core/XmlDocument.cpp" line="+142"/>
+        <location filename="../src/core/XmlDocument.cpp" line="+136"/>
         <source>文件是空的</source>
         <translation>The file is empty</translation>
     </message>
@@ -1234,7 +1243,7 @@ Reason: %2</translation>
         <translation>The custom prompt must not be empty!</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>应用(&amp;A)</source>
         <translation>&amp;Apply</translation>
     </message>
@@ -1249,7 +1258,7 @@ Reason: %2</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>设置...</source>
         <translation>Settings...</translation>
     </message>
