@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <csignal>
@@ -121,7 +122,8 @@ TEST_F(SettingsTest, WhatIsNotARegularFileOfSaneSizeIsRefusedUnread)
     };
     const Case cases[] = {
         {"missing", [] {}, QStringLiteral("文件不存在")},
-        {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); }, QStringLiteral("链接指向的文件不存在")},
+        {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); }, 
+         QStringLiteral("这是一个链接,它指向的 %1 不存在").arg(QFileInfo(configPath()).absolutePath() + QStringLiteral("/nowhere.xml"))},
         {"folder", [&] { ASSERT_TRUE(QDir().mkdir(configPath())); }, QStringLiteral("这是一个文件夹,不是文件")},
         {"pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
          QStringLiteral("这不是普通文件(而是管道、设备或套接字)")},

@@ -196,4 +196,29 @@ TEST_F(StartupTest, InstalledProgramOffersToPutADamagedCopyAside)
     EXPECT_TRUE(QFileInfo(config).isFile());
 }
 
+// A link in the place of config.xml whose target is gone: the message names both, and the start from
+// the installed settings puts the link aside and works.
+TEST_F(StartupTest, DanglingLinkInPlaceOfTheSettingsIsNamedWithItsTarget)
+{
+    const QString user = programFile(QStringLiteral("home/.config/quorvalen"));
+    seams::setFolders({user, folder.path(), programFile(QStringLiteral("bin/quorvalen"))});
+    ASSERT_TRUE(QDir().mkpath(user));
+    writeProgramFile(QStringLiteral("home/.config/quorvalen/rss.xml"), readFile(programFile(QStringLiteral("rss.xml"))));
+    const QString config = user + QStringLiteral("/config.xml");
+    const QString target = programFile(QStringLiteral("gone/config.xml"));
+    ASSERT_TRUE(QFile::link(target, config));
+    QStringList questions;
+    seams::setQuestionHandler([&](const QString& text, const QString&, QObject*) {
+        questions << text;
+        return true;
+    });
+    EXPECT_EQ(runStartup(ticker, {}, user), StartupResult::ShowBar);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(config));
+    EXPECT_TRUE(questions[0].contains(target));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QFileInfo(config).isFile());
+    EXPECT_TRUE(QFileInfo(config + QStringLiteral(".damaged-20261213-100000")).isSymLink());
+}
+
 } // namespace
