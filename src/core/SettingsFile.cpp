@@ -1,5 +1,6 @@
 #include "core/SettingsFile.h"
 
+#include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/XmlDocument.h"
@@ -109,5 +110,6 @@ SettingsWrite WriteSettings(const QStringList& keys)
 
 QString saveFailedMessage()
 {
-    return QCoreApplication::translate("SettingsFile", "无法写入配置文件 config.xml,设置没有保存!");
+    return QCoreApplication::translate("SettingsFile", "无法写入配置文件 %1:%2\n设置没有保存!")
+        .arg(QDir::toNativeSeparators(seams::settingsFile(ConfigFileName)), SaveFolder::lastFailure());
 }

@@ -3,11 +3,13 @@
 #include "feededit/CtreeView.h"
 #include "core/FeedList.h"
 #include "feededit/FeedTreeMenu.h"
+#include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "feededit/TreeImageList.h"
 #include "feededit/TreeNode.h"
 #include "core/Units.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ const QString DuplicateTitle = QStringLiteral("Ondravi");
 const char* const AddressTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻地址已经添加过!");
 const char* const NameTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻名称已经添加过!");
 const char* const NothingChecked = QT_TRANSLATE_NOOP("frmrss", "请至少选择一项新闻地址(在其中一项上打勾)!");
-const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 rss.xml,新闻地址没有保存!");
+const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 %1:%2\n新闻地址没有保存!");
 
 // New nodes show the closed group picture.
 constexpr int NewNodePicture = 2;
@@ -272,7 +274,8 @@ void frmrss::Command2_Click()
     CtreeView view;
     view.setTreeView(TreeM);
     if (!view.SaveToFile(feedListPath())) {
-        seams::showMessage(tr(SaveFailed), MessageIcon::Exclamation, windowTitle(), this);
+        seams::showMessage(tr(SaveFailed).arg(QDir::toNativeSeparators(feedListPath()), SaveFolder::lastFailure()),
+                           MessageIcon::Exclamation, windowTitle(), this);
         return;
     }
     LoadFeedList(feedListPath());

@@ -1,4 +1,6 @@
 #include "FeedEditorTest.h"
+#include <cerrno>
+#include <cstring>
 
 namespace feededitor_test {
 
@@ -226,6 +228,8 @@ TEST_F(FeedEditorTest, FailedSaveWarnsAndStaysOpen)
     dialog->Command2_Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法写入 %1:%2\n新闻地址没有保存!")
+                                    .arg(programFile(QStringLiteral("rss.xml")), QString::fromLocal8Bit(std::strerror(EISDIR))));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("")}) << "the active lists stay as they were";
 }

@@ -1,4 +1,6 @@
 #include "SettingsDialogTest.h"
+#include <cerrno>
+#include <cstring>
 
 namespace settingsdialog_test {
 
@@ -178,7 +180,9 @@ TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
     dialog->Command1_Click(1);
     setrlimit(RLIMIT_FSIZE, &original);
     std::signal(SIGXFSZ, oldHandler);
-    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("无法写入配置文件 config.xml,设置没有保存!")});
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("无法写入配置文件 %1:%2\n设置没有保存!")
+                                                       .arg(programFile(QStringLiteral("config.xml")),
+                                                            QString::fromLocal8Bit(std::strerror(EFBIG)))});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
