@@ -37,6 +37,10 @@ KeywordLists keywordListsFor(const QString& address);
 FeedLists& feedLists();
 
 // Rebuilds feedLists() from the file at path. The root element is never taken, whatever it carries;
-// an entry counts as checked only when its Chk attribute is exactly "-1". A missing or unreadable
-// file leaves the one empty entry and no keyword lists.
-void LoadFeedList(const QString& path);
+// an entry counts as checked only when its Chk attribute is exactly "-1", and a group (an entry that
+// is some entry's parent) never counts: its feeds count on their own. A missing or unreadable file
+// leaves the one empty entry and no keyword lists. Returns why a file that is there could not be
+// read (with the line of an XML error), or an empty string; the file is never changed.
+QString LoadFeedList(const QString& path);
+// Tells that the feed list at path could not be read, why, and that it was kept.
+QString feedListDamagedMessage(const QString& path, const QString& reason);

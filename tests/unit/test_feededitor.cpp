@@ -173,7 +173,8 @@ TEST_F(FeedEditorTest, SaveWritesTheTreeAndRebuildsTheActiveLists)
         QStringList parents;
     } cases[] = {
         {"http://b", {QStringLiteral("http://b")}, {QStringLiteral("NPR")}, {QStringLiteral("国际新闻")}},
-        {"新闻频道", {QStringLiteral("新闻频道")}, {QStringLiteral("新闻频道")}, {QStringLiteral("")}},
+        // The root and the groups are no addresses to fetch.
+        {"新闻频道", {QString()}, {QString()}, {QString()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.checked);

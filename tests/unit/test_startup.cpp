@@ -99,6 +99,19 @@ TEST_F(StartupTest, MissingFeedListIsNoError)
     EXPECT_TRUE(messages.empty());
 }
 
+// A damaged feed list is named with its line, and kept for the user to mend; the bar still starts.
+TEST_F(StartupTest, DamagedFeedListIsNamedAndKept)
+{
+    const QByteArray damaged = "<NODE>\n<NODE Key=\"http://a\" Chk=\"-1\">\n</NODE>";
+    const QString path = writeProgramFile(QStringLiteral("rss.xml"), damaged);
+    EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::ShowBar);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法读取新闻地址文件 %1:不是格式正确的 XML 文件(第 3 行第 7 列出错)\n"
+                                               "文件保持原样,没有改动。修复或删除它后,请重新启动程序。").arg(path));
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(readFile(path), damaged);
+}
+
 TEST_F(StartupTest, BrokenSettingsEndTheProcess)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("mfRtime"), QString()}}));
