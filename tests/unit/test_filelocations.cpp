@@ -106,4 +106,20 @@ TEST_F(FileLocationsTest, RelativePicturesAreTheUsersFirstThenTheShippedOnes)
         EXPECT_EQ(seams::picturePath(setting), expected) << qPrintable(setting);
 }
 
+// The colour-keyed background pictures ship as PNG; settings that name the BMP files they were find them.
+TEST_F(FileLocationsTest, StoredBmpBackgroundsFindTheirPng)
+{
+    writeProgramFile(QStringLiteral("usr/share/quorvalen/BackPic/BackPic 3.png"), "PNG");
+    writeProgramFile(QStringLiteral("home/.config/quorvalen/own.bmp"), "BMP");
+    const QString shippedPng = shippedFile(QStringLiteral("BackPic/BackPic 3.png"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("BackPic/BackPic 3.bmp"), shippedPng},
+        {shippedFile(QStringLiteral("BackPic/BackPic 3.bmp")), shippedPng},
+        {QStringLiteral("own.bmp"), userFile(QStringLiteral("own.bmp"))},
+        {QStringLiteral("BackPic/BackPic 4.bmp"), shippedFile(QStringLiteral("BackPic/BackPic 4.bmp"))},
+    };
+    for (const auto& [setting, expected] : cases)
+        EXPECT_EQ(seams::picturePath(setting), expected) << qPrintable(setting);
+}
+
 } // namespace

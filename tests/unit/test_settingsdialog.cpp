@@ -87,7 +87,7 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
 TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
 {
     const struct { bool fades; qint16 opacity; const char* file; } cases[] = {
-        {false, 255, "BackPic/BackPic 0.bmp"}, {true, 255, "BackPic/BackPic 0.jpg"}, {false, 235, "BackPic/BackPic 0.jpg"}};
+        {false, 255, "BackPic/BackPic 0.png"}, {true, 255, "BackPic/BackPic 0.jpg"}, {false, 235, "BackPic/BackPic 0.jpg"}};
     for (const auto& c : cases) {
         settings().mfIfBackpic = false;
         settings().mfBackpic.clear();
@@ -250,7 +250,7 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     EXPECT_EQ(settings().Dtra2, 255); // until Apply
     dialog->Frame1->Command2_Click();
     ASSERT_EQ(dialogs->filters.size(), 2);
-    EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.bmp)")));
+    EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.png *.bmp)")));
     EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("图片文件 (*.jpg)")));
 }
 
