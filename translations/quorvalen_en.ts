@@ -26,7 +26,7 @@
     <message>
         <location line="+1"/>
         <source>检测新版本</source>
-        <translation>Check for updates</translation>
+        <translation>Check for Updates</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     <message>
         <location filename="../src/settings/AppearancePanel.cpp" line="+32"/>
         <source>打开文件</source>
-        <translation>Open Files</translation>
+        <translation>Open File</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -64,7 +64,7 @@
     <message>
         <location line="+10"/>
         <source>新闻摘要字体</source>
-        <translation>Summary font</translation>
+        <translation>Summary Font</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -74,17 +74,17 @@
     <message>
         <location line="+1"/>
         <source>滚动新闻字体</source>
-        <translation>Title font</translation>
+        <translation>Title Font</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>新闻LOGO图标</source>
-        <translation>News logo</translation>
+        <translation>News Logo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>新闻摘要底图</source>
-        <translation>Summary picture</translation>
+        <translation>Summary Picture</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -153,13 +153,13 @@
     </message>
     <message>
         <location line="+12"/>
-        <source>图片文件 (*.bmp);;所有文件 (*.*)</source>
-        <translation>Pic files (*.bmp);;All files (*.*)</translation>
+        <source>图片文件 (*.png *.bmp);;所有文件 (*.*)</source>
+        <translation>Picture files (*.png *.bmp);;All files (*.*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>图片文件 (*.jpg);;所有文件 (*.*)</source>
-        <translation>Pic files (*.jpg);;All files (*.*)</translation>
+        <translation>Picture files (*.jpg);;All files (*.*)</translation>
     </message>
 </context>
 <context>
@@ -205,7 +205,7 @@
     <message>
         <location line="+3"/>
         <source>次(打开过的新闻不再显示)</source>
-        <translation>times (not once opened)</translation>
+        <translation>times (a headline once opened is not shown again)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -368,12 +368,22 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
     <message>
         <location filename="../src/feededit/FeedKeywordsDialog.cpp" line="+27"/>
         <source>「%1」的关键词过滤</source>
-        <translation>Keyword filters of “%1”</translation>
+        <translation>Keyword Filters of “%1”</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>这个新闻源用自己的关键词(代替“设置”中的关键词)</source>
         <translation>This feed has its own keywords (instead of those in the settings)</translation>
+    </message>
+</context>
+<context>
+    <name>FeedList</name>
+    <message>
+        <location filename="../src/core/FeedList.cpp" line="+65"/>
+        <source>无法读取新闻地址文件 %1:%2
+文件保持原样,没有改动。修复或删除它后,请重新启动程序。</source>
+        <translation>Cannot read the feed list %1: %2
+The file was kept as it is. Repair or remove it, then start the program again.</translation>
     </message>
 </context>
 <context>
@@ -631,7 +641,7 @@ Use this feed address instead of the page&apos;s address?</translation>
     <message>
         <location line="+12"/>
         <source>关键词过滤…</source>
-        <translation>Keyword filters…</translation>
+        <translation>Keyword Filters…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -741,7 +751,7 @@ The OPML was not exported!</translation>
         <source>英文、俄文等用空格分词的文字按整词匹配:“ai”匹配“AI”和“ＡＩ”,不匹配“rain”或“said”。
 中文、日文等不用空格的文字在文中任意位置匹配:“世界杯”匹配“国足世界杯预选赛”。
 不区分大小写和全角半角。</source>
-        <translation>In scripts written with spaces (English, Greek, Russian …) a keyword matches whole words: “ai” matches “AI” and “AI's”, not “rain” or “said”.
+        <translation>In scripts written with spaces (English, Greek, Russian …) a keyword matches whole words: “ai” matches “AI” and “AI&apos;s”, not “rain” or “said”.
 In scripts written without spaces (Chinese, Japanese, Thai …) it matches inside words too: “ฟุตบอล” matches “ข่าวฟุตบอลวันนี้”.
 Letter case and full-width or half-width forms do not matter.</translation>
     </message>
@@ -749,14 +759,16 @@ Letter case and full-width or half-width forms do not matter.</translation>
 <context>
     <name>OpmlCommands</name>
     <message>
-        <location filename="../src/app/OpmlCommands.cpp" line="+19"/>
+        <location filename="../src/app/OpmlCommands.cpp" line="+21"/>
         <source>quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。</source>
         <translation>quorvalen is running and owns the feed list: quit the program first, then import or export OPML.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>无法写入 rss.xml,新闻地址没有改变。</source>
-        <translation>Cannot write rss.xml; the feed list is unchanged.</translation>
+        <source>无法写入 %1:%2
+新闻地址没有改变。</source>
+        <translation>Cannot write %1: %2
+The feed list is unchanged.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -764,7 +776,7 @@ Letter case and full-width or half-width forms do not matter.</translation>
         <translation>Exported to %1.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>新闻地址中原来没有勾选的项,已勾选导入的 %1 个新闻地址。</source>
         <translation>No feed in the list was checked; imported feeds checked now: %1.</translation>
     </message>
@@ -947,12 +959,12 @@ Letter case and full-width or half-width forms do not matter.</translation>
 <context>
     <name>RegularFile</name>
     <message>
-        <location filename="../src/core/RegularFile.cpp" line="+19"/>
-        <source>链接指向的文件不存在</source>
-        <translation>The link points to a file that does not exist</translation>
+        <location filename="../src/core/RegularFile.cpp" line="+20"/>
+        <source>这是一个链接,它指向的 %1 不存在</source>
+        <translation>This is a link to %1, which does not exist</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>文件不存在</source>
         <translation>The file does not exist</translation>
     </message>
@@ -1016,7 +1028,7 @@ The damaged file is kept as %1.</translation>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/core/SettingsFile.cpp" line="+56"/>
+        <location filename="../src/core/SettingsFile.cpp" line="+57"/>
         <source>缺少设置项 %1</source>
         <translation>The setting %1 is missing</translation>
     </message>
@@ -1043,6 +1055,13 @@ The damaged file is kept as %1.</translation>
 Reason: %2</translation>
     </message>
     <message>
+        <location line="+42"/>
+        <source>无法写入配置文件 %1:%2
+设置没有保存!</source>
+        <translation>Cannot write the settings file %1: %2
+The settings were not saved!</translation>
+    </message>
+    <message>
         <location filename="../src/core/SettingsFile.h" line="+10"/>
         <source>读取配置文件错误,请重新安装程序!</source>
         <translation>Error reading the settings file. Please reinstall the program!</translation>
@@ -1051,11 +1070,6 @@ Reason: %2</translation>
         <location line="+1"/>
         <source>配置文件错误,请重新安装程序!</source>
         <translation>The settings file is damaged. Please reinstall the program!</translation>
-    </message>
-    <message>
-        <location filename="../src/core/SettingsFile.cpp" line="+42"/>
-        <source>无法写入配置文件 config.xml,设置没有保存!</source>
-        <translation>Cannot write the settings file config.xml; the settings were not saved!</translation>
     </message>
 </context>
 <context>
@@ -1349,7 +1363,7 @@ Reason: %2</translation>
 <context>
     <name>frmrss</name>
     <message>
-        <location filename="../src/feededit/frmrss.cpp" line="+24"/>
+        <location filename="../src/feededit/frmrss.cpp" line="+26"/>
         <source>此新闻地址已经添加过!</source>
         <translation>This feed address is already in the list!</translation>
     </message>
@@ -1365,8 +1379,10 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>无法写入 rss.xml,新闻地址没有保存!</source>
-        <translation>Cannot write rss.xml; the feed list was not saved!</translation>
+        <source>无法写入 %1:%2
+新闻地址没有保存!</source>
+        <translation>Cannot write %1: %2
+The feed list was not saved!</translation>
     </message>
     <message>
         <location line="+53"/>
