@@ -30,13 +30,19 @@ FeedLists& feedLists()
     return lists;
 }
 
+QString readFeedListFile(XmlDocument& doc, const QString& path)
+{
+    QString failure;
+    if (!doc.loadFile(path, &failure) && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+        failure.clear(); // no list yet: nothing to tell
+    return failure;
+}
+
 QString LoadFeedList(const QString& path)
 {
     FeedLists checked{{}, {}, {}, {}};
     XmlDocument doc;
-    QString failure;
-    if (!doc.loadFile(path, &failure) && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        failure.clear(); // no list yet: nothing to tell
+    const QString failure = readFeedListFile(doc, path);
     const std::vector<XmlElement> entries = doc.elementsByTag(QStringLiteral("NODE"));
     // A checked group stands for its feeds, which carry check marks of their own: its key is a
     // name, not an address to fetch.

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+class XmlDocument;
 class XmlElement;
 
 inline const QString FeedListFileName = QStringLiteral("rss.xml");
@@ -35,6 +36,10 @@ std::optional<KeywordLists> ownKeywords(const XmlElement& entry);
 KeywordLists keywordListsFor(const QString& address);
 
 FeedLists& feedLists();
+
+// Loads the feed list file at path into doc. Returns why a file that is there could not be read (with
+// the line of an XML error), or an empty string, also for a missing file (no list yet).
+QString readFeedListFile(XmlDocument& doc, const QString& path);
 
 // Rebuilds feedLists() from the file at path. The root element is never taken, whatever it carries;
 // an entry counts as checked only when its Chk attribute is exactly "-1", and a group (an entry that

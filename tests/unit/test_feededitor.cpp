@@ -235,6 +235,21 @@ TEST_F(FeedEditorTest, FailedSaveWarnsAndStaysOpen)
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("")}) << "the active lists stay as they were";
 }
 
+// A damaged list opens as an empty tree, and the editor says why and what Save would do.
+TEST_F(FeedEditorTest, DamagedListIsNamedWhenTheEditorOpens)
+{
+    delete dialog;
+    const QString path = writeProgramFile(QStringLiteral("rss.xml"), "<NODE>\n<NODE Key=\"x\">");
+    dialog = new frmrss;
+    dialog->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法读取新闻地址文件 %1:不是格式正确的 XML 文件(第 2 行第 14 列出错)\n"
+                                               "编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。").arg(path));
+    EXPECT_EQ(dialog->TreeM->topLevelItemCount(), 0);
+    EXPECT_EQ(readFile(path), "<NODE>\n<NODE Key=\"x\">");
+}
+
 TEST_F(FeedEditorTest, ComingBackFromAnotherProgramWindowDiscardsUnsavedEdits)
 {
     const struct {
