@@ -379,7 +379,7 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
 <context>
     <name>FeedList</name>
     <message>
-        <location filename="../src/core/FeedList.cpp" line="+65"/>
+        <location filename="../src/core/FeedList.cpp" line="+71"/>
         <source>无法读取新闻地址文件 %1:%2
 文件保持原样,没有改动。修复或删除它后,请重新启动程序。</source>
         <translation>Cannot read the feed list %1: %2
@@ -1379,6 +1379,13 @@ The settings were not saved!</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>无法读取新闻地址文件 %1:%2
+编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。</source>
+        <translation>Cannot read the feed list %1: %2
+The editor starts from an empty list; “Save” replaces the file with the list shown here.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>无法写入 %1:%2
 新闻地址没有保存!</source>
         <translation>Cannot write %1: %2
@@ -1390,7 +1397,7 @@ The feed list was not saved!</translation>
         <translation>Feed Addresses</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>新闻名称:</source>
         <translation>Feed name:</translation>
     </message>
