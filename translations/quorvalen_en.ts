@@ -205,10 +205,15 @@
     <message>
         <location line="+3"/>
         <source>次(打开过的新闻不再显示)</source>
-        <translation>times (a headline once opened is not shown again)</translation>
+        <translation>times (hidden if opened)</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
+        <source>新闻完整滚动过这么多次后不再显示;打开过的新闻马上不再显示。</source>
+        <translation>A headline is left out once it has scrolled past this many times; a headline you opened is not shown again.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>在新出现的新闻前显示“新”字</source>
         <translation>Mark headlines that are new with “NEW”</translation>
     </message>
