@@ -26,7 +26,7 @@
     <message>
         <location line="+1"/>
         <source>检测新版本</source>
-        <translation>Check for updates</translation>
+        <translation>Check for Updates</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     <message>
         <location filename="../src/settings/AppearancePanel.cpp" line="+32"/>
         <source>打开文件</source>
-        <translation>Open Files</translation>
+        <translation>Open File</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -64,7 +64,7 @@
     <message>
         <location line="+10"/>
         <source>新闻摘要字体</source>
-        <translation>Summary font</translation>
+        <translation>Summary Font</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -74,17 +74,17 @@
     <message>
         <location line="+1"/>
         <source>滚动新闻字体</source>
-        <translation>Title font</translation>
+        <translation>Title Font</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>新闻LOGO图标</source>
-        <translation>News logo</translation>
+        <translation>News Logo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>新闻摘要底图</source>
-        <translation>Summary picture</translation>
+        <translation>Summary Picture</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -147,25 +147,25 @@
         <translation>Custom...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+204"/>
         <source>LOGO 文件 (*.gif);;所有文件 (*.*)</source>
         <translation>LOGO files (*.gif);;All files (*.*)</translation>
     </message>
     <message>
         <location line="+12"/>
-        <source>图片文件 (*.bmp);;所有文件 (*.*)</source>
-        <translation>Pic files (*.bmp);;All files (*.*)</translation>
+        <source>图片文件 (*.png *.bmp);;所有文件 (*.*)</source>
+        <translation>Picture files (*.png *.bmp);;All files (*.*)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>图片文件 (*.jpg);;所有文件 (*.*)</source>
-        <translation>Pic files (*.jpg);;All files (*.*)</translation>
+        <translation>Picture files (*.jpg);;All files (*.*)</translation>
     </message>
 </context>
 <context>
     <name>BarScroller</name>
     <message>
-        <location filename="../src/ticker/BarScroller.cpp" line="+121"/>
+        <location filename="../src/ticker/BarScroller.cpp" line="+123"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
@@ -188,12 +188,12 @@
 <context>
     <name>ChoicesPanel</name>
     <message>
-        <location filename="../src/settings/ChoicesPanel.cpp" line="+18"/>
+        <location filename="../src/settings/ChoicesPanel.cpp" line="+19"/>
         <source>筛选</source>
         <translation>Choices</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>所有勾选的新闻源合成一条新闻流(从新到旧)</source>
         <translation>All checked feeds in one stream (newest first)</translation>
     </message>
@@ -205,7 +205,12 @@
     <message>
         <location line="+3"/>
         <source>次(打开过的新闻不再显示)</source>
-        <translation>times (not once opened)</translation>
+        <translation>times (hidden if opened)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>新闻完整滚动过这么多次后不再显示;打开过的新闻马上不再显示。</source>
+        <translation>A headline is left out once it has scrolled past this many times; a headline you opened is not shown again.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -358,7 +363,7 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
 <context>
     <name>FeedFormats</name>
     <message>
-        <location filename="../src/feeds/FeedFormats.cpp" line="+197"/>
+        <location filename="../src/feeds/FeedFormats.cpp" line="+188"/>
         <source>(无版本号)</source>
         <translation>(no version)</translation>
     </message>
@@ -368,12 +373,22 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
     <message>
         <location filename="../src/feededit/FeedKeywordsDialog.cpp" line="+27"/>
         <source>「%1」的关键词过滤</source>
-        <translation>Keyword filters of “%1”</translation>
+        <translation>Keyword Filters of “%1”</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>这个新闻源用自己的关键词(代替“设置”中的关键词)</source>
         <translation>This feed has its own keywords (instead of those in the settings)</translation>
+    </message>
+</context>
+<context>
+    <name>FeedList</name>
+    <message>
+        <location filename="../src/core/FeedList.cpp" line="+71"/>
+        <source>无法读取新闻地址文件 %1:%2
+文件保持原样,没有改动。修复或删除它后,请重新启动程序。</source>
+        <translation>Cannot read the feed list %1: %2
+The file was kept as it is. Repair or remove it, then start the program again.</translation>
     </message>
 </context>
 <context>
@@ -631,7 +646,7 @@ Use this feed address instead of the page&apos;s address?</translation>
     <message>
         <location line="+12"/>
         <source>关键词过滤…</source>
-        <translation>Keyword filters…</translation>
+        <translation>Keyword Filters…</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -659,12 +674,12 @@ The OPML was not exported!</translation>
 <context>
     <name>HeadlineChoice</name>
     <message>
-        <location filename="../src/feeds/HeadlineChoice.cpp" line="+28"/>
+        <location filename="../src/feeds/HeadlineChoice.cpp" line="+32"/>
         <source>【%1】%2</source>
         <translation>[%1] %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>%1 条新闻没有一条通过关键词过滤。</source>
         <translation>None of the %1 headlines passed the keyword filters.</translation>
     </message>
@@ -674,7 +689,7 @@ The OPML was not exported!</translation>
         <translation>Every headline has scrolled past %1 times, or has been opened.</translation>
     </message>
     <message>
-        <location filename="../src/feeds/HeadlineChoice.h" line="+46"/>
+        <location filename="../src/feeds/HeadlineChoice.h" line="+53"/>
         <source>该频道的新闻都被关键词过滤掉了!请检查关键词设置。</source>
         <translation>Every headline of this channel was filtered out by keywords! Please check the keyword settings.</translation>
     </message>
@@ -704,17 +719,17 @@ The OPML was not exported!</translation>
     <message>
         <location line="+109"/>
         <location line="+8"/>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>回答超过 %1 字节</source>
         <translation>The answer is larger than %1 bytes</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-15"/>
         <source>压缩的回答没有结束就断了</source>
         <translation>The compressed answer ends before its end</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>解压后的回答超过 %1 字节</source>
         <translation>The decoded answer is larger than %1 bytes</translation>
     </message>
@@ -727,27 +742,38 @@ The OPML was not exported!</translation>
 <context>
     <name>KeywordLists</name>
     <message>
-        <location filename="../src/core/KeywordLists.h" line="+19"/>
+        <location filename="../src/core/KeywordLists.cpp" line="+25"/>
         <source>隐藏包含以下词语的新闻(每行一个):</source>
         <translation>Hide headlines containing (one per line):</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>只显示包含以下词语的新闻(每行一个,不填则全部显示):</source>
         <translation>Show only headlines containing (one per line; empty: all):</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>英文、俄文等用空格分词的文字按整词匹配:“ai”匹配“AI”和“ＡＩ”,不匹配“rain”或“said”。
+中文、日文等不用空格的文字在文中任意位置匹配:“世界杯”匹配“国足世界杯预选赛”。
+不区分大小写和全角半角。</source>
+        <translation>In scripts written with spaces (English, Greek, Russian …) a keyword matches whole words: “ai” matches “AI” and “AI&apos;s”, not “rain” or “said”.
+In scripts written without spaces (Chinese, Japanese, Thai …) it matches inside words too: “ฟุตบอล” matches “ข่าวฟุตบอลวันนี้”.
+Letter case and full-width or half-width forms do not matter.</translation>
     </message>
 </context>
 <context>
     <name>OpmlCommands</name>
     <message>
-        <location filename="../src/app/OpmlCommands.cpp" line="+19"/>
+        <location filename="../src/app/OpmlCommands.cpp" line="+21"/>
         <source>quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。</source>
         <translation>quorvalen is running and owns the feed list: quit the program first, then import or export OPML.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>无法写入 rss.xml,新闻地址没有改变。</source>
-        <translation>Cannot write rss.xml; the feed list is unchanged.</translation>
+        <source>无法写入 %1:%2
+新闻地址没有改变。</source>
+        <translation>Cannot write %1: %2
+The feed list is unchanged.</translation>
     </message>
     <message>
         <location line="+36"/>
@@ -755,7 +781,7 @@ The OPML was not exported!</translation>
         <translation>Exported to %1.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+32"/>
         <source>新闻地址中原来没有勾选的项,已勾选导入的 %1 个新闻地址。</source>
         <translation>No feed in the list was checked; imported feeds checked now: %1.</translation>
     </message>
@@ -811,7 +837,7 @@ The OPML was not exported!</translation>
         <translation>News Feeds</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>导入的新闻</source>
         <translation>Imported Feeds</translation>
     </message>
@@ -938,12 +964,12 @@ The OPML was not exported!</translation>
 <context>
     <name>RegularFile</name>
     <message>
-        <location filename="../src/core/RegularFile.cpp" line="+19"/>
-        <source>链接指向的文件不存在</source>
-        <translation>The link points to a file that does not exist</translation>
+        <location filename="../src/core/RegularFile.cpp" line="+20"/>
+        <source>这是一个链接,它指向的 %1 不存在</source>
+        <translation>This is a link to %1, which does not exist</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>文件不存在</source>
         <translation>The file does not exist</translation>
     </message>
@@ -1007,7 +1033,7 @@ The damaged file is kept as %1.</translation>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/core/SettingsFile.cpp" line="+64"/>
+        <location filename="../src/core/SettingsFile.cpp" line="+57"/>
         <source>缺少设置项 %1</source>
         <translation>The setting %1 is missing</translation>
     </message>
@@ -1017,7 +1043,7 @@ The damaged file is kept as %1.</translation>
         <translation>The value “%2” of the setting %1 is not valid</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>以下设置无法读取,现在按未设置处理:</source>
         <translation>These settings cannot be read and count as not set:</translation>
     </message>
@@ -1027,11 +1053,18 @@ The damaged file is kept as %1.</translation>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+38"/>
         <source>文件:%1
 原因:%2</source>
         <translation>File: %1
 Reason: %2</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>无法写入配置文件 %1:%2
+设置没有保存!</source>
+        <translation>Cannot write the settings file %1: %2
+The settings were not saved!</translation>
     </message>
     <message>
         <location filename="../src/core/SettingsFile.h" line="+10"/>
@@ -1042,11 +1075,6 @@ Reason: %2</translation>
         <location line="+1"/>
         <source>配置文件错误,请重新安装程序!</source>
         <translation>The settings file is damaged. Please reinstall the program!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>无法写入配置文件 config.xml,设置没有保存!</source>
-        <translation>Cannot write the settings file config.xml; the settings were not saved!</translation>
     </message>
 </context>
 <context>
@@ -1116,7 +1144,7 @@ Reason: %2</translation>
         <translation>Custom prompt at</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+122"/>
         <source>请输入1-99之间的整数!</source>
         <translation>Please enter a whole number from 1 to 99!</translation>
     </message>
@@ -1168,7 +1196,7 @@ Reason: %2</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/core/XmlDocument.cpp" line="+142"/>
+        <location filename="../src/core/XmlDocument.cpp" line="+136"/>
         <source>文件是空的</source>
         <translation>The file is empty</translation>
     </message>
@@ -1234,7 +1262,7 @@ Reason: %2</translation>
         <translation>The custom prompt must not be empty!</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+62"/>
         <source>应用(&amp;A)</source>
         <translation>&amp;Apply</translation>
     </message>
@@ -1249,7 +1277,7 @@ Reason: %2</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>设置...</source>
         <translation>Settings...</translation>
     </message>
@@ -1340,7 +1368,7 @@ Reason: %2</translation>
 <context>
     <name>frmrss</name>
     <message>
-        <location filename="../src/feededit/frmrss.cpp" line="+24"/>
+        <location filename="../src/feededit/frmrss.cpp" line="+26"/>
         <source>此新闻地址已经添加过!</source>
         <translation>This feed address is already in the list!</translation>
     </message>
@@ -1356,8 +1384,17 @@ Reason: %2</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>无法写入 rss.xml,新闻地址没有保存!</source>
-        <translation>Cannot write rss.xml; the feed list was not saved!</translation>
+        <source>无法读取新闻地址文件 %1:%2
+编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。</source>
+        <translation>Cannot read the feed list %1: %2
+The editor starts from an empty list; “Save” replaces the file with the list shown here.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法写入 %1:%2
+新闻地址没有保存!</source>
+        <translation>Cannot write %1: %2
+The feed list was not saved!</translation>
     </message>
     <message>
         <location line="+53"/>
@@ -1365,7 +1402,7 @@ Reason: %2</translation>
         <translation>Feed Addresses</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+32"/>
         <source>新闻名称:</source>
         <translation>Feed name:</translation>
     </message>

@@ -6,10 +6,12 @@
 #include "feededit/OpmlTree.h"
 #include "feededit/TreeNode.h"
 #include "platform/Platform.h"
+#include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "core/UserFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -17,7 +19,7 @@ namespace {
 
 // Printed on standard error, translated when printed.
 constexpr const char* Running = QT_TRANSLATE_NOOP("OpmlCommands", "quorvalen 正在运行,新闻地址由它管理:请先退出程序,再导入或导出 OPML。");
-constexpr const char* FeedListNotSaved = QT_TRANSLATE_NOOP("OpmlCommands", "无法写入 rss.xml,新闻地址没有改变。");
+constexpr const char* FeedListNotSaved = QT_TRANSLATE_NOOP("OpmlCommands", "无法写入 %1:%2\n新闻地址没有改变。");
 
 QString translated(const char* source) { return QCoreApplication::translate("OpmlCommands", source); }
 
@@ -78,8 +80,9 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     }
     CtreeView view;
     view.setTreeView(&tree);
-    if (!view.SaveToFile(seams::settingsFile(FeedListFileName))) {
-        err << translated(FeedListNotSaved) << Qt::endl;
+    const QString path = seams::settingsFile(FeedListFileName);
+    if (!view.SaveToFile(path)) {
+        err << translated(FeedListNotSaved).arg(QDir::toNativeSeparators(path), SaveFolder::lastFailure()) << Qt::endl;
         return 1;
     }
     out << opmltree::describeImport(counts, outlines) << Qt::endl;

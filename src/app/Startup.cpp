@@ -72,7 +72,9 @@ StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QSt
     filelocations::seedSettingsFolder(); // what could not be seeded fails to load just below
     if (!loadSettings())
         return StartupResult::Ended;
-    LoadFeedList(seams::settingsFile(FeedListFileName));
+    const QString feedListPath = seams::settingsFile(FeedListFileName);
+    if (const QString failure = LoadFeedList(feedListPath); !failure.isEmpty())
+        seams::showWarning(feedListDamagedMessage(feedListPath, failure));
     loadSeenHeadlines(ticker.barState());
 
     if (!arguments.join(QString()).isEmpty()) {

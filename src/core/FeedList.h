@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <optional>
 
+class XmlDocument;
 class XmlElement;
 
 inline const QString FeedListFileName = QStringLiteral("rss.xml");
@@ -36,7 +37,15 @@ KeywordLists keywordListsFor(const QString& address);
 
 FeedLists& feedLists();
 
+// Loads the feed list file at path into doc. Returns why a file that is there could not be read (with
+// the line of an XML error), or an empty string, also for a missing file (no list yet).
+QString readFeedListFile(XmlDocument& doc, const QString& path);
+
 // Rebuilds feedLists() from the file at path. The root element is never taken, whatever it carries;
-// an entry counts as checked only when its Chk attribute is exactly "-1". A missing or unreadable
-// file leaves the one empty entry and no keyword lists.
-void LoadFeedList(const QString& path);
+// an entry counts as checked only when its Chk attribute is exactly "-1", and a group (an entry that
+// is some entry's parent) never counts: its feeds count on their own. A missing or unreadable file
+// leaves the one empty entry and no keyword lists. Returns why a file that is there could not be
+// read (with the line of an XML error), or an empty string; the file is never changed.
+QString LoadFeedList(const QString& path);
+// Tells that the feed list at path could not be read, why, and that it was kept.
+QString feedListDamagedMessage(const QString& path, const QString& reason);

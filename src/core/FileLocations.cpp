@@ -43,16 +43,17 @@ seams::Folders locate(const QString& executablePath)
             QDir::cleanPath(programFolder.filePath(DataFromBinary)), executablePath};
 }
 
+// A dangling link in a file's place is the user's: it is reported when the file is read, not replaced.
 bool seedSettingsFolder()
 {
     const QDir settings(seams::settingsFolder());
-    if (settings.exists(ConfigFileName))
+    if (occupied(settings.filePath(ConfigFileName)))
         return true;
     if (!QDir().mkpath(settings.path()))
         return false;
     const QDir data(seams::dataFolder());
     for (const QString& name : {FeedListFileName, ConfigFileName}) {
-        if (!settings.exists(name) && !copyAtomically(data.filePath(name), settings.filePath(name)))
+        if (!occupied(settings.filePath(name)) && !copyAtomically(data.filePath(name), settings.filePath(name)))
             return false;
     }
     return true;

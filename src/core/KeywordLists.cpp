@@ -28,3 +28,12 @@ QString onlyListCaption()
 {
     return QCoreApplication::translate("KeywordLists", "只显示包含以下词语的新闻(每行一个,不填则全部显示):");
 }
+
+QString keywordMatchHelp()
+{
+    return QCoreApplication::translate(
+        "KeywordLists",
+        "英文、俄文等用空格分词的文字按整词匹配:“ai”匹配“AI”和“ＡＩ”,不匹配“rain”或“said”。\n"
+        "中文、日文等不用空格的文字在文中任意位置匹配:“世界杯”匹配“国足世界杯预选赛”。\n"
+        "不区分大小写和全角半角。");
+}

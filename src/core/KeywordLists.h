@@ -18,6 +18,8 @@ struct KeywordLists {
 // The captions of the two lists wherever they are edited, in the user's language.
 QString hideListCaption();
 QString onlyListCaption();
+// How a phrase matches, with an example of each rule: the lists' tooltip.
+QString keywordMatchHelp();
 
 // The phrases of a stored list, which holds one a line: trimmed, blank lines dropped.
 QStringList keywordPhrases(const QString& text);

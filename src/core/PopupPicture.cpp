@@ -9,6 +9,6 @@ bool ColourKeyMode(bool fades, qint16 opacity) { return !fades && opacity == 255
 
 QString numberedBackPicture(int n)
 {
-    const QString extension = ColourKeyMode() ? QStringLiteral("bmp") : QStringLiteral("jpg");
+    const QString extension = ColourKeyMode() ? QStringLiteral("png") : QStringLiteral("jpg");
     return seams::dataFile(QStringLiteral("BackPic/BackPic %1.%2").arg(n).arg(extension));
 }

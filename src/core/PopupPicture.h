@@ -8,5 +8,5 @@ bool ColourKeyMode();
 // The same rule for a fade switch (Itra2) and an opacity (Dtra2) not yet in the settings.
 bool ColourKeyMode(bool fades, qint16 opacity);
 // The numbered background picture n in the program's BackPic folder, in the format the popup's mode
-// wants (.bmp drawn against magenta in colour-key mode, .jpg otherwise).
+// wants (.png drawn against magenta in colour-key mode, .jpg otherwise).
 QString numberedBackPicture(int n);

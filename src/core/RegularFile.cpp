@@ -1,6 +1,7 @@
 #include "core/RegularFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -15,8 +16,9 @@ RegularFileContent failed(const QString& reason) { return {QByteArray(), reason}
 
 QString openFailure(const QString& path, int error)
 {
-    if (error == ENOENT && QFileInfo(path).isSymLink())
-        return QCoreApplication::translate("RegularFile", "链接指向的文件不存在");
+    if (const QFileInfo entry(path); error == ENOENT && entry.isSymLink())
+        return QCoreApplication::translate("RegularFile", "这是一个链接,它指向的 %1 不存在")
+            .arg(QDir::toNativeSeparators(entry.symLinkTarget()));
     if (error == ENOENT)
         return QCoreApplication::translate("RegularFile", "文件不存在");
     if (error == EACCES)

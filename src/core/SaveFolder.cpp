@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryFile>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -18,7 +20,19 @@ const QString TemporarySuffix = QStringLiteral(".quorvalen-save");
 constexpr QFileDevice::Permissions NewFilePermissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner
     | QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ReadGroup | QFileDevice::ReadOther;
 
+thread_local QString failure;
+
+bool failed(const QString& reason)
+{
+    failure = reason;
+    return false;
+}
+
+QString systemReason() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
 } // namespace
+
+QString lastFailure() { return failure; }
 
 bool writeAtomically(const QString& filePath, const QByteArray& content)
 {
@@ -27,14 +41,18 @@ bool writeAtomically(const QString& filePath, const QByteArray& content)
         target = QFileInfo(target.canonicalFilePath());
     QTemporaryFile temporary(target.dir().filePath(QStringLiteral(".%1.XXXXXX%2").arg(target.fileName(), TemporarySuffix)));
     if (!temporary.open())
-        return false;
+        return failed(temporary.errorString());
     // A full disk may only show when the data is flushed or synced: the old file stays until both succeed.
-    if (temporary.write(content) != content.size() || !temporary.flush() || ::fsync(temporary.handle()) != 0)
-        return false;
+    // QFile reports a failed flush as an unknown error; the system call's own reason says more.
+    errno = 0;
+    if (temporary.write(content) != content.size() || !temporary.flush())
+        return failed(errno != 0 ? systemReason() : temporary.errorString());
+    if (::fsync(temporary.handle()) != 0)
+        return failed(systemReason());
     temporary.setPermissions(target.exists() ? target.permissions() : NewFilePermissions);
     const QByteArray from = QFile::encodeName(temporary.fileName());
     if (::rename(from.constData(), QFile::encodeName(target.filePath()).constData()) != 0)
-        return false;
+        return failed(systemReason());
     temporary.setAutoRemove(false);
     sync(target.filePath());
     return true;

@@ -93,12 +93,29 @@ QString settingsFile(const QString& relativePath) { return QDir(settingsFolder()
 
 QString dataFile(const QString& relativePath) { return QDir(dataFolder()).filePath(relativePath); }
 
+namespace {
+
+// The colour-keyed background pictures were BMP files and are PNG files now, under the same names
+// otherwise: a stored path of the one finds the other.
+QString keyedPicture(const QString& path)
+{
+    if (!path.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) || QFileInfo::exists(path))
+        return path;
+    const QString png = path.chopped(4) + QStringLiteral(".png");
+    return QFileInfo::exists(png) ? png : path;
+}
+
+} // namespace
+
 QString picturePath(const QString& path)
 {
     if (path.isEmpty() || QDir::isAbsolutePath(path))
-        return path;
-    const QString own = settingsFile(path);
-    return QFileInfo::exists(own) ? own : dataFile(path);
+        return keyedPicture(path);
+    // The shipped config.xml names the first background picture by its file name alone.
+    const QString relative =
+        path == QLatin1String("BackPic 0.jpg") ? QStringLiteral("BackPic/BackPic 0.jpg") : path;
+    const QString own = keyedPicture(settingsFile(relative));
+    return QFileInfo::exists(own) ? own : keyedPicture(dataFile(relative));
 }
 
 QString storedPicturePath(const QString& path)

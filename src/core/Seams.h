@@ -58,7 +58,8 @@ QString executablePath();
 QString settingsFile(const QString& relativePath);
 QString dataFile(const QString& relativePath);
 // A picture path from the settings: an absolute path as it is; a relative one in the settings folder
-// when the user put a picture there, otherwise in the data folder.
+// when the user put a picture there, otherwise in the data folder. The shipped "BackPic 0.jpg" is the
+// first picture of the BackPic folder; a BackPic "….bmp" that is not there is read as the "….png".
 QString picturePath(const QString& path);
 // The inverse, for storing a picture the user chose: a picture inside the settings or the data folder
 // becomes relative to it, so that the program's folder can move; any other path stays as it is.

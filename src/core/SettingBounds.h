@@ -14,6 +14,9 @@ struct SettingSteps {
     static constexpr int MaxStep = 10;
 
     constexpr qint16 value(int step) const { return qint16(factor * std::clamp(step, MinStep, MaxStep) + offset); }
+    // A stored value within the ends as it is (between two steps too); one beyond them (a hand-edited
+    // file) at the nearer end.
+    constexpr qint16 bounded(qint16 stored) const { return std::clamp(stored, value(MinStep), value(MaxStep)); }
     // The step nearest to a stored value, rounded half to even; a value beyond the steps (a
     // hand-edited file) gives the nearer end.
     int step(double stored) const

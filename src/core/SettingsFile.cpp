@@ -1,5 +1,6 @@
 #include "core/SettingsFile.h"
 
+#include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/XmlDocument.h"
@@ -13,13 +14,6 @@ namespace {
 QString keyQuery(const char* name)
 {
     return QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(name));
-}
-
-// The picture named in the shipped file stands for the one in the shipped BackPic folder.
-void expandShippedBackPicture(SettingsRecord& record)
-{
-    if (record.mfBackpic == QLatin1String("BackPic 0.jpg"))
-        record.mfBackpic = seams::dataFile(QStringLiteral("BackPic/BackPic 0.jpg"));
 }
 
 // A key element of its own at the end of the root element, as the shipped file has them.
@@ -67,8 +61,6 @@ QString ReadSettings(const QString& path, QStringList* ignored)
             if (ignored)
                 *ignored << invalidValue(name, *value);
         }
-        if (qstrcmp(key.name, "mfnewsZT") == 0)
-            expandShippedBackPicture(record);
     }
     return QString();
 }
@@ -106,7 +98,9 @@ SettingsWrite WriteSettings(const QStringList& keys)
     for (const QString& name : keys) {
         const SettingKey* key = findSettingKey(name);
         XmlElement element = key ? doc.selectSingleNode(keyQuery(key->name)) : XmlElement();
-        if (element.isNull() && key && key->optional)
+        // A later key is added only once it holds more than a file without it reads as.
+        if (element.isNull() && key && key->optional
+            && settingText(settings(), *key) != settingText(SettingsRecord(), *key))
             element = addKey(doc, key->name);
         if (!element.isNull())
             element.setAttribute(QStringLiteral("Value"), settingText(settings(), *key));
@@ -116,5 +110,6 @@ SettingsWrite WriteSettings(const QStringList& keys)
 
 QString saveFailedMessage()
 {
-    return QCoreApplication::translate("SettingsFile", "无法写入配置文件 config.xml,设置没有保存!");
+    return QCoreApplication::translate("SettingsFile", "无法写入配置文件 %1:%2\n设置没有保存!")
+        .arg(QDir::toNativeSeparators(seams::settingsFile(ConfigFileName)), SaveFolder::lastFailure());
 }

@@ -9,7 +9,7 @@ inline const QString ConfigFileName = QStringLiteral("config.xml");
 // Shown in message boxes, translated in the context "SettingsFile" when shown.
 inline constexpr const char* LoadFailedMessage = QT_TRANSLATE_NOOP("SettingsFile", "读取配置文件错误,请重新安装程序!");
 inline constexpr const char* ConfigBrokenMessage = QT_TRANSLATE_NOOP("SettingsFile", "配置文件错误,请重新安装程序!");
-// Shown when the settings could not be saved, in the user's language.
+// Shown when the settings could not be saved, in the user's language: the file and why.
 QString saveFailedMessage();
 
 // Reads every key, in key order, into settings(). Returns why the file could not be read, in the

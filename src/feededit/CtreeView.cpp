@@ -59,15 +59,15 @@ void CtreeView::WriteTreeNode(const QTreeWidgetItem* node)
     }
 }
 
-void CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeBJ)
+QString CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeBJ)
 {
     if (!m_treeView)
-        return;
+        return QString();
     m_treeView->clear();
     if (TreeBJ != QLatin1String("lb"))
-        return;
+        return QString();
     XmlDocument doc;
-    doc.loadFile(strFileName);
+    const QString failure = readFeedListFile(doc, strFileName);
     const std::vector<XmlElement> entries = doc.elementsByTag(NodeTag);
     QHash<QString, QTreeWidgetItem*> byKey;
     for (size_t i = 1; i < entries.size(); ++i) { // the first is the root element
@@ -90,4 +90,5 @@ void CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeBJ)
         if (!key.isEmpty())
             byKey.insert(key, node);
     }
+    return failure;
 }

@@ -24,8 +24,9 @@ public:
     // Clears the tree and rebuilds it from the file. TreeBJ is the mode word: "lb" loads every node,
     // the only mode there is; any other word leaves the tree empty. A missing or unreadable file also
     // gives an empty tree. Entries that cannot be added (a Parentkey naming no earlier node, a key
-    // that is already taken) are skipped; missing attributes read as empty text.
-    void LoadFromFile(const QString& strFileName, const QString& TreeBJ);
+    // that is already taken) are skipped; missing attributes read as empty text. Returns why a file
+    // that is there could not be read, or an empty string.
+    QString LoadFromFile(const QString& strFileName, const QString& TreeBJ);
 
 private:
     // Appends the element of one node to the root element being saved.

@@ -39,8 +39,10 @@ FeedKeywordsDialog::FeedKeywordsDialog(const QString& feedName, const std::optio
     layout->addWidget(new QLabel(onlyListCaption(), this));
     layout->addWidget(txtOnly);
     layout->addWidget(buttons);
-    for (QWidget* edit : {txtHide, txtOnly})
+    for (QWidget* edit : {txtHide, txtOnly}) {
         edit->setEnabled(own.has_value());
+        edit->setToolTip(keywordMatchHelp());
+    }
     connect(chkOwn, &QCheckBox::toggled, txtHide, &QWidget::setEnabled);
     connect(chkOwn, &QCheckBox::toggled, txtOnly, &QWidget::setEnabled);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -3,11 +3,13 @@
 #include "feededit/CtreeView.h"
 #include "core/FeedList.h"
 #include "feededit/FeedTreeMenu.h"
+#include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "feededit/TreeImageList.h"
 #include "feededit/TreeNode.h"
 #include "core/Units.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,7 +26,9 @@ const QString DuplicateTitle = QStringLiteral("Ondravi");
 const char* const AddressTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻地址已经添加过!");
 const char* const NameTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻名称已经添加过!");
 const char* const NothingChecked = QT_TRANSLATE_NOOP("frmrss", "请至少选择一项新闻地址(在其中一项上打勾)!");
-const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 rss.xml,新闻地址没有保存!");
+const char* const ListUnreadable = QT_TRANSLATE_NOOP(
+    "frmrss", "无法读取新闻地址文件 %1:%2\n编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。");
+const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 %1:%2\n新闻地址没有保存!");
 
 // New nodes show the closed group picture.
 constexpr int NewNodePicture = 2;
@@ -85,7 +89,13 @@ frmrss::frmrss()
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     createControls();
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmrss::focusWindowChanged);
-    Form_Activate();
+    // A list that cannot be read opens as an empty tree: once the editor shows, the user learns why
+    // and what Save would do to the file.
+    if (const QString failure = Form_Activate(); !failure.isEmpty())
+        QMetaObject::invokeMethod(this, [this, failure] {
+            seams::showMessage(tr(ListUnreadable).arg(QDir::toNativeSeparators(feedListPath()), failure),
+                               MessageIcon::Exclamation, windowTitle(), this);
+        }, Qt::QueuedConnection);
 }
 
 // Only coming back from another window of this program reloads the tree: not coming back from
@@ -159,11 +169,11 @@ bool frmrss::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void frmrss::Form_Activate()
+QString frmrss::Form_Activate()
 {
     CtreeView view;
     view.setTreeView(TreeM);
-    view.LoadFromFile(feedListPath(), QStringLiteral("lb"));
+    return view.LoadFromFile(feedListPath(), QStringLiteral("lb"));
 }
 
 void frmrss::TreeM_NodeClick(QTreeWidgetItem* node)
@@ -272,7 +282,8 @@ void frmrss::Command2_Click()
     CtreeView view;
     view.setTreeView(TreeM);
     if (!view.SaveToFile(feedListPath())) {
-        seams::showMessage(tr(SaveFailed), MessageIcon::Exclamation, windowTitle(), this);
+        seams::showMessage(tr(SaveFailed).arg(QDir::toNativeSeparators(feedListPath()), SaveFolder::lastFailure()),
+                           MessageIcon::Exclamation, windowTitle(), this);
         return;
     }
     LoadFeedList(feedListPath());

@@ -33,8 +33,9 @@ public:
     QPushButton* Command3; // Exit
 
     // Reloads the tree from rss.xml, discarding unsaved changes. Runs when the editor is loaded and
-    // whenever the user comes back to it from another window of the program.
-    void Form_Activate();
+    // whenever the user comes back to it from another window of the program. Returns why a file that
+    // is there could not be read, or an empty string.
+    QString Form_Activate();
     void TreeM_NodeClick(QTreeWidgetItem* node);
     // A category carries its new check state to the feeds directly under it.
     void TreeM_NodeCheck(QTreeWidgetItem* node);

@@ -8,7 +8,9 @@
 
 // Decides by keyword lists whether a headline is shown. A phrase matches when the title or the
 // summary contains it, ignoring letter case, full-width and half-width forms, Unicode normalisation
-// and how white space runs: "ＡＩ" matches "ai", a Chinese phrase matches as written. A headline
+// and how white space runs: "ＡＩ" matches "ai", a Chinese phrase matches as written. In scripts
+// written with spaces (Latin, Greek, Cyrillic …) a phrase matches whole words only ("ai" is not in
+// "rain"); in scripts without them (Chinese, Japanese, Thai …) inside text. A headline
 // matching a hide phrase is left out; so is one matching none of the only phrases, when there are any.
 class KeywordFilter {
 public:

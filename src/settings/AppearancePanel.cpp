@@ -341,7 +341,7 @@ void AppearancePanel::Cmdlogo_Click()
 void AppearancePanel::Command2_Click()
 {
     const QString filter = m_colourKeyed()
-        ? tr("图片文件 (*.bmp);;所有文件 (*.*)")
+        ? tr("图片文件 (*.png *.bmp);;所有文件 (*.*)")
         : tr("图片文件 (*.jpg);;所有文件 (*.*)");
     const QString path =
         m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("BackPic")), tr(FileDialogTitle), filter);

@@ -24,6 +24,7 @@ ChoicesPanel::ChoicesPanel(QWidget* dialog) : QGroupBox(dialog)
     for (QPlainTextEdit* list : {txtHide, txtOnly}) {
         list->setTabChangesFocus(true);
         list->setLineWrapMode(QPlainTextEdit::NoWrap);
+        list->setToolTip(keywordMatchHelp());
     }
     chkStream = make<QCheckBox>(this, QStringLiteral("chkStream"), tr("所有勾选的新闻源合成一条新闻流(从新到旧)"), 240, 2790, 5490, 255);
     chkTimes = make<QCheckBox>(this, QStringLiteral("chkTimes"), tr("每条新闻最多显示"), 240, 3150, 1900, 255);
@@ -32,6 +33,8 @@ ChoicesPanel::ChoicesPanel(QWidget* dialog) : QGroupBox(dialog)
     QLabel* timesCaption = caption(this, QStringLiteral("lblTimes"), tr("次(打开过的新闻不再显示)"), 2985, 3150);
     followCaptions({spnTimes}, {chkTimes});
     followCaptions({timesCaption}, {spnTimes});
+    for (QWidget* control : std::initializer_list<QWidget*>{chkTimes, spnTimes, timesCaption})
+        control->setToolTip(tr("新闻完整滚动过这么多次后不再显示;打开过的新闻马上不再显示。"));
     chkNewMark = make<QCheckBox>(this, QStringLiteral("chkNewMark"), tr("在新出现的新闻前显示“新”字"), 240, 3510, 5490, 255);
     connect(chkTimes, &QCheckBox::toggled, spnTimes, &QSpinBox::setEnabled);
 }

@@ -36,9 +36,13 @@ std::optional<CommonDialog::FontChoice> CommonDialog::chooseFont(QWidget* parent
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(fonts);
     layout->addWidget(buttons);
+    // A font whose face lacks a style it asks for (bold in a face without a Bold style) is shown as
+    // the nearest style the face has: OK without a change keeps the font as it came.
+    const QFont shown = fonts->currentFont();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return FontChoice{fonts->currentFont(), color};
+    const QFont chosen = fonts->currentFont();
+    return FontChoice{chosen == shown ? initial.font : chosen, color};
 }
 
 QString CommonDialog::openFile(QWidget* parent, const QString& folder, const QString& title, const QString& filter)

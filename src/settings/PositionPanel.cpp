@@ -108,3 +108,9 @@ void PositionPanel::store(SettingsRecord& s) const
     s.mfTop = Option4[0]->isChecked();
     s.mfMonitor = cboMonitor->currentData().toString();
 }
+
+void PositionPanel::boundToSteps(SettingsRecord& s) const
+{
+    for (const Row& row : m_rows)
+        s.*row.field = row.steps.bounded(s.*row.field);
+}

@@ -49,6 +49,8 @@ public:
     void showSetting(const QString& key);
     // The sliders and the edge go into s.
     void store(SettingsRecord& s) const;
+    // The sliders' settings within the sliders' ends.
+    void boundToSteps(SettingsRecord& s) const;
 
 private:
     // Each slider, the setting it shows and the steps it stands for.

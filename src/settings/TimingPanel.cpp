@@ -133,13 +133,10 @@ void TimingPanel::loadCustomPrompt()
     const SettingsRecord& s = settings();
     Chkzdy->setChecked(s.mfZdy);
     Chkzdy_Click();
-    if (s.mfZdy) {
-        if (const std::optional<QTime> time = promptTimeOfDay(s.mfTime))
-            DTP1->setTime(*time);
-        TxtNews->setPlainText(s.mfNews);
-    } else {
-        TxtNews->clear();
-    }
+    // A prompt that is switched off keeps its time and text: switching it on brings them back.
+    if (const std::optional<QTime> time = promptTimeOfDay(s.mfTime))
+        DTP1->setTime(*time);
+    TxtNews->setPlainText(s.mfNews);
 }
 
 void TimingPanel::store(SettingsRecord& s) const

@@ -70,6 +70,8 @@ frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
         Frame6->showSetting(key);
         Frame2->showSetting(key);
         Frame7->showSetting(key);
+        if (const SettingKey* shown = findSettingKey(key))
+            setSettingFromText(m_shown, *shown, settingText(controlSettings(), *shown));
     });
     setFixedSize(twipsToPixels(8080), twipsToPixels(5480));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
@@ -156,6 +158,7 @@ void frmconfig::Form_Load()
     Frame2->load();
     Frame3->load();
     Frame7->load();
+    m_shown = controlSettings();
     for (QGroupBox* panel : panels().mid(1)) {
         panel->move(Frame1->pos());
         panel->hide();
@@ -191,14 +194,24 @@ void frmconfig::Command1_Click(int index)
     m_applying = false;
     if (!saved)
         return;
+    m_shown = controlSettings();
     giveSummaryItsPicture();
     m_ticker.restartWithSettings();
     if (index == 1)
         close();
 }
 
-// The settings as the controls show them.
 SettingsRecord frmconfig::editedSettings() const
+{
+    SettingsRecord edited = controlSettings();
+    for (const SettingKey& key : settingKeys())
+        if (settingText(edited, key) == settingText(m_shown, key))
+            setSettingFromText(edited, key, settingText(settings(), key));
+    Frame2->boundToSteps(edited);
+    return edited;
+}
+
+SettingsRecord frmconfig::controlSettings() const
 {
     SettingsRecord edited = settings();
     Frame1->store(edited);

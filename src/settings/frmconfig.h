@@ -68,6 +68,10 @@ private:
     void fitCaptions();
     void Form_Load();
 
+    // The settings as the controls give them, and the same with every key the user left alone
+    // holding the value it had (a slider position stands for a range of values, a hidden prompt
+    // for the stored one).
+    SettingsRecord controlSettings() const;
     SettingsRecord editedSettings() const;
     void giveSummaryItsPicture();
     bool saveToFile(const SettingsRecord& edited);
@@ -75,4 +79,5 @@ private:
     Ticker& m_ticker;
     bool m_closed = false;
     bool m_applying = false; // the changes announced now are this dialog's own
+    SettingsRecord m_shown;  // what the controls gave when they last showed the settings
 };

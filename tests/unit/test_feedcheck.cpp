@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -185,6 +186,16 @@ TEST_F(FeedcheckTest, HideAndOnlyChooseTheLinesAsTheBarWould)
     EXPECT_EQ(QString::fromUtf8(none.out), QStringLiteral("该频道的新闻都被关键词过滤掉了!请检查关键词设置。\n"));
 }
 
+// A keyword of a script written with spaces hides whole words only.
+TEST_F(FeedcheckTest, HideMatchesWholeWords)
+{
+    server.route("/feed", Response::ok(rss("<item><title>Rain again</title></item><item><title>AI chips</title></item>"
+                                           "<item><title>What the minister said</title></item><item><title>ＡＩ 芯片</title></item>")));
+    const ToolRun run = runFeedcheck({QStringLiteral("--hide"), QStringLiteral("ai"), server.url(QStringLiteral("/feed")).toString()});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(QString::fromUtf8(run.out), QStringLiteral("0\tRain again\t\t\n1\tWhat the minister said\t\t\n"));
+}
+
 TEST_F(FeedcheckTest, StreamMergesNewestFirstEachLineNamingItsFeed)
 {
     server.route("/x", Response::ok(rss(datedItem("x9", 9) + datedItem("x7", 7))));
@@ -283,6 +294,31 @@ TEST(FeedcheckUsageTest, WrongArgumentsGiveUsageAndExit2)
         EXPECT_EQ(run.out, "");
         EXPECT_TRUE(QString::fromUtf8(run.err).startsWith(QStringLiteral("用法:quorvalen-feedcheck 地址")))
             << run.err.toStdString();
+    }
+}
+
+// The manual pages in the source tree, as a reader of the source sees them: each carries the version
+// it documents, and the feed check's lists every option its --help lists, in both languages.
+TEST(FeedcheckManualTest, PagesCarryTheVersionAndEveryOptionOfHelp)
+{
+    const QString help = QString::fromUtf8(runFeedcheck({QStringLiteral("--help")}).out);
+    QStringList options;
+    for (const QRegularExpressionMatch& match : QRegularExpression(QStringLiteral("--[a-z]+")).globalMatch(help))
+        if (!options.contains(match.captured()))
+            options << match.captured();
+    ASSERT_TRUE(options.contains(QStringLiteral("--stream")));
+    for (const char* page : {"quorvalen.1", "quorvalen-feedcheck.1", "zh_CN/quorvalen.1", "zh_CN/quorvalen-feedcheck.1"}) {
+        SCOPED_TRACE(page);
+        QFile file(QStringLiteral(QUORVALEN_SOURCE_DIR "/data/desktop/") + QLatin1String(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.section(u'\n', 0, 0).contains(QStringLiteral("\"quorvalen %1\"").arg(QLatin1String(ProgramVersion))))
+            << qPrintable(text.section(u'\n', 0, 0));
+        if (!QLatin1String(page).endsWith(QLatin1String("feedcheck.1")))
+            continue;
+        for (const QString& option : options)
+            EXPECT_TRUE(text.contains(QString(option).replace(QStringLiteral("-"), QStringLiteral("\\-"))))
+                << qPrintable(option);
     }
 }
 

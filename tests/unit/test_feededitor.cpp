@@ -1,4 +1,6 @@
 #include "FeedEditorTest.h"
+#include <cerrno>
+#include <cstring>
 
 namespace feededitor_test {
 
@@ -171,7 +173,8 @@ TEST_F(FeedEditorTest, SaveWritesTheTreeAndRebuildsTheActiveLists)
         QStringList parents;
     } cases[] = {
         {"http://b", {QStringLiteral("http://b")}, {QStringLiteral("NPR")}, {QStringLiteral("国际新闻")}},
-        {"新闻频道", {QStringLiteral("新闻频道")}, {QStringLiteral("新闻频道")}, {QStringLiteral("")}},
+        // The root and the groups are no addresses to fetch.
+        {"新闻频道", {QString()}, {QString()}, {QString()}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.checked);
@@ -226,8 +229,25 @@ TEST_F(FeedEditorTest, FailedSaveWarnsAndStaysOpen)
     dialog->Command2_Click();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法写入 %1:%2\n新闻地址没有保存!")
+                                    .arg(programFile(QStringLiteral("rss.xml")), QString::fromLocal8Bit(std::strerror(EISDIR))));
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("")}) << "the active lists stay as they were";
+}
+
+// A damaged list opens as an empty tree, and the editor says why and what Save would do.
+TEST_F(FeedEditorTest, DamagedListIsNamedWhenTheEditorOpens)
+{
+    delete dialog;
+    const QString path = writeProgramFile(QStringLiteral("rss.xml"), "<NODE>\n<NODE Key=\"x\">");
+    dialog = new frmrss;
+    dialog->show();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法读取新闻地址文件 %1:不是格式正确的 XML 文件(第 2 行第 14 列出错)\n"
+                                               "编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。").arg(path));
+    EXPECT_EQ(dialog->TreeM->topLevelItemCount(), 0);
+    EXPECT_EQ(readFile(path), "<NODE>\n<NODE Key=\"x\">");
 }
 
 TEST_F(FeedEditorTest, ComingBackFromAnotherProgramWindowDiscardsUnsavedEdits)

@@ -41,6 +41,14 @@ TEST_F(FeedListTest, CheckedGroupCountsButRootNever)
     expectLists({QStringLiteral("Tech")}, {QStringLiteral("Tech")}, {QStringLiteral("Root")});
 }
 
+// A checked group with feeds is no address to fetch: its feeds come in on their own check marks.
+TEST_F(FeedListTest, CheckedGroupWithFeedsIsSkipped)
+{
+    load("<NODE>" + entry("Root", "Root", "-1", "") + entry("Group Two", "Group Two", "-1", "Root")
+         + entry("http://a", "A", "-1", "Group Two") + entry("http://b", "B", "0", "Group Two") + "</NODE>");
+    expectLists({QStringLiteral("http://a")}, {QStringLiteral("A")}, {QStringLiteral("Group Two")});
+}
+
 TEST_F(FeedListTest, OnlyMinusOneIsAChecked)
 {
     load("<NODE>" + entry("Root", "Root", "0", "") + entry("http://a", "A", "1", "Root")
@@ -53,11 +61,14 @@ TEST_F(FeedListTest, MissingOrBrokenFileLeavesOneEmptyEntry)
     load("<NODE>" + entry("Root", "Root", "0", "") + entry("http://a", "A", "-1", "Root") + "</NODE>");
     ASSERT_EQ(feedLists().FeedUrls.size(), 1);
 
-    LoadFeedList(programFile(QStringLiteral("missing.xml")));
+    EXPECT_EQ(LoadFeedList(programFile(QStringLiteral("missing.xml"))), QString()); // nothing to tell
     expectLists({QStringLiteral("")}, {QStringLiteral("")}, {QStringLiteral("")});
 
-    load("<NODE><NODE Chk=\"-1\" Key=\"http://a\"");
+    const QByteArray broken = "<NODE>\n<NODE Chk=\"-1\" Key=\"http://a\"";
+    const QString path = writeProgramFile(QStringLiteral("rss.xml"), broken);
+    EXPECT_EQ(LoadFeedList(path), QStringLiteral("不是格式正确的 XML 文件(第 2 行第 29 列出错)"));
     expectLists({QStringLiteral("")}, {QStringLiteral("")}, {QStringLiteral("")});
+    EXPECT_EQ(readFile(path), broken);
 }
 
 TEST_F(FeedListTest, MissingAttributesReadAsEmptyText)

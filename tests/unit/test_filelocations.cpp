@@ -97,8 +97,26 @@ TEST_F(FileLocationsTest, RelativePicturesAreTheUsersFirstThenTheShippedOnes)
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("logo/mine.gif"), userFile(QStringLiteral("logo/mine.gif"))},
         {QStringLiteral("logo/VOXA-NEWS.gif"), shippedFile(QStringLiteral("logo/VOXA-NEWS.gif"))},
+        {QStringLiteral("BackPic 0.jpg"), shippedFile(QStringLiteral("BackPic/BackPic 0.jpg"))},
+        {QStringLiteral("backpic 0.jpg"), shippedFile(QStringLiteral("backpic 0.jpg"))},
         {QStringLiteral("/elsewhere/pic.jpg"), QStringLiteral("/elsewhere/pic.jpg")},
         {QString(), QString()},
+    };
+    for (const auto& [setting, expected] : cases)
+        EXPECT_EQ(seams::picturePath(setting), expected) << qPrintable(setting);
+}
+
+// The colour-keyed background pictures ship as PNG; settings that name the BMP files they were find them.
+TEST_F(FileLocationsTest, StoredBmpBackgroundsFindTheirPng)
+{
+    writeProgramFile(QStringLiteral("usr/share/quorvalen/BackPic/BackPic 3.png"), "PNG");
+    writeProgramFile(QStringLiteral("home/.config/quorvalen/own.bmp"), "BMP");
+    const QString shippedPng = shippedFile(QStringLiteral("BackPic/BackPic 3.png"));
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("BackPic/BackPic 3.bmp"), shippedPng},
+        {shippedFile(QStringLiteral("BackPic/BackPic 3.bmp")), shippedPng},
+        {QStringLiteral("own.bmp"), userFile(QStringLiteral("own.bmp"))},
+        {QStringLiteral("BackPic/BackPic 4.bmp"), shippedFile(QStringLiteral("BackPic/BackPic 4.bmp"))},
     };
     for (const auto& [setting, expected] : cases)
         EXPECT_EQ(seams::picturePath(setting), expected) << qPrintable(setting);

@@ -28,7 +28,7 @@ QStringList titles(const ChosenPass& pass)
     return shown;
 }
 
-TEST(KeywordFilterTest, MatchesIgnoringCaseWidthAndNormalisationAndHideWins)
+TEST(KeywordFilterTest, MatchesWholeWordsIgnoringCaseWidthAndNormalisationAndHideWins)
 {
     struct Case {
         const char* what;
@@ -55,6 +55,20 @@ TEST(KeywordFilterTest, MatchesIgnoringCaseWidthAndNormalisationAndHideWins)
         {"only: one phrase matches", QStringLiteral("Rust 2.0 released"), {}, {}, {QStringLiteral("python"), QStringLiteral("RUST")}, true},
         {"only: none matches", QStringLiteral("Weather today"), {}, {}, {QStringLiteral("rust")}, false},
         {"hide wins over only", QStringLiteral("Rust ads"), {}, {QStringLiteral("ads")}, {QStringLiteral("rust")}, false},
+        {"not inside a word: rain", QStringLiteral("Heavy rain tonight"), {}, {QStringLiteral("ai")}, {}, true},
+        {"not inside a word: said, again", QStringLiteral("The minister said it again"), {}, {QStringLiteral("AI")}, {}, true},
+        {"whole word before punctuation", QStringLiteral("Is AI's future (AI) bright?"), {}, {QStringLiteral("ai")}, {}, false},
+        {"full-width word in Latin text", QStringLiteral("ＡＩ rules"), {}, {QStringLiteral("ai")}, {}, false},
+        {"word beside Chinese", QStringLiteral("新款AI芯片"), {}, {QStringLiteral("ai")}, {}, false},
+        {"phrase ends at word ends", QStringLiteral("Prime ministers meet"), {}, {QStringLiteral("prime minister")}, {}, true},
+        {"Cyrillic whole word", QStringLiteral("Мир и война"), {}, {QStringLiteral("мир")}, {}, false},
+        {"Cyrillic inside a word", QStringLiteral("Мировой рынок"), {}, {QStringLiteral("мир")}, {}, true},
+        {"Greek inside a word", QStringLiteral("Οδοστρωμα"), {}, {QStringLiteral("οδο")}, {}, true},
+        {"digits whole", QStringLiteral("Budget 20265"), {}, {QStringLiteral("2026")}, {}, true},
+        {"Japanese inside text", QStringLiteral("カタカナ語"), {}, {QStringLiteral("カタ")}, {}, false},
+        {"Thai inside text", QStringLiteral("ข่าวฟุตบอลวันนี้"), {}, {QStringLiteral("ฟุตบอล")}, {}, false},
+        {"a phrase ending in a sign", QStringLiteral("C++20 ships"), {}, {QStringLiteral("c++")}, {}, false},
+        {"only: whole words", QStringLiteral("Rainfall record"), {}, {}, {QStringLiteral("rain")}, false},
         {"blank phrases are no phrases", QStringLiteral("Anything"), {}, {QStringLiteral("  ")}, {QStringLiteral("\u3000")}, true},
     };
     for (const Case& c : cases) {

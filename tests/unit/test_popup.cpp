@@ -37,7 +37,7 @@ protected:
         s.Itra2 = false;
         s.Dtra2 = 255;
         writePicture(QStringLiteral("BackPic/BackPic 7.jpg"), 560);
-        writePicture(QStringLiteral("BackPic/BackPic 7.bmp"), 567);
+        writePicture(QStringLiteral("BackPic/BackPic 7.png"), 567);
     }
 
     void TearDown() override
@@ -188,7 +188,7 @@ TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)
 {
     loadWithTitles();
     frmDescrip& popup = hover(0, 0);
-    EXPECT_EQ(pictureWidth(popup), 567); // colour-key mode: the .bmp set
+    EXPECT_EQ(pictureWidth(popup), 567); // colour-key mode: the .png set
 
     ticker.barState().ItemPictureNumbers[1] = 8; // no such picture: the previous one stays
     hover(1, 0);

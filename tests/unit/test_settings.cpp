@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include "support/FullDisk.h"
@@ -120,7 +121,8 @@ TEST_F(SettingsTest, WhatIsNotARegularFileOfSaneSizeIsRefusedUnread)
     };
     const Case cases[] = {
         {"missing", [] {}, QStringLiteral("文件不存在")},
-        {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); }, QStringLiteral("链接指向的文件不存在")},
+        {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); }, 
+         QStringLiteral("这是一个链接,它指向的 %1 不存在").arg(QFileInfo(configPath()).absolutePath() + QStringLiteral("/nowhere.xml"))},
         {"folder", [&] { ASSERT_TRUE(QDir().mkdir(configPath())); }, QStringLiteral("这是一个文件夹,不是文件")},
         {"pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
          QStringLiteral("这不是普通文件(而是管道、设备或套接字)")},
@@ -150,19 +152,16 @@ TEST_F(SettingsTest, KeysBeforeTheFailureKeepTheirNewValues)
     EXPECT_EQ(settings().mfSpeed, 0);
 }
 
-TEST_F(SettingsTest, ShippedBackgroundPictureNameBecomesAFullPath)
+// The shipped picture's name is kept as written, so that a Save leaves it relative and a folder that
+// moves keeps its picture; reading the picture finds it in the BackPic folder.
+TEST_F(SettingsTest, BackgroundPictureNamesReadAsStored)
 {
     const QString absolute = QStringLiteral("/home/user/pictures/sea.jpg");
-    const std::pair<QString, QString> cases[] = {
-        {QStringLiteral("BackPic 0.jpg"), programFile(QStringLiteral("BackPic/BackPic 0.jpg"))},
-        {QStringLiteral("backpic 0.jpg"), QStringLiteral("backpic 0.jpg")},
-        {QStringLiteral("BackPic 1.jpg"), QStringLiteral("BackPic 1.jpg")},
-        {absolute, absolute},
-    };
-    for (const auto& [stored, expected] : cases) {
+    for (const QString& stored : {QStringLiteral("BackPic 0.jpg"), QStringLiteral("backpic 0.jpg"), absolute}) {
         ASSERT_TRUE(load(configXml({{QStringLiteral("mfBackpic"), stored}})));
-        EXPECT_EQ(settings().mfBackpic, expected);
+        EXPECT_EQ(settings().mfBackpic, stored);
     }
+    EXPECT_EQ(seams::picturePath(QStringLiteral("BackPic 0.jpg")), programFile(QStringLiteral("BackPic/BackPic 0.jpg")));
 }
 
 TEST_F(SettingsTest, TextConversions)

@@ -1,4 +1,6 @@
 #include "SettingsDialogTest.h"
+#include <cerrno>
+#include <cstring>
 
 namespace settingsdialog_test {
 
@@ -95,14 +97,58 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
     EXPECT_EQ(written("Itra2"), std::nullopt); // no element is added
     EXPECT_EQ(written("mfUrl"), shippedUrl);
     for (const SettingKey& key : settingKeys()) {
-        if (QLatin1String(key.name) != QLatin1String("mfUrl") && QLatin1String(key.name) != QLatin1String("Itra2")) {
-            EXPECT_EQ(written(key.name), settingText(settings(), key)) << key.name;
-        }
+        if (QLatin1String(key.name) == QLatin1String("mfUrl") || QLatin1String(key.name) == QLatin1String("Itra2"))
+            continue;
+        // A later key that still reads as a file without it is not added.
+        const bool unset = key.optional && settingText(settings(), key) == settingText(SettingsRecord(), key);
+        EXPECT_EQ(written(key.name), unset ? std::nullopt : std::optional(settingText(settings(), key))) << key.name;
     }
     EXPECT_EQ(written("mfSpeed"), QStringLiteral("28"));
     EXPECT_EQ(written("Dtra2"), QString::number(settings().Dtra2));
     EXPECT_EQ(settings().DesFontName, QStringLiteral("DejaVu Sans"));
     EXPECT_EQ(settings().DesForeColor, QStringLiteral("128"));
+}
+
+// Values between a slider's steps, the shipped picture's relative name and a prompt that is switched
+// off all stand in the shipped file; a Save that changes nothing writes each back as it was read.
+TEST_F(SettingsDialogTest, SaveWithNothingTouchedKeepsEveryValueOfTheShippedFile)
+{
+    const QByteArray shipped = readFile(programFile(QStringLiteral("config.xml")));
+    ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
+    open();
+    dialog->Command1_Click(1);
+    ASSERT_TRUE(messages.empty());
+    ASSERT_TRUE(dialog->isClosed());
+    XmlDocument before;
+    XmlDocument after;
+    ASSERT_TRUE(before.loadBytes(shipped));
+    ASSERT_TRUE(after.loadFile(programFile(QStringLiteral("config.xml"))));
+    for (const SettingKey& key : settingKeys()) {
+        const QString query = QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(key.name));
+        EXPECT_EQ(after.selectSingleNode(query).attribute(QStringLiteral("Value")),
+                  before.selectSingleNode(query).attribute(QStringLiteral("Value")))
+            << key.name;
+    }
+}
+
+// A moved slider, a switched-on prompt: what the user changes is written, the rest stays as read.
+TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
+{
+    ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
+    open();
+    dialog->Frame2->HScroll2->setValue(dialog->Frame2->HScroll2->value() + 1);
+    dialog->Frame3->Chkzdy->click();
+    EXPECT_EQ(dialog->Frame3->TxtNews->toPlainText(), settings().mfNews); // the stored prompt comes back
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfNewstop, 120);
+    EXPECT_EQ(settings().mfNewsZytop, 2400);
+    EXPECT_EQ(settings().mfYinying, 30);
+    EXPECT_TRUE(settings().mfZdy);
+    EXPECT_EQ(settings().mfTime, QStringLiteral("12:00:00"));
+    // Back to the step it showed first: the change is the user's and is written.
+    dialog->Frame2->HScroll2->setValue(dialog->Frame2->HScroll2->value() - 1);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().mfNewstop, 100);
 }
 
 TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
@@ -130,7 +176,9 @@ TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
         ASSERT_TRUE(fullDisk.active());
         dialog->Command1_Click(1);
     }
-    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("无法写入配置文件 config.xml,设置没有保存!")});
+    EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("无法写入配置文件 %1:%2\n设置没有保存!")
+                                                       .arg(programFile(QStringLiteral("config.xml")),
+                                                            QString::fromLocal8Bit(std::strerror(EFBIG)))});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
@@ -373,6 +421,8 @@ TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
     EXPECT_TRUE(panel.chkTimes->isChecked());
     EXPECT_EQ(panel.spnTimes->value(), 3);
     EXPECT_FALSE(panel.chkNewMark->isChecked());
+    for (QPlainTextEdit* list : {panel.txtHide, panel.txtOnly}) // an example of each matching rule
+        EXPECT_TRUE(list->toolTip().contains(QStringLiteral("rain")) && list->toolTip().contains(QStringLiteral("世界杯")));
 
     panel.txtOnly->setPlainText(QStringLiteral("  rust \n\n 新闻 "));
     panel.chkStream->setChecked(true);

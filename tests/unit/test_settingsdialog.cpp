@@ -1,5 +1,7 @@
 #include "SettingsDialogTest.h"
 
+#include <QTimer>
+
 namespace settingsdialog_test {
 
 // --- loading ---
@@ -15,9 +17,11 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     settings().Dtra = 200;
     EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
     EXPECT_EQ(dialog->Frame2->Label3->text(), QStringLiteral("7"));
-    EXPECT_EQ(settings().Dtra, 200); // the slider's value is the dialog's until Apply
     dialog->Command1_Click(0);
-    EXPECT_EQ(settings().Dtra, 195);
+    EXPECT_EQ(settings().Dtra, 200); // untouched, the value between two steps stays
+    dialog->Frame2->HScroll4->setValue(8);
+    dialog->Command1_Click(0);
+    EXPECT_EQ(settings().Dtra, 215);
 }
 
 // A hand-edited file may hold values no slider position gives: the slider shows the nearer end, and
@@ -56,17 +60,20 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
     EXPECT_FALSE(restarting());
 }
 
-TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsEmptiedAndHidden)
+// A prompt switched off keeps its text and time, hidden, for the day it is switched on again.
+TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
 {
     settings().mfZdy = false;
     settings().mfNews = QStringLiteral("old prompt");
+    settings().mfTime = QStringLiteral("07:45:00");
     open();
-    EXPECT_TRUE(dialog->Frame3->TxtNews->toPlainText().isEmpty());
     EXPECT_TRUE(dialog->Frame3->TxtNews->isHidden());
+    EXPECT_FALSE(dialog->Frame3->TxtNews->isEnabled());
     EXPECT_FALSE(dialog->Frame3->DTP1->isEnabled());
     dialog->Command1_Click(0);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(settings().mfNews, QStringLiteral(""));
+    EXPECT_EQ(settings().mfNews, QStringLiteral("old prompt"));
+    EXPECT_EQ(settings().mfTime, QStringLiteral("07:45:00"));
 
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("prompt");
@@ -80,7 +87,7 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsEmptiedAndHidden)
 TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
 {
     const struct { bool fades; qint16 opacity; const char* file; } cases[] = {
-        {false, 255, "BackPic/BackPic 0.bmp"}, {true, 255, "BackPic/BackPic 0.jpg"}, {false, 235, "BackPic/BackPic 0.jpg"}};
+        {false, 255, "BackPic/BackPic 0.png"}, {true, 255, "BackPic/BackPic 0.jpg"}, {false, 235, "BackPic/BackPic 0.jpg"}};
     for (const auto& c : cases) {
         settings().mfIfBackpic = false;
         settings().mfBackpic.clear();
@@ -243,7 +250,7 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     EXPECT_EQ(settings().Dtra2, 255); // until Apply
     dialog->Frame1->Command2_Click();
     ASSERT_EQ(dialogs->filters.size(), 2);
-    EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.bmp)")));
+    EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.png *.bmp)")));
     EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("图片文件 (*.jpg)")));
 }
 
@@ -418,6 +425,30 @@ TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
     EXPECT_EQ(settings().NewsFontStrikethru, QStringLiteral("-1"));
     EXPECT_EQ(settings().NewsFontUnderline, QStringLiteral("-1"));
     EXPECT_EQ(settings().NewsForeColor, QString::number(0xFF0000));
+}
+
+// The shipped title font is bold in a face that has no Bold style: the font dialog shows it as
+// Regular, and OK without a change must keep it bold all the same.
+TEST_F(SettingsDialogTest, FontDialogOkWithoutChangeKeepsTheWeight)
+{
+    QFont bold(QStringLiteral("WenQuanYi Micro Hei"), 14);
+    bold.setBold(true);
+    const CommonDialog::FontChoice initial{bold, QColor(Qt::white)};
+    bool accepted = false;
+    QTimer::singleShot(0, [&accepted] {
+        if (auto* fontDialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            fontDialog->accept();
+            accepted = true;
+        }
+    });
+    CommonDialog real;
+    const std::optional<CommonDialog::FontChoice> chosen = real.chooseFont(nullptr, initial);
+    ASSERT_TRUE(accepted);
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(chosen->font.bold());
+    EXPECT_EQ(chosen->font.family(), bold.family());
+    EXPECT_EQ(chosen->font.pointSizeF(), bold.pointSizeF());
+    EXPECT_EQ(chosen->color, QColor(Qt::white));
 }
 
 } // namespace settingsdialog_test

@@ -99,6 +99,19 @@ TEST_F(StartupTest, MissingFeedListIsNoError)
     EXPECT_TRUE(messages.empty());
 }
 
+// A damaged feed list is named with its line, and kept for the user to mend; the bar still starts.
+TEST_F(StartupTest, DamagedFeedListIsNamedAndKept)
+{
+    const QByteArray damaged = "<NODE>\n<NODE Key=\"http://a\" Chk=\"-1\">\n</NODE>";
+    const QString path = writeProgramFile(QStringLiteral("rss.xml"), damaged);
+    EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::ShowBar);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法读取新闻地址文件 %1:不是格式正确的 XML 文件(第 3 行第 7 列出错)\n"
+                                               "文件保持原样,没有改动。修复或删除它后,请重新启动程序。").arg(path));
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(readFile(path), damaged);
+}
+
 TEST_F(StartupTest, BrokenSettingsEndTheProcess)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("mfRtime"), QString()}}));
@@ -194,6 +207,31 @@ TEST_F(StartupTest, InstalledProgramOffersToPutADamagedCopyAside)
     EXPECT_EQ(runStartup(ticker, {}, user + QStringLiteral("/third")), StartupResult::ShowBar);
     EXPECT_TRUE(QFileInfo(aside + QStringLiteral("-2")).isDir());
     EXPECT_TRUE(QFileInfo(config).isFile());
+}
+
+// A link in the place of config.xml whose target is gone: the message names both, and the start from
+// the installed settings puts the link aside and works.
+TEST_F(StartupTest, DanglingLinkInPlaceOfTheSettingsIsNamedWithItsTarget)
+{
+    const QString user = programFile(QStringLiteral("home/.config/quorvalen"));
+    seams::setFolders({user, folder.path(), programFile(QStringLiteral("bin/quorvalen"))});
+    ASSERT_TRUE(QDir().mkpath(user));
+    writeProgramFile(QStringLiteral("home/.config/quorvalen/rss.xml"), readFile(programFile(QStringLiteral("rss.xml"))));
+    const QString config = user + QStringLiteral("/config.xml");
+    const QString target = programFile(QStringLiteral("gone/config.xml"));
+    ASSERT_TRUE(QFile::link(target, config));
+    QStringList questions;
+    seams::setQuestionHandler([&](const QString& text, const QString&, QObject*) {
+        questions << text;
+        return true;
+    });
+    EXPECT_EQ(runStartup(ticker, {}, user), StartupResult::ShowBar);
+    ASSERT_EQ(questions.size(), 1);
+    EXPECT_TRUE(questions[0].contains(config));
+    EXPECT_TRUE(questions[0].contains(target));
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(QFileInfo(config).isFile());
+    EXPECT_TRUE(QFileInfo(config + QStringLiteral(".damaged-20261213-100000")).isSymLink());
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QWindow>
 #include "support/FullDisk.h"
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
@@ -204,7 +206,8 @@ TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
     }
 
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0].text, QStringLiteral("无法写入配置文件 config.xml,设置没有保存!"));
+    EXPECT_EQ(messages[0].text, QStringLiteral("无法写入配置文件 %1:%2\n设置没有保存!")
+                                    .arg(programFile(QStringLiteral("config.xml")), QString::fromLocal8Bit(std::strerror(EFBIG))));
     EXPECT_EQ(messages[1].text, QStringLiteral("无法写入自动启动项(%1),随系统启动没有更改!").arg(platform::autostartFolder()));
     for (const RecordedMessage& message : messages)
         EXPECT_EQ(message.icon, MessageIcon::Exclamation);

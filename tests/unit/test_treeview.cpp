@@ -113,17 +113,19 @@ TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
     EXPECT_EQ(outline(loaded), outline(tree));
 }
 
-TEST_F(TreeViewTest, CheckedGroupIsListedWithItsKey)
+// A checked group is no address: its checked feeds are listed on their own.
+TEST_F(TreeViewTest, CheckedGroupIsNotListedButItsCheckedFeedsAre)
 {
     QTreeWidgetItem* root =
         add(nullptr, {QStringLiteral("Root"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, false});
     QTreeWidgetItem* group =
         add(root, {QStringLiteral("Tech"), QStringLiteral("Tech"), QStringLiteral(""), 2, 3, true});
-    add(group, {QStringLiteral("http://a/rss"), QStringLiteral("A"), QStringLiteral(""), 4, 0, false});
+    add(group, {QStringLiteral("http://a/rss"), QStringLiteral("A"), QStringLiteral(""), 4, 0, true});
+    add(group, {QStringLiteral("http://b/rss"), QStringLiteral("B"), QStringLiteral(""), 4, 0, false});
     ASSERT_TRUE(view.SaveToFile(path));
     LoadFeedList(path);
-    EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("Tech")});
-    EXPECT_EQ(feedLists().FeedParents, QStringList{QStringLiteral("Root")});
+    EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://a/rss")});
+    EXPECT_EQ(feedLists().FeedParents, QStringList{QStringLiteral("Tech")});
 }
 
 TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)

@@ -46,7 +46,7 @@ protected:
         ticker.unloadPopup();
         BarTest::TearDown();
     }
-    // Every background picture number, drawn against magenta like the shipped .bmp set.
+    // Every background picture number, drawn against magenta like the shipped .png set.
     void writeBackPictures()
     {
         QImage picture(567, 160, QImage::Format_RGB32);
@@ -55,7 +55,7 @@ protected:
             for (int x = 10; x < 557; ++x)
                 picture.setPixel(x, y, qRgb(230, 230, 210));
         for (int n = 0; n < 42; ++n) {
-            picture.save(programFile(QStringLiteral("BackPic/BackPic %1.bmp").arg(n)));
+            picture.save(programFile(QStringLiteral("BackPic/BackPic %1.png").arg(n)));
             picture.save(programFile(QStringLiteral("BackPic/BackPic %1.jpg").arg(n)), "JPG", 100);
         }
     }

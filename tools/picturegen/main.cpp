@@ -1,5 +1,5 @@
 // picturegen: draws every picture the program ships.
-//   picturegen backpics <dir>     the summary background pictures "BackPic N.jpg" and "BackPic N.bmp" (build step)
+//   picturegen backpics <dir>     the summary background pictures "BackPic N.jpg" and "BackPic N.png" (build step)
 //   picturegen resources <srcdir> the committed resource PNGs under <srcdir>/ticker/images, <srcdir>/tray/images,
 //                                 <srcdir>/feededit/images and <srcdir>/settings/images
 //   picturegen icons <dir>        the desktop icon in the hicolor theme's layout under <dir> (build step)
@@ -69,13 +69,15 @@ bool writeAppIcons(const QString &dir)
 
 bool writeBackPics(const QString &dir)
 {
-    std::vector<NamedImage> pictures;
+    std::vector<NamedImage> photos;
+    std::vector<NamedImage> keyed;
     for (int n = 0; n < BackPic::kCount; ++n) {
         const QString name = QStringLiteral("BackPic %1").arg(n);
-        pictures.push_back({name + QStringLiteral(".jpg"), BackPic::draw(n)});
-        pictures.push_back({name + QStringLiteral(".bmp"), BackPic::drawKeyed(n)});
+        photos.push_back({name + QStringLiteral(".jpg"), BackPic::draw(n)});
+        keyed.push_back({name + QStringLiteral(".png"), BackPic::drawKeyed(n)});
     }
-    return saveAll(pictures, dir, 92);
+    // The colour-keyed set must keep its magenta exact, so it is stored lossless, compressed hardest.
+    return saveAll(photos, dir, 92) && saveAll(keyed, dir, 0);
 }
 
 bool writeResources(const QString &srcDir)
