@@ -61,12 +61,12 @@ HttpRequest::HttpRequest(QObject* parent)
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (!isFetchable(m_url))
             return fail(Failure::NotFetchable, tr("不是 http 或 https 地址:“%1”").arg(m_url.toString()));
+        if (m_headerDeadline.isActive())
+            shutDownStuckConnection();
         fail(Failure::TimedOut, tr("%1 毫秒内没有完整的回答").arg(m_deadlineMs));
     });
     connect(&m_headerDeadline, &QTimer::timeout, this, [this] {
-        // Aborting the reply leaves Qt's network thread reading the headers (see StuckConnections.h).
-        const auto [host, port] = connectionPeer();
-        shutDownConnectionsTo(host, port);
+        shutDownStuckConnection();
         fail(Failure::HeadersTimedOut,
              tr("%1 毫秒内没有完整的状态行和头部").arg(m_headerDeadline.interval()));
     });
@@ -131,7 +131,9 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     // loop, never from inside post() or get().
     const bool fetchable = isFetchable(url);
     m_deadline.start(fetchable ? std::max(0, deadlineMs) : 0);
-    if (fetchable && m_headerDeadlineMs < deadlineMs)
+    // Armed whatever the whole deadline: it marks the time the headers are still under way, which a
+    // shorter whole deadline ends too (and with it the connection).
+    if (fetchable)
         m_headerDeadline.start(m_headerDeadlineMs);
     return fetchable;
 }
@@ -154,9 +156,7 @@ QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs, const 
 void HttpRequest::watch(QNetworkReply* reply)
 {
     m_reply = reply;
-    // Without a bound the network thread reads as fast as the server sends, whether or not this
-    // thread keeps up.
-    reply->setReadBufferSize(ReadBufferBytes);
+    limitReadBuffer(reply);
     connect(reply, &QNetworkReply::metaDataChanged, this, &HttpRequest::onMetaDataChanged);
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpRequest::onDownloadProgress);
     connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
@@ -164,10 +164,28 @@ void HttpRequest::watch(QNetworkReply* reply)
     connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& to) {
         m_url = to;
         m_gzip.reset(); // the next answer says how it is encoded
-        if (m_headerDeadlineMs < m_deadlineMs)
-            m_headerDeadline.start(m_headerDeadlineMs); // and gets the same time for its headers
+        m_headerDeadline.start(m_headerDeadlineMs); // and gets the same time for its headers
+        limitReadBuffer(m_reply); // and goes to the network thread afresh
         Q_EMIT redirected(to);
     });
+}
+
+// Without a bound the network thread reads as fast as the server sends, whether or not this thread
+// keeps up. Qt hands the bound to its network thread only once the request has gone there, which for a
+// request with a body (and for each redirect) happens in a queued call after post() or the redirect:
+// a bound set before that is lost (an endless body then fills memory), so it is set again after it.
+void HttpRequest::limitReadBuffer(QNetworkReply* reply)
+{
+    reply->setReadBufferSize(ReadBufferBytes);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(ReadBufferBytes); }, Qt::QueuedConnection);
+}
+
+// Aborting the reply leaves Qt's network thread reading the headers (see StuckConnections.h).
+void HttpRequest::shutDownStuckConnection()
+{
+    const auto [host, port] = connectionPeer();
+    shutDownConnectionsTo(host, port);
 }
 
 // The status line and headers are complete.

@@ -103,6 +103,8 @@ private:
     bool begin(const QUrl& url, int deadlineMs);
     QNetworkRequest makeRequest(const QUrl& url, int deadlineMs, const QList<Header>& headers) const;
     void watch(QNetworkReply* reply);
+    static void limitReadBuffer(QNetworkReply* reply);
+    void shutDownStuckConnection();
     void onMetaDataChanged();
     void onDownloadProgress(qint64 received, qint64 total);
     void onReadyRead();
