@@ -107,8 +107,10 @@ void configureDisplayConnection();
 // Installs the desktop's message boxes and questions (QMessageBox) and process end into the core seams.
 void installDesktopServices();
 // True when this is the only running instance for key (the settings folder) for this user; the
-// lock is held until the process ends.
+// lock is held until the process ends, and only while it runs.
 bool acquireSingleInstanceLock(const QString& key);
+// The file that lock is taken on.
+QString singleInstanceLockPath(const QString& key);
 // Gives freed heap memory back to the system (after the bar has faded out).
 void trimWorkingSet();
 

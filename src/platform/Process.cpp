@@ -5,14 +5,16 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
 #include <QThread>
 #include <cstdlib>
+#include <fcntl.h>
 #include <malloc.h>
-#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -65,8 +67,10 @@ QString lockFolder()
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
+} // namespace
+
 // One lock per settings folder: its real path, whatever link or relative path names it.
-QString lockPath(const QString& path)
+QString singleInstanceLockPath(const QString& path)
 {
     const QFileInfo file(path);
     const QString canonical = file.canonicalFilePath();
@@ -74,8 +78,6 @@ QString lockPath(const QString& path)
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
     return QDir(lockFolder()).filePath(QStringLiteral("quorvalen-%1.lock").arg(QLatin1String(hash)));
 }
-
-} // namespace
 
 void configureDisplayConnection()
 {
@@ -92,16 +94,21 @@ void installDesktopServices()
     seams::setProcessEndHandler(endProcess);
 }
 
+// The system's own lock on the file, which ends with the process however it ends: what the file holds
+// (nothing, after a kill at the wrong moment; an id from an older version) and whatever lies beside it
+// never stop a start.
 bool acquireSingleInstanceLock(const QString& key)
 {
-    static std::vector<std::unique_ptr<QLockFile>> held;
-    auto lock = std::make_unique<QLockFile>(lockPath(key));
-    // A running instance keeps its lock however long it runs; a crashed one is recognised by its
-    // process id being gone.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    static std::vector<int> held; // open until the process ends
+    const QByteArray path = QFile::encodeName(singleInstanceLockPath(key));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return true; // no lock can be kept here: running unguarded beats never running
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
         return false;
-    held.push_back(std::move(lock));
+    }
+    held.push_back(fd);
     return true;
 }
 

@@ -16,7 +16,10 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <csignal>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -319,6 +322,59 @@ TEST(SingleInstanceLock, OnePerExecutablePath)
     EXPECT_FALSE(platform::acquireSingleInstanceLock(link));
     EXPECT_FALSE(platform::acquireSingleInstanceLock(folder.filePath(QStringLiteral("a/../a/quorvalen"))));
     EXPECT_TRUE(platform::acquireSingleInstanceLock(second));
+}
+
+// What a killed instance leaves behind never stops the next: an empty lock (killed between creating
+// and writing it), one naming a process that is gone, a removal lock beside it. Only a live owner does.
+TEST(SingleInstanceLock, OnlyALiveOwnerHoldsIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Leftover {
+        const char* name;
+        QByteArray content;
+        bool removalLock;
+    };
+    const Leftover leftovers[] = {
+        {"empty", QByteArray(), false},
+        {"gone", "2147483646\nquorvalen\nsomehost\n", false},
+        {"removal lock too", "2147483646\nquorvalen\nsomehost\n", true},
+    };
+    for (const auto& [name, content, removalLock] : leftovers) {
+        SCOPED_TRACE(name);
+        const QString key = folder.filePath(QString::fromLatin1(name));
+        const QString lock = platform::singleInstanceLockPath(key);
+        writeFile(lock, content);
+        if (removalLock)
+            writeFile(lock + QStringLiteral(".rmlock"), content);
+        EXPECT_TRUE(platform::acquireSingleInstanceLock(key));
+        EXPECT_FALSE(platform::acquireSingleInstanceLock(key));
+    }
+
+    // Another process holds it until it is killed.
+    const QString key = folder.filePath(QStringLiteral("owned"));
+    const QByteArray lock = QFile::encodeName(platform::singleInstanceLockPath(key));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t owner = ::fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        const int fd = ::open(lock.constData(), O_RDWR | O_CREAT, 0600);
+        const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_FALSE(platform::acquireSingleInstanceLock(key));
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(platform::acquireSingleInstanceLock(key));
 }
 
 // --- window effects on the offscreen platform: the Qt side of each effect ---
