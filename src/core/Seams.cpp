@@ -32,6 +32,7 @@ struct Services {
     QString updateServer = OurUpdateServer;
     bool manualTimers = false;
     bool sharedMemoryUploads = true;
+    TrayCheck trayCheck = [] { return true; };
 };
 
 Services& services()
@@ -140,6 +141,10 @@ bool manualTimers() { return services().manualTimers; }
 void setSharedMemoryUploads(bool allowed) { services().sharedMemoryUploads = allowed; }
 
 bool sharedMemoryUploads() { return services().sharedMemoryUploads; }
+
+void setTrayCheck(TrayCheck check) { services().trayCheck = std::move(check); }
+
+bool trayAvailable() { return services().trayCheck(); }
 
 void reset() { services() = Services{}; }
 

@@ -97,9 +97,15 @@ bool manualTimers();
 void setSharedMemoryUploads(bool allowed);
 bool sharedMemoryUploads();
 
+// Whether the desktop shows a notification area for the tray icon; the platform layer installs the
+// real check, and until then (tests) there is one.
+using TrayCheck = std::function<bool()>;
+void setTrayCheck(TrayCheck check);
+bool trayAvailable();
+
 // Back to the defaults: stderr messages, "no" to every question, std::exit, the executable's folder
 // as the portable program folder, the system clock, a generator seeded from the clock, the desktop's
-// browser, the real pointer, our update server, timers that tick and shared-memory uploads.
+// browser, the real pointer, our update server, timers that tick, shared-memory uploads and a notification area.
 void reset();
 
 } // namespace seams

@@ -3,7 +3,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 class QImage;
 class QRegion;
@@ -111,6 +114,12 @@ void installDesktopServices();
 bool acquireSingleInstanceLock(const QString& key);
 // The file that lock is taken on.
 QString singleInstanceLockPath(const QString& key);
+// The instance holding the lock for key hears of every later launch (see tellRunningInstance): it
+// calls launched, for as long as owner lives.
+void listenForLaunches(const QString& key, QObject* owner, std::function<void()> launched);
+// Tells the instance holding the lock for key that the program was launched again; false when none
+// listens.
+bool tellRunningInstance(const QString& key);
 // Gives freed heap memory back to the system (after the bar has faded out).
 void trimWorkingSet();
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <cstdlib>
 #include <fcntl.h>
@@ -92,6 +93,7 @@ void installDesktopServices()
     seams::setMessageBoxHandler(showMessageBox);
     seams::setQuestionHandler(askInMessageBox);
     seams::setProcessEndHandler(endProcess);
+    seams::setTrayCheck([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
 }
 
 // The system's own lock on the file, which ends with the process however it ends: what the file holds
