@@ -58,6 +58,14 @@ HttpRequest::HttpRequest(QObject* parent)
 {
     m_deadline.setSingleShot(true);
     m_headerDeadline.setSingleShot(true);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        m_url = m_requestedUrl;
+        m_gzip.reset();
+        m_body.clear();
+        m_headerDeadline.start(m_headerDeadlineMs);
+        send();
+    });
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (!isFetchable(m_url))
             return fail(Failure::NotFetchable, tr("不是 http 或 https 地址:“%1”").arg(m_url.toString()));
@@ -81,13 +89,28 @@ void HttpRequest::post(const QUrl& url, const QByteArray& body, const QList<Head
 {
     if (!begin(url, deadlineMs))
         return;
-    watch(manager().post(makeRequest(url, deadlineMs, headers), body));
+    m_send = [this, request = makeRequest(url, deadlineMs, headers), body] { return manager().post(request, body); };
+    send();
 }
 
 void HttpRequest::get(const QUrl& url, int deadlineMs, const QList<Header>& headers)
 {
-    if (begin(url, deadlineMs))
-        watch(manager().get(makeRequest(url, deadlineMs, headers)));
+    if (!begin(url, deadlineMs))
+        return;
+    m_send = [this, request = makeRequest(url, deadlineMs, headers)] { return manager().get(request); };
+    send();
+}
+
+void HttpRequest::send() { watch(m_send()); }
+
+// The shut-down was meant for another request: this one gets a fresh connection, and its full time.
+void HttpRequest::retryAfterShutDown()
+{
+    m_retried = true;
+    releaseReply();
+    m_headerDeadline.stop();
+    m_deadline.start(RetryAfterShutDownMs + std::max(0, m_deadlineMs)); // still running meanwhile
+    m_retry.start(RetryAfterShutDownMs);
 }
 
 QByteArray HttpRequest::header(const QByteArray& name) const
@@ -103,6 +126,7 @@ void HttpRequest::abort()
 {
     m_deadline.stop();
     m_headerDeadline.stop();
+    m_retry.stop();
     releaseReply();
 }
 
@@ -120,6 +144,8 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     m_charset.clear();
     m_headers.clear();
     m_url = url;
+    m_requestedUrl = url;
+    m_retried = false;
     m_error.clear();
     m_proxyFailure.reset();
     m_failure = Failure::None;
@@ -264,6 +290,13 @@ std::pair<QString, quint16> HttpRequest::connectionPeer() const
 // A failure at the proxy also gets a message that names the proxy (proxyFailure()).
 void HttpRequest::failAt(QNetworkReply::NetworkError error)
 {
+    const bool cut = error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError;
+    const auto [host, port] = connectionPeer();
+    if (cut && shutDownRecently(host, port)) {
+        if (!m_retried)
+            return retryAfterShutDown();
+        return fail(Failure::SharedShutDown, m_reply->errorString());
+    }
     m_networkError = error;
     const std::optional<QNetworkProxy> through = proxy();
     m_proxyFailure = through ? proxyFailureMessage(error, *through) : std::nullopt;
@@ -282,6 +315,7 @@ void HttpRequest::finish()
 {
     m_deadline.stop();
     m_headerDeadline.stop();
+    m_retry.stop();
     m_gzip.reset();
     if (m_reply) {
         const QVariant code = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -23,6 +24,8 @@ class QNetworkRequest;
 // or after decoding), an answer whose status line and headers take longer than HeaderDeadlineMs or
 // that takes longer than the deadline counts as a failure. What an answer costs in memory stays
 // near MaxBodyBytes: the network layer buffers no more than ReadBufferBytes ahead of the reader.
+// A request whose connection is shut down because another request to the same server never ended its
+// headers is sent once more a moment later (see StuckConnections.h).
 // Only http and https addresses are fetched; any other address (file:, ftp:, empty, invalid) fails
 // without a status, asynchronously like every other failure.
 class HttpRequest : public QObject {
@@ -50,7 +53,12 @@ public:
         Incomplete,     // the body was cut off in transit
         BadEncoding,    // the compressed body is damaged
         Network,        // see networkError()
+        // The connection was shut down with those of another request to the same server (or proxy)
+        // whose headers never ended, again after one more try a moment later.
+        SharedShutDown,
     };
+    // A request whose connection goes down with another's is sent again after this long, once.
+    static constexpr int RetryAfterShutDownMs = 1000;
 
     explicit HttpRequest(QObject* parent = nullptr);
     ~HttpRequest() override;
@@ -101,6 +109,9 @@ Q_SIGNALS:
 private:
     // Resets the state and arms the deadline; false when the address is not to be fetched.
     bool begin(const QUrl& url, int deadlineMs);
+    // Sends the request begun last (again, after a shared shut-down).
+    void send();
+    void retryAfterShutDown();
     QNetworkRequest makeRequest(const QUrl& url, int deadlineMs, const QList<Header>& headers) const;
     void watch(QNetworkReply* reply);
     static void limitReadBuffer(QNetworkReply* reply);
@@ -120,6 +131,10 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
     QTimer m_headerDeadline;
+    QTimer m_retry;
+    std::function<QNetworkReply*()> m_send; // makes the reply of the request begun last
+    QUrl m_requestedUrl;
+    bool m_retried = false;
     int m_deadlineMs = 0;
     int m_headerDeadlineMs = HeaderDeadlineMs;
     bool m_viaProxy = false;

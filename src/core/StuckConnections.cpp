@@ -1,7 +1,9 @@
 #include "core/StuckConnections.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QHash>
 #include <QHostInfo>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -30,6 +32,15 @@ Peer peerOf(int fd)
     return {};
 }
 
+// When the connections to each host and port were last shut down.
+QHash<QPair<QString, quint16>, QDeadlineTimer>& shutDowns()
+{
+    static QHash<QPair<QString, quint16>, QDeadlineTimer> since;
+    return since;
+}
+
+constexpr int RecentMs = 5000;
+
 bool isOneOf(const QHostAddress& address, const QList<QHostAddress>& addresses)
 {
     return std::any_of(addresses.begin(), addresses.end(), [&](const QHostAddress& candidate) {
@@ -52,6 +63,7 @@ void shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port)
 
 void shutDownConnectionsTo(const QString& host, quint16 port)
 {
+    shutDowns().insert({host, port}, QDeadlineTimer(RecentMs));
     const QHostAddress literal(host);
     if (!literal.isNull()) {
         shutDownConnectionsTo(QList<QHostAddress>{literal}, port);
@@ -59,4 +71,10 @@ void shutDownConnectionsTo(const QString& host, quint16 port)
     }
     QHostInfo::lookupHost(host, QCoreApplication::instance(),
                           [port](const QHostInfo& info) { shutDownConnectionsTo(info.addresses(), port); });
+}
+
+bool shutDownRecently(const QString& host, quint16 port)
+{
+    const auto found = shutDowns().constFind({host, port});
+    return found != shutDowns().constEnd() && !found->hasExpired();
 }

@@ -255,6 +255,25 @@ TEST_F(HttpRequestTest, HostileAnswersEndWithinTheirBoundsOnEveryKindOfRequest)
     }
 }
 
+// The connections that go down with a stuck request's are those of every request to the same server:
+// such a request is sent again a moment later, on a connection of its own, and then arrives.
+TEST_F(HttpRequestTest, ARequestCutWithAStuckOnesConnectionIsSentAgain)
+{
+    server.route("/endless", Response::endlessHeaders());
+    const QByteArray text = QByteArray("<rss/>").repeated(8);
+    server.route("/slow", Response::ok(text).dripped(1, 40)); // well past the stuck one's deadline
+    HttpRequest neighbour;
+    neighbour.get(server.url(QStringLiteral("/slow")), 15000);
+    request.setHeaderDeadline(200);
+    request.get(server.url(QStringLiteral("/endless")), 15000);
+    ASSERT_TRUE(waitForFinished(request));
+    EXPECT_EQ(request.failure(), HttpRequest::Failure::HeadersTimedOut);
+
+    ASSERT_TRUE(waitForFinished(neighbour));
+    EXPECT_TRUE(neighbour.succeeded()) << neighbour.errorString().toStdString();
+    EXPECT_EQ(neighbour.body(), text);
+}
+
 TEST_F(HttpRequestTest, BodyIsCappedAtSixteenMebibytes)
 {
     server.route("/limit", Response::huge(HttpRequest::MaxBodyBytes));
