@@ -101,7 +101,12 @@ void HttpRequest::get(const QUrl& url, int deadlineMs, const QList<Header>& head
     send();
 }
 
-void HttpRequest::send() { watch(m_send()); }
+void HttpRequest::send()
+{
+    const auto [host, port] = connectionPeer();
+    m_shutDownsAtSend = shutDownCount(host, port);
+    watch(m_send());
+}
 
 // The shut-down was meant for another request: this one gets a fresh connection, and its full time.
 void HttpRequest::retryAfterShutDown()
@@ -191,6 +196,8 @@ void HttpRequest::watch(QNetworkReply* reply)
         m_url = to;
         m_gzip.reset(); // the next answer says how it is encoded
         m_headerDeadline.start(m_headerDeadlineMs); // and gets the same time for its headers
+        const auto [host, port] = connectionPeer();
+        m_shutDownsAtSend = shutDownCount(host, port);
         limitReadBuffer(m_reply); // and goes to the network thread afresh
         Q_EMIT redirected(to);
     });
@@ -292,7 +299,7 @@ void HttpRequest::failAt(QNetworkReply::NetworkError error)
 {
     const bool cut = error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError;
     const auto [host, port] = connectionPeer();
-    if (cut && shutDownRecently(host, port)) {
+    if (cut && shutDownCount(host, port) != m_shutDownsAtSend) {
         if (!m_retried)
             return retryAfterShutDown();
         return fail(Failure::SharedShutDown, m_reply->errorString());

@@ -135,6 +135,7 @@ private:
     std::function<QNetworkReply*()> m_send; // makes the reply of the request begun last
     QUrl m_requestedUrl;
     bool m_retried = false;
+    quint64 m_shutDownsAtSend = 0; // of the connection's peer (see StuckConnections.h)
     int m_deadlineMs = 0;
     int m_headerDeadlineMs = HeaderDeadlineMs;
     bool m_viaProxy = false;

@@ -1,7 +1,6 @@
 #include "core/StuckConnections.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QHash>
 #include <QHostInfo>
@@ -32,14 +31,11 @@ Peer peerOf(int fd)
     return {};
 }
 
-// When the connections to each host and port were last shut down.
-QHash<QPair<QString, quint16>, QDeadlineTimer>& shutDowns()
+QHash<QPair<QString, quint16>, quint64>& shutDowns()
 {
-    static QHash<QPair<QString, quint16>, QDeadlineTimer> since;
-    return since;
+    static QHash<QPair<QString, quint16>, quint64> counts;
+    return counts;
 }
-
-constexpr int RecentMs = 5000;
 
 bool isOneOf(const QHostAddress& address, const QList<QHostAddress>& addresses)
 {
@@ -63,7 +59,7 @@ void shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port)
 
 void shutDownConnectionsTo(const QString& host, quint16 port)
 {
-    shutDowns().insert({host, port}, QDeadlineTimer(RecentMs));
+    ++shutDowns()[{host, port}];
     const QHostAddress literal(host);
     if (!literal.isNull()) {
         shutDownConnectionsTo(QList<QHostAddress>{literal}, port);
@@ -73,8 +69,4 @@ void shutDownConnectionsTo(const QString& host, quint16 port)
                           [port](const QHostInfo& info) { shutDownConnectionsTo(info.addresses(), port); });
 }
 
-bool shutDownRecently(const QString& host, quint16 port)
-{
-    const auto found = shutDowns().constFind({host, port});
-    return found != shutDowns().constEnd() && !found->hasExpired();
-}
+quint64 shutDownCount(const QString& host, quint16 port) { return shutDowns().value({host, port}); }
