@@ -147,7 +147,7 @@
         <translation>Custom...</translation>
     </message>
     <message>
-        <location line="+205"/>
+        <location line="+204"/>
         <source>LOGO 文件 (*.gif);;所有文件 (*.*)</source>
         <translation>LOGO files (*.gif);;All files (*.*)</translation>
     </message>
@@ -163,9 +163,17 @@
     </message>
 </context>
 <context>
+    <name>BarPointer</name>
+    <message>
+        <location filename="../src/ticker/BarPointer.cpp" line="+179"/>
+        <source>新的滚动速度在程序退出之前有效。</source>
+        <translation>The new scrolling speed holds until the program ends.</translation>
+    </message>
+</context>
+<context>
     <name>BarScroller</name>
     <message>
-        <location filename="../src/ticker/BarScroller.cpp" line="+121"/>
+        <location filename="../src/ticker/BarScroller.cpp" line="+123"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
@@ -188,7 +196,7 @@
 <context>
     <name>ChoicesPanel</name>
     <message>
-        <location filename="../src/settings/ChoicesPanel.cpp" line="+18"/>
+        <location filename="../src/settings/ChoicesPanel.cpp" line="+19"/>
         <source>筛选</source>
         <translation>Choices</translation>
     </message>
@@ -208,7 +216,7 @@
         <translation>times (not once opened)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>在新出现的新闻前显示“新”字</source>
         <translation>Mark headlines that are new with “NEW”</translation>
     </message>
@@ -358,7 +366,7 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
 <context>
     <name>FeedFormats</name>
     <message>
-        <location filename="../src/feeds/FeedFormats.cpp" line="+197"/>
+        <location filename="../src/feeds/FeedFormats.cpp" line="+188"/>
         <source>(无版本号)</source>
         <translation>(no version)</translation>
     </message>
@@ -475,7 +483,12 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
         <translation>The compressed data of the answer is damaged</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+4"/>
+        <source>同一服务器(或代理)上另一个新闻源的回答头部没有结束,连接被一起关闭了;再试一次也是这样,下一轮会重新读取</source>
+        <translation>Another feed on the same server (or proxy) never ended its headers, and the connection was closed with it; a second try fared the same, so the feed is read again next round</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>服务器回答 HTTP %1</source>
         <translation>The server answered HTTP %1</translation>
     </message>
@@ -659,12 +672,12 @@ The OPML was not exported!</translation>
 <context>
     <name>HeadlineChoice</name>
     <message>
-        <location filename="../src/feeds/HeadlineChoice.cpp" line="+28"/>
+        <location filename="../src/feeds/HeadlineChoice.cpp" line="+32"/>
         <source>【%1】%2</source>
         <translation>[%1] %2</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+58"/>
         <source>%1 条新闻没有一条通过关键词过滤。</source>
         <translation>None of the %1 headlines passed the keyword filters.</translation>
     </message>
@@ -674,7 +687,7 @@ The OPML was not exported!</translation>
         <translation>Every headline has scrolled past %1 times, or has been opened.</translation>
     </message>
     <message>
-        <location filename="../src/feeds/HeadlineChoice.h" line="+46"/>
+        <location filename="../src/feeds/HeadlineChoice.h" line="+53"/>
         <source>该频道的新闻都被关键词过滤掉了!请检查关键词设置。</source>
         <translation>Every headline of this channel was filtered out by keywords! Please check the keyword settings.</translation>
     </message>
@@ -687,34 +700,34 @@ The OPML was not exported!</translation>
 <context>
     <name>HttpRequest</name>
     <message>
-        <location filename="../src/core/HttpRequest.cpp" line="+63"/>
+        <location filename="../src/core/HttpRequest.cpp" line="+71"/>
         <source>不是 http 或 https 地址:“%1”</source>
         <translation>Not an http or https address: “%1”</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 毫秒内没有完整的回答</source>
         <translation>No complete answer within %1 ms</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>%1 毫秒内没有完整的状态行和头部</source>
         <translation>No complete status line and headers within %1 ms</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+152"/>
         <location line="+8"/>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>回答超过 %1 字节</source>
         <translation>The answer is larger than %1 bytes</translation>
     </message>
     <message>
-        <location line="-12"/>
+        <location line="-15"/>
         <source>压缩的回答没有结束就断了</source>
         <translation>The compressed answer ends before its end</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>解压后的回答超过 %1 字节</source>
         <translation>The decoded answer is larger than %1 bytes</translation>
     </message>
@@ -727,12 +740,12 @@ The OPML was not exported!</translation>
 <context>
     <name>KeywordLists</name>
     <message>
-        <location filename="../src/core/KeywordLists.h" line="+19"/>
+        <location filename="../src/core/KeywordLists.cpp" line="+25"/>
         <source>隐藏包含以下词语的新闻(每行一个):</source>
         <translation>Hide headlines containing (one per line):</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>只显示包含以下词语的新闻(每行一个,不填则全部显示):</source>
         <translation>Show only headlines containing (one per line; empty: all):</translation>
     </message>
@@ -811,7 +824,7 @@ The OPML was not exported!</translation>
         <translation>News Feeds</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>导入的新闻</source>
         <translation>Imported Feeds</translation>
     </message>
@@ -1017,7 +1030,7 @@ The damaged file is kept as %1.</translation>
         <translation>The value “%2” of the setting %1 is not valid</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-8"/>
         <source>以下设置无法读取,现在按未设置处理:</source>
         <translation>These settings cannot be read and count as not set:</translation>
     </message>
@@ -1027,7 +1040,12 @@ The damaged file is kept as %1.</translation>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
+        <source>无法读取配置文件!它必须是程序可以读取的普通文件。</source>
+        <translation>Cannot read the settings file. It must be a regular file the program may read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>文件:%1
 原因:%2</source>
         <translation>File: %1
@@ -1044,7 +1062,7 @@ Reason: %2</translation>
         <translation>The settings file is damaged. Please reinstall the program!</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../src/core/SettingsFile.cpp" line="+40"/>
         <source>无法写入配置文件 config.xml,设置没有保存!</source>
         <translation>Cannot write the settings file config.xml; the settings were not saved!</translation>
     </message>
@@ -1060,6 +1078,11 @@ Reason: %2</translation>
         <location line="+8"/>
         <source>无法把 %1 改名或放入安装时的设置。</source>
         <translation>Cannot rename %1 or put the installed settings in its place.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>桌面上没有通知区域(系统托盘),无法显示 quorvalen 的托盘图标,所以直接显示新闻条。设置和关闭请用新闻条上的按钮。</source>
+        <translation>The desktop has no notification area (system tray), so quorvalen cannot show its tray icon and shows the bar instead. Use the buttons on the bar for the settings and to close it.</translation>
     </message>
 </context>
 <context>
@@ -1168,7 +1191,7 @@ Reason: %2</translation>
 <context>
     <name>XmlDocument</name>
     <message>
-        <location filename="../src/core/XmlDocument.cpp" line="+142"/>
+        <location filename="../src/core/XmlDocument.cpp" line="+136"/>
         <source>文件是空的</source>
         <translation>The file is empty</translation>
     </message>
@@ -1249,7 +1272,7 @@ Reason: %2</translation>
         <translation>&amp;Cancel</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>设置...</source>
         <translation>Settings...</translation>
     </message>
