@@ -122,5 +122,11 @@ void listenForLaunches(const QString& key, QObject* owner, std::function<void()>
 bool tellRunningInstance(const QString& key);
 // Gives freed heap memory back to the system (after the bar has faded out).
 void trimWorkingSet();
+// Has every large buffer (128 KiB and more) taken from the system and given back the moment it is
+// freed. Qt's network thread grows one buffer a byte at a time to tens of MiB while a server streams
+// headers that never end; by default the allocator then keeps such buffers in its heap after their
+// first release, and the program's memory stays that much larger after every fetch cut at its header
+// deadline. Call first thing in main.
+void returnLargeBuffersAtOnce();
 
 } // namespace platform

@@ -116,4 +116,11 @@ bool acquireSingleInstanceLock(const QString& key)
 
 void trimWorkingSet() { malloc_trim(0); }
 
+void returnLargeBuffersAtOnce()
+{
+    // A fixed threshold also ends the allocator's raising of it (and of the trim threshold) after
+    // each large buffer freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
+
 } // namespace platform

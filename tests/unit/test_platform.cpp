@@ -15,6 +15,10 @@
 #include <QWindow>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <memory>
+#include <thread>
+#include <vector>
 #include <poll.h>
 #include <csignal>
 #include <sys/file.h>
@@ -376,6 +380,39 @@ TEST(SingleInstanceLock, OnlyALiveOwnerHoldsIt)
     ::close(ready[0]);
     ::close(ready[1]);
     EXPECT_TRUE(platform::acquireSingleInstanceLock(key));
+}
+
+// --- memory ---
+
+// A buffer grown to tens of MiB and then freed, as Qt's network thread grows the headers of a server
+// that never ends them until the header deadline cuts it, goes back to the system every time, not
+// only the first: the heap keeps none of it.
+TEST(LargeBuffers, GoBackToTheSystemEachTimeTheyAreFreed)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator has rules of its own";
+#endif
+    platform::returnLargeBuffersAtOnce();
+    // On a thread of its own, like Qt's network thread, with the small allocations its work makes in
+    // between.
+    std::vector<size_t> heldInHeap;
+    std::thread network([&heldInHeap] {
+        const QByteArray line = "X-Filler: " + QByteArray(1000, 'x') + "\r\n";
+        for (int round = 0; round < 3; ++round) {
+            {
+                std::vector<std::unique_ptr<char[]>> meanwhile;
+                QByteArray headers;
+                while (headers.size() < 20 * 1024 * 1024) {
+                    headers.append(line);
+                    meanwhile.push_back(std::make_unique<char[]>(64));
+                }
+            }
+            heldInHeap.push_back(mallinfo2().fordblks);
+        }
+    });
+    network.join();
+    for (size_t round = 0; round < heldInHeap.size(); ++round)
+        EXPECT_LT(heldInHeap[round], size_t(8 * 1024 * 1024)) << "round " << round;
 }
 
 // --- window effects on the offscreen platform: the Qt side of each effect ---
