@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <csignal>
-#include <sys/resource.h>
 
 void ProgramTest::SetUp()
 {
@@ -58,17 +56,4 @@ QByteArray configXml(const std::vector<std::pair<QString, QString>>& overrides)
         text.replace(element, replacement);
     }
     return text.toUtf8();
-}
-
-void withoutRoomToWrite(const std::function<void()>& write)
-{
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit original = limit;
-    limit.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    write();
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, oldHandler);
 }

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -43,10 +42,6 @@ protected:
     QDateTime clock = QDateTime(QDate(2026, 12, 13), QTime(10, 0, 0));
     double random = 0.5;
 };
-
-// Runs write while no file of the process can grow beyond 64 bytes: every save fails, as on a full
-// disk (a file size limit stops root too, where a read-only folder does not).
-void withoutRoomToWrite(const std::function<void()>& write);
 
 // The text of a complete config.xml whose values can be overridden key by key; a key mapped to a
 // null QString is left out of the file.

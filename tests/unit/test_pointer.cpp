@@ -15,7 +15,9 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 
 namespace {
 
@@ -175,17 +177,23 @@ TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
     EXPECT_TRUE(opened.isEmpty()); // the middle button opens nothing
 }
 
-// In a folder that cannot be written (or on a full disk) the wheel's speed holds for this run, and the
-// user hears once that it was not saved.
+// In a folder that cannot be written (a file size limit stops every write, root's included) the
+// wheel's speed holds for this run, and the user hears once that it was not saved.
 TEST_F(PointerTest, AWheelSpeedThatCannotBeSavedIsSaidOnce)
 {
     copyShippedFile(QStringLiteral("config.xml"));
     const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
     settings().mfSpeed = 8;
-    withoutRoomToWrite([&] {
-        pointer().wheelTurned(120);
-        pointer().wheelTurned(120);
-    });
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    pointer().wheelTurned(120);
+    pointer().wheelTurned(120);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(settings().mfSpeed, 16);
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
     ASSERT_EQ(messages.size(), 1u);

@@ -125,9 +125,15 @@ TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
 {
     open();
     const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
-    withoutRoomToWrite([&] {
-        dialog->Command1_Click(1);
-    });
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    dialog->Command1_Click(1);
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("无法写入配置文件 config.xml,设置没有保存!")});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());

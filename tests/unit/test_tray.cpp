@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QWindow>
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -195,10 +197,16 @@ TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
     const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
     settings().mfOntop = false;
     tray->refreshMenu();
-    withoutRoomToWrite([&] {
-        tray->mnutop->trigger();
-        tray->mnustart->trigger();
-    });
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit original = limit;
+    limit.rlim_cur = 64;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    tray->mnutop->trigger();
+    tray->mnustart->trigger();
+    setrlimit(RLIMIT_FSIZE, &original);
+    std::signal(SIGXFSZ, oldHandler);
 
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[0].text, QStringLiteral("无法写入配置文件 config.xml,设置没有保存!"));
