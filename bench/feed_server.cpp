@@ -25,9 +25,13 @@ int main(int argc, char** argv)
         server.route("GET", "/feed", onProbe ? Response::ok(benchFeed(60), contentType) : answer);
     } else if (mode == "huge-title") {
         const QByteArray title = QByteArray("A title that never ends ").repeated(15 * 1000 * 1000 / 24);
-        server.route("/feed", Response::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
-                                           "<title>Huge</title><item><title>" + title + "</title><description>Summary"
-                                           "</description></item></channel></rss>", contentType));
+        server.route("/feed",
+                     Response::ok("<?xml version=\"1.0\" encoding=\"UTF-8\"?><rss version=\"2.0\"><channel>"
+                                  "<title>Huge</title><item><title>"
+                                      + title
+                                      + "</title><description>Summary"
+                                        "</description></item></channel></rss>",
+                                  contentType));
     } else {
         server.route("/feed", Response::ok(benchFeed(mode.toInt()), contentType));
     }

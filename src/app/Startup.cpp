@@ -57,13 +57,15 @@ void loadSeenHeadlines(BarState& bar)
     }
 }
 
-// Without a notification area there is no tray icon, and with it no way to show a hidden bar.
+// Without a notification area there is no tray icon, and with it no way to show a hidden bar. The
+// message waits for nobody: the bar works meanwhile.
 void sayTrayIsMissing()
 {
-    seams::showMessage(QCoreApplication::translate(
-                           "Startup", "桌面上没有通知区域(系统托盘),无法显示 quorvalen 的托盘图标,所以直接显示新闻条。"
-                                      "设置和关闭请用新闻条上的按钮。"),
-                       MessageIcon::Information);
+    seams::showNotice(
+        QCoreApplication::translate("Startup",
+                                    "桌面上没有通知区域(系统托盘),无法显示 quorvalen 的托盘图标,所以直接显示新闻条。"
+                                    "设置和关闭请用新闻条上的按钮。"),
+        MessageIcon::Information);
 }
 
 } // namespace

@@ -297,7 +297,8 @@ std::pair<QString, quint16> HttpRequest::connectionPeer() const
 // A failure at the proxy also gets a message that names the proxy (proxyFailure()).
 void HttpRequest::failAt(QNetworkReply::NetworkError error)
 {
-    const bool cut = error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError;
+    const bool cut =
+        error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError;
     const auto [host, port] = connectionPeer();
     if (cut && shutDownCount(host, port) != m_shutDownsAtSend) {
         if (!m_retried)

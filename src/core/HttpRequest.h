@@ -45,14 +45,14 @@ public:
 
     // Why a request failed.
     enum class Failure {
-        None,           // it did not fail
-        NotFetchable,   // not an http or https address
-        TimedOut,       // no complete answer within the deadline
+        None,            // it did not fail
+        NotFetchable,    // not an http or https address
+        TimedOut,        // no complete answer within the deadline
         HeadersTimedOut, // no complete status line and headers within HeaderDeadlineMs
-        TooLarge,       // the body is larger than MaxBodyBytes
-        Incomplete,     // the body was cut off in transit
-        BadEncoding,    // the compressed body is damaged
-        Network,        // see networkError()
+        TooLarge,        // the body is larger than MaxBodyBytes
+        Incomplete,      // the body was cut off in transit
+        BadEncoding,     // the compressed body is damaged
+        Network,         // see networkError()
         // The connection was shut down with those of another request to the same server (or proxy)
         // whose headers never ended, again after one more try a moment later.
         SharedShutDown,

@@ -19,6 +19,7 @@ const QString OurUpdateServer = QStringLiteral("http://update.quorvalen.invalid"
 
 struct Services {
     MessageBoxHandler messageBox = printMessage;
+    MessageBoxHandler notice;
     QuestionHandler question = [](const QString& text, const QString& title, QObject*) {
         printMessage(text, MessageIcon::Question, title, nullptr);
         return false;
@@ -54,6 +55,14 @@ void showWarning(const QString& text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     showMessage(text, MessageIcon::Exclamation);
+}
+
+void setNoticeHandler(MessageBoxHandler handler) { services().notice = std::move(handler); }
+
+void showNotice(const QString& text, MessageIcon icon)
+{
+    const MessageBoxHandler& handler = services().notice ? services().notice : services().messageBox;
+    handler(text, icon, ProgramTitle, nullptr);
 }
 
 void setQuestionHandler(QuestionHandler handler) { services().question = std::move(handler); }

@@ -29,6 +29,10 @@ void setMessageBoxHandler(MessageBoxHandler handler);
 void showMessage(const QString& text, MessageIcon icon, const QString& title = QString(), QObject* owner = nullptr);
 // Shows a warning in a message box, and writes it to standard error as well.
 void showWarning(const QString& text);
+// Shows a message in a box that waits for nobody: the program goes on meanwhile. Without a handler
+// of its own it goes where showMessage goes.
+void setNoticeHandler(MessageBoxHandler handler);
+void showNotice(const QString& text, MessageIcon icon);
 
 using QuestionHandler = std::function<bool(const QString& text, const QString& title, QObject* owner)>;
 void setQuestionHandler(QuestionHandler handler);

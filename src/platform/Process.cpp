@@ -46,6 +46,15 @@ void showMessageBox(const QString& text, MessageIcon icon, const QString& title,
     box.exec();
 }
 
+void showNoticeBox(const QString& text, MessageIcon icon, const QString& title, QObject*)
+{
+    auto* box = new QMessageBox(messageBoxIcon(icon), title, text, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 bool askInMessageBox(const QString& text, const QString& title, QObject* owner)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, ownerWindow(owner));
@@ -91,6 +100,7 @@ void configureDisplayConnection()
 void installDesktopServices()
 {
     seams::setMessageBoxHandler(showMessageBox);
+    seams::setNoticeHandler(showNoticeBox);
     seams::setQuestionHandler(askInMessageBox);
     seams::setProcessEndHandler(endProcess);
     seams::setTrayCheck([] { return QSystemTrayIcon::isSystemTrayAvailable(); });

@@ -23,10 +23,7 @@ constexpr qint32 PopupWidth = 8505;
 
 // Read straight from the file: QPixmap(path) would also keep each picture in Qt's pixmap cache, which
 // the many background pictures of the popup fill up to its limit and never give back.
-QPixmap readPicture(const QString& path)
-{
-    return QPixmap::fromImage(QImageReader(path).read());
-}
+QPixmap readPicture(const QString& path) { return QPixmap::fromImage(QImageReader(path).read()); }
 
 void place(const frmDescrip::Control& control)
 {

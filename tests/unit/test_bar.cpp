@@ -248,12 +248,16 @@ TEST_F(FetchTest, ManyTitlesAreMeasuredInPartsInTheirOrder)
 TEST_F(FetchTest, EndlessTitlesAreCutWithAnEllipsis)
 {
     const QString longest(MaxBarTitleLength, QLatin1Char('L'));
-    const QString endless = QString(MaxBarTitleLength - 1, QLatin1Char('E')) + QStringLiteral("\U0001F600").repeated(200000);
-    const QString accented = QString(MaxBarTitleLength - 1, QLatin1Char('A')) + QStringLiteral("e\u0301").repeated(1000);
+    const QString endless =
+        QString(MaxBarTitleLength - 1, QLatin1Char('E')) + QStringLiteral("\U0001F600").repeated(200000);
+    const QString accented =
+        QString(MaxBarTitleLength - 1, QLatin1Char('A')) + QStringLiteral("e\u0301").repeated(1000);
     QByteArray items;
     for (const QString& title : {longest, endless, accented})
         items += "<item><title>" + title.toUtf8() + "</title></item>";
-    server.route("/long", TestHttpServer::Response::ok("<rss version=\"2.0\"><channel><title>c</title>" + items + "</channel></rss>"));
+    server.route(
+        "/long",
+        TestHttpServer::Response::ok("<rss version=\"2.0\"><channel><title>c</title>" + items + "</channel></rss>"));
     setFeeds({QStringLiteral("/long")});
     endPassAndWait();
 

@@ -229,13 +229,17 @@ TEST_F(HttpRequestTest, HostileAnswersEndWithinTheirBoundsOnEveryKindOfRequest)
         HttpRequest::Failure failure;
     };
     const Case cases[] = {
-        {"POST, endless body", true, "/endless-body", 20000, HttpRequest::HeaderDeadlineMs, HttpRequest::Failure::TooLarge},
-        {"GET, endless body", false, "/endless-body", 20000, HttpRequest::HeaderDeadlineMs, HttpRequest::Failure::TooLarge},
+        {"POST, endless body", true, "/endless-body", 20000, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TooLarge},
+        {"GET, endless body", false, "/endless-body", 20000, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TooLarge},
         {"POST, endless headers", true, "/endless-headers", 15000, 300, HttpRequest::Failure::HeadersTimedOut},
         {"GET, endless headers", false, "/endless-headers", 15000, 300, HttpRequest::Failure::HeadersTimedOut},
         // The whole deadline comes first: the connection still goes down with it.
-        {"POST, endless headers, short deadline", true, "/endless-headers", 300, HttpRequest::HeaderDeadlineMs, HttpRequest::Failure::TimedOut},
-        {"GET, endless headers, short deadline", false, "/endless-headers", 300, HttpRequest::HeaderDeadlineMs, HttpRequest::Failure::TimedOut},
+        {"POST, endless headers, short deadline", true, "/endless-headers", 300, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TimedOut},
+        {"GET, endless headers, short deadline", false, "/endless-headers", 300, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TimedOut},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

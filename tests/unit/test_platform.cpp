@@ -164,10 +164,10 @@ TEST_F(Autostart, EntryStartsTheProgramThroughARealLauncher)
         return QString::fromUtf8(report);
     };
     const QString folders[] = {
-        QStringLiteral("plain"), QStringLiteral("with space"), QStringLiteral(R"(dq"sq')"),
+        QStringLiteral("plain"),       QStringLiteral("with space"), QStringLiteral(R"(dq"sq')"),
         QStringLiteral("dollar$HOME"), QStringLiteral("back`tick`"), QStringLiteral(R"(back\slash\n)"),
-        QStringLiteral("100%"), QStringLiteral("%f %u %%"), QStringLiteral("semi;amp&pipe|<>*?#~()"),
-        QStringLiteral("a=b"), QStringLiteral("50%=half"), QStringLiteral("-dash"),
+        QStringLiteral("100%"),        QStringLiteral("%f %u %%"),   QStringLiteral("semi;amp&pipe|<>*?#~()"),
+        QStringLiteral("a=b"),         QStringLiteral("50%=half"),   QStringLiteral("-dash"),
     };
     for (const QString& folderName : folders) {
         const QString program = home.filePath(folderName + QStringLiteral("/quor%svalen x"));
@@ -238,7 +238,8 @@ TEST(AutostartCommand, QuotesTheProgramPath)
         {QStringLiteral("/opt/quorvalen"), QStringLiteral(R"("/opt/quorvalen" /start)")},
         {QStringLiteral("/home/me/my apps/quorvalen"), QStringLiteral(R"("/home/me/my apps/quorvalen" /start)")},
         {QStringLiteral(R"(/a"b`c$d\e/quorvalen)"), QStringLiteral(R"("/a\"b\`c\$d\\e/quorvalen" /start)")},
-        {QStringLiteral("/100%/quorvalen"), QStringLiteral(R"(sh -c "exec \"\$0\" \"\$@\"" "/100%%/quorvalen" /start)")},
+        {QStringLiteral("/100%/quorvalen"),
+         QStringLiteral(R"(sh -c "exec \"\$0\" \"\$@\"" "/100%%/quorvalen" /start)")},
     };
     for (const auto& [program, expected] : cases)
         EXPECT_EQ(platform::autostartCommand(program, QStringLiteral("/start")), expected);

@@ -198,7 +198,8 @@ TEST_F(PointerTest, AWheelSpeedThatCannotBeSavedIsSaidOnce)
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("新的滚动速度在程序退出之前有效"))) << messages[0].text.toStdString();
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("新的滚动速度在程序退出之前有效")))
+        << messages[0].text.toStdString();
 }
 
 TEST_F(PointerTest, DragMovesTheBarOnlyVertically)

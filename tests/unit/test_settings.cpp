@@ -32,7 +32,8 @@ protected:
         return re.match(QString::fromUtf8(readFile(configPath()))).captured(1);
     }
     // The message names the file and the reason.
-    void expectLoadFailure(const QString& reason, const QString& lead = QStringLiteral("读取配置文件错误,请重新安装程序!"))
+    void expectLoadFailure(const QString& reason,
+                           const QString& lead = QStringLiteral("读取配置文件错误,请重新安装程序!"))
     {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, QStringLiteral("%1\n\n文件:%2\n原因:%3").arg(lead, configPath(), reason));
@@ -125,7 +126,8 @@ TEST_F(SettingsTest, WhatIsNotARegularFileOfSaneSizeIsRefusedUnread)
     const Case cases[] = {
         {"missing", [] {}, QStringLiteral("文件不存在")},
         {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); }, QStringLiteral("链接指向的文件不存在")},
-        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(configPath())); }, QStringLiteral("这是一个文件夹,不是文件"), unreadable},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(configPath())); }, QStringLiteral("这是一个文件夹,不是文件"),
+         unreadable},
         {"pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
          QStringLiteral("这不是普通文件(而是管道、设备或套接字)"), unreadable},
         {"100 MB", [&] {

@@ -118,7 +118,8 @@ TEST_F(StartupTest, WithoutANotificationAreaTheBarShowsAndTheMessageSaysWhy)
     for (const QStringList& arguments : {QStringList{QStringLiteral("/start")}, QStringList{}}) {
         messages.clear();
         Ticker started;
-        EXPECT_EQ(runStartup(started, arguments, executable() + QString::number(arguments.size())), StartupResult::ShowBar);
+        EXPECT_EQ(runStartup(started, arguments, executable() + QString::number(arguments.size())),
+                  StartupResult::ShowBar);
         EXPECT_TRUE(started.tickerShown());
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].icon, MessageIcon::Information);
