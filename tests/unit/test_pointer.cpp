@@ -7,6 +7,7 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
+#include "support/FullDisk.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 
@@ -15,9 +16,7 @@
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
-#include <csignal>
 #include <functional>
-#include <sys/resource.h>
 
 namespace {
 
@@ -177,23 +176,19 @@ TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
     EXPECT_TRUE(opened.isEmpty()); // the middle button opens nothing
 }
 
-// In a folder that cannot be written (a file size limit stops every write, root's included) the
-// wheel's speed holds for this run, and the user hears once that it was not saved.
+// On a full disk (or in a folder that cannot be written) the wheel's speed holds for this run, and the
+// user hears once that it was not saved.
 TEST_F(PointerTest, AWheelSpeedThatCannotBeSavedIsSaidOnce)
 {
     copyShippedFile(QStringLiteral("config.xml"));
     const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
     settings().mfSpeed = 8;
-    rlimit limit{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
-    const rlimit original = limit;
-    limit.rlim_cur = 64;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    pointer().wheelTurned(120);
-    pointer().wheelTurned(120);
-    setrlimit(RLIMIT_FSIZE, &original);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        FullDisk fullDisk;
+        ASSERT_TRUE(fullDisk.active());
+        pointer().wheelTurned(120);
+        pointer().wheelTurned(120);
+    }
     EXPECT_EQ(settings().mfSpeed, 16);
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
     ASSERT_EQ(messages.size(), 1u);
