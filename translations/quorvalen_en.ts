@@ -163,6 +163,14 @@
     </message>
 </context>
 <context>
+    <name>BarPointer</name>
+    <message>
+        <location filename="../src/ticker/BarPointer.cpp" line="+179"/>
+        <source>新的滚动速度在程序退出之前有效。</source>
+        <translation>The new scrolling speed holds until the program ends.</translation>
+    </message>
+</context>
+<context>
     <name>BarScroller</name>
     <message>
         <location filename="../src/ticker/BarScroller.cpp" line="+123"/>
@@ -490,6 +498,11 @@ The file was kept as it is. Repair or remove it, then start the program again.</
         <translation>The compressed data of the answer is damaged</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>同一服务器(或代理)上另一个新闻源的回答头部没有结束,连接被一起关闭了;再试一次也是这样,下一轮会重新读取</source>
+        <translation>Another feed on the same server (or proxy) never ended its headers, and the connection was closed with it; a second try fared the same, so the feed is read again next round</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>服务器回答 HTTP %1</source>
         <translation>The server answered HTTP %1</translation>
@@ -702,22 +715,22 @@ The OPML was not exported!</translation>
 <context>
     <name>HttpRequest</name>
     <message>
-        <location filename="../src/core/HttpRequest.cpp" line="+63"/>
+        <location filename="../src/core/HttpRequest.cpp" line="+71"/>
         <source>不是 http 或 https 地址:“%1”</source>
         <translation>Not an http or https address: “%1”</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>%1 毫秒内没有完整的回答</source>
         <translation>No complete answer within %1 ms</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
         <source>%1 毫秒内没有完整的状态行和头部</source>
         <translation>No complete status line and headers within %1 ms</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+152"/>
         <location line="+8"/>
         <location line="+32"/>
         <source>回答超过 %1 字节</source>
@@ -1033,7 +1046,7 @@ The damaged file is kept as %1.</translation>
 <context>
     <name>SettingsFile</name>
     <message>
-        <location filename="../src/core/SettingsFile.cpp" line="+57"/>
+        <location filename="../src/core/SettingsFile.cpp" line="+58"/>
         <source>缺少设置项 %1</source>
         <translation>The setting %1 is missing</translation>
     </message>
@@ -1053,7 +1066,12 @@ The damaged file is kept as %1.</translation>
         <translation>File: %1</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+43"/>
+        <source>无法读取配置文件!它必须是程序可以读取的普通文件。</source>
+        <translation>Cannot read the settings file. It must be a regular file the program may read.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>文件:%1
 原因:%2</source>
         <translation>File: %1
@@ -1088,6 +1106,11 @@ The settings were not saved!</translation>
         <location line="+8"/>
         <source>无法把 %1 改名或放入安装时的设置。</source>
         <translation>Cannot rename %1 or put the installed settings in its place.</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>桌面上没有通知区域(系统托盘),无法显示 quorvalen 的托盘图标,所以直接显示新闻条。设置和关闭请用新闻条上的按钮。</source>
+        <translation>The desktop has no notification area (system tray), so quorvalen cannot show its tray icon and shows the bar instead. Use the buttons on the bar for the settings and to close it.</translation>
     </message>
 </context>
 <context>

@@ -57,11 +57,23 @@ void loadSeenHeadlines(BarState& bar)
     }
 }
 
+// Without a notification area there is no tray icon, and with it no way to show a hidden bar. The
+// message waits for nobody: the bar works meanwhile.
+void sayTrayIsMissing()
+{
+    seams::showNotice(
+        QCoreApplication::translate("Startup",
+                                    "桌面上没有通知区域(系统托盘),无法显示 quorvalen 的托盘图标,所以直接显示新闻条。"
+                                    "设置和关闭请用新闻条上的按钮。"),
+        MessageIcon::Information);
+}
+
 } // namespace
 
 StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QString& instanceKey)
 {
     if (!platform::acquireSingleInstanceLock(instanceKey)) {
+        platform::tellRunningInstance(instanceKey); // which shows its bar
         seams::endProcess(0);
         return StartupResult::Ended;
     }
@@ -76,13 +88,18 @@ StartupResult runStartup(Ticker& ticker, const QStringList& arguments, const QSt
     if (const QString failure = LoadFeedList(feedListPath); !failure.isEmpty())
         seams::showWarning(feedListDamagedMessage(feedListPath, failure));
     loadSeenHeadlines(ticker.barState());
+    // A later launch shows the bar, as the tray's show does.
+    platform::listenForLaunches(instanceKey, &ticker, [&ticker] { ticker.showBar(); });
 
-    if (!arguments.join(QString()).isEmpty()) {
+    const bool trayAvailable = seams::trayAvailable();
+    if (!arguments.join(QString()).isEmpty() && trayAvailable) {
         ticker.loadBarHidden();
         state().ScheduleArmed = false;
         return StartupResult::LoadHidden;
     }
     ticker.showBar();
     state().ScheduleArmed = true;
+    if (!trayAvailable)
+        sayTrayIsMissing();
     return StartupResult::ShowBar;
 }

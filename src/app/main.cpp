@@ -10,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::returnLargeBuffersAtOnce();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

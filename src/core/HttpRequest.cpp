@@ -58,15 +58,23 @@ HttpRequest::HttpRequest(QObject* parent)
 {
     m_deadline.setSingleShot(true);
     m_headerDeadline.setSingleShot(true);
+    m_retry.setSingleShot(true);
+    connect(&m_retry, &QTimer::timeout, this, [this] {
+        m_url = m_requestedUrl;
+        m_gzip.reset();
+        m_body.clear();
+        m_headerDeadline.start(m_headerDeadlineMs);
+        send();
+    });
     connect(&m_deadline, &QTimer::timeout, this, [this] {
         if (!isFetchable(m_url))
             return fail(Failure::NotFetchable, tr("不是 http 或 https 地址:“%1”").arg(m_url.toString()));
+        if (m_headerDeadline.isActive())
+            shutDownStuckConnection();
         fail(Failure::TimedOut, tr("%1 毫秒内没有完整的回答").arg(m_deadlineMs));
     });
     connect(&m_headerDeadline, &QTimer::timeout, this, [this] {
-        // Aborting the reply leaves Qt's network thread reading the headers (see StuckConnections.h).
-        const auto [host, port] = connectionPeer();
-        shutDownConnectionsTo(host, port);
+        shutDownStuckConnection();
         fail(Failure::HeadersTimedOut,
              tr("%1 毫秒内没有完整的状态行和头部").arg(m_headerDeadline.interval()));
     });
@@ -81,13 +89,33 @@ void HttpRequest::post(const QUrl& url, const QByteArray& body, const QList<Head
 {
     if (!begin(url, deadlineMs))
         return;
-    watch(manager().post(makeRequest(url, deadlineMs, headers), body));
+    m_send = [this, request = makeRequest(url, deadlineMs, headers), body] { return manager().post(request, body); };
+    send();
 }
 
 void HttpRequest::get(const QUrl& url, int deadlineMs, const QList<Header>& headers)
 {
-    if (begin(url, deadlineMs))
-        watch(manager().get(makeRequest(url, deadlineMs, headers)));
+    if (!begin(url, deadlineMs))
+        return;
+    m_send = [this, request = makeRequest(url, deadlineMs, headers)] { return manager().get(request); };
+    send();
+}
+
+void HttpRequest::send()
+{
+    const auto [host, port] = connectionPeer();
+    m_shutDownsAtSend = shutDownCount(host, port);
+    watch(m_send());
+}
+
+// The shut-down was meant for another request: this one gets a fresh connection, and its full time.
+void HttpRequest::retryAfterShutDown()
+{
+    m_retried = true;
+    releaseReply();
+    m_headerDeadline.stop();
+    m_deadline.start(RetryAfterShutDownMs + std::max(0, m_deadlineMs)); // still running meanwhile
+    m_retry.start(RetryAfterShutDownMs);
 }
 
 QByteArray HttpRequest::header(const QByteArray& name) const
@@ -103,6 +131,7 @@ void HttpRequest::abort()
 {
     m_deadline.stop();
     m_headerDeadline.stop();
+    m_retry.stop();
     releaseReply();
 }
 
@@ -120,6 +149,8 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     m_charset.clear();
     m_headers.clear();
     m_url = url;
+    m_requestedUrl = url;
+    m_retried = false;
     m_error.clear();
     m_proxyFailure.reset();
     m_failure = Failure::None;
@@ -131,7 +162,9 @@ bool HttpRequest::begin(const QUrl& url, int deadlineMs)
     // loop, never from inside post() or get().
     const bool fetchable = isFetchable(url);
     m_deadline.start(fetchable ? std::max(0, deadlineMs) : 0);
-    if (fetchable && m_headerDeadlineMs < deadlineMs)
+    // Armed whatever the whole deadline: it marks the time the headers are still under way, which a
+    // shorter whole deadline ends too (and with it the connection).
+    if (fetchable)
         m_headerDeadline.start(m_headerDeadlineMs);
     return fetchable;
 }
@@ -154,9 +187,7 @@ QNetworkRequest HttpRequest::makeRequest(const QUrl& url, int deadlineMs, const 
 void HttpRequest::watch(QNetworkReply* reply)
 {
     m_reply = reply;
-    // Without a bound the network thread reads as fast as the server sends, whether or not this
-    // thread keeps up.
-    reply->setReadBufferSize(ReadBufferBytes);
+    limitReadBuffer(reply);
     connect(reply, &QNetworkReply::metaDataChanged, this, &HttpRequest::onMetaDataChanged);
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpRequest::onDownloadProgress);
     connect(reply, &QNetworkReply::readyRead, this, &HttpRequest::onReadyRead);
@@ -164,10 +195,30 @@ void HttpRequest::watch(QNetworkReply* reply)
     connect(reply, &QNetworkReply::redirected, this, [this](const QUrl& to) {
         m_url = to;
         m_gzip.reset(); // the next answer says how it is encoded
-        if (m_headerDeadlineMs < m_deadlineMs)
-            m_headerDeadline.start(m_headerDeadlineMs); // and gets the same time for its headers
+        m_headerDeadline.start(m_headerDeadlineMs); // and gets the same time for its headers
+        const auto [host, port] = connectionPeer();
+        m_shutDownsAtSend = shutDownCount(host, port);
+        limitReadBuffer(m_reply); // and goes to the network thread afresh
         Q_EMIT redirected(to);
     });
+}
+
+// Without a bound the network thread reads as fast as the server sends, whether or not this thread
+// keeps up. Qt hands the bound to its network thread only once the request has gone there, which for a
+// request with a body (and for each redirect) happens in a queued call after post() or the redirect:
+// a bound set before that is lost (an endless body then fills memory), so it is set again after it.
+void HttpRequest::limitReadBuffer(QNetworkReply* reply)
+{
+    reply->setReadBufferSize(ReadBufferBytes);
+    QMetaObject::invokeMethod(
+        reply, [reply] { reply->setReadBufferSize(ReadBufferBytes); }, Qt::QueuedConnection);
+}
+
+// Aborting the reply leaves Qt's network thread reading the headers (see StuckConnections.h).
+void HttpRequest::shutDownStuckConnection()
+{
+    const auto [host, port] = connectionPeer();
+    shutDownConnectionsTo(host, port);
 }
 
 // The status line and headers are complete.
@@ -246,6 +297,14 @@ std::pair<QString, quint16> HttpRequest::connectionPeer() const
 // A failure at the proxy also gets a message that names the proxy (proxyFailure()).
 void HttpRequest::failAt(QNetworkReply::NetworkError error)
 {
+    const bool cut =
+        error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError;
+    const auto [host, port] = connectionPeer();
+    if (cut && shutDownCount(host, port) != m_shutDownsAtSend) {
+        if (!m_retried)
+            return retryAfterShutDown();
+        return fail(Failure::SharedShutDown, m_reply->errorString());
+    }
     m_networkError = error;
     const std::optional<QNetworkProxy> through = proxy();
     m_proxyFailure = through ? proxyFailureMessage(error, *through) : std::nullopt;
@@ -264,6 +323,7 @@ void HttpRequest::finish()
 {
     m_deadline.stop();
     m_headerDeadline.stop();
+    m_retry.stop();
     m_gzip.reset();
     if (m_reply) {
         const QVariant code = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -23,6 +24,8 @@ class QNetworkRequest;
 // or after decoding), an answer whose status line and headers take longer than HeaderDeadlineMs or
 // that takes longer than the deadline counts as a failure. What an answer costs in memory stays
 // near MaxBodyBytes: the network layer buffers no more than ReadBufferBytes ahead of the reader.
+// A request whose connection is shut down because another request to the same server never ended its
+// headers is sent once more a moment later (see StuckConnections.h).
 // Only http and https addresses are fetched; any other address (file:, ftp:, empty, invalid) fails
 // without a status, asynchronously like every other failure.
 class HttpRequest : public QObject {
@@ -42,15 +45,20 @@ public:
 
     // Why a request failed.
     enum class Failure {
-        None,           // it did not fail
-        NotFetchable,   // not an http or https address
-        TimedOut,       // no complete answer within the deadline
+        None,            // it did not fail
+        NotFetchable,    // not an http or https address
+        TimedOut,        // no complete answer within the deadline
         HeadersTimedOut, // no complete status line and headers within HeaderDeadlineMs
-        TooLarge,       // the body is larger than MaxBodyBytes
-        Incomplete,     // the body was cut off in transit
-        BadEncoding,    // the compressed body is damaged
-        Network,        // see networkError()
+        TooLarge,        // the body is larger than MaxBodyBytes
+        Incomplete,      // the body was cut off in transit
+        BadEncoding,     // the compressed body is damaged
+        Network,         // see networkError()
+        // The connection was shut down with those of another request to the same server (or proxy)
+        // whose headers never ended, again after one more try a moment later.
+        SharedShutDown,
     };
+    // A request whose connection goes down with another's is sent again after this long, once.
+    static constexpr int RetryAfterShutDownMs = 1000;
 
     explicit HttpRequest(QObject* parent = nullptr);
     ~HttpRequest() override;
@@ -101,8 +109,13 @@ Q_SIGNALS:
 private:
     // Resets the state and arms the deadline; false when the address is not to be fetched.
     bool begin(const QUrl& url, int deadlineMs);
+    // Sends the request begun last (again, after a shared shut-down).
+    void send();
+    void retryAfterShutDown();
     QNetworkRequest makeRequest(const QUrl& url, int deadlineMs, const QList<Header>& headers) const;
     void watch(QNetworkReply* reply);
+    static void limitReadBuffer(QNetworkReply* reply);
+    void shutDownStuckConnection();
     void onMetaDataChanged();
     void onDownloadProgress(qint64 received, qint64 total);
     void onReadyRead();
@@ -118,6 +131,11 @@ private:
     QPointer<QNetworkReply> m_reply;
     QTimer m_deadline;
     QTimer m_headerDeadline;
+    QTimer m_retry;
+    std::function<QNetworkReply*()> m_send; // makes the reply of the request begun last
+    QUrl m_requestedUrl;
+    bool m_retried = false;
+    quint64 m_shutDownsAtSend = 0; // of the connection's peer (see StuckConnections.h)
     int m_deadlineMs = 0;
     int m_headerDeadlineMs = HeaderDeadlineMs;
     bool m_viaProxy = false;

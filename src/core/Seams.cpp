@@ -19,6 +19,7 @@ const QString OurUpdateServer = QStringLiteral("http://update.quorvalen.invalid"
 
 struct Services {
     MessageBoxHandler messageBox = printMessage;
+    MessageBoxHandler notice;
     QuestionHandler question = [](const QString& text, const QString& title, QObject*) {
         printMessage(text, MessageIcon::Question, title, nullptr);
         return false;
@@ -32,6 +33,7 @@ struct Services {
     QString updateServer = OurUpdateServer;
     bool manualTimers = false;
     bool sharedMemoryUploads = true;
+    TrayCheck trayCheck = [] { return true; };
 };
 
 Services& services()
@@ -53,6 +55,14 @@ void showWarning(const QString& text)
 {
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     showMessage(text, MessageIcon::Exclamation);
+}
+
+void setNoticeHandler(MessageBoxHandler handler) { services().notice = std::move(handler); }
+
+void showNotice(const QString& text, MessageIcon icon)
+{
+    const MessageBoxHandler& handler = services().notice ? services().notice : services().messageBox;
+    handler(text, icon, ProgramTitle, nullptr);
 }
 
 void setQuestionHandler(QuestionHandler handler) { services().question = std::move(handler); }
@@ -157,6 +167,10 @@ bool manualTimers() { return services().manualTimers; }
 void setSharedMemoryUploads(bool allowed) { services().sharedMemoryUploads = allowed; }
 
 bool sharedMemoryUploads() { return services().sharedMemoryUploads; }
+
+void setTrayCheck(TrayCheck check) { services().trayCheck = std::move(check); }
+
+bool trayAvailable() { return services().trayCheck(); }
 
 void reset() { services() = Services{}; }
 

@@ -29,6 +29,10 @@ void setMessageBoxHandler(MessageBoxHandler handler);
 void showMessage(const QString& text, MessageIcon icon, const QString& title = QString(), QObject* owner = nullptr);
 // Shows a warning in a message box, and writes it to standard error as well.
 void showWarning(const QString& text);
+// Shows a message in a box that waits for nobody: the program goes on meanwhile. Without a handler
+// of its own it goes where showMessage goes.
+void setNoticeHandler(MessageBoxHandler handler);
+void showNotice(const QString& text, MessageIcon icon);
 
 using QuestionHandler = std::function<bool(const QString& text, const QString& title, QObject* owner)>;
 void setQuestionHandler(QuestionHandler handler);
@@ -98,9 +102,15 @@ bool manualTimers();
 void setSharedMemoryUploads(bool allowed);
 bool sharedMemoryUploads();
 
+// Whether the desktop shows a notification area for the tray icon; the platform layer installs the
+// real check, and until then (tests) there is one.
+using TrayCheck = std::function<bool()>;
+void setTrayCheck(TrayCheck check);
+bool trayAvailable();
+
 // Back to the defaults: stderr messages, "no" to every question, std::exit, the executable's folder
 // as the portable program folder, the system clock, a generator seeded from the clock, the desktop's
-// browser, the real pointer, our update server, timers that tick and shared-memory uploads.
+// browser, the real pointer, our update server, timers that tick, shared-memory uploads and a notification area.
 void reset();
 
 } // namespace seams

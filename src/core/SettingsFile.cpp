@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace {
@@ -65,9 +66,17 @@ QString ReadSettings(const QString& path, QStringList* ignored)
     return QString();
 }
 
+// Reinstalling puts back a missing or damaged file, but never mends a folder, a pipe or a file the
+// user may not read in its place.
 QString loadFailedMessage(const QString& path, const QString& reason)
 {
-    return QCoreApplication::translate("SettingsFile", LoadFailedMessage) + QStringLiteral("\n\n")
+    const QFileInfo file(path);
+    const bool dangling = file.isSymLink() && !file.exists();
+    const bool unreadable = dangling || (file.exists() && (!file.isFile() || !file.isReadable()));
+    const QString lead = unreadable
+        ? QCoreApplication::translate("SettingsFile", "无法读取配置文件!它必须是程序可以读取的普通文件。")
+        : QCoreApplication::translate("SettingsFile", LoadFailedMessage);
+    return lead + QStringLiteral("\n\n")
         + QCoreApplication::translate("SettingsFile", "文件:%1\n原因:%2").arg(QDir::toNativeSeparators(path), reason);
 }
 

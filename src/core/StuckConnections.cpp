@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHash>
 #include <QHostInfo>
 #include <algorithm>
 #include <arpa/inet.h>
@@ -30,6 +31,12 @@ Peer peerOf(int fd)
     return {};
 }
 
+QHash<QPair<QString, quint16>, quint64>& shutDowns()
+{
+    static QHash<QPair<QString, quint16>, quint64> counts;
+    return counts;
+}
+
 bool isOneOf(const QHostAddress& address, const QList<QHostAddress>& addresses)
 {
     return std::any_of(addresses.begin(), addresses.end(), [&](const QHostAddress& candidate) {
@@ -52,6 +59,7 @@ void shutDownConnectionsTo(const QList<QHostAddress>& addresses, quint16 port)
 
 void shutDownConnectionsTo(const QString& host, quint16 port)
 {
+    ++shutDowns()[{host, port}];
     const QHostAddress literal(host);
     if (!literal.isNull()) {
         shutDownConnectionsTo(QList<QHostAddress>{literal}, port);
@@ -60,3 +68,5 @@ void shutDownConnectionsTo(const QString& host, quint16 port)
     QHostInfo::lookupHost(host, QCoreApplication::instance(),
                           [port](const QHostInfo& info) { shutDownConnectionsTo(info.addresses(), port); });
 }
+
+quint64 shutDownCount(const QString& host, quint16 port) { return shutDowns().value({host, port}); }

@@ -73,7 +73,9 @@ FeedResult parseFeed(const QByteArray& bytes, const QString& httpCharset, const 
 {
     FeedDiagnosis unused;
     FeedDiagnosis& found = diagnosis ? *diagnosis : unused;
-    const QByteArray utf8 = withHtmlEntities(xmlBytesToUtf8(bytes, httpCharset, found.encoding));
+    QByteArray utf8 = withHtmlEntities(xmlBytesToUtf8(bytes, httpCharset, found.encoding));
+    // No XML text holds a NUL, and the parser would read one as the end of the document.
+    utf8.removeIf([](char c) { return c == '\0'; });
     // White space between elements is kept: in mixed content it separates words.
     constexpr auto Keep = XmlDocument::Whitespace::Keep;
     XmlDocument document;

@@ -81,6 +81,10 @@ QString requestReason(const HttpRequest& request)
         return QCoreApplication::translate("FeedReader", "回答的压缩数据已损坏");
     case HttpRequest::Failure::Network:
         return networkReason(request);
+    case HttpRequest::Failure::SharedShutDown:
+        return QCoreApplication::translate("FeedReader",
+                                           "同一服务器(或代理)上另一个新闻源的回答头部没有结束,"
+                                           "连接被一起关闭了;再试一次也是这样,下一轮会重新读取");
     case HttpRequest::Failure::None:
         break;
     }

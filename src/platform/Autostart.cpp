@@ -92,9 +92,10 @@ QString autostartCommand(const QString& program, const QString& arguments)
     }
     quoted += u'"';
     // GLib looks for the program of an Exec line before it expands the "%%", so it never finds a path
-    // with a '%' and refuses the entry: such a path is started through env, which GLib does find.
+    // with a '%' and refuses the entry: such a path is started by the shell, which GLib does find and
+    // which takes any path as it is (env would read one with a '=' as a variable to set).
     if (program.contains(u'%'))
-        quoted.prepend(QStringLiteral("env "));
+        quoted.prepend(QStringLiteral(R"(sh -c "exec \"\$0\" \"\$@\"" )"));
     return arguments.isEmpty() ? quoted : quoted + u' ' + arguments;
 }
 

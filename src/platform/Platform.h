@@ -3,7 +3,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
+
+class QObject;
 
 class QImage;
 class QRegion;
@@ -107,9 +110,23 @@ void configureDisplayConnection();
 // Installs the desktop's message boxes and questions (QMessageBox) and process end into the core seams.
 void installDesktopServices();
 // True when this is the only running instance for key (the settings folder) for this user; the
-// lock is held until the process ends.
+// lock is held until the process ends, and only while it runs.
 bool acquireSingleInstanceLock(const QString& key);
+// The file that lock is taken on.
+QString singleInstanceLockPath(const QString& key);
+// The instance holding the lock for key hears of every later launch (see tellRunningInstance): it
+// calls launched, for as long as owner lives.
+void listenForLaunches(const QString& key, QObject* owner, std::function<void()> launched);
+// Tells the instance holding the lock for key that the program was launched again; false when none
+// listens.
+bool tellRunningInstance(const QString& key);
 // Gives freed heap memory back to the system (after the bar has faded out).
 void trimWorkingSet();
+// Has every large buffer (128 KiB and more) taken from the system and given back the moment it is
+// freed. Qt's network thread grows one buffer a byte at a time to tens of MiB while a server streams
+// headers that never end; by default the allocator then keeps such buffers in its heap after their
+// first release, and the program's memory stays that much larger after every fetch cut at its header
+// deadline. Call first thing in main.
+void returnLargeBuffersAtOnce();
 
 } // namespace platform

@@ -5,14 +5,17 @@
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QThread>
 #include <cstdlib>
+#include <fcntl.h>
 #include <malloc.h>
-#include <memory>
+#include <sys/file.h>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -43,6 +46,15 @@ void showMessageBox(const QString& text, MessageIcon icon, const QString& title,
     box.exec();
 }
 
+void showNoticeBox(const QString& text, MessageIcon icon, const QString& title, QObject*)
+{
+    auto* box = new QMessageBox(messageBoxIcon(icon), title, text, QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 bool askInMessageBox(const QString& text, const QString& title, QObject* owner)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, ownerWindow(owner));
@@ -65,8 +77,10 @@ QString lockFolder()
     return runtime.isEmpty() ? QDir::tempPath() : runtime;
 }
 
+} // namespace
+
 // One lock per settings folder: its real path, whatever link or relative path names it.
-QString lockPath(const QString& path)
+QString singleInstanceLockPath(const QString& path)
 {
     const QFileInfo file(path);
     const QString canonical = file.canonicalFilePath();
@@ -74,8 +88,6 @@ QString lockPath(const QString& path)
     const QByteArray hash = QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(16);
     return QDir(lockFolder()).filePath(QStringLiteral("quorvalen-%1.lock").arg(QLatin1String(hash)));
 }
-
-} // namespace
 
 void configureDisplayConnection()
 {
@@ -88,23 +100,37 @@ void configureDisplayConnection()
 void installDesktopServices()
 {
     seams::setMessageBoxHandler(showMessageBox);
+    seams::setNoticeHandler(showNoticeBox);
     seams::setQuestionHandler(askInMessageBox);
     seams::setProcessEndHandler(endProcess);
+    seams::setTrayCheck([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
 }
 
+// The system's own lock on the file, which ends with the process however it ends: what the file holds
+// (nothing, after a kill at the wrong moment; an id from an older version) and whatever lies beside it
+// never stop a start.
 bool acquireSingleInstanceLock(const QString& key)
 {
-    static std::vector<std::unique_ptr<QLockFile>> held;
-    auto lock = std::make_unique<QLockFile>(lockPath(key));
-    // A running instance keeps its lock however long it runs; a crashed one is recognised by its
-    // process id being gone.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
+    static std::vector<int> held; // open until the process ends
+    const QByteArray path = QFile::encodeName(singleInstanceLockPath(key));
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return true; // no lock can be kept here: running unguarded beats never running
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
         return false;
-    held.push_back(std::move(lock));
+    }
+    held.push_back(fd);
     return true;
 }
 
 void trimWorkingSet() { malloc_trim(0); }
+
+void returnLargeBuffersAtOnce()
+{
+    // A fixed threshold also ends the allocator's raising of it (and of the trim threshold) after
+    // each large buffer freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 } // namespace platform

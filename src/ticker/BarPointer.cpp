@@ -5,6 +5,7 @@
 #include "core/FeedList.h"
 #include "core/SettingBounds.h"
 #include "core/Settings.h"
+#include "core/Seams.h"
 #include "core/SettingsChanges.h"
 #include "platform/Platform.h"
 #include "ticker/BarScreen.h"
@@ -15,9 +16,11 @@
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
+#include <utility>
 
 namespace {
 
@@ -169,7 +172,12 @@ void BarPointer::wheelTurned(int angleDelta)
     edited.mfSpeed = speed.value(speed.step(edited.mfSpeed) + notches);
     if (edited.mfSpeed == settings().mfSpeed)
         return;
-    settingsChanges().saveOrKeep(edited, {QStringLiteral("mfSpeed")});
+    if (settingsChanges().saveOrKeep(edited, {QStringLiteral("mfSpeed")}) != SettingsWrite::SaveFailed
+        || std::exchange(m_speedUnsavedSaid, true))
+        return;
+    seams::showMessage(saveFailedMessage() + QStringLiteral("\n\n")
+                           + QCoreApplication::translate("BarPointer", "新的滚动速度在程序退出之前有效。"),
+                       MessageIcon::Exclamation, QString(), &m_bar);
 }
 
 void BarPointer::dismissPopup()

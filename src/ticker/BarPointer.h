@@ -79,4 +79,5 @@ private:
     std::function<bool()> m_clickThrough;
     std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up
     int m_wheelDelta = 0;                       // the part of a notch turned so far
+    bool m_speedUnsavedSaid = false;            // a wheel that cannot save says so once, not at every notch
 };

@@ -6,8 +6,20 @@
 #include "core/Settings.h"
 #include "ticker/BarState.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <utility>
+
+QString barTitle(const QString& title)
+{
+    if (title.size() <= MaxBarTitleLength)
+        return title;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, title.left(MaxBarTitleLength + 1));
+    characters.setPosition(MaxBarTitleLength);
+    if (!characters.isAtBoundary())
+        characters.toPreviousBoundary();
+    return title.left(std::max<qsizetype>(0, characters.position())) + QChar(0x2026);
+}
 
 PassLoader::PassLoader(BarState& state, QObject* parent)
     : QObject(parent), m_state(state), m_reader(this), m_stream(this), m_titles(this)
@@ -198,8 +210,10 @@ void PassLoader::onChosen()
     measure(pass.result, std::move(titles));
 }
 
-void PassLoader::measure(const FeedResult& result, PassTitles titles)
+void PassLoader::measure(FeedResult result, PassTitles titles)
 {
+    for (FeedItem& item : result.items)
+        item.title = barTitle(item.title);
     m_measuring = std::move(titles);
     m_titles.start(result, m_font);
 }

@@ -29,6 +29,12 @@ struct PassTitles {
     void mergeFrom(size_t kept, const PassTitles& part);
 };
 
+// A title longer than this many characters reaches the bar cut (at a character's end) and followed by
+// an ellipsis: no headline is that long, and a feed's endless one would cost memory and time in every
+// step from measuring to painting.
+constexpr qsizetype MaxBarTitleLength = 500;
+QString barTitle(const QString& title);
+
 // Loads what one pass of the bar shows: it fetches the current feed, or every checked feed for one
 // stream, chooses the headlines by the user's keyword lists, how often each was shown and what is
 // new (chooseHeadlines, on a worker thread), and measures the titles (TitleMeasurement). With nothing
@@ -59,7 +65,7 @@ private:
     void endStream();
     void choose(std::vector<PassFeed> feeds, bool streamPart);
     void onChosen();
-    void measure(const FeedResult& result, PassTitles titles);
+    void measure(FeedResult result, PassTitles titles);
 
     BarState& m_state;
     FeedReader m_reader;

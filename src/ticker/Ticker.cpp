@@ -266,6 +266,7 @@ void Ticker::endPopupHidden(frmmain& bar, bool parkTails)
     if (m_popup) {
         m_popup->hide();
         m_popup->ClearSummary();
+        m_popup->ReleaseBackground();
         if (parkTails)
             m_popup->ParkTails();
     }

@@ -11,6 +11,7 @@
 #include "ui/SettingFonts.h"
 
 #include <QEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -19,6 +20,10 @@ namespace {
 // Tails park this far down, below any popup height, out of sight.
 constexpr qint32 ParkedTop = 5000;
 constexpr qint32 PopupWidth = 8505;
+
+// Read straight from the file: QPixmap(path) would also keep each picture in Qt's pixmap cache, which
+// the many background pictures of the popup fill up to its limit and never give back.
+QPixmap readPicture(const QString& path) { return QPixmap::fromImage(QImageReader(path).read()); }
 
 void place(const frmDescrip::Control& control)
 {
@@ -34,7 +39,7 @@ frmDescrip::Control makeControl(QWidget* popup, const char* name, const char* pi
     label->setObjectName(QLatin1String(name));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (picture)
-        label->setPixmap(QPixmap(QLatin1String(picture)));
+        label->setPixmap(readPicture(QLatin1String(picture)));
     return {label, left, top, width, height};
 }
 
@@ -196,7 +201,7 @@ void frmDescrip::applyGeometry()
 
 bool frmDescrip::LoadBackground(const QString& path)
 {
-    const QPixmap picture(path);
+    const QPixmap picture = readPicture(path);
     if (picture.isNull())
         return false;
     Image1.widget->setPixmap(picture);
@@ -205,6 +210,8 @@ bool frmDescrip::LoadBackground(const QString& path)
     place(Image1);
     return true;
 }
+
+void frmDescrip::ReleaseBackground() { Image1.widget->clear(); }
 
 void frmDescrip::ParkTails()
 {

@@ -41,8 +41,11 @@ public:
     bool Prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips);
 
     // Loads a picture file into Image1 at its own size; a file that cannot be read leaves the
-    // previous picture and returns false.
+    // previous picture and returns false. The picture is read for this popup alone, never kept in a
+    // cache of the process.
     bool LoadBackground(const QString& path);
+    // Frees the background picture while the popup is hidden: the next title brings its own.
+    void ReleaseBackground();
     // Moves the four tails out of sight.
     void ParkTails();
     // Empties the summary text and the label's tag (the popup no longer stands for a title).

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/Ticker.h"
+#include "ticker/PassLoader.h"
 #include "ticker/TitleMeasurement.h"
 #include "ticker/TitleStrip.h"
 
@@ -240,6 +241,36 @@ TEST_F(FetchTest, ManyTitlesAreMeasuredInPartsInTheirOrder)
     ASSERT_EQ(titles().size(), size_t(count));
     for (const StripLabel& title : titles())
         ASSERT_EQ(title.Width, metrics.horizontalAdvance(title.Caption) * TwipsPerPixel) << title.Caption.toStdString();
+}
+
+// A title of any length reaches the strip cut with an ellipsis, at the end of a whole character, and
+// is measured as cut; one of the longest length stays whole.
+TEST_F(FetchTest, EndlessTitlesAreCutWithAnEllipsis)
+{
+    const QString longest(MaxBarTitleLength, QLatin1Char('L'));
+    const QString endless =
+        QString(MaxBarTitleLength - 1, QLatin1Char('E')) + QStringLiteral("\U0001F600").repeated(200000);
+    const QString accented =
+        QString(MaxBarTitleLength - 1, QLatin1Char('A')) + QStringLiteral("e\u0301").repeated(1000);
+    QByteArray items;
+    for (const QString& title : {longest, endless, accented})
+        items += "<item><title>" + title.toUtf8() + "</title></item>";
+    server.route(
+        "/long",
+        TestHttpServer::Response::ok("<rss version=\"2.0\"><channel><title>c</title>" + items + "</channel></rss>"));
+    setFeeds({QStringLiteral("/long")});
+    endPassAndWait();
+
+    const QString ellipsis(QChar(0x2026));
+    const QString expected[] = {longest, endless.left(MaxBarTitleLength - 1) + ellipsis,
+                                accented.left(MaxBarTitleLength - 1) + ellipsis};
+    const QFontMetrics metrics(bar().picDraw->titleFont());
+    ASSERT_EQ(titles().size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(titles()[i].Caption, expected[i]);
+        EXPECT_EQ(titles()[i].Width, metrics.horizontalAdvance(expected[i]) * TwipsPerPixel);
+    }
 }
 
 TEST_F(FetchTest, MessagesAreTheOnlyTitle)

@@ -209,6 +209,9 @@ const WildCase wildCases[] = {
     {"an Atom id is no link", atom10("<entry><title>Id only</title><id>http://i.example/1</id></entry>"),
      {{"Id only", "", ""}}},
     // Documents that are not well-formed XML are read as far as they can be.
+    {"a NUL byte inside a title keeps the items after it",
+     rss2(QByteArray("<item><title>One</title></item><item><title>Tw\0o</title></item><item><title>Three</title></item>", 96)),
+     {{"One", "", ""}, {"Two", "", ""}, {"Three", "", ""}}},
     {"a bare & in a link", rss2("<item><title>Amp</title><link>http://a.example/?a=1&b=2</link></item>"),
      {{"Amp", "http://a.example/?a=1&b=2", ""}}},
     {"undeclared entities", rss2("<item><title>No&nbsp;break &unknown; here</title></item>"),

@@ -211,6 +211,73 @@ TEST_F(HttpRequestTest, HeadersThatNeverEndFailAtTheirDeadlineAndFreeTheNetwork)
     EXPECT_TRUE(request.succeeded());
 }
 
+// The hostile answers reach every kind of request the program makes: the feed's POST probe (whose
+// body makes Qt start it from a queued call, after post() has returned), a GET, and a GET whose own
+// deadline is shorter than the header deadline (the probe's and the version check's). Each ends in
+// its bounds, and the network is free for the next request.
+TEST_F(HttpRequestTest, HostileAnswersEndWithinTheirBoundsOnEveryKindOfRequest)
+{
+    server.route("/endless-body", Response::endlessBody());
+    server.route("/endless-headers", Response::endlessHeaders());
+    server.route("/after", Response::ok("<rss/>"));
+    struct Case {
+        const char* name;
+        bool post;
+        const char* path;
+        int deadlineMs;
+        int headerDeadlineMs;
+        HttpRequest::Failure failure;
+    };
+    const Case cases[] = {
+        {"POST, endless body", true, "/endless-body", 20000, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TooLarge},
+        {"GET, endless body", false, "/endless-body", 20000, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TooLarge},
+        {"POST, endless headers", true, "/endless-headers", 15000, 300, HttpRequest::Failure::HeadersTimedOut},
+        {"GET, endless headers", false, "/endless-headers", 15000, 300, HttpRequest::Failure::HeadersTimedOut},
+        // The whole deadline comes first: the connection still goes down with it.
+        {"POST, endless headers, short deadline", true, "/endless-headers", 300, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TimedOut},
+        {"GET, endless headers, short deadline", false, "/endless-headers", 300, HttpRequest::HeaderDeadlineMs,
+         HttpRequest::Failure::TimedOut},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        request.setHeaderDeadline(c.headerDeadlineMs);
+        const QUrl url = server.url(QString::fromLatin1(c.path));
+        if (c.post)
+            request.post(url, "YourName=Qibar", {{"Content-Type", "application/x-www-form-urlencoded"}}, c.deadlineMs);
+        else
+            request.get(url, c.deadlineMs);
+        ASSERT_TRUE(waitForFinished(request));
+        EXPECT_EQ(request.failure(), c.failure);
+        EXPECT_TRUE(request.body().isEmpty());
+
+        request.setHeaderDeadline(HttpRequest::HeaderDeadlineMs);
+        fetch("/after", 5000);
+        EXPECT_TRUE(request.succeeded());
+    }
+}
+
+// The connections that go down with a stuck request's are those of every request to the same server:
+// such a request is sent again a moment later, on a connection of its own, and then arrives.
+TEST_F(HttpRequestTest, ARequestCutWithAStuckOnesConnectionIsSentAgain)
+{
+    server.route("/endless", Response::endlessHeaders());
+    const QByteArray text = QByteArray("<rss/>").repeated(8);
+    server.route("/slow", Response::ok(text).dripped(1, 40)); // well past the stuck one's deadline
+    HttpRequest neighbour;
+    neighbour.get(server.url(QStringLiteral("/slow")), 15000);
+    request.setHeaderDeadline(200);
+    request.get(server.url(QStringLiteral("/endless")), 15000);
+    ASSERT_TRUE(waitForFinished(request));
+    EXPECT_EQ(request.failure(), HttpRequest::Failure::HeadersTimedOut);
+
+    ASSERT_TRUE(waitForFinished(neighbour));
+    EXPECT_TRUE(neighbour.succeeded()) << neighbour.errorString().toStdString();
+    EXPECT_EQ(neighbour.body(), text);
+}
+
 TEST_F(HttpRequestTest, BodyIsCappedAtSixteenMebibytes)
 {
     server.route("/limit", Response::huge(HttpRequest::MaxBodyBytes));

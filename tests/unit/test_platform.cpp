@@ -15,8 +15,15 @@
 #include <QWindow>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <memory>
+#include <thread>
+#include <vector>
 #include <poll.h>
+#include <csignal>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -157,9 +164,10 @@ TEST_F(Autostart, EntryStartsTheProgramThroughARealLauncher)
         return QString::fromUtf8(report);
     };
     const QString folders[] = {
-        QStringLiteral("plain"), QStringLiteral("with space"), QStringLiteral(R"(dq"sq')"),
+        QStringLiteral("plain"),       QStringLiteral("with space"), QStringLiteral(R"(dq"sq')"),
         QStringLiteral("dollar$HOME"), QStringLiteral("back`tick`"), QStringLiteral(R"(back\slash\n)"),
-        QStringLiteral("100%"), QStringLiteral("%f %u %%"), QStringLiteral("semi;amp&pipe|<>*?#~()"),
+        QStringLiteral("100%"),        QStringLiteral("%f %u %%"),   QStringLiteral("semi;amp&pipe|<>*?#~()"),
+        QStringLiteral("a=b"),         QStringLiteral("50%=half"),   QStringLiteral("-dash"),
     };
     for (const QString& folderName : folders) {
         const QString program = home.filePath(folderName + QStringLiteral("/quor%svalen x"));
@@ -230,7 +238,8 @@ TEST(AutostartCommand, QuotesTheProgramPath)
         {QStringLiteral("/opt/quorvalen"), QStringLiteral(R"("/opt/quorvalen" /start)")},
         {QStringLiteral("/home/me/my apps/quorvalen"), QStringLiteral(R"("/home/me/my apps/quorvalen" /start)")},
         {QStringLiteral(R"(/a"b`c$d\e/quorvalen)"), QStringLiteral(R"("/a\"b\`c\$d\\e/quorvalen" /start)")},
-        {QStringLiteral("/100%/quorvalen"), QStringLiteral(R"(env "/100%%/quorvalen" /start)")},
+        {QStringLiteral("/100%/quorvalen"),
+         QStringLiteral(R"(sh -c "exec \"\$0\" \"\$@\"" "/100%%/quorvalen" /start)")},
     };
     for (const auto& [program, expected] : cases)
         EXPECT_EQ(platform::autostartCommand(program, QStringLiteral("/start")), expected);
@@ -319,6 +328,92 @@ TEST(SingleInstanceLock, OnePerExecutablePath)
     EXPECT_FALSE(platform::acquireSingleInstanceLock(link));
     EXPECT_FALSE(platform::acquireSingleInstanceLock(folder.filePath(QStringLiteral("a/../a/quorvalen"))));
     EXPECT_TRUE(platform::acquireSingleInstanceLock(second));
+}
+
+// What a killed instance leaves behind never stops the next: an empty lock (killed between creating
+// and writing it), one naming a process that is gone, a removal lock beside it. Only a live owner does.
+TEST(SingleInstanceLock, OnlyALiveOwnerHoldsIt)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Leftover {
+        const char* name;
+        QByteArray content;
+        bool removalLock;
+    };
+    const Leftover leftovers[] = {
+        {"empty", QByteArray(), false},
+        {"gone", "2147483646\nquorvalen\nsomehost\n", false},
+        {"removal lock too", "2147483646\nquorvalen\nsomehost\n", true},
+    };
+    for (const auto& [name, content, removalLock] : leftovers) {
+        SCOPED_TRACE(name);
+        const QString key = folder.filePath(QString::fromLatin1(name));
+        const QString lock = platform::singleInstanceLockPath(key);
+        writeFile(lock, content);
+        if (removalLock)
+            writeFile(lock + QStringLiteral(".rmlock"), content);
+        EXPECT_TRUE(platform::acquireSingleInstanceLock(key));
+        EXPECT_FALSE(platform::acquireSingleInstanceLock(key));
+    }
+
+    // Another process holds it until it is killed.
+    const QString key = folder.filePath(QStringLiteral("owned"));
+    const QByteArray lock = QFile::encodeName(platform::singleInstanceLockPath(key));
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t owner = ::fork();
+    ASSERT_GE(owner, 0);
+    if (owner == 0) {
+        const int fd = ::open(lock.constData(), O_RDWR | O_CREAT, 0600);
+        const char held = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 'y' : 'n';
+        if (::write(ready[1], &held, 1) != 1)
+            ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(ready[0], &held, 1), 1);
+    EXPECT_EQ(held, 'y');
+    EXPECT_FALSE(platform::acquireSingleInstanceLock(key));
+    ::kill(owner, SIGKILL);
+    ::waitpid(owner, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    EXPECT_TRUE(platform::acquireSingleInstanceLock(key));
+}
+
+// --- memory ---
+
+// A buffer grown to tens of MiB and then freed, as Qt's network thread grows the headers of a server
+// that never ends them until the header deadline cuts it, goes back to the system every time, not
+// only the first: the heap keeps none of it.
+TEST(LargeBuffers, GoBackToTheSystemEachTimeTheyAreFreed)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator has rules of its own";
+#endif
+    platform::returnLargeBuffersAtOnce();
+    // On a thread of its own, like Qt's network thread, with the small allocations its work makes in
+    // between.
+    std::vector<size_t> heldInHeap;
+    std::thread network([&heldInHeap] {
+        const QByteArray line = "X-Filler: " + QByteArray(1000, 'x') + "\r\n";
+        for (int round = 0; round < 3; ++round) {
+            {
+                std::vector<std::unique_ptr<char[]>> meanwhile;
+                QByteArray headers;
+                while (headers.size() < 20 * 1024 * 1024) {
+                    headers.append(line);
+                    meanwhile.push_back(std::make_unique<char[]>(64));
+                }
+            }
+            heldInHeap.push_back(mallinfo2().fordblks);
+        }
+    });
+    network.join();
+    for (size_t round = 0; round < heldInHeap.size(); ++round)
+        EXPECT_LT(heldInHeap[round], size_t(8 * 1024 * 1024)) << "round " << round;
 }
 
 // --- window effects on the offscreen platform: the Qt side of each effect ---

@@ -7,6 +7,7 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
+#include "support/FullDisk.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 
@@ -173,6 +174,27 @@ TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
         EXPECT_EQ(bar().picDraw->stripLeft(), left - 4);
     }
     EXPECT_TRUE(opened.isEmpty()); // the middle button opens nothing
+}
+
+// On a full disk (or in a folder that cannot be written) the wheel's speed holds for this run, and the
+// user hears once that it was not saved.
+TEST_F(PointerTest, AWheelSpeedThatCannotBeSavedIsSaidOnce)
+{
+    copyShippedFile(QStringLiteral("config.xml"));
+    const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
+    settings().mfSpeed = 8;
+    {
+        FullDisk fullDisk;
+        ASSERT_TRUE(fullDisk.active());
+        pointer().wheelTurned(120);
+        pointer().wheelTurned(120);
+    }
+    EXPECT_EQ(settings().mfSpeed, 16);
+    EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_TRUE(messages[0].text.contains(QStringLiteral("新的滚动速度在程序退出之前有效")))
+        << messages[0].text.toStdString();
 }
 
 TEST_F(PointerTest, DragMovesTheBarOnlyVertically)

@@ -282,6 +282,37 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     EXPECT_TRUE(popup.mask().isEmpty());
 }
 
+// Hovering all day opens and closes the popup over and over with title after title: each close frees
+// the picture, each open reads its own (no cache of the process hands the same one out again), and
+// the popup holds no more objects after many rounds than after one.
+TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
+{
+    frmmain& bar = loadWithTitles();
+    const auto round = [&](int index) {
+        frmDescrip& popup = hover(index, PanelWidth + 2000);
+        ticker.SummaryFade(bar);
+        EXPECT_TRUE(popup.isVisible());
+        const qint64 picture = popup.Image1.widget->pixmap().cacheKey();
+        bar.TitleHovered = true;
+        ticker.barState().SummaryActive = false;
+        bar.Timer5.setEnabled(true);
+        ticker.SummaryFade(bar);
+        EXPECT_FALSE(popup.isVisible());
+        EXPECT_TRUE(popup.Image1.widget->pixmap().isNull());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return picture;
+    };
+    const qint64 first = round(0);
+    frmDescrip* popup = ticker.loadedPopup();
+    const qsizetype objects = popup->findChildren<QObject*>().size();
+    const qint64 second = round(1); // the same picture file
+    EXPECT_NE(second, first);
+    for (int i = 0; i < 50; ++i)
+        round(i % 3);
+    EXPECT_EQ(ticker.loadedPopup(), popup);
+    EXPECT_EQ(popup->findChildren<QObject*>().size(), objects);
+}
+
 TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
 {
     frmmain& bar = loadWithTitles();

@@ -32,10 +32,11 @@ protected:
         return re.match(QString::fromUtf8(readFile(configPath()))).captured(1);
     }
     // The message names the file and the reason.
-    void expectLoadFailure(const QString& reason)
+    void expectLoadFailure(const QString& reason,
+                           const QString& lead = QStringLiteral("读取配置文件错误,请重新安装程序!"))
     {
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text, QStringLiteral("读取配置文件错误,请重新安装程序!\n\n文件:%1\n原因:%2").arg(configPath(), reason));
+        EXPECT_EQ(messages[0].text, QStringLiteral("%1\n\n文件:%2\n原因:%3").arg(lead, configPath(), reason));
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
         EXPECT_EQ(messages[0].title, QStringLiteral("quorvalen"));
         EXPECT_EQ(processEnds, std::vector<int>{1});
@@ -114,18 +115,23 @@ TEST_F(SettingsTest, UnreadableFilesEndTheProgramWithTheMessage)
 TEST_F(SettingsTest, WhatIsNotARegularFileOfSaneSizeIsRefusedUnread)
 {
     const QByteArray path = QFile::encodeName(configPath());
+    // Reinstalling mends a missing or damaged file, not what stands in its place.
+    const QString unreadable = QStringLiteral("无法读取配置文件!它必须是程序可以读取的普通文件。");
     struct Case {
         const char* what;
         std::function<void()> make;
         QString reason;
+        QString lead = QStringLiteral("读取配置文件错误,请重新安装程序!");
     };
     const Case cases[] = {
         {"missing", [] {}, QStringLiteral("文件不存在")},
-        {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); }, 
-         QStringLiteral("这是一个链接,它指向的 %1 不存在").arg(QFileInfo(configPath()).absolutePath() + QStringLiteral("/nowhere.xml"))},
-        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(configPath())); }, QStringLiteral("这是一个文件夹,不是文件")},
+        {"dangling link", [&] { ASSERT_EQ(::symlink("nowhere.xml", path.constData()), 0); },
+         QStringLiteral("这是一个链接,它指向的 %1 不存在").arg(QFileInfo(configPath()).absolutePath() + QStringLiteral("/nowhere.xml")),
+         unreadable},
+        {"folder", [&] { ASSERT_TRUE(QDir().mkdir(configPath())); }, QStringLiteral("这是一个文件夹,不是文件"),
+         unreadable},
         {"pipe", [&] { ASSERT_EQ(::mkfifo(path.constData(), 0600), 0); },
-         QStringLiteral("这不是普通文件(而是管道、设备或套接字)")},
+         QStringLiteral("这不是普通文件(而是管道、设备或套接字)"), unreadable},
         {"100 MB", [&] {
              QFile big(configPath());
              ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(100 * 1000 * 1000));
@@ -140,8 +146,17 @@ TEST_F(SettingsTest, WhatIsNotARegularFileOfSaneSizeIsRefusedUnread)
         QFile::remove(configPath());
         c.make();
         EXPECT_FALSE(LoadSettings(configPath()));
-        expectLoadFailure(c.reason);
+        expectLoadFailure(c.reason, c.lead);
     }
+    if (::geteuid() == 0)
+        return; // root reads it all the same
+    messages.clear();
+    processEnds.clear();
+    QDir().rmdir(configPath());
+    writeProgramFile(QStringLiteral("config.xml"), configXml());
+    ASSERT_TRUE(QFile::setPermissions(configPath(), QFile::WriteOwner));
+    EXPECT_FALSE(LoadSettings(configPath()));
+    expectLoadFailure(QStringLiteral("没有读取这个文件的权限"), unreadable);
 }
 
 TEST_F(SettingsTest, KeysBeforeTheFailureKeepTheirNewValues)

@@ -7,9 +7,11 @@
 #include "support/TestEnvironment.h"
 #include "ticker/Ticker.h"
 #include "app/Wiring.h"
+#include "ticker/frmmain.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryFile>
 
 namespace {
@@ -88,6 +90,41 @@ TEST_F(StartupTest, SecondInstanceEndsSilently)
     EXPECT_EQ(processEnds, std::vector<int>{0});
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfSpeed, 0); // nothing was read
+}
+
+// A bar started hidden (as autostart does) is reached by launching the program again: the second
+// launch tells the first, which shows its bar as the tray's show would, and ends without a word.
+TEST_F(StartupTest, ASecondLaunchShowsTheRunningBar)
+{
+    ASSERT_EQ(runStartup(ticker, {QStringLiteral("/start")}, executable()), StartupResult::LoadHidden);
+    ASSERT_FALSE(ticker.tickerShown());
+    QSignalSpy shown(&ticker, &Ticker::shownChanged);
+
+    Ticker second;
+    EXPECT_EQ(runStartup(second, {}, executable()), StartupResult::Ended);
+    EXPECT_EQ(processEnds, std::vector<int>{0});
+    ASSERT_TRUE(shown.wait(20000));
+    EXPECT_TRUE(ticker.tickerShown());
+    ASSERT_NE(ticker.loadedBar(), nullptr);
+    EXPECT_TRUE(ticker.loadedBar()->isVisible());
+    EXPECT_TRUE(messages.empty());
+}
+
+// Without a notification area a hidden start could never be reached: the bar shows, and one message
+// says why.
+TEST_F(StartupTest, WithoutANotificationAreaTheBarShowsAndTheMessageSaysWhy)
+{
+    seams::setTrayCheck([] { return false; });
+    for (const QStringList& arguments : {QStringList{QStringLiteral("/start")}, QStringList{}}) {
+        messages.clear();
+        Ticker started;
+        EXPECT_EQ(runStartup(started, arguments, executable() + QString::number(arguments.size())),
+                  StartupResult::ShowBar);
+        EXPECT_TRUE(started.tickerShown());
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].icon, MessageIcon::Information);
+        EXPECT_TRUE(messages[0].text.contains(QStringLiteral("没有通知区域"))) << messages[0].text.toStdString();
+    }
 }
 
 TEST_F(StartupTest, MissingFeedListIsNoError)
