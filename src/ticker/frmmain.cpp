@@ -44,6 +44,8 @@ frmmain::frmmain(BarState& state) : m_state(state)
     setWindowTitle(QStringLiteral("Ondravi"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt shows tooltips only in the active window, and the bar never becomes one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     resize(twipsToPixels(8925), twipsToPixels(945));
