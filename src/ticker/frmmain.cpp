@@ -138,11 +138,15 @@ void frmmain::dock()
         SetAppBar(true);
 }
 
+// The whole bar is painted again for its new width: the strip's view, its background canvas and the
+// picture the server scrolls from all follow the new size at once, not at the next pass.
 void frmmain::redock()
 {
     dock();
     Picture1->resize(width(), Picture1->height());
     Pict2->move(width() - Pict2->width(), Pict2->y());
+    picDraw->setView(Pict1->isHidden() ? 0 : Pict1->width(), Picture1->height());
+    PaintBackground();
 }
 
 void frmmain::setBarTop(qint32 twips)
