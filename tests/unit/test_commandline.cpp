@@ -20,6 +20,9 @@ TEST(CommandLine, OptionsAndArguments)
     const Case cases[] = {
         {{}, Command::Run, {}, {}},
         {{QStringLiteral("/start")}, Command::Run, {}, {QStringLiteral("/start")}},
+        // The start-hidden argument written as a Linux user would.
+        {{QStringLiteral("-start")}, Command::Run, {}, {QStringLiteral("/start")}},
+        {{QStringLiteral("--start")}, Command::Run, {}, {QStringLiteral("/start")}},
         {{QStringLiteral("--help")}, Command::Help, {}, {}},
         {{QStringLiteral("-h")}, Command::Help, {}, {}},
         {{QStringLiteral("--version")}, Command::Version, {}, {}},
@@ -43,6 +46,14 @@ TEST(CommandLine, OptionsAndArguments)
         }
         EXPECT_EQ(line.error.isEmpty(), c.command != Command::BadUsage) << qPrintable(shown);
     }
+}
+
+// A single-dash word is one option, named whole, not a row of one-letter options.
+TEST(CommandLine, ASingleDashWordIsOneOption)
+{
+    EXPECT_EQ(parseCommandLine({QStringLiteral("-stat")}).error, QStringLiteral("Unknown option 'stat'."));
+    EXPECT_EQ(parseCommandLine({QStringLiteral("-help")}).command, Command::Help);
+    EXPECT_EQ(parseCommandLine({QStringLiteral("-version")}).command, Command::Version);
 }
 
 struct ProgramRun {
