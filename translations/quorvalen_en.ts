@@ -750,7 +750,12 @@ The OPML was not exported!</translation>
         <translation>Cannot write rss.xml; the feed list is unchanged.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <source>已导出到标准输出。</source>
+        <translation>Exported to standard output.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>已导出到 %1。</source>
         <translation>Exported to %1.</translation>
     </message>

@@ -114,11 +114,11 @@ TEST_F(ProgramCommandTest, CommandsSpeakTheUsersLanguage)
         const char* exported;
     };
     const Case cases[] = {
-        {"C", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
-        {"zh_CN.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
-        {"zh_TW.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
-        {"en_US.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to -"},
-        {"de_DE.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to -"},
+        {"C", "用法:quorvalen", "未知选项“bogus”。", "已导出到标准输出。"},
+        {"zh_CN.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到标准输出。"},
+        {"zh_TW.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到标准输出。"},
+        {"en_US.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to standard output."},
+        {"de_DE.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to standard output."},
     };
     const QStringList qtOptions = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
     for (const Case& c : cases) {
@@ -187,7 +187,7 @@ TEST_F(ProgramCommandTest, ExportToStandardOutputAndRefusedPlaces)
     };
     const QString missing = programFile(QStringLiteral("missing/feeds.opml"));
     const Case cases[] = {
-        {"-", 0, "已导出到 -"},
+        {"-", 0, "已导出到标准输出。"}, // "-" is no file's name
         {"/dev/stdout", 0, "已导出到 /dev/stdout"},
         {nullptr, 1, "文件夹"}, // the program's folder
         {"missing", 1, "missing/feeds.opml"},
