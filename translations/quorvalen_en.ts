@@ -803,7 +803,12 @@ The OPML was not exported!</translation>
         <translation>Skipped &quot;%1&quot;: the address &quot;%2&quot; is not an http or https address.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>跳过 &quot;%1&quot;:既没有新闻地址,也没有下级项。</source>
+        <translation>Skipped &quot;%1&quot;: it has neither a feed address nor outlines inside it.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>跳过 &quot;%1&quot;:只有网页地址,没有新闻地址。</source>
         <translation>Skipped &quot;%1&quot;: it has only a web page address, no feed address.</translation>
     </message>
