@@ -26,9 +26,6 @@ const char* const NameTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻名称已经
 const char* const NothingChecked = QT_TRANSLATE_NOOP("frmrss", "请至少选择一项新闻地址(在其中一项上打勾)!");
 const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 rss.xml,新闻地址没有保存!");
 
-// New nodes show the closed group picture.
-constexpr int NewNodePicture = 2;
-
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -221,8 +218,11 @@ bool frmrss::refuseDuplicate(const QString& name, const QString& address)
 
 void frmrss::addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text)
 {
-    if (!treenode::findByKey(TreeM, key))
-        treenode::insert(TreeM, parent, index, {key, text, QString(), NewNodePicture, 0, false});
+    if (treenode::findByKey(TreeM, key))
+        return;
+    // The root's children are groups; every other new node is a feed.
+    const int picture = parent && treenode::isRoot(TreeM, parent) ? treenode::GroupPicture : treenode::FeedPicture;
+    treenode::insert(TreeM, parent, index, {key, text, QString(), picture, 0, false});
 }
 
 // Add: a category under the root, a feed at the end of a category or right after a feed.
