@@ -163,6 +163,19 @@
     </message>
 </context>
 <context>
+    <name>ApplyNotes</name>
+    <message>
+        <location filename="../src/settings/ApplyNotes.cpp" line="+11"/>
+        <source>滚动速度为 0:滚动条将停住不动,不会显示新闻标题,直到在它的右端按“后一页”。</source>
+        <translation>Scroll speed 0: the bar will stand still and show no headlines until you press “Next page” at its right end.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>新闻背景高度为 0:滚动条将看不见;可以从托盘图标的菜单打开“设置”,把高度调回来。</source>
+        <translation>Bar height 0: the bar will not be seen; choose “Configure” in the tray icon’s menu to give it its height back.</translation>
+    </message>
+</context>
+<context>
     <name>BarScroller</name>
     <message>
         <location filename="../src/ticker/BarScroller.cpp" line="+121"/>
