@@ -1,9 +1,11 @@
 #include "ticker/TitleStrip.h"
 
 #include <QBackingStore>
+#include <QHelpEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent)
@@ -182,6 +184,18 @@ TitleStrip::Hit TitleStrip::hitTest(const QPoint& widgetPos) const
             return {Hit::Kind::Logo, int(i)};
     }
     return {};
+}
+
+// The strip's tooltip is the bare strip's: over a title its summary popup speaks instead.
+bool TitleStrip::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip
+        && hitTest(static_cast<QHelpEvent*>(event)->pos()).kind == Hit::Kind::Title) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TitleStrip::paintEvent(QPaintEvent* event)

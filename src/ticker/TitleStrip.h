@@ -96,6 +96,7 @@ Q_SIGNALS:
     void stepShown();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -9,6 +9,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -218,6 +219,17 @@ TEST_F(X11BarTest, TooltipsShowOverTheStripAndTheButtonsWithoutTheBarActive)
                 << shownToolTip(probe).toStdString();
             EXPECT_FALSE(bar().isActiveWindow());
         }
+        // Over a title its summary popup speaks, not the strip's tooltip.
+        TitleStrip& strip = *f.picDraw;
+        // The strip's surface starts at the bar's left edge, under the feed-name panel.
+        strip.setStripLeft((strip.x() + strip.width() / 2) * TwipsPerPixel - strip.Label1[0].Left);
+        const QPoint title = strip.mapToGlobal(QPoint(strip.width() / 2 + 5, twipsToPixels(strip.Label1[0].Top) + 5));
+        for (int step = 3; step >= 0; --step) { // moves within the title, as a hand makes them
+            ASSERT_TRUE(movePointerTo(title - QPoint(step, 0)));
+            QTest::qWait(50);
+        }
+        QTest::qWait(1500); // well past the tooltip's delay
+        EXPECT_EQ(shownToolTip(probe), QString());
         movePointerTo(QGuiApplication::primaryScreen()->geometry().center());
         QToolTip::hideText();
     }
