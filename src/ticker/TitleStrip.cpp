@@ -63,6 +63,7 @@ void TitleStrip::setTitleFont(const QFont& font, const QColor& titleColor, const
 void TitleStrip::setLogo(const QPixmap& logo)
 {
     m_logo = logo;
+    m_badge = QPixmap(); // it keeps to the room the logo leaves
     update();
 }
 
@@ -130,7 +131,14 @@ const QPixmap& TitleStrip::badge(qreal ratio)
     const int measured = QFontMetrics(font).tightBoundingRect(text).height();
     if (measured > 0)
         font.setPixelSize(std::max(1, inkHeight * inkHeight / measured));
-    const QRect ink = QFontMetrics(font).tightBoundingRect(text);
+    QRect ink = QFontMetrics(font).tightBoundingRect(text);
+    // A logo stands before the title: a longer word keeps to the room between them, with the gap on
+    // both sides, in smaller letters.
+    const int room = twipsToPixels(LogoLead) - m_logo.width() - 2 * m.gap - 2 * m.padding;
+    while (!m_logo.isNull() && ink.width() > room && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        ink = QFontMetrics(font).tightBoundingRect(text);
+    }
     const QSize size(ink.width() + 2 * m.padding, m.height);
 
     const int titlesMiddle = m_view.y() + twipsToPixels(Label1.front().Top) + m_metrics.height() / 2;
@@ -147,7 +155,8 @@ const QPixmap& TitleStrip::badge(qreal ratio)
     painter.drawRoundedRect(QRect(QPoint(0, 0), size), m.padding, m.padding);
     painter.setFont(font);
     painter.setPen(background);
-    painter.drawText(QPoint((size.width() - ink.width()) / 2 - ink.left(), m.padding - ink.top()), text);
+    painter.drawText(
+        QPoint((size.width() - ink.width()) / 2 - ink.left(), (size.height() - ink.height()) / 2 - ink.top()), text);
     return m_badge;
 }
 
@@ -189,8 +198,7 @@ TitleStrip::Hit TitleStrip::hitTest(const QPoint& widgetPos) const
 // The strip's tooltip is the bare strip's: over a title its summary popup speaks instead.
 bool TitleStrip::event(QEvent* event)
 {
-    if (event->type() == QEvent::ToolTip
-        && hitTest(static_cast<QHelpEvent*>(event)->pos()).kind == Hit::Kind::Title) {
+    if (event->type() == QEvent::ToolTip && hitTest(static_cast<QHelpEvent*>(event)->pos()).kind == Hit::Kind::Title) {
         QToolTip::hideText();
         event->ignore();
         return true;

@@ -2,6 +2,8 @@
 // before the title, sharp at one and two device pixels per pixel.
 #include "ticker/TitleStrip.h"
 
+#include "core/Language.h"
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -104,6 +106,30 @@ TEST(BadgeTest, SharpAtOneAndTwoDevicePixelsPerPixel)
             EXPECT_TRUE(finerThanAPixel) << "the badge was drawn at one pixel per pixel and scaled up";
         }
     }
+}
+
+// With a logo before the title (the shipped one is 96 pixels wide), the badge keeps to the room
+// between them, also for a longer word than "新", still as tall as the capitals.
+TEST(BadgeTest, KeepsClearOfTheLogoBeforeTheTitle)
+{
+    language::install(QStringLiteral("en")); // "NEW"
+    for (const int pointSize : {9, 14, 20}) {
+        SCOPED_TRACE(pointSize);
+        BadgedStrip badged(pointSize);
+        QPixmap logo(96, 18);
+        logo.fill(Qt::red);
+        badged.strip.setLogo(logo);
+        StripLogo& before = badged.strip.imglogo[0];
+        before.Left = badged.strip.Label1[0].Left - LogoLead;
+        before.Visible = true;
+        const QImage image = badged.painted(1);
+        const int logoRight = badged.titleLeft() - twipsToPixels(LogoLead) + logo.width() - 1;
+        const QRect box = badgeBox(image, badged.titleLeft());
+        ASSERT_FALSE(box.isEmpty());
+        EXPECT_GT(box.left(), logoRight + 1) << "the badge covers the logo";
+        EXPECT_GE(box.height(), QFontMetrics(badged.strip.titleFont()).capHeight());
+    }
+    language::remove();
 }
 
 } // namespace
