@@ -114,6 +114,24 @@ protected:
         }
         return off;
     }
+    // Two RandR monitors side by side, quorvalen-left and quorvalen-right, each half the screen.
+    void splitIntoTwoMonitors()
+    {
+        m_monitors = {QStringLiteral("quorvalen-left"), QStringLiteral("quorvalen-right")};
+        ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[0], QStringLiteral("960/254x1080/286+0+0"),
+                            QStringLiteral("none")}));
+        ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[1], QStringLiteral("960/254x1080/286+960+0"),
+                            QStringLiteral("none")}));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return hasScreen(m_monitors[0]) && hasScreen(m_monitors[1]); }, 5000));
+    }
+    // The two monitors go: the whole screen is one again.
+    void joinMonitors()
+    {
+        ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[1]}));
+        ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[0]}));
+        m_monitors.clear();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::screens().size() == m_screenCount; }, 5000));
+    }
     // Screen changes arrive through the event loop; the bar re-docks shortly after.
     bool eventually(const std::function<bool()>& predicate) { return QTest::qWaitFor(predicate, 5000); }
 
@@ -166,20 +184,12 @@ TEST_F(X11ScreensTest, TwoMonitorsTheBarAndItsStrutStayOnTheChosenOne)
     settings().mfTop = true;
     settings().mfMonitor = QStringLiteral("quorvalen-right");
     shownBar();
-    m_monitors = {QStringLiteral("quorvalen-left"), QStringLiteral("quorvalen-right")};
-    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[0], QStringLiteral("960/254x1080/286+0+0"),
-                        QStringLiteral("none")}));
-    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[1], QStringLiteral("960/254x1080/286+960+0"),
-                        QStringLiteral("none")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return hasScreen(m_monitors[0]) && hasScreen(m_monitors[1]); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(splitIntoTwoMonitors());
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(960, 0, 960, BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 960, 1919); }));
 
     // The monitor goes: the bar goes to the primary one, whole-width again.
-    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[1]}));
-    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[0]}));
-    m_monitors.clear();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::screens().size() == m_screenCount; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(joinMonitors());
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(0, 0, m_screen.width(), BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 0, uint32_t(m_screen.width() - 1)); }));
     EXPECT_EQ(settings().mfMonitor, QStringLiteral("quorvalen-right")); // the choice stays for its return
@@ -202,12 +212,7 @@ TEST_F(X11ScreensTest, TheWholeBarIsCleanAtOnceAfterEveryRedock)
         rowColours.push_back(before.pixel(before.width() / 2, y));
     ASSERT_TRUE(rowsOff(before, rowColours).isEmpty()) << qPrintable(rowsOff(before, rowColours).join(u'\n'));
 
-    m_monitors = {QStringLiteral("quorvalen-left"), QStringLiteral("quorvalen-right")};
-    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[0], QStringLiteral("960/254x1080/286+0+0"),
-                        QStringLiteral("none")}));
-    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[1], QStringLiteral("960/254x1080/286+960+0"),
-                        QStringLiteral("none")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return hasScreen(m_monitors[0]) && hasScreen(m_monitors[1]); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(splitIntoTwoMonitors());
     const auto cleanAt = [&](const QRect& where) {
         if (!eventually([&] { return bar().geometry() == where; }))
             return false;
@@ -222,10 +227,7 @@ TEST_F(X11ScreensTest, TheWholeBarIsCleanAtOnceAfterEveryRedock)
     };
     ASSERT_TRUE(cleanAt(QRect(960, 0, 960, BarHeight))) << "narrower";
 
-    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[1]}));
-    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[0]}));
-    m_monitors.clear();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::screens().size() == m_screenCount; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(joinMonitors());
     ASSERT_TRUE(cleanAt(QRect(0, 0, m_screen.width(), BarHeight))) << "wider";
 }
 
