@@ -172,7 +172,8 @@ TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
     ASSERT_EQ(in.exitCode, 0) << qPrintable(in.err);
     EXPECT_EQ(in.out, QStringLiteral("新增 2 个分组、9 个新闻地址;合并 1 个同名分组;跳过 1 个新闻地址。\n"));
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
-    EXPECT_TRUE(list.contains(R"(Key="https://sspai.com/feed" Text="少数派" Tag="" Chk="0" Image="4" SelectedImage="" Parentkey="科技")"));
+    EXPECT_TRUE(list.contains(
+        R"(Key="https://sspai.com/feed" Text="少数派" Tag="" Chk="0" Image="4" SelectedImage="" Parentkey="科技")"));
     EXPECT_TRUE(list.contains(R"(Key="https://hnrss.org/frontpage" Text="HN" Tag="" Chk="-1")"));
 }
 
@@ -222,7 +223,8 @@ TEST_F(ProgramCommandTest, ImportIntoAListWithNothingCheckedChecksTheImportedFee
     EXPECT_TRUE(in.out.contains(QStringLiteral("已勾选导入的 2 个新闻地址"))) << qPrintable(in.out);
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
     EXPECT_TRUE(list.contains(R"(Key="导入的新闻" Text="导入的新闻")")) << list.constData();
-    EXPECT_TRUE(list.contains(R"(Key="http://a.example/rss" Text="A" Tag="" Chk="-1" Image="4" SelectedImage="" Parentkey="导入的新闻")"));
+    EXPECT_TRUE(list.contains(
+        R"(Key="http://a.example/rss" Text="A" Tag="" Chk="-1" Image="4" SelectedImage="" Parentkey="导入的新闻")"));
     EXPECT_TRUE(list.contains(R"(Key="http://b.example/rss" Text="B" Tag="" Chk="-1")"));
     EXPECT_TRUE(list.contains(R"(Key="http://old.example/" Text="Old" Tag="" Chk="0")"));
 

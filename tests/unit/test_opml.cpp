@@ -75,8 +75,8 @@ TEST(OpmlReader, ListsOfOtherReadersAreRead)
     };
     const Case cases[] = {
         {"feed://", opml(R"(<outline text="A" xmlUrl="feed://a.example/rss"/>)"), "A<http://a.example/rss>", nullptr},
-        {"feed:https://", opml(R"(<outline text="B" xmlUrl="FEED:https://b.example/rss"/>)"), "B<https://b.example/rss>",
-         nullptr},
+        {"feed:https://", opml(R"(<outline text="B" xmlUrl="FEED:https://b.example/rss"/>)"),
+         "B<https://b.example/rss>", nullptr},
         {"feed:http://", opml(R"(<outline text="C" xmlUrl="feed:http://c.example/rss"/>)"), "C<http://c.example/rss>",
          nullptr},
         {"feed: wrapping no web address", opml(R"(<outline text="D" xmlUrl="feed:file:///etc/passwd"/>)"), "",
@@ -87,7 +87,8 @@ TEST(OpmlReader, ListsOfOtherReadersAreRead)
          "\"Lost\":既没有新闻地址"},
         {"page and feed", opml(R"(<outline text="E" htmlUrl="https://e.example/" xmlUrl="https://e.example/rss"/>)"),
          "E<https://e.example/rss>", nullptr},
-        {"bare DOCTYPE", R"(<?xml version="1.0"?><!DOCTYPE opml><opml><body><outline text="F" xmlUrl="http://f.example/"/></body></opml>)",
+        {"bare DOCTYPE",
+         R"(<?xml version="1.0"?><!DOCTYPE opml><opml><body><outline text="F" xmlUrl="http://f.example/"/></body></opml>)",
          "F<http://f.example/>", nullptr},
     };
     for (const Case& c : cases) {
@@ -175,7 +176,8 @@ TEST(OpmlWriter, RoundTripKeepsNamesAddressesAndGroupsWithFeeds)
     EXPECT_TRUE(written.contains(R"(<outline type="rss" text="少数派" title="少数派" xmlUrl="https://sspai.com/feed")"));
 
     const OpmlOutlines read = readOpml(written);
-    EXPECT_EQ(describe(read).toStdString(), "Top \"quoted\" & <b><https://t.example/?a=1&b=2>;科技[少数派<https://sspai.com/feed>]");
+    EXPECT_EQ(describe(read).toStdString(),
+              "Top \"quoted\" & <b><https://t.example/?a=1&b=2>;科技[少数派<https://sspai.com/feed>]");
     // An empty group is written, but read back it is an outline with nothing inside.
     EXPECT_EQ(read.skipped.size(), 1);
 }

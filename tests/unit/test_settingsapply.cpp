@@ -43,8 +43,10 @@ TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
 // still without headlines, or cannot be seen. A value left at 0 is not explained again.
 TEST_F(SettingsDialogTest, SpeedOrHeightZeroIsExplainedWhenApplied)
 {
-    const QString stillBar = QStringLiteral("滚动速度为 0:滚动条将停住不动,不会显示新闻标题,直到在它的右端按“后一页”。");
-    const QString unseenBar = QStringLiteral("新闻背景高度为 0:滚动条将看不见;可以从托盘图标的菜单打开“设置”,把高度调回来。");
+    const QString stillBar =
+        QStringLiteral("滚动速度为 0:滚动条将停住不动,不会显示新闻标题,直到在它的右端按“后一页”。");
+    const QString unseenBar =
+        QStringLiteral("新闻背景高度为 0:滚动条将看不见;可以从托盘图标的菜单打开“设置”,把高度调回来。");
     struct Case {
         const char* what;
         int speed;

@@ -92,9 +92,10 @@ protected:
     {
         const QRect area = bar().geometry();
         QProcess import;
-        import.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                                                QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
-                                                QStringLiteral("png:-")});
+        import.start(QStringLiteral("import"),
+                     {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                      QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
+                      QStringLiteral("png:-")});
         if (!import.waitForFinished(20000) || import.exitCode() != 0)
             return {};
         return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
@@ -217,10 +218,12 @@ TEST_F(X11ScreensTest, TheWholeBarIsCleanAtOnceAfterEveryRedock)
         if (!eventually([&] { return bar().geometry() == where; }))
             return false;
         QImage shot;
-        (void)QTest::qWaitFor([&] { // the server carries out the re-dock's paint in its own time
-            shot = screenshotOfBar();
-            return shot.size() == where.size() && rowsOff(shot, rowColours).isEmpty();
-        }, 3000);
+        (void)QTest::qWaitFor(
+            [&] { // the server carries out the re-dock's paint in its own time
+                shot = screenshotOfBar();
+                return shot.size() == where.size() && rowsOff(shot, rowColours).isEmpty();
+            },
+            3000);
         EXPECT_EQ(shot.size(), where.size());
         EXPECT_TRUE(rowsOff(shot, rowColours).isEmpty()) << qPrintable(rowsOff(shot, rowColours).join(u'\n'));
         return true;
