@@ -163,6 +163,19 @@
     </message>
 </context>
 <context>
+    <name>ApplyNotes</name>
+    <message>
+        <location filename="../src/settings/ApplyNotes.cpp" line="+10"/>
+        <source>滚动速度为 0:滚动条将停住不动,不会显示新闻标题,直到在它的右端按“后一页”。</source>
+        <translation>Scroll speed 0: the bar will stand still and show no headlines until you press “Next page” at its right end.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>新闻背景高度为 0:滚动条将看不见;可以从托盘图标的菜单打开“设置”,把高度调回来。</source>
+        <translation>Bar height 0: the bar will not be seen; choose “Configure” in the tray icon’s menu to give it its height back.</translation>
+    </message>
+</context>
+<context>
     <name>BarPointer</name>
     <message>
         <location filename="../src/ticker/BarPointer.cpp" line="+179"/>
@@ -229,7 +242,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/app/CommandLine.cpp" line="+35"/>
+        <location filename="../src/app/CommandLine.cpp" line="+42"/>
         <source>--help、--version、--export-opml 和 --import-opml 只能给出一个。</source>
         <translation>Give one of --help, --version, --export-opml, --import-opml.</translation>
     </message>
@@ -789,7 +802,12 @@ Letter case and full-width or half-width forms do not matter.</translation>
 The feed list is unchanged.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+37"/>
+        <source>已导出到标准输出。</source>
+        <translation>Exported to standard output.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>已导出到 %1。</source>
         <translation>Exported to %1.</translation>
     </message>
@@ -837,6 +855,11 @@ The feed list is unchanged.</translation>
         <translation>Skipped &quot;%1&quot;: the address &quot;%2&quot; is not an http or https address.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>跳过 &quot;%1&quot;:既没有新闻地址,也没有下级项。</source>
+        <translation>Skipped &quot;%1&quot;: it has neither a feed address nor outlines inside it.</translation>
+    </message>
+    <message>
         <location line="+6"/>
         <source>跳过 &quot;%1&quot;:只有网页地址,没有新闻地址。</source>
         <translation>Skipped &quot;%1&quot;: it has only a web page address, no feed address.</translation>
@@ -845,7 +868,7 @@ The feed list is unchanged.</translation>
 <context>
     <name>OpmlTree</name>
     <message>
-        <location filename="../src/feededit/OpmlTree.cpp" line="+21"/>
+        <location filename="../src/feededit/OpmlTree.cpp" line="+17"/>
         <source>新闻频道</source>
         <translation>News Feeds</translation>
     </message>
@@ -1167,7 +1190,7 @@ The settings were not saved!</translation>
         <translation>Custom prompt at</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+124"/>
         <source>请输入1-99之间的整数!</source>
         <translation>Please enter a whole number from 1 to 99!</translation>
     </message>
@@ -1180,7 +1203,7 @@ The settings were not saved!</translation>
 <context>
     <name>TitleStrip</name>
     <message>
-        <location filename="../src/ticker/TitleStrip.cpp" line="+101"/>
+        <location filename="../src/ticker/TitleStrip.cpp" line="+125"/>
         <source>新</source>
         <translation>NEW</translation>
     </message>
@@ -1280,7 +1303,7 @@ The settings were not saved!</translation>
 <context>
     <name>frmconfig</name>
     <message>
-        <location filename="../src/settings/frmconfig.cpp" line="+31"/>
+        <location filename="../src/settings/frmconfig.cpp" line="+32"/>
         <source>自定义新闻不能为空!</source>
         <translation>The custom prompt must not be empty!</translation>
     </message>
@@ -1338,7 +1361,7 @@ The settings were not saved!</translation>
 <context>
     <name>frmmain</name>
     <message>
-        <location filename="../src/ticker/frmmain.cpp" line="+59"/>
+        <location filename="../src/ticker/frmmain.cpp" line="+61"/>
         <source>按住鼠标中键可以加快滚动速度</source>
         <translation>Hold the middle mouse button down to scroll faster</translation>
     </message>
@@ -1420,7 +1443,7 @@ The editor starts from an empty list; “Save” replaces the file with the list
 The feed list was not saved!</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+50"/>
         <source>新闻地址设置</source>
         <translation>Feed Addresses</translation>
     </message>

@@ -10,6 +10,9 @@ const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")
 const QCommandLineOption VersionOption(QStringLiteral("version"), QString());
 const QCommandLineOption ExportOption(QStringLiteral("export-opml"), QString(), QStringLiteral("FILE"));
 const QCommandLineOption ImportOption(QStringLiteral("import-opml"), QString(), QStringLiteral("FILE"));
+// -start and --start, as a Linux user writes the start-hidden argument /start.
+const QCommandLineOption StartOption(QStringLiteral("start"), QString());
+const QString StartHidden = QStringLiteral("/start");
 
 CommandLine badUsage(const QString& error) { return {Command::BadUsage, QString(), {}, error}; }
 
@@ -18,7 +21,9 @@ CommandLine badUsage(const QString& error) { return {Command::BadUsage, QString(
 CommandLine parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.addOptions({HelpOption, VersionOption, ExportOption, ImportOption});
+    // "-start" is one word, not the five options s, t, a, r and t.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.addOptions({HelpOption, VersionOption, ExportOption, ImportOption, StartOption});
     if (!parser.parse(QStringList{QStringLiteral("quorvalen")} + arguments))
         return badUsage(parser.errorText());
     const std::pair<const QCommandLineOption&, Command> commands[] = {
@@ -28,6 +33,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         {ImportOption, Command::ImportOpml},
     };
     CommandLine line{Command::Run, QString(), parser.positionalArguments(), QString()};
+    if (parser.isSet(StartOption))
+        line.arguments << StartHidden;
     for (const auto& [option, command] : commands) {
         if (!parser.isSet(option))
             continue;

@@ -55,7 +55,10 @@ int exportOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
     }
     // The OPML itself may be what goes to standard output: the report must not mix into it.
     QTextStream& report = userfile::isStandardOutput(file) ? err : out;
-    report << QCoreApplication::translate("OpmlCommands", "已导出到 %1。").arg(file) << Qt::endl;
+    if (file == QLatin1String("-")) // a name for standard output, not a file
+        report << QCoreApplication::translate("OpmlCommands", "已导出到标准输出。") << Qt::endl;
+    else
+        report << QCoreApplication::translate("OpmlCommands", "已导出到 %1。").arg(file) << Qt::endl;
     return 0;
 }
 

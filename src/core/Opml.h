@@ -33,11 +33,11 @@ inline constexpr int MaxOpmlDepth = 16;
 // An absolute http or https URL: the only addresses a feed may have.
 bool isFeedAddress(const QString& address);
 
-// Reads an OPML file. An outline with children (or with neither children nor an address) is a group,
-// an outline with an xmlUrl a feed of the nearest enclosing group, or of the root. Groups inside
-// groups become groups of their own, as our tree has one level of groups. A feed whose address is
-// not http or https is skipped. A file with a DTD, that is not OPML or is too big or too deep is
-// refused, and then nothing else is returned.
+// Reads an OPML file. An outline with children is a group, an outline with an xmlUrl a feed of the
+// nearest enclosing group, or of the root. Groups inside groups become groups of their own, as our
+// tree has one level of groups. A feed whose address is not http or https is skipped, and so is an
+// outline with neither children nor an address. A file with a DTD, that is not OPML or is too big or
+// too deep is refused, and then nothing else is returned.
 OpmlOutlines readOpml(const QByteArray& bytes);
 
 // readOpml over a regular file; a file that cannot be read (missing, too big, a folder, a pipe ...)

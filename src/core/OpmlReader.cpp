@@ -20,6 +20,7 @@ constexpr const char* NotOpml = QT_TRANSLATE_NOOP("OpmlReader", "这不是 OPML 
 constexpr const char* TooDeep = QT_TRANSLATE_NOOP("OpmlReader", "OPML 文件的层次太深(超过 %1 层),没有导入。");
 constexpr const char* CannotRead = QT_TRANSLATE_NOOP("OpmlReader", "无法读取 %1:%2。");
 constexpr const char* NotHttp = QT_TRANSLATE_NOOP("OpmlReader", "跳过 \"%1\":地址 \"%2\" 不是 http 或 https 地址。");
+constexpr const char* NothingInside = QT_TRANSLATE_NOOP("OpmlReader", "跳过 \"%1\":既没有新闻地址,也没有下级项。");
 
 QString translated(const char* source) { return QCoreApplication::translate("OpmlReader", source); }
 
@@ -92,11 +93,15 @@ private:
         const QString title = attributeText(outline, "title");
         const QString name = text.isEmpty() ? title : text;
         const QString address = unwrapFeedScheme(attributeText(outline, "xmlUrl"));
-        if (!hasOutlines(outline) && address.isEmpty() && !attributeText(outline, "htmlUrl").isEmpty()) {
-            m_result.skipped << onlyPage(name);
+        if (!hasOutlines(outline) && address.isEmpty()) {
+            // Neither a feed nor a group of feeds: an empty group in the tree would only mislead.
+            if (!attributeText(outline, "htmlUrl").isEmpty())
+                m_result.skipped << onlyPage(name);
+            else if (!name.isEmpty())
+                m_result.skipped << translated(NothingInside).arg(name);
             return std::nullopt;
         }
-        if (hasOutlines(outline) || address.isEmpty()) {
+        if (hasOutlines(outline)) {
             if (name.isEmpty()) // a nameless wrapper: its feeds stay where they are
                 return group;
             m_result.groups.push_back({name, {}});

@@ -13,10 +13,6 @@
 namespace opmltree {
 namespace {
 
-// Pictures of the editor's image list: the root, and the closed group that new nodes show.
-constexpr int RootPicture = 1;
-constexpr int NewNodePicture = 2;
-
 // The root an import makes in an empty tree; its key is its name, as a group's is.
 const char* const DefaultRootName = QT_TRANSLATE_NOOP("OpmlTree", "新闻频道");
 
@@ -25,12 +21,12 @@ QTreeWidgetItem* rootOf(QTreeWidget* tree)
     if (QTreeWidgetItem* root = treenode::first(tree))
         return root;
     const QString name = QCoreApplication::translate("OpmlTree", DefaultRootName);
-    return treenode::insert(tree, nullptr, 0, {name, name, QString(), RootPicture, 0, false});
+    return treenode::insert(tree, nullptr, 0, {name, name, QString(), treenode::RootPicture, 0, false});
 }
 
-QTreeWidgetItem* newNode(QTreeWidget* tree, const QString& key, const QString& text)
+QTreeWidgetItem* newNode(QTreeWidget* tree, const QString& key, const QString& text, int picture)
 {
-    return treenode::create(tree, {key, text, QString(), NewNodePicture, 0, false});
+    return treenode::create(tree, {key, text, QString(), picture, 0, false});
 }
 
 // Merges outlines into the tree in one pass: the keys and the groups are looked up in tables made
@@ -57,7 +53,7 @@ public:
             m_counts.feedsSkipped += int(feeds.size());
             return;
         } else {
-            group = newNode(m_tree, name, name);
+            group = newNode(m_tree, name, name, treenode::GroupPicture);
             ++m_counts.groupsAdded;
             m_keys.insert(name);
             m_groups.insert(name, group);
@@ -86,7 +82,7 @@ private:
         }
         m_keys.insert(feed.address);
         QList<QTreeWidgetItem*>& feeds = m_newFeeds[group];
-        feeds.append(newNode(m_tree, feed.address, feed.title));
+        feeds.append(newNode(m_tree, feed.address, feed.title, treenode::FeedPicture));
         m_counts.newFeeds.push_back(feeds.back());
     }
 

@@ -23,10 +23,11 @@ struct ImportCounts {
     int feedsAdded() const { return int(newFeeds.size()); }
 };
 
-// Adds the outlines to the tree as Add would (unchecked, picture 2): groups under the root, merged
-// into a group of the same name; feeds under their group, and the feeds outside any group under a
-// group "导入的新闻" (the tree holds feeds only in groups). An address already in the tree is skipped. An empty tree first gets a root. The tree is changed only here, after the file has
-// been read whole, so a refused file leaves it untouched.
+// Adds the outlines to the tree as Add would (unchecked, with a group's or a feed's picture): groups
+// under the root, merged into a group of the same name; feeds under their group, and the feeds
+// outside any group under a group "导入的新闻" (the tree holds feeds only in groups). An address
+// already in the tree is skipped. An empty tree first gets a root. The tree is changed only here,
+// after the file has been read whole, so a refused file leaves it untouched.
 ImportCounts importOutlines(QTreeWidget* tree, const OpmlOutlines& outlines);
 
 // The tree as OPML 2.0: the root's children with children are groups, the others feeds.

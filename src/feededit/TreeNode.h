@@ -24,6 +24,11 @@ enum Role : int {
     KeywordsRole,             // the feed's own keyword lists (KeywordLists); none: the global ones
 };
 
+// Pictures of the editor's image list, by number.
+constexpr int RootPicture = 1;
+constexpr int GroupPicture = 2; // a closed group
+constexpr int FeedPicture = 4;
+
 // What a new node starts with.
 struct NodeData {
     QString key;

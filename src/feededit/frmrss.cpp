@@ -30,9 +30,6 @@ const char* const ListUnreadable = QT_TRANSLATE_NOOP(
     "frmrss", "无法读取新闻地址文件 %1:%2\n编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。");
 const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 %1:%2\n新闻地址没有保存!");
 
-// New nodes show the closed group picture.
-constexpr int NewNodePicture = 2;
-
 QRect twipsRect(int left, int top, int width, int height)
 {
     return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -231,8 +228,11 @@ bool frmrss::refuseDuplicate(const QString& name, const QString& address)
 
 void frmrss::addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text)
 {
-    if (!treenode::findByKey(TreeM, key))
-        treenode::insert(TreeM, parent, index, {key, text, QString(), NewNodePicture, 0, false});
+    if (treenode::findByKey(TreeM, key))
+        return;
+    // The root's children are groups; every other new node is a feed.
+    const int picture = parent && treenode::isRoot(TreeM, parent) ? treenode::GroupPicture : treenode::FeedPicture;
+    treenode::insert(TreeM, parent, index, {key, text, QString(), picture, 0, false});
 }
 
 // Add: a category under the root, a feed at the end of a category or right after a feed.

@@ -76,6 +76,9 @@ void applyMagentaColorKey(QWidget* window)
     window->render(&image, QPoint(), QRegion(),
                    QWidget::DrawWindowBackground | QWidget::DrawChildren | QWidget::IgnoreMask);
     window->setMask(magentaKeyRegion(image));
+    // What Qt painted while the old shape stood was cut to it; where the new shape shows more, the
+    // server would show what it kept from before (a tail's magenta at its earlier place). Paint it all.
+    window->repaint();
     flushX11();
 }
 

@@ -87,6 +87,8 @@ void TimingPanel::createControls(std::vector<QLabel*>& captions)
     followCaptions({captions[6], captions[7]}, {txtcishu, txtfenzhong});
     followCaptions({DTP1}, {Chkzdy});
     DTP1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    // Wide enough for its whole time in the dialog's font: narrower, the field scrolls its first digit away.
+    DTP1->resize(std::max(DTP1->width(), DTP1->sizeHint().width()), DTP1->height());
     DTP1->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     TxtNews = make<QPlainTextEdit>(this, QStringLiteral("TxtNews"), 630, 2835, 4785, 1035);
     TxtNews->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,6 +1,7 @@
 #include "settings/frmconfig.h"
 
 #include "settings/AboutPanel.h"
+#include "settings/ApplyNotes.h"
 #include "settings/AppearancePanel.h"
 #include "settings/ChoicesPanel.h"
 #include "settings/DialogControls.h"
@@ -186,6 +187,7 @@ void frmconfig::Command1_Click(int index)
         seams::showMessage(tr(EmptyPromptMessage), MessageIcon::Exclamation, QString(), this);
         return;
     }
+    const SettingsRecord before = settings();
     const SettingsRecord edited = editedSettings();
     m_applying = true;
     const bool saved = index == 0 || saveToFile(edited);
@@ -195,6 +197,8 @@ void frmconfig::Command1_Click(int index)
     if (!saved)
         return;
     m_shown = controlSettings();
+    if (const QString notes = explainZeroValues(before, edited); !notes.isEmpty())
+        seams::showMessage(notes, MessageIcon::Information, QString(), this);
     giveSummaryItsPicture();
     m_ticker.restartWithSettings();
     if (index == 1)

@@ -1,9 +1,11 @@
 #include "ticker/TitleStrip.h"
 
 #include <QBackingStore>
+#include <QHelpEvent>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent)
@@ -61,6 +63,7 @@ void TitleStrip::setTitleFont(const QFont& font, const QColor& titleColor, const
 void TitleStrip::setLogo(const QPixmap& logo)
 {
     m_logo = logo;
+    m_badge = QPixmap(); // it keeps to the room the logo leaves
     update();
 }
 
@@ -90,21 +93,58 @@ void TitleStrip::contentChanged()
     update();
 }
 
-const QPixmap& TitleStrip::badge()
+namespace {
+
+// The badge's measures in pixels, from the title font: the box is as tall as the title's capitals
+// and a little more, its word stands in it as tall as the box leaves room for, and a gap of a third
+// of the capitals parts it from the title.
+struct BadgeMeasures {
+    int capitals = 0;
+    int padding = 0;
+    int height = 0;
+    int gap = 0;
+};
+
+BadgeMeasures badgeMeasures(const QFontMetrics& title)
 {
-    if (!m_badge.isNull())
+    BadgeMeasures m;
+    m.capitals = std::max(4, title.capHeight());
+    m.padding = std::max(2, (m.capitals + 2) / 5);
+    m.height = m.capitals + m.padding;
+    m.gap = std::max(3, m.capitals / 3);
+    return m;
+}
+
+} // namespace
+
+const QPixmap& TitleStrip::badge(qreal ratio)
+{
+    if (!m_badge.isNull() && m_badge.devicePixelRatio() == ratio)
         return m_badge;
-    QFont font = m_font;
-    font.setPointSizeF(std::max(6.0, m_font.pointSizeF() * 0.55));
-    font.setBold(true);
-    const QFontMetrics metrics(font);
+    const BadgeMeasures m = badgeMeasures(m_metrics);
     const QString text = tr("新");
-    const int height = metrics.height() + 2;
-    const QSize size(metrics.horizontalAdvance(text) + height / 2, height);
+    // The word's ink as tall as the box leaves room for, whatever script it is written in.
+    QFont font = m_font;
+    font.setBold(true);
+    const int inkHeight = m.height - 2 * m.padding;
+    font.setPixelSize(inkHeight);
+    const int measured = QFontMetrics(font).tightBoundingRect(text).height();
+    if (measured > 0)
+        font.setPixelSize(std::max(1, inkHeight * inkHeight / measured));
+    QRect ink = QFontMetrics(font).tightBoundingRect(text);
+    // A logo stands before the title: a longer word keeps to the room between them, with the gap on
+    // both sides, in smaller letters.
+    const int room = twipsToPixels(LogoLead) - m_logo.width() - 2 * m.gap - 2 * m.padding;
+    while (!m_logo.isNull() && ink.width() > room && font.pixelSize() > 1) {
+        font.setPixelSize(font.pixelSize() - 1);
+        ink = QFontMetrics(font).tightBoundingRect(text);
+    }
+    const QSize size(ink.width() + 2 * m.padding, m.height);
+
     const int titlesMiddle = m_view.y() + twipsToPixels(Label1.front().Top) + m_metrics.height() / 2;
     const int middleRow = std::clamp(titlesMiddle, 0, std::max(0, m_canvas.height() - 1));
     const QColor background = m_canvas.isNull() ? palette().window().color() : m_canvas.pixelColor(0, middleRow);
-    const qreal ratio = devicePixelRatioF();
+    // Made at the resolution it is painted at and placed on whole pixels, so that it stays sharp.
     m_badge = QPixmap(size * ratio);
     m_badge.setDevicePixelRatio(ratio);
     m_badge.fill(Qt::transparent);
@@ -112,10 +152,11 @@ const QPixmap& TitleStrip::badge()
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_titleColor);
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), height / 4.0, height / 4.0);
+    painter.drawRoundedRect(QRect(QPoint(0, 0), size), m.padding, m.padding);
     painter.setFont(font);
     painter.setPen(background);
-    painter.drawText(QRect(QPoint(0, 0), size), Qt::AlignCenter, text);
+    painter.drawText(
+        QPoint((size.width() - ink.width()) / 2 - ink.left(), (size.height() - ink.height()) / 2 - ink.top()), text);
     return m_badge;
 }
 
@@ -152,6 +193,17 @@ TitleStrip::Hit TitleStrip::hitTest(const QPoint& widgetPos) const
             return {Hit::Kind::Logo, int(i)};
     }
     return {};
+}
+
+// The strip's tooltip is the bare strip's: over a title its summary popup speaks instead.
+bool TitleStrip::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && hitTest(static_cast<QHelpEvent*>(event)->pos()).kind == Hit::Kind::Title) {
+        QToolTip::hideText();
+        event->ignore();
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void TitleStrip::paintEvent(QPaintEvent* event)
@@ -195,12 +247,18 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
         }
     }
     painter.setFont(m_font);
-    // A title's badge stands in the gap before it, where nothing else is drawn.
+    // A title's badge stands in the gap before it, where nothing else is drawn, centred on the
+    // title's capitals.
+    const BadgeMeasures measures = badgeMeasures(m_metrics);
+    // The device painted on, not the widget: the window's backing store, the server's picture or an
+    // image the strip is rendered into.
+    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
     const auto paintBadge = [&](const StripLabel& title, int x) {
-        const QPixmap& mark = badge();
+        const QPixmap& mark = badge(ratio);
         const QSize size = mark.deviceIndependentSize().toSize();
-        const int left = x - BadgeGapPixels - size.width();
-        const int top = origin.y() + twipsToPixels(title.Top) + (twipsToPixels(title.Height) - size.height()) / 2;
+        const int left = x - measures.gap - size.width();
+        const int capitalsMiddle = twipsToPixels(title.Top) + m_metrics.ascent() - measures.capitals / 2;
+        const int top = origin.y() + capitalsMiddle - size.height() / 2;
         if (inView(left, size.width()))
             painter.drawPixmap(left, top, mark);
     };

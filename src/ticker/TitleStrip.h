@@ -96,6 +96,7 @@ Q_SIGNALS:
     void stepShown();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -103,9 +104,10 @@ private:
     const QStaticText& layoutOf(const QString& caption);
     // Paints the logos and labels that reach into area (widget coordinates, possibly beyond the widget).
     void paintItems(QPainter& painter, const QRect& area);
-    // The "新" badge in the bar's colours: the title colour around the background's, made on first use
-    // after the font or the colours changed.
-    const QPixmap& badge();
+    // The "新" badge in the bar's colours: the title colour around the background's, sized from the
+    // title font, made on first use after the font or the colours changed, at ratio device pixels
+    // per pixel.
+    const QPixmap& badge(qreal ratio);
 
     qint32 m_left = -30;
     qint32 m_width = 0;
@@ -128,4 +130,3 @@ private:
 constexpr qint32 FirstTitleLead = 7365; // the first title starts this far beyond the screen's right edge
 constexpr qint32 TitleGap = 6000;       // between the end of one title and the start of the next
 constexpr qint32 LogoLead = 2000;       // the logo stands this far before its title
-constexpr int BadgeGapPixels = 3;       // between the badge and its title

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "ticker/BarScreen.h"
 #include "ticker/BarState.h"
+#include "ticker/SummaryLines.h"
 #include "ticker/TickerResources.h"
 #include "ui/SettingFonts.h"
 
@@ -129,7 +130,7 @@ bool frmDescrip::Prepare(const BarAnchor& bar, int index, const QString& summary
         platform::setStaysOnTop(this, true);
     applyFonts(); // changed settings show at the next hover
     Label1Tag = Tag;
-    Label1.widget->setText(summary);
+    Label1.widget->setText(wholeLinesThatFit(summary, Label1.widget->font(), Label1.widget->size()));
     return true;
 }
 

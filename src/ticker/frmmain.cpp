@@ -44,6 +44,8 @@ frmmain::frmmain(BarState& state) : m_state(state)
     setWindowTitle(QStringLiteral("Ondravi"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    // Qt shows tooltips only in the active window, and the bar never becomes one.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setAutoFillBackground(true);
     setPalette(QPalette(Qt::white));
     resize(twipsToPixels(8925), twipsToPixels(945));
@@ -136,11 +138,15 @@ void frmmain::dock()
         SetAppBar(true);
 }
 
+// The whole bar is painted again for its new width: the strip's view, its background canvas and the
+// picture the server scrolls from all follow the new size at once, not at the next pass.
 void frmmain::redock()
 {
     dock();
     Picture1->resize(width(), Picture1->height());
     Pict2->move(width() - Pict2->width(), Pict2->y());
+    picDraw->setView(Pict1->isHidden() ? 0 : Pict1->width(), Picture1->height());
+    PaintBackground();
 }
 
 void frmmain::setBarTop(qint32 twips)

@@ -20,6 +20,9 @@ TEST(CommandLine, OptionsAndArguments)
     const Case cases[] = {
         {{}, Command::Run, {}, {}},
         {{QStringLiteral("/start")}, Command::Run, {}, {QStringLiteral("/start")}},
+        // The start-hidden argument written as a Linux user would.
+        {{QStringLiteral("-start")}, Command::Run, {}, {QStringLiteral("/start")}},
+        {{QStringLiteral("--start")}, Command::Run, {}, {QStringLiteral("/start")}},
         {{QStringLiteral("--help")}, Command::Help, {}, {}},
         {{QStringLiteral("-h")}, Command::Help, {}, {}},
         {{QStringLiteral("--version")}, Command::Version, {}, {}},
@@ -43,6 +46,14 @@ TEST(CommandLine, OptionsAndArguments)
         }
         EXPECT_EQ(line.error.isEmpty(), c.command != Command::BadUsage) << qPrintable(shown);
     }
+}
+
+// A single-dash word is one option, named whole, not a row of one-letter options.
+TEST(CommandLine, ASingleDashWordIsOneOption)
+{
+    EXPECT_EQ(parseCommandLine({QStringLiteral("-stat")}).error, QStringLiteral("Unknown option 'stat'."));
+    EXPECT_EQ(parseCommandLine({QStringLiteral("-help")}).command, Command::Help);
+    EXPECT_EQ(parseCommandLine({QStringLiteral("-version")}).command, Command::Version);
 }
 
 struct ProgramRun {
@@ -103,11 +114,11 @@ TEST_F(ProgramCommandTest, CommandsSpeakTheUsersLanguage)
         const char* exported;
     };
     const Case cases[] = {
-        {"C", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
-        {"zh_CN.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
-        {"zh_TW.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到 -"},
-        {"en_US.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to -"},
-        {"de_DE.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to -"},
+        {"C", "用法:quorvalen", "未知选项“bogus”。", "已导出到标准输出。"},
+        {"zh_CN.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到标准输出。"},
+        {"zh_TW.UTF-8", "用法:quorvalen", "未知选项“bogus”。", "已导出到标准输出。"},
+        {"en_US.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to standard output."},
+        {"de_DE.UTF-8", "Usage: quorvalen", "Unknown option 'bogus'.", "Exported to standard output."},
     };
     const QStringList qtOptions = {QStringLiteral("-platform"), QStringLiteral("offscreen")};
     for (const Case& c : cases) {
@@ -161,7 +172,8 @@ TEST_F(ProgramCommandTest, ExportThenImportIntoAnotherList)
     ASSERT_EQ(in.exitCode, 0) << qPrintable(in.err);
     EXPECT_EQ(in.out, QStringLiteral("新增 2 个分组、9 个新闻地址;合并 1 个同名分组;跳过 1 个新闻地址。\n"));
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
-    EXPECT_TRUE(list.contains(R"(Key="https://sspai.com/feed" Text="少数派" Tag="" Chk="0" Image="2" SelectedImage="" Parentkey="科技")"));
+    EXPECT_TRUE(list.contains(
+        R"(Key="https://sspai.com/feed" Text="少数派" Tag="" Chk="0" Image="4" SelectedImage="" Parentkey="科技")"));
     EXPECT_TRUE(list.contains(R"(Key="https://hnrss.org/frontpage" Text="HN" Tag="" Chk="-1")"));
 }
 
@@ -176,7 +188,7 @@ TEST_F(ProgramCommandTest, ExportToStandardOutputAndRefusedPlaces)
     };
     const QString missing = programFile(QStringLiteral("missing/feeds.opml"));
     const Case cases[] = {
-        {"-", 0, "已导出到 -"},
+        {"-", 0, "已导出到标准输出。"}, // "-" is no file's name
         {"/dev/stdout", 0, "已导出到 /dev/stdout"},
         {nullptr, 1, "文件夹"}, // the program's folder
         {"missing", 1, "missing/feeds.opml"},
@@ -211,7 +223,8 @@ TEST_F(ProgramCommandTest, ImportIntoAListWithNothingCheckedChecksTheImportedFee
     EXPECT_TRUE(in.out.contains(QStringLiteral("已勾选导入的 2 个新闻地址"))) << qPrintable(in.out);
     const QByteArray list = readFile(programFile(QStringLiteral("rss.xml")));
     EXPECT_TRUE(list.contains(R"(Key="导入的新闻" Text="导入的新闻")")) << list.constData();
-    EXPECT_TRUE(list.contains(R"(Key="http://a.example/rss" Text="A" Tag="" Chk="-1" Image="2" SelectedImage="" Parentkey="导入的新闻")"));
+    EXPECT_TRUE(list.contains(
+        R"(Key="http://a.example/rss" Text="A" Tag="" Chk="-1" Image="4" SelectedImage="" Parentkey="导入的新闻")"));
     EXPECT_TRUE(list.contains(R"(Key="http://b.example/rss" Text="B" Tag="" Chk="-1")"));
     EXPECT_TRUE(list.contains(R"(Key="http://old.example/" Text="Old" Tag="" Chk="0")"));
 

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -129,6 +130,16 @@ TEST_F(EnglishTest, MessageBoxes)
     ASSERT_EQ(messages.size(), 2u);
     for (const RecordedMessage& message : messages)
         expectEnglish({message.text, message.title}, "message box");
+}
+
+// The custom prompt's time field holds its whole time, first digit included, beside its longer
+// English caption.
+TEST_F(EnglishTest, ThePromptTimeFieldShowsItsWholeTime)
+{
+    wiring.openSettingsDialog();
+    const QDateTimeEdit& time = *wiring.settingsDialog()->Frame3->DTP1;
+    EXPECT_GE(time.width(), time.sizeHint().width());
+    EXPECT_LE(time.geometry().right(), time.parentWidget()->contentsRect().right());
 }
 
 } // namespace

@@ -63,13 +63,35 @@ TEST_F(FeedEditorTest, AddPlacesByTheSelectedNodeAfterTheDuplicateCheck)
     }
 }
 
+// A new category shows the group picture, a new feed the feed picture, wherever it is added.
+TEST_F(FeedEditorTest, NewNodesShowTheirKindsPicture)
+{
+    const struct {
+        const char* selected;
+        const char* name;
+        const char* address;
+        const char* key;
+        int picture;
+    } cases[] = {
+        {"新闻频道", "体育", "", "体育", treenode::GroupPicture},
+        {"科技", "Slashdot", "http://s", "http://s", treenode::FeedPicture},
+        {"http://a", "RFI", "http://r", "http://r", treenode::FeedPicture},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        add(c.selected, c.name, c.address);
+        ASSERT_NE(node(c.key), nullptr);
+        EXPECT_EQ(treenode::image(node(c.key)), c.picture);
+    }
+}
+
 TEST_F(FeedEditorTest, DuplicateCheckFollowsCreationOrderNotPlace)
 {
     add("http://a", "RFI", "http://r"); // shown before NPR, created after it
     ASSERT_EQ(tree(),
               QStringLiteral(
                   "新闻频道[国际新闻[BBC<http://a>,RFI<http://r>,NPR<http://b>],科技[Hacker News<http://c>],空分类]"));
-    EXPECT_EQ(treenode::image(node("http://r")), 2);
+    EXPECT_EQ(treenode::image(node("http://r")), treenode::FeedPicture);
     EXPECT_FALSE(treenode::isChecked(node("http://r")));
 
     add("http://a", "RFI", "http://b");

@@ -93,8 +93,10 @@ TEST_F(FeedEditorTest, OpmlExportWritesTheTreeAsShown)
     const QString before = tree();
     importOpml(path);
     EXPECT_EQ(tree(), before);
-    EXPECT_TRUE(messages.back().text.startsWith(QStringLiteral("新增 0 个分组、0 个新闻地址;合并 3 个同名分组;跳过 4 个新闻地址。")))
-        << qPrintable(messages.back().text);
+    // The empty group, an outline with nothing inside, is skipped with its reason; the tree keeps it.
+    EXPECT_EQ(messages.back().text,
+              QStringLiteral("新增 0 个分组、0 个新闻地址;合并 2 个同名分组;跳过 5 个新闻地址。\n"
+                             "跳过 \"空分类\":既没有新闻地址,也没有下级项。"));
 
     messages.clear();
     dialog->treeMenu().ExportOpml(folder.path()); // a folder cannot be replaced by a file

@@ -44,9 +44,10 @@ TEST(OpmlReader, GroupsFeedsAndNestedGroupsOnTwoLevels)
     EXPECT_EQ(describe(read).toStdString(),
               "Top<https://top.example/rss>,Unwrapped<http://e.example/feed>;"
               "科技[Only a title<http://a.example/feed>,http://b.example/feed<http://b.example/feed>,"
-              "After<http://d.example/feed>];Inner[Deep<http://c.example/feed>];Empty group[]")
+              "After<http://d.example/feed>];Inner[Deep<http://c.example/feed>]")
         << "a nameless wrapper's feed goes where the wrapper stands: the root";
-    EXPECT_TRUE(read.skipped.isEmpty());
+    // With neither an address nor outlines inside, an outline is no group: it is skipped, saying why.
+    EXPECT_EQ(read.skipped, QStringList{QStringLiteral("跳过 \"Empty group\":既没有新闻地址,也没有下级项。")});
 }
 
 TEST(OpmlReader, AddressesThatAreNotHttpAreSkippedWithTheirReason)
@@ -74,17 +75,20 @@ TEST(OpmlReader, ListsOfOtherReadersAreRead)
     };
     const Case cases[] = {
         {"feed://", opml(R"(<outline text="A" xmlUrl="feed://a.example/rss"/>)"), "A<http://a.example/rss>", nullptr},
-        {"feed:https://", opml(R"(<outline text="B" xmlUrl="FEED:https://b.example/rss"/>)"), "B<https://b.example/rss>",
-         nullptr},
+        {"feed:https://", opml(R"(<outline text="B" xmlUrl="FEED:https://b.example/rss"/>)"),
+         "B<https://b.example/rss>", nullptr},
         {"feed:http://", opml(R"(<outline text="C" xmlUrl="feed:http://c.example/rss"/>)"), "C<http://c.example/rss>",
          nullptr},
         {"feed: wrapping no web address", opml(R"(<outline text="D" xmlUrl="feed:file:///etc/passwd"/>)"), "",
          "file:///etc/passwd"},
         {"only a page address", opml(R"(<outline text="Site" htmlUrl="https://site.example/"/>)"), "",
          "\"Site\":只有网页地址"},
+        {"neither address nor outlines", opml(R"(<outline type="rss" text="Lost"/><outline/>)"), "",
+         "\"Lost\":既没有新闻地址"},
         {"page and feed", opml(R"(<outline text="E" htmlUrl="https://e.example/" xmlUrl="https://e.example/rss"/>)"),
          "E<https://e.example/rss>", nullptr},
-        {"bare DOCTYPE", R"(<?xml version="1.0"?><!DOCTYPE opml><opml><body><outline text="F" xmlUrl="http://f.example/"/></body></opml>)",
+        {"bare DOCTYPE",
+         R"(<?xml version="1.0"?><!DOCTYPE opml><opml><body><outline text="F" xmlUrl="http://f.example/"/></body></opml>)",
          "F<http://f.example/>", nullptr},
     };
     for (const Case& c : cases) {
@@ -159,7 +163,7 @@ TEST(OpmlReader, TheDeepestAllowedNestingIsRead)
     EXPECT_EQ(read.groups.back().feeds.size(), 1u);
 }
 
-TEST(OpmlWriter, RoundTripKeepsNamesAddressesAndGroups)
+TEST(OpmlWriter, RoundTripKeepsNamesAddressesAndGroupsWithFeeds)
 {
     const std::vector<OpmlFeed> rootFeeds{{QStringLiteral("Top \"quoted\" & <b>"), QStringLiteral("https://t.example/?a=1&b=2")}};
     const std::vector<OpmlGroup> groups{
@@ -172,8 +176,10 @@ TEST(OpmlWriter, RoundTripKeepsNamesAddressesAndGroups)
     EXPECT_TRUE(written.contains(R"(<outline type="rss" text="少数派" title="少数派" xmlUrl="https://sspai.com/feed")"));
 
     const OpmlOutlines read = readOpml(written);
-    EXPECT_EQ(describe(read).toStdString(), "Top \"quoted\" & <b><https://t.example/?a=1&b=2>;科技[少数派<https://sspai.com/feed>];空分类[]");
-    EXPECT_TRUE(read.skipped.isEmpty());
+    EXPECT_EQ(describe(read).toStdString(),
+              "Top \"quoted\" & <b><https://t.example/?a=1&b=2>;科技[少数派<https://sspai.com/feed>]");
+    // An empty group is written, but read back it is an outline with nothing inside.
+    EXPECT_EQ(read.skipped.size(), 1);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ticker/TitleStrip.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -182,6 +183,43 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
     EXPECT_EQ(popup.Left, 0);
     EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_FALSE(bar.Timer5.isEnabled());
+}
+
+// A summary longer than the text box shows the lines that fit whole, the last ending in an
+// ellipsis, so that no line is cut through its glyphs; one that fits is shown as it is.
+TEST_F(PopupTest, ALongSummaryShowsOnlyWholeLines)
+{
+    const QString words =
+        QStringLiteral("Markets rallied on Tuesday as investors weighed the latest figures. ").repeated(20);
+    const QString cjk = QStringLiteral("今日多地出现强降雨天气，气象部门提醒市民注意出行安全。").repeated(20);
+    struct Case {
+        const char* name;
+        QString summary;
+        bool cut;
+    } cases[] = {
+        {"short", QStringLiteral("Summary 0"), false},
+        {"words", words, true},
+        {"lines", QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight\nnine\nten"), true},
+        {"cjk", cjk, true},
+    };
+    for (const qint32 fontSize : {9, 14}) {
+        settings().DesFontSize = QString::number(fontSize);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << fontSize << " pt");
+            loadWithTitles().picDraw->Label1[0].Tag = c.summary;
+            const QLabel& text = *hover(0, 0).Label1.widget;
+            EXPECT_LE(text.heightForWidth(text.width()), text.height()) << "a line below the box's edge";
+            if (!c.cut) {
+                EXPECT_EQ(text.text(), c.summary);
+                continue;
+            }
+            ASSERT_TRUE(text.text().endsWith(QChar(0x2026))) << text.text().toStdString();
+            const QString shown = text.text().chopped(1);
+            EXPECT_TRUE(c.summary.startsWith(shown.trimmed())) << shown.toStdString();
+            // Nearly full: one line more would not fit.
+            EXPECT_GT(text.heightForWidth(text.width()) + QFontMetrics(text.font()).lineSpacing(), text.height());
+        }
+    }
 }
 
 TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)

@@ -41,6 +41,45 @@ TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
     }
 }
 
+// Speed 0 and bar height 0 are taken, and Apply or Save says once what they will do: the bar stands
+// still without headlines, or cannot be seen. A value left at 0 is not explained again.
+TEST_F(SettingsDialogTest, SpeedOrHeightZeroIsExplainedWhenApplied)
+{
+    const QString stillBar =
+        QStringLiteral("滚动速度为 0:滚动条将停住不动,不会显示新闻标题,直到在它的右端按“后一页”。");
+    const QString unseenBar =
+        QStringLiteral("新闻背景高度为 0:滚动条将看不见;可以从托盘图标的菜单打开“设置”,把高度调回来。");
+    struct Case {
+        const char* what;
+        int speed;
+        int height;
+        int button;
+        std::vector<QString> said;
+    };
+    const Case cases[] = {
+        {"speed", 0, 5, 0, {stillBar}},
+        {"speed still 0", 0, 5, 0, {}},
+        {"height too", 0, 0, 0, {unseenBar}},
+        {"both back", 5, 5, 0, {}},
+        {"both at once, saved", 0, 0, 1, {stillBar + u'\n' + unseenBar}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!dialog || dialog->isClosed())
+            open();
+        messages.clear();
+        dialog->Frame2->hsbSpeed->setValue(c.speed);
+        dialog->Frame2->HScroll1->setValue(c.height);
+        dialog->Command1_Click(c.button);
+        EXPECT_EQ(messageTexts(), c.said);
+        for (const RecordedMessage& message : messages)
+            EXPECT_EQ(message.icon, MessageIcon::Information);
+        EXPECT_EQ(settings().mfSpeed, 4 * c.speed);
+        EXPECT_EQ(settings().mfHeight, 120 * c.height);
+        EXPECT_TRUE(restarting());
+    }
+}
+
 TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
 {
     settings().mfZdy = true;

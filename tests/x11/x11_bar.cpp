@@ -3,16 +3,23 @@
 
 #include "ticker/frmmain.h"
 #include "platform/Platform.h"
+#include "core/Language.h"
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
+#include <QProcess>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
+#include <QWindow>
 
 namespace {
 
@@ -147,6 +154,86 @@ TEST_F(X11BarTest, ScrollsTitlesOfALocalFeed)
         return count;
     };
     EXPECT_TRUE(eventually([&] { return greenPixels() > 20; }, 15000));
+}
+
+// Moves the real pointer, as a user's mouse does: Qt sees spontaneous moves and wakes its tooltips.
+bool movePointerTo(const QPoint& global)
+{
+    return QProcess::execute(QStringLiteral("xdotool"),
+                             {QStringLiteral("mousemove"), QString::number(global.x()), QString::number(global.y())})
+        == 0;
+}
+
+// The text of the tooltip window the X server shows, or nothing.
+QString shownToolTip(const XProbe& probe)
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const auto* tip = qobject_cast<const QLabel*>(window);
+        if (!tip || !tip->inherits("QTipLabel") || !tip->isVisible() || !tip->windowHandle())
+            continue;
+        // The window handle's id: Qt makes the tip's window anew for its screen, after the widget
+        // took its first id.
+        const auto id = xcb_window_t(tip->windowHandle()->winId());
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(probe.handle(), xcb_get_window_attributes(probe.handle(), id), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        free(attributes);
+        if (viewable)
+            return tip->text();
+    }
+    return {};
+}
+
+// The bar never takes the focus, yet its tooltips show: the strip's and the panel buttons', in the
+// program's source language and in English.
+TEST_F(X11BarTest, TooltipsShowOverTheStripAndTheButtonsWithoutTheBarActive)
+{
+    settings().mfTop = true;
+    settings().mfAbd = false;
+    settings().mfnewsZT = true;
+    server.route("/feed", TestHttpServer::Response::ok(rss(3)));
+    setFeeds({QStringLiteral("/feed")});
+    for (const char* lang : {"zh", "en"}) {
+        SCOPED_TRACE(lang);
+        if (QLatin1String(lang) == QLatin1String("en"))
+            language::install(QStringLiteral("en")); // before the bar is made, as at start-up
+        shownBar();
+        endPassAndWait(); // lays out both panels; the titles start beyond the right edge
+        frmmain& f = bar();
+        const struct {
+            QWidget* control;
+            QString tip;
+        } hovered[] = {
+            {f.picDraw, QCoreApplication::translate("frmmain", "按住鼠标中键可以加快滚动速度")},
+            {f.ImgM, QCoreApplication::translate("frmmain", "最小化")},
+            {f.ImgC, QCoreApplication::translate("frmmain", "选项设定")},
+        };
+        for (const auto& [control, tip] : hovered) {
+            SCOPED_TRACE(control->objectName().toStdString());
+            // The buttons show once the pointer is near their panel; the next move is over the button.
+            const QPoint target = control->parentWidget()->mapToGlobal(control->geometry().center());
+            ASSERT_TRUE(movePointerTo(target - QPoint(1, 1)));
+            ASSERT_TRUE(eventually([&] { return control->isVisible(); }, 5000));
+            ASSERT_TRUE(movePointerTo(target));
+            EXPECT_TRUE(eventually([&] { return shownToolTip(probe) == tip; }, 5000))
+                << shownToolTip(probe).toStdString();
+            EXPECT_FALSE(bar().isActiveWindow());
+        }
+        // Over a title its summary popup speaks, not the strip's tooltip.
+        TitleStrip& strip = *f.picDraw;
+        // The strip's surface starts at the bar's left edge, under the feed-name panel.
+        strip.setStripLeft((strip.x() + strip.width() / 2) * TwipsPerPixel - strip.Label1[0].Left);
+        const QPoint title = strip.mapToGlobal(QPoint(strip.width() / 2 + 5, twipsToPixels(strip.Label1[0].Top) + 5));
+        for (int step = 3; step >= 0; --step) { // moves within the title, as a hand makes them
+            ASSERT_TRUE(movePointerTo(title - QPoint(step, 0)));
+            QTest::qWait(50);
+        }
+        QTest::qWait(1500); // well past the tooltip's delay
+        EXPECT_EQ(shownToolTip(probe), QString());
+        movePointerTo(QGuiApplication::primaryScreen()->geometry().center());
+        QToolTip::hideText();
+    }
+    language::remove();
 }
 
 } // namespace

@@ -34,10 +34,15 @@ protected:
         setFeeds({QStringLiteral("/feed")});
         seams::setLinkOpener([this](const QString& url) { opened << url; });
         seams::setCursorSource([this] { return cursor; });
+        showBarWithTitles(TitleX);
+    }
+    void showBarWithTitles(int titleX)
+    {
         showFreshBar();
         endPassAndWait();
         TitleStrip& strip = *bar().picDraw;
-        strip.setStripLeft(TitleX * 15 - strip.Label1[0].Left); // title 0 at x = TitleX
+        strip.setStripLeft(titleX * 15 - strip.Label1[0].Left); // title 0 at x = titleX
+        m_titleX = titleX;
     }
     void TearDown() override
     {
@@ -46,26 +51,41 @@ protected:
         ticker.unloadPopup();
         BarTest::TearDown();
     }
-    // Every background picture number, drawn against magenta like the shipped .png set.
+    // Every background picture number, its corners cut out in magenta like the shipped .png set.
     void writeBackPictures()
     {
         QImage picture(567, 160, QImage::Format_RGB32);
-        picture.fill(QColor(255, 0, 255));
-        for (int y = 10; y < 150; ++y)
-            for (int x = 10; x < 557; ++x)
-                picture.setPixel(x, y, qRgb(230, 230, 210));
+        picture.fill(qRgb(230, 230, 210));
+        for (int y = 0; y < 160; ++y)
+            for (int x = 0; x < 567; ++x)
+                if ((x < 10 || x >= 557) && (y < 10 || y >= 150))
+                    picture.setPixel(x, y, qRgb(255, 0, 255));
         for (int n = 0; n < 42; ++n) {
             picture.save(programFile(QStringLiteral("BackPic/BackPic %1.png").arg(n)));
             picture.save(programFile(QStringLiteral("BackPic/BackPic %1.jpg").arg(n)), "JPG", 100);
         }
     }
-    QPoint titleCentre()
+    QPoint titleCentre(size_t index = 0)
     {
-        const StripLabel& title = bar().picDraw->Label1[0];
-        return bar().geometry().topLeft() + QPoint(TitleX + title.Width / 30, (title.Top + title.Height / 2) / 15);
+        const TitleStrip& strip = *bar().picDraw;
+        const StripLabel& title = strip.Label1[index];
+        const int left = m_titleX + (title.Left - strip.Label1[0].Left) / 15;
+        return bar().geometry().topLeft() + QPoint(left + title.Width / 30, (title.Top + title.Height / 2) / 15);
+    }
+    // Pixels of the popup's area on the screen that show the colour key's magenta.
+    static int magentaOnScreen(const QRect& area)
+    {
+        const QImage screen =
+            QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+        int count = 0;
+        for (int y = 0; y < screen.height(); ++y)
+            for (int x = 0; x < screen.width(); ++x)
+                count += screen.pixel(x, y) == qRgb(255, 0, 255);
+        return count;
     }
 
     static constexpr int TitleX = 300;
+    int m_titleX = TitleX;
     QPoint cursor;
     QStringList opened;
 };
@@ -79,16 +99,33 @@ TEST_F(X11PopupTest, ColourKeyShapesThePopup)
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
     const QRect area = popup->geometry();
-    const auto magentaOnScreen = [&] {
-        const QImage screen =
-            QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
-        int count = 0;
-        for (int y = 0; y < screen.height(); ++y)
-            for (int x = 0; x < screen.width(); ++x)
-                count += screen.pixel(x, y) == qRgb(255, 0, 255);
-        return count;
-    };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return magentaOnScreen() == 0; }, 10000)) << magentaOnScreen();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return magentaOnScreen(area) == 0; }, 10000)) << magentaOnScreen(area);
+}
+
+// The pointer goes straight from one title to the next while the popup shows: the popup takes its
+// new place and tail and is painted before the colour key follows, as the fade's next tick keys it.
+// No magenta of the tail's earlier place stays, with the bar at either edge.
+TEST_F(X11PopupTest, MovingStraightToTheNextTitleLeavesNoMagenta)
+{
+    for (const bool top : {true, false}) {
+        SCOPED_TRACE(top ? "bar at the top" : "bar at the bottom");
+        settings().mfTop = top;
+        showBarWithTitles(20); // title 0 over the feed-name panel, title 1 beyond it: the tail moves
+        for (const size_t title : {size_t(0), size_t(1), size_t(0)}) {
+            SCOPED_TRACE(title);
+            cursor = titleCentre(title);
+            pointer().Label1_MouseMove(int(title));
+            QTest::qWait(50); // Qt paints the moved popup under the shape it still has
+            ticker.SummaryFade(bar());
+            frmDescrip* popup = ticker.loadedPopup();
+            ASSERT_NE(popup, nullptr);
+            ASSERT_EQ(popup->Label1Tag, QString::number(title));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
+            const QRect area = popup->geometry();
+            EXPECT_TRUE(QTest::qWaitFor([&] { return magentaOnScreen(area) == 0; }, 2000)) << magentaOnScreen(area);
+        }
+        ticker.unloadPopup();
+    }
 }
 
 // Translucency needs a compositing manager; this test starts xcompmgr for itself.

@@ -10,7 +10,9 @@
 #include "ticker/Ticker.h"
 #include "ticker/frmmain.h"
 
+#include <QCursor>
 #include <QGuiApplication>
+#include <QImage>
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
@@ -85,6 +87,52 @@ protected:
     {
         return {0, 0, 0, height, 0, 0, 0, 0, 0, 0, left, right};
     }
+    // The bar's pixels as the X server shows them, through ImageMagick's screenshot of the screen.
+    QImage screenshotOfBar()
+    {
+        const QRect area = bar().geometry();
+        QProcess import;
+        import.start(QStringLiteral("import"),
+                     {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                      QStringLiteral("%1x%2+%3+%4").arg(area.width()).arg(area.height()).arg(area.x()).arg(area.y()),
+                      QStringLiteral("png:-")});
+        if (!import.waitForFinished(20000) || import.exitCode() != 0)
+            return {};
+        return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+    // Rows of the bar that are not one colour from end to end, or not the colour the row had before.
+    // With no title in view and no panel shown, the bar's gradient gives each row one colour.
+    static QStringList rowsOff(const QImage& shot, const std::vector<QRgb>& rowColours)
+    {
+        QStringList off;
+        for (int y = 0; y < shot.height(); ++y) {
+            for (int x = 0; x < shot.width(); ++x) {
+                if (y >= int(rowColours.size()) || shot.pixel(x, y) != rowColours[size_t(y)]) {
+                    off << QStringLiteral("row %1 at x %2: %3").arg(y).arg(x).arg(shot.pixel(x, y), 6, 16);
+                    break;
+                }
+            }
+        }
+        return off;
+    }
+    // Two RandR monitors side by side, quorvalen-left and quorvalen-right, each half the screen.
+    void splitIntoTwoMonitors()
+    {
+        m_monitors = {QStringLiteral("quorvalen-left"), QStringLiteral("quorvalen-right")};
+        ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[0], QStringLiteral("960/254x1080/286+0+0"),
+                            QStringLiteral("none")}));
+        ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[1], QStringLiteral("960/254x1080/286+960+0"),
+                            QStringLiteral("none")}));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return hasScreen(m_monitors[0]) && hasScreen(m_monitors[1]); }, 5000));
+    }
+    // The two monitors go: the whole screen is one again.
+    void joinMonitors()
+    {
+        ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[1]}));
+        ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[0]}));
+        m_monitors.clear();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::screens().size() == m_screenCount; }, 5000));
+    }
     // Screen changes arrive through the event loop; the bar re-docks shortly after.
     bool eventually(const std::function<bool()>& predicate) { return QTest::qWaitFor(predicate, 5000); }
 
@@ -137,23 +185,53 @@ TEST_F(X11ScreensTest, TwoMonitorsTheBarAndItsStrutStayOnTheChosenOne)
     settings().mfTop = true;
     settings().mfMonitor = QStringLiteral("quorvalen-right");
     shownBar();
-    m_monitors = {QStringLiteral("quorvalen-left"), QStringLiteral("quorvalen-right")};
-    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[0], QStringLiteral("960/254x1080/286+0+0"),
-                        QStringLiteral("none")}));
-    ASSERT_TRUE(xrandr({QStringLiteral("--setmonitor"), m_monitors[1], QStringLiteral("960/254x1080/286+960+0"),
-                        QStringLiteral("none")}));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return hasScreen(m_monitors[0]) && hasScreen(m_monitors[1]); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(splitIntoTwoMonitors());
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(960, 0, 960, BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 960, 1919); }));
 
     // The monitor goes: the bar goes to the primary one, whole-width again.
-    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[1]}));
-    ASSERT_TRUE(xrandr({QStringLiteral("--delmonitor"), m_monitors[0]}));
-    m_monitors.clear();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return QGuiApplication::screens().size() == m_screenCount; }, 5000));
+    ASSERT_NO_FATAL_FAILURE(joinMonitors());
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(0, 0, m_screen.width(), BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 0, uint32_t(m_screen.width() - 1)); }));
     EXPECT_EQ(settings().mfMonitor, QStringLiteral("quorvalen-right")); // the choice stays for its return
+}
+
+// A re-dock to a narrower and then a wider screen leaves the whole bar clean at once: every row
+// keeps its one colour from end to end, with no block, streak or stray pixel, also in the bar's
+// bottom row, before any new pass paints the strip again.
+TEST_F(X11ScreensTest, TheWholeBarIsCleanAtOnceAfterEveryRedock)
+{
+    settings().mfTop = true;
+    settings().mfAbd = false;
+    settings().mfMonitor = QStringLiteral("quorvalen-right");
+    QCursor::setPos(m_screen.center()); // the control panel stays hidden
+    shownBar();
+    const QImage before = screenshotOfBar();
+    ASSERT_EQ(before.height(), BarHeight);
+    std::vector<QRgb> rowColours;
+    for (int y = 0; y < before.height(); ++y)
+        rowColours.push_back(before.pixel(before.width() / 2, y));
+    ASSERT_TRUE(rowsOff(before, rowColours).isEmpty()) << qPrintable(rowsOff(before, rowColours).join(u'\n'));
+
+    ASSERT_NO_FATAL_FAILURE(splitIntoTwoMonitors());
+    const auto cleanAt = [&](const QRect& where) {
+        if (!eventually([&] { return bar().geometry() == where; }))
+            return false;
+        QImage shot;
+        (void)QTest::qWaitFor(
+            [&] { // the server carries out the re-dock's paint in its own time
+                shot = screenshotOfBar();
+                return shot.size() == where.size() && rowsOff(shot, rowColours).isEmpty();
+            },
+            3000);
+        EXPECT_EQ(shot.size(), where.size());
+        EXPECT_TRUE(rowsOff(shot, rowColours).isEmpty()) << qPrintable(rowsOff(shot, rowColours).join(u'\n'));
+        return true;
+    };
+    ASSERT_TRUE(cleanAt(QRect(960, 0, 960, BarHeight))) << "narrower";
+
+    ASSERT_NO_FATAL_FAILURE(joinMonitors());
+    ASSERT_TRUE(cleanAt(QRect(0, 0, m_screen.width(), BarHeight))) << "wider";
 }
 
 } // namespace
