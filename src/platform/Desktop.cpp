@@ -4,7 +4,6 @@
 #include "core/WebAddress.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -53,7 +52,7 @@ void openFolder(const QString& path)
 QPoint cursorPos()
 {
     const seams::CursorSource& source = seams::cursorSource();
-    return source ? source() : QCursor::pos();
+    return source ? source() : nativeInterface().pointerPosition();
 }
 
 } // namespace platform

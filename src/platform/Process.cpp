@@ -77,19 +77,12 @@ QString lockPath(const QString& path)
 
 } // namespace
 
-void configureDisplayConnection()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("XDG_SESSION_TYPE") == "wayland")
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 void installDesktopServices()
 {
     seams::setMessageBoxHandler(showMessageBox);
     seams::setQuestionHandler(askInMessageBox);
     seams::setProcessEndHandler(endProcess);
+    reportDisplayChoice();
 }
 
 bool acquireSingleInstanceLock(const QString& key)

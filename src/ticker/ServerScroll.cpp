@@ -1,5 +1,6 @@
 #include "ticker/ServerScroll.h"
 
+#include "platform/NativeInterface.h"
 #include "platform/ServerPicture.h"
 
 #include <QEvent>
@@ -53,7 +54,7 @@ bool ServerScroll::pictureFitsStrip()
     const QSize size(m_strip.width() + RenderAhead, m_strip.height());
     if (m_picture && m_picture->size() == size)
         return true;
-    m_picture = platform::ServerPicture::create(m_strip, size);
+    m_picture = platform::nativeInterface().stripPicture(m_strip, size);
     m_rendered = 0;
     m_unsupported = !m_picture;
     return !m_unsupported;
