@@ -13,38 +13,32 @@ WL_USER=quorvalen-wl
 
 wayland_test_fail() { echo "wayland test: $*" >&2; return 1; }
 
-# wl_as_user CMD...: runs CMD as the compositors' user, with only the environment given in CMD.
-wl_as_user() {
-    if [ "$(id -u)" -eq 0 ]; then
-        setpriv --reuid="$WL_USER" --regid="$WL_USER" --init-groups env -i "$@"
-    else
-        env -i "$@"
-    fi
-}
-
 # start_compositor NAME COMMAND...: starts a compositor as that user in a runtime folder of its own;
-# sets WL_SOCKET to its Wayland socket.
+# sets WL_SOCKET to its Wayland socket, WL_RUNTIME to that folder and WL_COMPOSITOR_PID.
 start_compositor() {
     local name="$1"; shift
     local runtime="$wl_work/$name-runtime"
     install -d -m 700 "$runtime"
     [ "$(id -u)" -ne 0 ] || chown "$WL_USER" "$runtime"
-    wl_as_user PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
+    # setpriv and env exec the compositor: the process started is the compositor itself.
+    local as_user=()
+    [ "$(id -u)" -ne 0 ] || as_user=(setpriv --reuid="$WL_USER" --regid="$WL_USER" --init-groups)
+    "${as_user[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=headless \
         WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "$@" >"$wl_work/$name.log" 2>&1 &
-    started_pids+=($!)
+    WL_COMPOSITOR_PID=$!; started_pids+=($!)
     wait_for 30 sh -c "ls '$runtime' | grep -qx 'wayland-[0-9]*'" || { cat "$wl_work/$name.log" >&2; return 1; }
     WL_SOCKET="$runtime/$(ls "$runtime" | grep -x 'wayland-[0-9]*' | head -n1)"
     WL_RUNTIME="$runtime"
 }
 
 # wl_program NAME KEY=VALUE...: starts a staged copy of the program on the compositor of WL_SOCKET,
-# with the given settings; its output goes to $wl_work/NAME.out. Extra environment comes from
-# WL_PROGRAM_ENV. Sets WL_APP_PID.
+# scrolling the feed at WL_FEED_URL at speed WL_SPEED (32 unless set), with the given settings; its
+# output goes to $wl_work/NAME.out. Extra environment comes from WL_PROGRAM_ENV. Sets WL_APP_PID.
 wl_program() {
     local name="$1"; shift
     local dir="$wl_work/$name"
     mkdir "$dir"
-    stage_program "$dir" 32 "$wl_feed_url"
+    stage_program "$dir" "${WL_SPEED:-32}" "$WL_FEED_URL"
     local setting
     for setting in "$@"; do
         sed -i -E "s#(name=\"${setting%%=*}\" Value=\")[^\"]*#\\1${setting#*=}#" "$dir/config.xml"
@@ -116,8 +110,9 @@ wayland_weston_checks() {
     wl_stop_program
 }
 
-run_wayland_test() {
-    echo "wayland test: sway and weston, headless"
+# wl_prepare: the work folder (wl_work), the program's own runtime folder, the compositors' user and
+# a PATH folder whose xdg-open records the links it is given in $wl_work/opened.
+wl_prepare() {
     wl_work="$(mktemp -d)"
     chmod 755 "$wl_work"
     wl_own_runtime="$wl_work/runtime"
@@ -127,11 +122,16 @@ run_wayland_test() {
     fi
     printf '#!/bin/sh\necho "$@" >> "%s"\n' "$wl_work/opened" >"$wl_work/bin/xdg-open"
     chmod +x "$wl_work/bin/xdg-open"
+}
+
+run_wayland_test() {
+    echo "wayland test: sway and weston, headless"
+    wl_prepare
     printf '<?xml version="1.0" encoding="UTF-8"?>\n<rss version="2.0"><channel><title>Wayland</title><link>http://127.0.0.1/</link><description>d</description>\n<item><title>%s</title><link>http://127.0.0.1/story/wayland</link><description>The summary of the one long headline, shown below the bar while the pointer rests on it.</description></item>\n</channel></rss>\n' \
         "$(printf 'A headline long enough to cover the whole bar for a while, %.0s' 1 2 3 4 5 6 7 8 9 10)" >"$wl_work/feed.xml"
     "$BUILD_DIR/tests/wayland/wayland_probe" serve "$wl_work/feed.xml" >"$wl_work/port" & started_pids+=($!)
     wait_for 20 test -s "$wl_work/port"
-    wl_feed_url="http://127.0.0.1:$(cat "$wl_work/port")/feed"
+    WL_FEED_URL="http://127.0.0.1:$(cat "$wl_work/port")/feed"
 
     local status=0
     printf 'output HEADLESS-1 resolution 1920x1080 position 0 0\nxwayland enable\n' >"$wl_work/sway.cfg"

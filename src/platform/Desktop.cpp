@@ -1,9 +1,11 @@
 #include "platform/Platform.h"
+#include "platform/X11Interface.h"
 
 #include "core/Seams.h"
 #include "core/WebAddress.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QUrl>
 
@@ -54,5 +56,7 @@ QPoint cursorPos()
     const seams::CursorSource& source = seams::cursorSource();
     return source ? source() : nativeInterface().pointerPosition();
 }
+
+QPoint X11Interface::pointerPosition() const { return QCursor::pos(); }
 
 } // namespace platform

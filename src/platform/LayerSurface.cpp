@@ -39,13 +39,24 @@ const QImage* paintedImage(const QWidget& widget)
 
 } // namespace
 
-struct LayerSurface::Placement {
-    wl_output* output = nullptr;
-    uint32_t anchor = 0;
-    QSize size;
-    int zone = -1;
-    QMargins margins;
-};
+LayerPlacement layerPlacement(const QRect& geometry, const QRect& area, std::optional<ScreenEdge> reserved)
+{
+    LayerPlacement p;
+    const bool acrossScreen = geometry.left() <= area.left() && geometry.right() >= area.right();
+    const bool top = reserved ? *reserved == ScreenEdge::Top : geometry.top() <= area.top();
+    const bool bottom = reserved ? *reserved == ScreenEdge::Bottom : geometry.bottom() >= area.bottom();
+    if (reserved || (acrossScreen && (top || bottom))) {
+        p.anchor = (top ? ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP : ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM)
+            | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT;
+        p.size = QSize(0, geometry.height());
+        p.zone = reserved ? geometry.height() : 0;
+        return p;
+    }
+    p.anchor = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT;
+    p.size = geometry.size();
+    p.margins = QMargins(geometry.left() - area.left(), geometry.top() - area.top(), 0, 0);
+    return p;
+}
 
 struct LayerSurface::Listener {
     static void configure(void* data, zwlr_layer_surface_v1*, uint32_t serial, uint32_t, uint32_t)
@@ -89,23 +100,9 @@ LayerSurface::Placement LayerSurface::placement() const
     const QScreen* screen = QGuiApplication::screenAt(geometry.center());
     if (!screen)
         screen = m_widget->screen();
-    const QRect area = screen ? screen->geometry() : geometry;
     if (const WaylandOutput* output = m_display.outputFor(screen, geometry))
         p.output = output->output;
-    const bool acrossScreen = geometry.left() <= area.left() && geometry.right() >= area.right();
-    const bool top = m_reserved ? *m_reserved == ScreenEdge::Top : geometry.top() <= area.top();
-    const bool bottom = m_reserved ? *m_reserved == ScreenEdge::Bottom : geometry.bottom() >= area.bottom();
-    if (acrossScreen && (top || bottom)) {
-        p.anchor = (top ? ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP : ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM)
-            | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT;
-        p.size = QSize(0, geometry.height()); // as wide as the monitor
-        p.zone = m_reserved ? geometry.height() : 0;
-        return p;
-    }
-    // Zones ignored, so that the margins count from the monitor's corner as Qt's geometry does.
-    p.anchor = ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT;
-    p.size = geometry.size();
-    p.margins = QMargins(geometry.left() - area.left(), geometry.top() - area.top(), 0, 0);
+    p.layer = layerPlacement(geometry, screen ? screen->geometry() : geometry, m_reserved);
     return p;
 }
 
@@ -156,11 +153,12 @@ void LayerSurface::place()
     const Placement p = placement();
     if (p.output != m_output)
         return recreate(); // a layer surface stays on the monitor it was made for
-    zwlr_layer_surface_v1_set_anchor(m_layerSurface, p.anchor);
-    zwlr_layer_surface_v1_set_size(m_layerSurface, uint32_t(p.size.width()), uint32_t(p.size.height()));
-    zwlr_layer_surface_v1_set_exclusive_zone(m_layerSurface, p.zone);
-    zwlr_layer_surface_v1_set_margin(m_layerSurface, p.margins.top(), p.margins.right(), p.margins.bottom(),
-                                     p.margins.left());
+    const LayerPlacement& layer = p.layer;
+    zwlr_layer_surface_v1_set_anchor(m_layerSurface, layer.anchor);
+    zwlr_layer_surface_v1_set_size(m_layerSurface, uint32_t(layer.size.width()), uint32_t(layer.size.height()));
+    zwlr_layer_surface_v1_set_exclusive_zone(m_layerSurface, layer.zone);
+    zwlr_layer_surface_v1_set_margin(m_layerSurface, layer.margins.top(), layer.margins.right(),
+                                     layer.margins.bottom(), layer.margins.left());
     wl_surface_commit(m_surface);
     m_display.flush();
 }

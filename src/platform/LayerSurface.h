@@ -4,8 +4,10 @@
 
 #include "platform/NativeInterface.h"
 
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
 #include <QRegion>
 #include <memory>
 #include <optional>
@@ -22,6 +24,21 @@ namespace platform {
 
 class ShmBuffer;
 class WaylandDisplay;
+
+// Where the layer surface of a window goes: the protocol's anchor bits (top 1, bottom 2, left 4,
+// right 8), its size (a width of 0: as wide as the monitor), its exclusive zone (-1: it ignores the
+// zones of others, so that its margins count from the monitor's corner) and its margins.
+struct LayerPlacement {
+    uint32_t anchor = 0;
+    QSize size;
+    int zone = -1;
+    QMargins margins;
+    bool operator==(const LayerPlacement&) const = default;
+};
+// For a window at geometry on a screen of area (both in logical pixels), reserving edge if given:
+// spanning the screen's width at its top or bottom (or reserving an edge), anchored there, with a zone
+// of its height while reserving; anywhere else, at its place by margins.
+LayerPlacement layerPlacement(const QRect& geometry, const QRect& area, std::optional<ScreenEdge> reserved);
 
 // Shows what Qt paints for a top-level widget on a layer surface of the program's own Wayland
 // connection. Qt keeps the widget "shown" but off screen (Qt::WA_DontShowOnScreen): it paints it
@@ -58,7 +75,10 @@ protected:
 
 private:
     struct Listener;
-    struct Placement;
+    struct Placement {
+        wl_output* output = nullptr;
+        LayerPlacement layer;
+    };
     Placement placement() const;
     void create();
     void destroy();

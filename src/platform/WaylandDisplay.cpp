@@ -2,6 +2,7 @@
 
 #include "platform/WaylandPointer.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QSocketNotifier>
 #include <cstdio>
@@ -174,6 +175,9 @@ void WaylandDisplay::startDispatching(std::function<QWidget*(wl_surface*)> widge
         return;
     m_notifier = new QSocketNotifier(wl_display_get_fd(m_display), QSocketNotifier::Read);
     QObject::connect(m_notifier, &QSocketNotifier::activated, this, [this] { dispatch(); });
+    // The notifier belongs to the event loop: it goes with it, not with the static implementation.
+    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
+                     [this] { delete std::exchange(m_notifier, nullptr); });
     wl_display_dispatch_pending(m_display); // what came in during the start-up round trips
     flush();
 }
@@ -184,7 +188,8 @@ void WaylandDisplay::dispatch()
         // The compositor is gone or refused a request: the bar cannot be shown any more, but the
         // program (its tray, its dialogs) keeps running.
         std::fprintf(stderr, "quorvalen: lost the Wayland connection (error %d)\n", wl_display_get_error(m_display));
-        m_notifier->setEnabled(false);
+        if (m_notifier)
+            m_notifier->setEnabled(false);
         return;
     }
     flush();

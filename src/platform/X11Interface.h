@@ -23,8 +23,8 @@ public:
     void setInputTransparent(QWidget* window, bool on) override;
     void setStaysOnTop(QWidget* window, bool on) override;
 
-    std::unique_ptr<ServerPicture> stripPicture(const QWidget& strip, QSize size) override; // NativeInterface.cpp
-    QPoint pointerPosition() const override;
+    std::unique_ptr<ServerPicture> stripPicture(const QWidget& strip, QSize size) override; // ServerPicture.cpp
+    QPoint pointerPosition() const override; // Desktop.cpp
 };
 
 } // namespace platform

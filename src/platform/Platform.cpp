@@ -1,10 +1,6 @@
-#include "platform/NativeInterface.h"
-
 #include "platform/Platform.h"
-#include "platform/ServerPicture.h"
-#include "platform/X11Interface.h"
 
-#include <QCursor>
+#include "platform/X11Interface.h"
 
 namespace platform {
 namespace {
@@ -30,13 +26,6 @@ std::unique_ptr<NativeInterface> setNativeInterface(std::unique_ptr<NativeInterf
     std::swap(chosen(), implementation);
     return implementation;
 }
-
-std::unique_ptr<ServerPicture> X11Interface::stripPicture(const QWidget& strip, QSize size)
-{
-    return ServerPicture::create(strip, size);
-}
-
-QPoint X11Interface::pointerPosition() const { return QCursor::pos(); }
 
 // --- the free functions, for callers that need not know which implementation runs ---
 
