@@ -5,6 +5,7 @@
 #     pointer resting on a title shows the summary popup below the bar, a press opens the title's
 #     link (a recording xdg-open), and a monitor added and chosen for the bar is followed;
 #   - the same sway with no X server given: a bottom bar docks (the workspace ends 40 above the edge);
+#     with QUORVALEN_DOCK=x11 the bar goes through XWayland instead;
 #   - weston (no layer shell, no XWayland): the program comes up with an ordinary window and says
 #     why, instead of aborting.
 # About a minute. wayland_probe (tests/wayland) serves the feed and drives the pointer.
@@ -56,6 +57,7 @@ wl_stop_program() { kill "$WL_APP_PID" 2>/dev/null; wait "$WL_APP_PID" 2>/dev/nu
 wl_swaymsg() { SWAYSOCK="$(ls "$WL_RUNTIME"/sway-ipc.*.sock)" swaymsg "$@"; }
 # workspace_rect_is OUTPUT JQ-CONDITION: the rect of the workspace on OUTPUT fulfils the condition.
 workspace_rect_is() { wl_swaymsg -t get_workspaces | jq -e ".[] | select(.output == \"$1\") | .rect | $2" >/dev/null; }
+xwayland_window_shown() { wl_swaymsg -t get_tree | jq -e '[.. | objects | select(.shell? == "xwayland")] | length > 0' >/dev/null; }
 wl_grim() { XDG_RUNTIME_DIR="$wl_own_runtime" WAYLAND_DISPLAY="$WL_SOCKET" grim "$@"; }
 wl_pointer() { XDG_RUNTIME_DIR="$wl_own_runtime" WAYLAND_DISPLAY="$WL_SOCKET" "$BUILD_DIR/tests/wayland/wayland_probe" pointer "$@"; }
 
@@ -70,7 +72,11 @@ popup_shows() {
 
 wayland_sway_checks() {
     local display_file="$WL_RUNTIME/display"
-    wl_swaymsg exec "echo \$DISPLAY > $display_file" >/dev/null
+    # XWayland lets in only the compositor's user; the program runs as this script's.
+    printf '#!/bin/sh\nxhost +si:localuser:%s >/dev/null 2>&1\necho "$DISPLAY" >"%s"\n' "$(id -un)" "$display_file" \
+        >"$wl_work/xsetup"
+    chmod 755 "$wl_work/xsetup"
+    wl_swaymsg exec "$wl_work/xsetup" >/dev/null
     wait_for 10 test -s "$display_file" || return 1
     wl_grim -g "1000,40 920x300" "$wl_work/below.png" # the desktop under the popup's place
 
@@ -99,6 +105,12 @@ wayland_sway_checks() {
     wait_for 30 workspace_rect_is HEADLESS-1 '.y == 0 and .height == 1040' \
         || wayland_test_fail "a bottom bar does not reserve 40 pixels (no X server)" || return 1
     grep -q "could not connect" "$wl_work/bottom.out" && wayland_test_fail "Qt tried an X server" && return 1
+    wl_stop_program
+
+    # Forced to X11: the bar is an XWayland window (which sway tiles), the workspace keeps no room.
+    WL_PROGRAM_ENV="DISPLAY=$(cat "$display_file") QUORVALEN_DOCK=x11" wl_program forced mfTop=-1 mfAbd=-1
+    wait_for 30 xwayland_window_shown || wayland_test_fail "QUORVALEN_DOCK=x11 does not go through XWayland" || return 1
+    workspace_rect_is HEADLESS-1 '.y == 0' || wayland_test_fail "a layer surface besides the X11 bar" || return 1
     wl_stop_program
 }
 

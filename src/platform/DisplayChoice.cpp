@@ -40,7 +40,11 @@ void configureDisplayConnection()
         qputenv("QT_XCB_NO_MITSHM", "1");
     const QByteArray forced = qgetenv("QUORVALEN_DOCK");
     const bool waylandSession = qgetenv("XDG_SESSION_TYPE") == "wayland";
-    std::unique_ptr<WaylandDisplay> wayland = forced == "x11" ? nullptr : WaylandDisplay::connect();
+    // A Qt platform the user chose other than wayland (xcb, offscreen) takes the bar there too.
+    const QByteArray userPlatform = qgetenv("QT_QPA_PLATFORM");
+    const bool qtElsewhere = !userPlatform.isEmpty() && !userPlatform.startsWith("wayland");
+    const bool tryLayerShell = forced == "layer-shell" || (forced != "x11" && !qtElsewhere);
+    std::unique_ptr<WaylandDisplay> wayland = tryLayerShell ? WaylandDisplay::connect() : nullptr;
     if (wayland && wayland->hasLayerShell()) {
         choosePlatform("wayland;xcb");
         setNativeInterface(std::make_unique<WaylandInterface>(std::move(wayland)));
@@ -48,16 +52,16 @@ void configureDisplayConnection()
     }
     if (forced == "layer-shell")
         std::fprintf(stderr, "quorvalen: QUORVALEN_DOCK=layer-shell, but no Wayland compositor with the layer shell is reachable\n");
-    if (!wayland && !waylandSession)
-        return; // X11 as always
+    // Qt itself would take a Wayland compositor over an X server.
+    const bool onWayland = wayland || waylandSession || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (qtElsewhere || !onWayland)
+        return; // X11 as always, or where the user put Qt
     if (xServerReachable()) {
         choosePlatform("xcb"); // XWayland: the compositor may honour an X dock's strut
         return;
     }
-    if (wayland) {
-        choosePlatform("wayland");
-        withoutDocking() = true;
-    }
+    choosePlatform("wayland");
+    withoutDocking() = true;
 }
 
 void reportDisplayChoice()

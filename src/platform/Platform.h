@@ -103,8 +103,8 @@ QPoint cursorPos();
 // (nativeInterface() becomes the Wayland one) and Qt runs on its wayland platform (xcb where that is
 // missing). Otherwise the bar docks through X11 (EWMH struts, also under XWayland) when an X server
 // is reachable; with neither, Qt's wayland platform shows the bar as an ordinary window and
-// reportDisplayChoice says so. QUORVALEN_DOCK=x11 or QUORVALEN_DOCK=layer-shell forces a path, a
-// QT_QPA_PLATFORM the user set is kept. Qt's repaints go to the X server without shared memory: where
+// reportDisplayChoice says so. QUORVALEN_DOCK=x11 or QUORVALEN_DOCK=layer-shell forces a path; a
+// QT_QPA_PLATFORM the user set is kept, and one other than wayland (xcb) means the X11 path too. Qt's repaints go to the X server without shared memory: where
 // the strip scrolls by repaints (under the control panel, or where the server keeps no picture of it)
 // it repaints a one-pixel column some fifty times a second, and waiting for each shared-memory
 // completion cost more than twice the CPU (program and X server together) of sending the column
