@@ -293,10 +293,12 @@ void LayerSurface::fillBuffer(QImage& target, const QImage& painted)
         const size_t rowBytes = size_t(target.width()) * 4;
         for (int y = 0; y < target.height(); ++y)
             std::memcpy(target.scanLine(y), painted.constScanLine(y), rowBytes);
+        paintStrip(target);
         return;
     }
     QImage source = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     source.setDevicePixelRatio(1.0);
+    paintStrip(source);
     if (m_colorKey) {
         for (int y = 0; y < source.height(); ++y) {
             auto* row = reinterpret_cast<uint32_t*>(source.scanLine(y));
@@ -310,6 +312,36 @@ void LayerSurface::fillBuffer(QImage& target, const QImage& painted)
     QPainter painter(&target);
     painter.setOpacity(m_alpha / 255.0);
     painter.drawImage(QPoint(0, 0), source);
+}
+
+void LayerSurface::showStrip(const QImage* picture, const QRect& rect, int column)
+{
+    m_strip = StripShown{picture, rect, column};
+    m_dirty = true;
+    draw(); // or at the next frame
+}
+
+void LayerSurface::hideStrip(const QImage* picture)
+{
+    if (m_strip.picture == picture)
+        m_strip = StripShown();
+}
+
+// The strip's stretch, row by row, clipped to the picture and the target.
+void LayerSurface::paintStrip(QImage& target) const
+{
+    if (!m_strip.picture)
+        return;
+    const QImage& picture = *m_strip.picture;
+    const QRect area = m_strip.rect.intersected(target.rect());
+    const int width = std::min(area.width(), picture.width() - m_strip.column);
+    if (width <= 0 || m_strip.column < 0)
+        return;
+    for (int y = area.top(); y <= area.bottom() && y - m_strip.rect.top() < picture.height(); ++y) {
+        const uchar* from = picture.constScanLine(y - m_strip.rect.top())
+            + size_t(m_strip.column + area.left() - m_strip.rect.left()) * 4;
+        std::memcpy(target.scanLine(y) + size_t(area.left()) * 4, from, size_t(width) * 4);
+    }
 }
 
 void LayerSurface::applyInputRegion(const QImage& painted)

@@ -69,6 +69,10 @@ public:
     void setInputTransparent(bool on);
     // The monitors changed: moves to the right one when that is another.
     void followOutputs();
+    // Shows picture's columns from column on at rect (window pixels) over what Qt painted, from the next
+    // buffer on, until hideStrip(picture) or another showStrip (LayerStripPicture).
+    void showStrip(const QImage* picture, const QRect& rect, int column);
+    void hideStrip(const QImage* picture);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -90,6 +94,7 @@ private:
     void frameDone();
     ShmBuffer* freeBuffer(QSize pixels);
     void fillBuffer(QImage& target, const QImage& painted);
+    void paintStrip(QImage& target) const;
     void applyInputRegion(const QImage& painted);
 
     WaylandDisplay& m_display;
@@ -108,6 +113,12 @@ private:
     bool m_inputTransparent = false;
     std::optional<QRegion> m_inputRegion; // as last given to the compositor; nullopt: the whole surface
     std::vector<std::unique_ptr<ShmBuffer>> m_buffers;
+    struct StripShown {
+        const QImage* picture = nullptr;
+        QRect rect;
+        int column = 0;
+    };
+    StripShown m_strip;
 };
 
 } // namespace platform

@@ -12,7 +12,7 @@ class QWidget;
 
 namespace platform {
 
-class ServerPicture;
+class StripPicture;
 
 enum class ScreenEdge { Top, Bottom };
 
@@ -40,9 +40,9 @@ public:
     virtual void setInputTransparent(QWidget* window, bool on) = 0;
     virtual void setStaysOnTop(QWidget* window, bool on) = 0;
 
-    // A picture of the strip kept by the display server (see ServerPicture), or null where the
-    // strip is scrolled by Qt's painting instead.
-    virtual std::unique_ptr<ServerPicture> stripPicture(const QWidget& strip, QSize size) = 0;
+    // A picture of the strip (see StripPicture) of size pixels, or null where the strip is scrolled by
+    // Qt's painting instead.
+    virtual std::unique_ptr<StripPicture> stripPicture(const QWidget& strip, QSize size) = 0;
 
     // The pointer in logical screen pixels.
     virtual QPoint pointerPosition() const = 0;

@@ -182,7 +182,7 @@ void ServerPicture::showAt(const QWidget& widget, int x)
     xcb_flush(m_connection);
 }
 
-std::unique_ptr<ServerPicture> X11Interface::stripPicture(const QWidget& strip, QSize size)
+std::unique_ptr<StripPicture> X11Interface::stripPicture(const QWidget& strip, QSize size)
 {
     return ServerPicture::create(strip, size);
 }

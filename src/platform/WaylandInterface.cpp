@@ -1,7 +1,7 @@
 #include "platform/WaylandInterface.h"
 
 #include "platform/LayerSurface.h"
-#include "platform/ServerPicture.h"
+#include "platform/LayerStripPicture.h"
 #include "platform/WaylandDisplay.h"
 
 #include <QCursor>
@@ -109,7 +109,10 @@ void WaylandInterface::setStaysOnTop(QWidget* window, bool on)
         m_qtWindows.setStaysOnTop(window, on);
 }
 
-std::unique_ptr<ServerPicture> WaylandInterface::stripPicture(const QWidget&, QSize) { return nullptr; }
+std::unique_ptr<StripPicture> WaylandInterface::stripPicture(const QWidget& strip, QSize size)
+{
+    return LayerStripPicture::create(surfaceOf(strip.window()), strip, size);
+}
 
 QPoint WaylandInterface::pointerPosition() const { return m_display->pointerPosition().value_or(QCursor::pos()); }
 

@@ -36,8 +36,8 @@ public:
     void setInputTransparent(QWidget* window, bool on) override;
     void setStaysOnTop(QWidget* window, bool on) override;
 
-    // The strip is scrolled by Qt's painting, copied to the surface once per frame.
-    std::unique_ptr<ServerPicture> stripPicture(const QWidget& strip, QSize size) override;
+    // The strip rendered ahead beside the surface: a step shows another stretch of it, Qt paints nothing.
+    std::unique_ptr<StripPicture> stripPicture(const QWidget& strip, QSize size) override;
     QPoint pointerPosition() const override;
 
 private:

@@ -23,7 +23,7 @@ public:
     void setInputTransparent(QWidget* window, bool on) override;
     void setStaysOnTop(QWidget* window, bool on) override;
 
-    std::unique_ptr<ServerPicture> stripPicture(const QWidget& strip, QSize size) override; // ServerPicture.cpp
+    std::unique_ptr<StripPicture> stripPicture(const QWidget& strip, QSize size) override; // ServerPicture.cpp
     QPoint pointerPosition() const override; // Desktop.cpp
 };
 

@@ -1,7 +1,7 @@
 #include "ticker/ServerScroll.h"
 
 #include "platform/NativeInterface.h"
-#include "platform/ServerPicture.h"
+#include "platform/StripPicture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -63,6 +63,8 @@ bool ServerScroll::pictureFitsStrip()
 void ServerScroll::stripPainted(bool wholeIntoWindow)
 {
     m_rendered = 0;
+    if (m_picture)
+        m_picture->stripRepainted();
     if (wholeIntoWindow)
         m_windowAhead = false;
 }

@@ -1,7 +1,7 @@
 #include "platform/LayerSurface.h"
 #include "core/Settings.h"
 #include "platform/NativeInterface.h"
-#include "platform/ServerPicture.h"
+#include "platform/StripPicture.h"
 #include "support/BarFixture.h"
 #include "ticker/frmmain.h"
 
@@ -63,7 +63,7 @@ public:
     void applyMagentaColorKey(QWidget* w) override { record("colour key", w); }
     void setInputTransparent(QWidget* w, bool on) override { record(on ? "click-through" : "input", w); }
     void setStaysOnTop(QWidget* w, bool on) override { record(on ? "on top" : "not on top", w); }
-    std::unique_ptr<platform::ServerPicture> stripPicture(const QWidget&, QSize) override { return nullptr; }
+    std::unique_ptr<platform::StripPicture> stripPicture(const QWidget&, QSize) override { return nullptr; }
     QPoint pointerPosition() const override { return {}; }
 
 private:
