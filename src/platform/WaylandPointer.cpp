@@ -120,13 +120,13 @@ void WaylandPointer::button(uint32_t code, bool pressed)
         send(QEvent::MouseButtonRelease, which);
         return;
     }
-    const bool doubleClick = isDoubleClick(which);
-    send(QEvent::MouseButtonPress, which);
-    if (doubleClick) {
+    // As Qt hands them to widgets: the second press of a double-click arrives as the double-click only.
+    if (isDoubleClick(which)) {
         send(QEvent::MouseButtonDblClick, which);
         m_lastPress = Qt::NoButton; // a third press starts again
         return;
     }
+    send(QEvent::MouseButtonPress, which);
     m_lastPress = which;
     m_lastPressMs = QDateTime::currentMSecsSinceEpoch();
     m_lastPressAt = m_local;
