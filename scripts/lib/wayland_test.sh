@@ -2,7 +2,8 @@
 # script starts as an unprivileged user (sway refuses root; as root, the user quorvalen-wl is made):
 #   - sway (layer shell, XWayland on, the program given its DISPLAY): a top bar docks as a layer
 #     surface (the workspace starts at y = 40), the strip moves (two screenshots differ), a virtual
-#     pointer resting on a title shows the summary popup below the bar, a press opens the title's
+#     pointer resting on a title shows the summary popup below the bar (gone once the pointer leaves
+#     the bar), a press opens the title's
 #     link (a recording xdg-open), and a monitor added and chosen for the bar is followed;
 #   - the same sway with no X server given: a bottom bar docks (the workspace ends 40 above the edge);
 #     with QUORVALEN_DOCK=x11 the bar goes through XWayland instead;
@@ -88,6 +89,11 @@ wayland_sway_checks() {
     wl_grim -g "0,0 1920x40" "$wl_work/strip2.png"
     ! cmp -s "$wl_work/strip1.png" "$wl_work/strip2.png" || wayland_test_fail "the strip does not move" || return 1
     wait_for 40 popup_shows || wayland_test_fail "no popup below the bar while the pointer rests on a title" || return 1
+    wl_pointer move 1700 20 wait 100 move 1700 700 wait 3000 & local pointer=$!
+    sleep 2
+    wl_grim -g "1000,40 920x300" "$wl_work/left.png"
+    wait "$pointer"
+    cmp -s "$wl_work/left.png" "$wl_work/below.png" || wayland_test_fail "the popup stays after the pointer left the bar" || return 1
     wl_pointer move 1690 20 wait 100 move 1700 20 wait 300 click left wait 300
     wait_for 10 grep -q "/story/wayland" "$wl_work/opened" || wayland_test_fail "a press does not open the link" || return 1
 

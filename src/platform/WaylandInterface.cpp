@@ -3,8 +3,8 @@
 #include "platform/LayerSurface.h"
 #include "platform/LayerStripPicture.h"
 #include "platform/WaylandDisplay.h"
+#include "platform/WaylandPointer.h"
 
-#include <QCursor>
 #include <QWidget>
 
 namespace platform {
@@ -114,6 +114,10 @@ std::unique_ptr<StripPicture> WaylandInterface::stripPicture(const QWidget& stri
     return LayerStripPicture::create(surfaceOf(strip.window()), strip, size);
 }
 
-QPoint WaylandInterface::pointerPosition() const { return m_display->pointerPosition().value_or(QCursor::pos()); }
+// Known only while the pointer is on one of our surfaces: Wayland has no global pointer position.
+QPoint WaylandInterface::pointerPosition() const
+{
+    return m_display->pointerPosition().value_or(WaylandPointer::Nowhere);
+}
 
 } // namespace platform

@@ -94,6 +94,8 @@ void WaylandPointer::enter(wl_surface* surface, QPointF local)
     QCoreApplication::sendEvent(m_widget->windowHandle(), &event);
 }
 
+// Wayland tells no client where the pointer is outside its surfaces: from here on it is nowhere near
+// them, which is what those who ask need to know (the bar tidies up once the pointer has left it).
 void WaylandPointer::leave()
 {
     if (m_widget && m_widget->windowHandle()) {
@@ -102,6 +104,7 @@ void WaylandPointer::leave()
     }
     m_widget = nullptr;
     m_buttons = Qt::NoButton;
+    m_global = Nowhere;
 }
 
 void WaylandPointer::motion(QPointF local)

@@ -25,8 +25,10 @@ public:
     WaylandPointer(const WaylandPointer&) = delete;
     WaylandPointer& operator=(const WaylandPointer&) = delete;
 
-    // Where the pointer was last seen on one of our surfaces, in logical screen pixels.
+    // Where the pointer is on one of our surfaces, in logical screen pixels; Nowhere once it left them,
+    // nullopt before it first came.
     std::optional<QPoint> globalPosition() const { return m_global; }
+    static constexpr QPoint Nowhere{-1000000, -1000000};
 
 private:
     struct Listener;
