@@ -292,6 +292,14 @@ program when a config.xml is there.
     </message>
 </context>
 <context>
+    <name>DisplayChoice</name>
+    <message>
+        <location filename="../src/platform/DisplayChoice.cpp" line="+71"/>
+        <source>这个桌面既不提供 Wayland 层壳(layer shell),也没有 X 服务器:新闻栏不能停靠在屏幕边缘,只能以普通窗口显示。</source>
+        <translation>This desktop offers neither the Wayland layer shell nor an X server: the ticker cannot dock at the edge of the screen and is shown as an ordinary window.</translation>
+    </message>
+</context>
+<context>
     <name>EffectsPanel</name>
     <message>
         <location filename="../src/settings/EffectsPanel.cpp" line="+12"/>

@@ -1,13 +1,15 @@
 # Shared by scripts/run, scripts/test and scripts/bench.
 
 # Packages needed to build and run the program (Qt Linguist's tools build its translations; Qt's own
-# translations give Qt's buttons and dialogs the program's language).
-BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpugixml-dev libxml2-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei"
+# translations give Qt's buttons and dialogs the program's language; the Wayland client library,
+# scanner and protocols build the layer-shell bar, Qt's wayland platform runs without an X server).
+BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libpugixml-dev libxml2-dev zlib1g-dev libxcb1-dev libxcb-shm0-dev libgl-dev fonts-wqy-microhei libwayland-dev wayland-protocols qt6-wayland"
 # Packages needed by the tests: GoogleTest, the real-window tools, the validators of the installed
 # desktop entry and metadata, GLib's launcher (gio), which starts the autostart entry, and openssl,
 # which makes the certificate of a test server that nobody signed; GNU time for the benchmarks' peak
-# memory of short runs.
-TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin openssl time"
+# memory of short runs; headless Wayland compositors (sway with XWayland, weston), screenshots (grim)
+# and jq for the compositor's answers in the Wayland test.
+TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin openssl time sway grim xwayland weston jq"
 
 # Installs the Debian packages among "$@" that are not installed yet, as root or through sudo.
 ensure_packages() {
@@ -73,4 +75,23 @@ start_display() {
     wait_for 60 xdpyinfo
     openbox >/dev/null 2>&1 & started_pids+=($!)
     wait_for 60 wmctrl -m
+}
+
+# stage_program DIR SPEED URL...: a copy of the program folder that scrolls only the given feeds, at
+# the given speed, without a fade-in.
+stage_program() {
+    local dir="$1" speed="$2"; shift 2
+    cp -r "$BUILD_DIR/app/." "$dir"
+    sed -i -E -e "s/(name=\"mfSpeed\" Value=\")[^\"]*/\\1$speed/" -e 's/(name="Itra" Value=")[^"]*/\10/' \
+        -e "s#(name=\"mfUrl\" Value=\")[^\"]*#\\1$1#" "$dir/config.xml"
+    {
+        echo '<?xml version="1.0" encoding="UTF-8"?>'
+        echo '<NODE>'
+        echo '	<NODE Expanded="-1" Key="Bench" Text="Bench" Tag="" Chk="0" Image="2" SelectedImage="3" Parentkey=""/>'
+        local url
+        for url in "$@"; do
+            echo "	<NODE Expanded=\"0\" Key=\"$url\" Text=\"Bench feed\" Tag=\"\" Chk=\"-1\" Image=\"4\" SelectedImage=\"\" Parentkey=\"Bench\"/>"
+        done
+        echo '</NODE>'
+    } >"$dir/rss.xml"
 }

@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/X11Interface.h"
 
 #include "core/Seams.h"
 #include "core/WebAddress.h"
@@ -53,7 +54,9 @@ void openFolder(const QString& path)
 QPoint cursorPos()
 {
     const seams::CursorSource& source = seams::cursorSource();
-    return source ? source() : QCursor::pos();
+    return source ? source() : nativeInterface().pointerPosition();
 }
+
+QPoint X11Interface::pointerPosition() const { return QCursor::pos(); }
 
 } // namespace platform

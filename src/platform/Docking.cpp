@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "platform/X11Connection.h"
+#include "platform/X11Interface.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -236,7 +237,7 @@ void writeStrut(xcb_connection_t* connection, QWidget* window, ScreenEdge edge, 
 
 } // namespace
 
-void prepareDockWindow(QWidget* window)
+void X11Interface::prepareDockWindow(QWidget* window)
 {
     if (!window)
         return;
@@ -245,7 +246,7 @@ void prepareDockWindow(QWidget* window)
     window->installEventFilter(new DockSetter(window));
 }
 
-void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx)
+void X11Interface::reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx)
 {
     xcb_connection_t* connection = x11Connection();
     if (!window || !connection)
@@ -258,7 +259,7 @@ void reserveScreenEdge(QWidget* window, ScreenEdge edge, QRect barGeometryPx)
     writeStrut(connection, window, edge, barGeometryPx);
 }
 
-void releaseScreenEdge(QWidget* window)
+void X11Interface::releaseScreenEdge(QWidget* window)
 {
     if (DockSetter* setter = window ? dockSetterOf(window) : nullptr)
         setter->pending.reset();
@@ -268,7 +269,7 @@ void releaseScreenEdge(QWidget* window)
     deleteStrut(connection, xcb_window_t(window->internalWinId()));
 }
 
-std::optional<int> bottomPanelHeight(const QWidget* excluding, const QScreen* screen)
+std::optional<int> X11Interface::bottomPanelHeight(const QWidget* excluding, const QScreen* screen)
 {
     if (!screen)
         screen = excluding && excluding->screen() ? excluding->screen() : QGuiApplication::primaryScreen();

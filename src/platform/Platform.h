@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NativeInterface.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -13,8 +15,9 @@ class QRegion;
 class QScreen;
 class QWidget;
 
-// The thin layer between the program and the desktop: X11 window properties, the desktop's link
-// handler, the XDG autostart list, message boxes and the process. Nothing else includes X11.
+// The thin layer between the program and the desktop: the window effects and docking of the
+// NativeInterface in use (X11, or the Wayland layer shell), the desktop's link handler, the XDG
+// autostart list, message boxes and the process. Nothing else includes X11 or Wayland.
 namespace platform {
 
 // --- window effects (on a top-level widget; the flags leave a widget without a native window alone,
@@ -32,7 +35,8 @@ void setInputTransparent(QWidget* window, bool on);
 // Keeps the window above all others (on), or lets it be stacked normally (off).
 void setStaysOnTop(QWidget* window, bool on);
 
-// --- docking at a screen edge (on X11: EWMH dock windows and struts; elsewhere only Qt flags) ---
+// --- docking at a screen edge (on X11: EWMH dock windows and struts; on the layer shell: a layer
+// surface with an exclusive zone; elsewhere only Qt flags) ---
 
 // Makes a frameless top-level a dock: no taskbar or pager entry, on every desktop, never takes the
 // keyboard focus, left undecorated and where Qt puts it. Call before the window is first shown.
@@ -43,7 +47,6 @@ void prepareDockWindow(QWidget* window);
 // kept below only when marked so (_NET_WM_STATE_BELOW): openbox then stacks it with ordinary windows.
 void setDockStaysOnTop(QWidget* dock, bool on);
 
-enum class ScreenEdge { Top, Bottom };
 // Keeps other windows out of the strip between the bar and the given edge of the screen, as wide as
 // the bar; barGeometryPx is the bar's geometry in logical pixels. On a dock window that is not shown
 // yet the reservation is written when it is shown; on a shown one at once. Rewriting it replaces the
@@ -98,14 +101,21 @@ QPoint cursorPos();
 
 // --- process ---
 
-// Chooses how Qt talks to the display; call before the QApplication exists. The bar needs global
-// positioning and screen-edge struts, which only X11 offers (also under XWayland), so xcb is preferred
-// unless the user chose a platform. Qt's repaints go to the X server without shared memory: where the
-// strip scrolls by repaints (under the control panel, or where the server keeps no picture of it) it
-// repaints a one-pixel column some fifty times a second, and waiting for each shared-memory completion
-// cost more than twice the CPU (program and X server together) of sending the column itself. The
-// strip's picture, uploaded seldom and in bulk, does go through shared memory (ServerPicture).
+// Chooses how the bar docks and how Qt talks to the display; call before the QApplication exists.
+// On a Wayland compositor that offers the layer shell, the bar and its popup are layer surfaces
+// (nativeInterface() becomes the Wayland one) and Qt runs on its wayland platform (xcb where that is
+// missing). Otherwise the bar docks through X11 (EWMH struts, also under XWayland) when an X server
+// is reachable; with neither, Qt's wayland platform shows the bar as an ordinary window and
+// reportDisplayChoice says so. QUORVALEN_DOCK=x11 or QUORVALEN_DOCK=layer-shell forces a path; a
+// QT_QPA_PLATFORM the user set is kept, and one other than wayland (xcb) means the X11 path too. Qt's repaints go to the X server without shared memory: where
+// the strip scrolls by repaints (under the control panel, or where the server keeps no picture of it)
+// it repaints a one-pixel column some fifty times a second, and waiting for each shared-memory
+// completion cost more than twice the CPU (program and X server together) of sending the column
+// itself. The strip's picture, uploaded seldom and in bulk, does go through shared memory
+// (ServerPicture).
 void configureDisplayConnection();
+// Tells the user, once the application exists, when the desktop offers no way to dock the bar.
+void reportDisplayChoice();
 
 // Installs the desktop's message boxes and questions (QMessageBox) and process end into the core seams.
 void installDesktopServices();

@@ -89,14 +89,6 @@ QString singleInstanceLockPath(const QString& path)
     return QDir(lockFolder()).filePath(QStringLiteral("quorvalen-%1.lock").arg(QLatin1String(hash)));
 }
 
-void configureDisplayConnection()
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qgetenv("XDG_SESSION_TYPE") == "wayland")
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM"))
-        qputenv("QT_XCB_NO_MITSHM", "1");
-}
-
 void installDesktopServices()
 {
     seams::setMessageBoxHandler(showMessageBox);
@@ -104,6 +96,7 @@ void installDesktopServices()
     seams::setQuestionHandler(askInMessageBox);
     seams::setProcessEndHandler(endProcess);
     seams::setTrayCheck([] { return QSystemTrayIcon::isSystemTrayAvailable(); });
+    reportDisplayChoice();
 }
 
 // The system's own lock on the file, which ends with the process however it ends: what the file holds

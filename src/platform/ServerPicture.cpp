@@ -1,6 +1,7 @@
 #include "platform/ServerPicture.h"
 #include "core/Seams.h"
 #include "platform/X11Connection.h"
+#include "platform/X11Interface.h"
 
 #include <QImage>
 #include <QWidget>
@@ -179,6 +180,11 @@ void ServerPicture::showAt(const QWidget& widget, int x)
     xcb_copy_area(m_connection, m_pixmap, id, m_gc, int16_t(x), 0, int16_t(at.x()), int16_t(at.y()),
                   uint16_t(width), uint16_t(std::min(widget.height(), m_size.height())));
     xcb_flush(m_connection);
+}
+
+std::unique_ptr<StripPicture> X11Interface::stripPicture(const QWidget& strip, QSize size)
+{
+    return ServerPicture::create(strip, size);
 }
 
 } // namespace platform

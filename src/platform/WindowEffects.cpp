@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "platform/X11Connection.h"
+#include "platform/X11Interface.h"
 
 #include <QBitmap>
 #include <QGuiApplication>
@@ -48,7 +49,7 @@ void setStackingHint(QWidget* window, Qt::WindowType hint, bool on)
 
 } // namespace
 
-void SetWindowOpacity(QWidget* window, int alpha)
+void X11Interface::setWindowOpacity(QWidget* window, int alpha)
 {
     if (!window)
         return;
@@ -65,7 +66,7 @@ QRegion magentaKeyRegion(const QImage& image)
     return QRegion(QBitmap::fromImage(image.createMaskFromColor(qRgb(255, 0, 255), Qt::MaskInColor)));
 }
 
-void applyMagentaColorKey(QWidget* window)
+void X11Interface::applyMagentaColorKey(QWidget* window)
 {
     if (!window)
         return;
@@ -82,11 +83,11 @@ void applyMagentaColorKey(QWidget* window)
     flushX11();
 }
 
-void setInputTransparent(QWidget* window, bool on) { setWindowFlag(window, Qt::WindowTransparentForInput, on); }
+void X11Interface::setInputTransparent(QWidget* window, bool on) { setWindowFlag(window, Qt::WindowTransparentForInput, on); }
 
-void setStaysOnTop(QWidget* window, bool on) { setStackingHint(window, Qt::WindowStaysOnTopHint, on); }
+void X11Interface::setStaysOnTop(QWidget* window, bool on) { setStackingHint(window, Qt::WindowStaysOnTopHint, on); }
 
-void setDockStaysOnTop(QWidget* dock, bool on)
+void X11Interface::setDockStaysOnTop(QWidget* dock, bool on)
 {
     setStackingHint(dock, Qt::WindowStaysOnBottomHint, !on);
     setStackingHint(dock, Qt::WindowStaysOnTopHint, on);

@@ -1,6 +1,7 @@
 #include "ticker/ServerScroll.h"
 
-#include "platform/ServerPicture.h"
+#include "platform/NativeInterface.h"
+#include "platform/StripPicture.h"
 
 #include <QEvent>
 #include <QImage>
@@ -53,7 +54,7 @@ bool ServerScroll::pictureFitsStrip()
     const QSize size(m_strip.width() + RenderAhead, m_strip.height());
     if (m_picture && m_picture->size() == size)
         return true;
-    m_picture = platform::ServerPicture::create(m_strip, size);
+    m_picture = platform::nativeInterface().stripPicture(m_strip, size);
     m_rendered = 0;
     m_unsupported = !m_picture;
     return !m_unsupported;
@@ -62,6 +63,8 @@ bool ServerScroll::pictureFitsStrip()
 void ServerScroll::stripPainted(bool wholeIntoWindow)
 {
     m_rendered = 0;
+    if (m_picture)
+        m_picture->stripRepainted();
     if (wholeIntoWindow)
         m_windowAhead = false;
 }

@@ -10,7 +10,7 @@ class QPainter;
 class QWidget;
 class QWindow;
 namespace platform {
-class ServerPicture;
+class StripPicture;
 }
 
 // Scrolls the strip inside the X server. A picture of the moving surface, rendered a stretch ahead of
@@ -49,7 +49,7 @@ private:
 
     QWidget& m_strip;
     SurfacePainter m_paintSurface;
-    std::unique_ptr<platform::ServerPicture> m_picture;
+    std::unique_ptr<platform::StripPicture> m_picture;
     bool m_unsupported = false; // the server cannot keep a picture of this window
     QPointer<QWindow> m_watched;
     int m_first = 0;    // the surface column that the picture's column 0 shows
