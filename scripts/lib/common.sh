@@ -73,8 +73,14 @@ start_display() {
     rm -f "$fifo"
     export DISPLAY=":$number"
     wait_for 60 xdpyinfo
-    openbox >/dev/null 2>&1 & started_pids+=($!)
-    wait_for 60 wmctrl -m
+    # openbox now and then never answers on a loaded machine: give it a second start.
+    local attempt
+    for attempt in 1 2; do
+        openbox >/dev/null 2>&1 & started_pids+=($!)
+        wait_for 30 wmctrl -m && return 0
+        kill "$!" 2>/dev/null || true
+    done
+    return 1
 }
 
 # stage_program DIR SPEED URL...: a copy of the program folder that scrolls only the given feeds, at
