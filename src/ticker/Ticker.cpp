@@ -18,8 +18,8 @@ Ticker::Ticker()
 {
     connect(&m_reloadTimer, &TickTimer::tick, this, [this] { ReloadFade(m_reloadTimer); });
     connect(&m_screens, &ScreenWatch::changed, this, &Ticker::redockBar);
-    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
-        if (key == QLatin1String("mfMonitor"))
+    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
+        if (key == SettingKey::mfMonitor)
             redockBar();
     });
 }
@@ -354,7 +354,7 @@ SettingsWrite Ticker::setAlwaysOnTop(bool on)
 {
     SettingsRecord edited = settings();
     edited.mfOntop = on;
-    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {QStringLiteral("mfOntop")});
+    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {SettingKey::mfOntop});
     if (!on)
         unloadBar(); // it comes back without the topmost placement
     else if (m_bar)
