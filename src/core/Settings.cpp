@@ -9,65 +9,84 @@ namespace {
 
 using R = SettingsRecord;
 
-constexpr std::array<SettingKey, 57> Keys{{
-    {"Color1", &R::Color1},
-    {"Color2", &R::Color2},
-    {"Color3", &R::Color3},
-    {"Color4", &R::Color4},
-    {"Color5", &R::Color5},
-    {"Color6", &R::Color6},
-    {"mfSpeed", &R::mfSpeed},
-    {"mfHeight", &R::mfHeight},
-    {"mfNewstop", &R::mfNewstop},
-    {"mfNewsZytop", &R::mfNewsZytop},
-    {"mfYinying", &R::mfYinying},
-    {"mfTimeAround", &R::mfTimeAround},
-    {"mfRtimes", &R::mfRtimes},
-    {"mfRtime", &R::mfRtime},
-    {"mfTimeDisp", &R::mfTimeDisp},
-    {"mfTimeClose", &R::mfTimeClose},
-    {"mfMousestop", &R::mfMousestop},
-    {"mfMouseDisp", &R::mfMouseDisp},
-    {"mfRorT", &R::mfRorT},
-    {"mfOntop", &R::mfOntop},
-    {"mfHourDisp", &R::mfHourDisp},
-    {"mfUrl", &R::mfUrl},
-    {"mfIfBackpic", &R::mfIfBackpic},
-    {"mfBackpic", &R::mfBackpic},
-    {"mfPsfangan", &R::mfPsfangan},
-    {"mfAbd", &R::mfAbd},
-    {"mfTop", &R::mfTop},
-    {"mfLogo", &R::mfLogo},
-    {"mfnewsZT", &R::mfnewsZT},
-    {"Dtra", &R::Dtra},
-    {"Dtra2", &R::Dtra2},
-    {"Itra", &R::Itra},
-    {"Itra2", &R::Itra2},
-    {"mfPicLogo", &R::mfPicLogo},
-    {"mfZdy", &R::mfZdy},
-    {"mfTime", &R::mfTime},
-    {"mfNews", &R::mfNews},
-    {"NewsFontName", &R::NewsFontName},
-    {"NewsFontSize", &R::NewsFontSize},
-    {"NewsFontBold", &R::NewsFontBold},
-    {"NewsFontItalic", &R::NewsFontItalic},
-    {"NewsFontStrikethru", &R::NewsFontStrikethru},
-    {"NewsFontUnderline", &R::NewsFontUnderline},
-    {"NewsForeColor", &R::NewsForeColor},
-    {"DesFontName", &R::DesFontName},
-    {"DesFontSize", &R::DesFontSize},
-    {"DesFontBold", &R::DesFontBold},
-    {"DesFontItalic", &R::DesFontItalic},
-    {"DesFontStrikethru", &R::DesFontStrikethru},
-    {"DesFontUnderline", &R::DesFontUnderline},
-    {"DesForeColor", &R::DesForeColor},
-    {"mfMonitor", &R::mfMonitor, true},
-    {"mfHideWords", &R::mfHideWords, true},
-    {"mfOnlyWords", &R::mfOnlyWords, true},
-    {"mfOneStream", &R::mfOneStream, true},
-    {"mfShowTimes", &R::mfShowTimes, true},
-    {"mfNewMark", &R::mfNewMark, true},
+// A row names its key once: the enumerator, the name in the file and the field are one word.
+// clang-format off
+#define KEY(name) SettingKeyInfo{SettingKey::name, #name, &R::name}
+#define OPTIONAL_KEY(name) SettingKeyInfo{SettingKey::name, #name, &R::name, true}
+// clang-format on
+
+constexpr std::array<SettingKeyInfo, SettingKeyCount> Keys{{
+    KEY(Color1),
+    KEY(Color2),
+    KEY(Color3),
+    KEY(Color4),
+    KEY(Color5),
+    KEY(Color6),
+    KEY(mfSpeed),
+    KEY(mfHeight),
+    KEY(mfNewstop),
+    KEY(mfNewsZytop),
+    KEY(mfYinying),
+    KEY(mfTimeAround),
+    KEY(mfRtimes),
+    KEY(mfRtime),
+    KEY(mfTimeDisp),
+    KEY(mfTimeClose),
+    KEY(mfMousestop),
+    KEY(mfMouseDisp),
+    KEY(mfRorT),
+    KEY(mfOntop),
+    KEY(mfHourDisp),
+    KEY(mfUrl),
+    KEY(mfIfBackpic),
+    KEY(mfBackpic),
+    KEY(mfPsfangan),
+    KEY(mfAbd),
+    KEY(mfTop),
+    KEY(mfLogo),
+    KEY(mfnewsZT),
+    KEY(Dtra),
+    KEY(Dtra2),
+    KEY(Itra),
+    KEY(Itra2),
+    KEY(mfPicLogo),
+    KEY(mfZdy),
+    KEY(mfTime),
+    KEY(mfNews),
+    KEY(NewsFontName),
+    KEY(NewsFontSize),
+    KEY(NewsFontBold),
+    KEY(NewsFontItalic),
+    KEY(NewsFontStrikethru),
+    KEY(NewsFontUnderline),
+    KEY(NewsForeColor),
+    KEY(DesFontName),
+    KEY(DesFontSize),
+    KEY(DesFontBold),
+    KEY(DesFontItalic),
+    KEY(DesFontStrikethru),
+    KEY(DesFontUnderline),
+    KEY(DesForeColor),
+    OPTIONAL_KEY(mfMonitor),
+    OPTIONAL_KEY(mfHideWords),
+    OPTIONAL_KEY(mfOnlyWords),
+    OPTIONAL_KEY(mfOneStream),
+    OPTIONAL_KEY(mfShowTimes),
+    OPTIONAL_KEY(mfNewMark),
 }};
+
+#undef KEY
+#undef OPTIONAL_KEY
+
+// Every key has its row, at the key's place: settingKeyInfo() looks a key up by its number.
+constexpr bool rowsInKeyOrder()
+{
+    for (std::size_t i = 0; i < Keys.size(); ++i)
+        if (Keys[i].key != SettingKey(i) || Keys[i].name == nullptr)
+            return false;
+    return true;
+}
+static_assert(rowsInKeyOrder(), "the key table and the SettingKey enum disagree");
 
 std::optional<double> parseNumber(const QString& text)
 {
@@ -97,16 +116,9 @@ SettingsRecord& settings()
 
 void resetSettings() { settings() = SettingsRecord{}; }
 
-std::span<const SettingKey> settingKeys() { return Keys; }
+std::span<const SettingKeyInfo> settingKeys() { return Keys; }
 
-const SettingKey* findSettingKey(const QString& name)
-{
-    for (const SettingKey& key : Keys) {
-        if (name == QLatin1String(key.name))
-            return &key;
-    }
-    return nullptr;
-}
+const SettingKeyInfo& settingKeyInfo(SettingKey key) { return Keys[std::size_t(key)]; }
 
 std::optional<qint64> parseSettingInteger(const QString& text, qint64 min, qint64 max)
 {
@@ -136,7 +148,7 @@ std::optional<bool> parseSettingBool(const QString& text)
     return *number != 0;
 }
 
-QString settingText(const SettingsRecord& record, const SettingKey& key)
+QString settingText(const SettingsRecord& record, const SettingKeyInfo& key)
 {
     return std::visit(
         [&record](auto member) -> QString {
@@ -152,7 +164,7 @@ QString settingText(const SettingsRecord& record, const SettingKey& key)
         key.field);
 }
 
-bool setSettingFromText(SettingsRecord& record, const SettingKey& key, const QString& text)
+bool setSettingFromText(SettingsRecord& record, const SettingKeyInfo& key, const QString& text)
 {
     return std::visit(
         [&record, &text](auto member) -> bool {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <variant>
@@ -75,10 +76,75 @@ SettingsRecord& settings();
 // All fields back to zero, false and empty (for tests).
 void resetSettings();
 
-// One config.xml key and the field that holds it.
-struct SettingKey {
+// Every config.xml key, named as in the file, in the order in which they are read. Code names a
+// setting by its key; only the file's reader and writer see the names as text.
+enum class SettingKey : quint8 {
+    Color1,
+    Color2,
+    Color3,
+    Color4,
+    Color5,
+    Color6,
+    mfSpeed,
+    mfHeight,
+    mfNewstop,
+    mfNewsZytop,
+    mfYinying,
+    mfTimeAround,
+    mfRtimes,
+    mfRtime,
+    mfTimeDisp,
+    mfTimeClose,
+    mfMousestop,
+    mfMouseDisp,
+    mfRorT,
+    mfOntop,
+    mfHourDisp,
+    mfUrl,
+    mfIfBackpic,
+    mfBackpic,
+    mfPsfangan,
+    mfAbd,
+    mfTop,
+    mfLogo,
+    mfnewsZT,
+    Dtra,
+    Dtra2,
+    Itra,
+    Itra2,
+    mfPicLogo,
+    mfZdy,
+    mfTime,
+    mfNews,
+    NewsFontName,
+    NewsFontSize,
+    NewsFontBold,
+    NewsFontItalic,
+    NewsFontStrikethru,
+    NewsFontUnderline,
+    NewsForeColor,
+    DesFontName,
+    DesFontSize,
+    DesFontBold,
+    DesFontItalic,
+    DesFontStrikethru,
+    DesFontUnderline,
+    DesForeColor,
+    mfMonitor,
+    mfHideWords,
+    mfOnlyWords,
+    mfOneStream,
+    mfShowTimes,
+    mfNewMark,
+};
+// A new key goes last, here and in the key table, and the count names it.
+inline constexpr std::size_t SettingKeyCount = std::size_t(SettingKey::mfNewMark) + 1;
+
+// One config.xml key: its name in the file and the field that holds it.
+struct SettingKeyInfo {
     using Field = std::variant<qint32 SettingsRecord::*, qint16 SettingsRecord::*, bool SettingsRecord::*,
                                QString SettingsRecord::*>;
+    SettingKey key;
     const char* name;
     Field field;
     // A key added after the first release: a config.xml without it loads with the field's default,
@@ -87,9 +153,9 @@ struct SettingKey {
     bool optional = false;
 };
 
-// The 57 keys in the order in which they are read.
-std::span<const SettingKey> settingKeys();
-const SettingKey* findSettingKey(const QString& name);
+// The keys in enum order, which is the order in which they are read.
+std::span<const SettingKeyInfo> settingKeys();
+const SettingKeyInfo& settingKeyInfo(SettingKey key);
 
 // Converts file text to a field's kind; nullopt when the text does not convert. Integers accept
 // surrounding spaces and a fraction (rounded half to even) within the kind's range.
@@ -98,9 +164,9 @@ std::optional<qint64> parseSettingInteger(const QString& text, qint64 min, qint6
 std::optional<bool> parseSettingBool(const QString& text);
 
 // Reads a field of the record as file text: decimal integers, Booleans "-1"/"0", text unchanged.
-QString settingText(const SettingsRecord& record, const SettingKey& key);
+QString settingText(const SettingsRecord& record, const SettingKeyInfo& key);
 // Stores file text into a field; false when the text does not convert to the field's kind.
-bool setSettingFromText(SettingsRecord& record, const SettingKey& key, const QString& text);
+bool setSettingFromText(SettingsRecord& record, const SettingKeyInfo& key, const QString& text);
 
 // Readers of the font keys, which are text in memory. Unconvertible text reads as false / 0.
 bool settingBool(const QString& text);

@@ -15,7 +15,7 @@ void SettingsChanges::apply(const SettingsRecord& edited)
 
 // The file is written from the record, so the record takes the values first and gives them back
 // when the file could not be written.
-SettingsWrite SettingsChanges::save(const SettingsRecord& edited, const QStringList& keys)
+SettingsWrite SettingsChanges::save(const SettingsRecord& edited, const QList<SettingKey>& keys)
 {
     const SettingsRecord before = settings();
     settings() = edited;
@@ -28,7 +28,7 @@ SettingsWrite SettingsChanges::save(const SettingsRecord& edited, const QStringL
     return written;
 }
 
-SettingsWrite SettingsChanges::saveOrKeep(const SettingsRecord& edited, const QStringList& keys)
+SettingsWrite SettingsChanges::saveOrKeep(const SettingsRecord& edited, const QList<SettingKey>& keys)
 {
     const SettingsRecord before = settings();
     settings() = edited;
@@ -39,7 +39,7 @@ SettingsWrite SettingsChanges::saveOrKeep(const SettingsRecord& edited, const QS
 
 void SettingsChanges::announce(const SettingsRecord& before)
 {
-    for (const SettingKey& key : settingKeys())
+    for (const SettingKeyInfo& key : settingKeys())
         if (settingText(before, key) != settingText(settings(), key))
-            Q_EMIT changed(QString::fromLatin1(key.name));
+            Q_EMIT changed(key.key);
 }

@@ -4,7 +4,7 @@
 #include "core/SettingsFile.h"
 
 #include <QObject>
-#include <QStringList>
+#include <QList>
 
 // The one way a setting changes while the program runs: the settings record takes the new values,
 // config.xml takes the keys that are to be saved (by the file's write rule), and whoever shows a
@@ -17,13 +17,13 @@ public:
     void apply(const SettingsRecord& edited);
     // apply() and writes the given keys into config.xml; when the file cannot be written the
     // record keeps its old values and nothing is announced.
-    SettingsWrite save(const SettingsRecord& edited, const QStringList& keys);
+    SettingsWrite save(const SettingsRecord& edited, const QList<SettingKey>& keys);
     // save(), and when the file cannot keep the keys, apply() all the same: the change holds for
     // this run.
-    SettingsWrite saveOrKeep(const SettingsRecord& edited, const QStringList& keys);
+    SettingsWrite saveOrKeep(const SettingsRecord& edited, const QList<SettingKey>& keys);
 
 Q_SIGNALS:
-    void changed(const QString& key);
+    void changed(SettingKey key);
 
 private:
     void announce(const SettingsRecord& before);

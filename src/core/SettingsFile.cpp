@@ -49,7 +49,7 @@ QString ReadSettings(const QString& path, QStringList* ignored)
     if (!doc.loadFile(path, &failure))
         return failure;
     SettingsRecord& record = settings();
-    for (const SettingKey& key : settingKeys()) {
+    for (const SettingKeyInfo& key : settingKeys()) {
         const QString name = QLatin1String(key.name);
         const auto value = doc.selectSingleNode(keyQuery(key.name)).attribute(QStringLiteral("Value"));
         if (key.optional && (!value || value->trimmed().isEmpty()))
@@ -95,7 +95,7 @@ bool LoadSettings(const QString& path)
     return false;
 }
 
-SettingsWrite WriteSettings(const QStringList& keys)
+SettingsWrite WriteSettings(const QList<SettingKey>& keys)
 {
     const QString path = seams::settingsFile(ConfigFileName);
     XmlDocument doc;
@@ -104,15 +104,14 @@ SettingsWrite WriteSettings(const QStringList& keys)
         seams::showMessage(QCoreApplication::translate("SettingsFile", ConfigBrokenMessage), MessageIcon::Exclamation);
         return SettingsWrite::ConfigBroken;
     }
-    for (const QString& name : keys) {
-        const SettingKey* key = findSettingKey(name);
-        XmlElement element = key ? doc.selectSingleNode(keyQuery(key->name)) : XmlElement();
+    for (const SettingKey written : keys) {
+        const SettingKeyInfo& key = settingKeyInfo(written);
+        XmlElement element = doc.selectSingleNode(keyQuery(key.name));
         // A later key is added only once it holds more than a file without it reads as.
-        if (element.isNull() && key && key->optional
-            && settingText(settings(), *key) != settingText(SettingsRecord(), *key))
-            element = addKey(doc, key->name);
+        if (element.isNull() && key.optional && settingText(settings(), key) != settingText(SettingsRecord(), key))
+            element = addKey(doc, key.name);
         if (!element.isNull())
-            element.setAttribute(QStringLiteral("Value"), settingText(settings(), *key));
+            element.setAttribute(QStringLiteral("Value"), settingText(settings(), key));
     }
     return doc.save(path) ? SettingsWrite::Saved : SettingsWrite::SaveFailed;
 }

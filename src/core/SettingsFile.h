@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/Settings.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -34,4 +37,4 @@ enum class SettingsWrite {
 // Writes the current values of the given keys into config.xml in the program folder. Keys without an
 // element in the file are skipped; no element is ever added. Without a root NODE element shows
 // ConfigBrokenMessage and writes nothing. The file is replaced atomically.
-SettingsWrite WriteSettings(const QStringList& keys);
+SettingsWrite WriteSettings(const QList<SettingKey>& keys);

@@ -48,23 +48,33 @@ void ChoicesPanel::showTimes(int times)
 
 void ChoicesPanel::load()
 {
-    for (const char* key : {"mfHideWords", "mfOnlyWords", "mfOneStream", "mfShowTimes", "mfNewMark"})
-        showSetting(QLatin1String(key));
+    using K = SettingKey;
+    for (const K key : {K::mfHideWords, K::mfOnlyWords, K::mfOneStream, K::mfShowTimes, K::mfNewMark})
+        showSetting(key);
 }
 
-void ChoicesPanel::showSetting(const QString& key)
+void ChoicesPanel::showSetting(SettingKey key)
 {
     const SettingsRecord& s = settings();
-    if (key == QLatin1String("mfHideWords"))
+    switch (key) {
+    case SettingKey::mfHideWords:
         txtHide->setPlainText(keywordText(globalKeywordLists(s).hide));
-    else if (key == QLatin1String("mfOnlyWords"))
+        break;
+    case SettingKey::mfOnlyWords:
         txtOnly->setPlainText(keywordText(globalKeywordLists(s).only));
-    else if (key == QLatin1String("mfOneStream"))
+        break;
+    case SettingKey::mfOneStream:
         chkStream->setChecked(s.mfOneStream);
-    else if (key == QLatin1String("mfShowTimes"))
+        break;
+    case SettingKey::mfShowTimes:
         showTimes(s.mfShowTimes);
-    else if (key == QLatin1String("mfNewMark"))
+        break;
+    case SettingKey::mfNewMark:
         chkNewMark->setChecked(s.mfNewMark);
+        break;
+    default:
+        break; // not this panel's
+    }
 }
 
 void ChoicesPanel::store(SettingsRecord& s) const

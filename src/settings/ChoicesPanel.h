@@ -3,6 +3,7 @@
 #include <QGroupBox>
 
 struct SettingsRecord;
+enum class SettingKey : quint8;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -26,7 +27,7 @@ public:
     // The controls take the current settings.
     void load();
     // The control of one setting takes its current value; other keys are not this panel's.
-    void showSetting(const QString& key);
+    void showSetting(SettingKey key);
     // The controls go into s; the lists as one trimmed phrase a line.
     void store(SettingsRecord& s) const;
 

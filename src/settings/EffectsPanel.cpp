@@ -21,10 +21,15 @@ EffectsPanel::EffectsPanel(QWidget* dialog) : QGroupBox(dialog)
     Chktran = box("Chktran", tr("新闻标题淡入淡出"), 1755);
     Chktran2 = box("Chktran2", tr("新闻摘要淡入淡出"), 2175);
     chkAbd = box("chkAbd", tr("显示在其它窗口之外(IE等窗口最大化时不会遮挡)"), 2610, 4650);
-    m_boxes = {{chkmouse, "mfMousestop", &SettingsRecord::mfMousestop}, {Chktran, "Itra", &SettingsRecord::Itra},
-               {Chktran2, "Itra2", &SettingsRecord::Itra2},         {chkAbd, "mfAbd", &SettingsRecord::mfAbd},
-               {chktop, "mfOntop", &SettingsRecord::mfOntop},       {Chklogo, "mfLogo", &SettingsRecord::mfLogo},
-               {ChknewsZT, "mfnewsZT", &SettingsRecord::mfnewsZT}};
+    using K = SettingKey;
+    using R = SettingsRecord;
+    m_boxes = {{chkmouse, K::mfMousestop, &R::mfMousestop},
+               {Chktran, K::Itra, &R::Itra},
+               {Chktran2, K::Itra2, &R::Itra2},
+               {chkAbd, K::mfAbd, &R::mfAbd},
+               {chktop, K::mfOntop, &R::mfOntop},
+               {Chklogo, K::mfLogo, &R::mfLogo},
+               {ChknewsZT, K::mfnewsZT, &R::mfnewsZT}};
 }
 
 void EffectsPanel::load()
@@ -33,10 +38,10 @@ void EffectsPanel::load()
         box.control->setChecked(settings().*box.field);
 }
 
-void EffectsPanel::showSetting(const QString& key)
+void EffectsPanel::showSetting(SettingKey key)
 {
     for (const Box& box : m_boxes)
-        if (key == QLatin1String(box.key))
+        if (key == box.key)
             box.control->setChecked(settings().*box.field);
 }
 

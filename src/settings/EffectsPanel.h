@@ -4,6 +4,7 @@
 #include <vector>
 
 struct SettingsRecord;
+enum class SettingKey : quint8;
 class QCheckBox;
 
 // The settings dialog's effects panel "特效": logo, feed-name panel, always on top, pausing under
@@ -25,7 +26,7 @@ public:
     // The check boxes take the current settings.
     void load();
     // The check box of one setting takes its current value; other keys are not this panel's.
-    void showSetting(const QString& key);
+    void showSetting(SettingKey key);
     // The check boxes go into s.
     void store(SettingsRecord& s) const;
 
@@ -33,7 +34,7 @@ private:
     // Each check box and the setting it shows.
     struct Box {
         QCheckBox* control;
-        const char* key;
+        SettingKey key;
         bool SettingsRecord::*field;
     };
     std::vector<Box> m_boxes;

@@ -47,13 +47,15 @@ void PositionPanel::createControls(std::vector<QLabel*>& captions)
     }
     followCaptions(sliders, sliderCaptions, true); // the values stay beside the sliders' ends
     using namespace settingsteps;
-    m_rows = {{hsbSpeed, "mfSpeed", &SettingsRecord::mfSpeed, Speed},
-              {HScroll1, "mfHeight", &SettingsRecord::mfHeight, Height},
-              {HScroll2, "mfNewstop", &SettingsRecord::mfNewstop, TitleTop},
-              {hsbAngle, "mfNewsZytop", &SettingsRecord::mfNewsZytop, SummaryHeight},
-              {HScroll4, "Dtra", &SettingsRecord::Dtra, Opacity},
-              {HScroll5, "Dtra2", &SettingsRecord::Dtra2, Opacity},
-              {HScroll3, "mfYinying", &SettingsRecord::mfYinying, Shadow}};
+    using K = SettingKey;
+    using R = SettingsRecord;
+    m_rows = {{hsbSpeed, K::mfSpeed, &R::mfSpeed, Speed},
+              {HScroll1, K::mfHeight, &R::mfHeight, Height},
+              {HScroll2, K::mfNewstop, &R::mfNewstop, TitleTop},
+              {hsbAngle, K::mfNewsZytop, &R::mfNewsZytop, SummaryHeight},
+              {HScroll4, K::Dtra, &R::Dtra, Opacity},
+              {HScroll5, K::Dtra2, &R::Dtra2, Opacity},
+              {HScroll3, K::mfYinying, &R::mfYinying, Shadow}};
 }
 
 void PositionPanel::slider_Change(QSlider* slider)
@@ -90,14 +92,14 @@ void PositionPanel::load()
     showMonitor();
 }
 
-void PositionPanel::showSetting(const QString& key)
+void PositionPanel::showSetting(SettingKey key)
 {
     for (const Row& row : m_rows)
-        if (key == QLatin1String(row.key))
+        if (key == row.key)
             showRow(row);
-    if (key == QLatin1String("mfTop"))
+    if (key == SettingKey::mfTop)
         Option4[settings().mfTop ? 0 : 1]->setChecked(true);
-    if (key == QLatin1String("mfMonitor"))
+    if (key == SettingKey::mfMonitor)
         showMonitor();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct SettingsRecord;
+enum class SettingKey : quint8;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -46,7 +47,7 @@ public:
     // The controls take the current settings.
     void load();
     // The control of one setting takes its current value; other keys are not this panel's.
-    void showSetting(const QString& key);
+    void showSetting(SettingKey key);
     // The sliders and the edge go into s.
     void store(SettingsRecord& s) const;
     // The sliders' settings within the sliders' ends.
@@ -56,7 +57,7 @@ private:
     // Each slider, the setting it shows and the steps it stands for.
     struct Row {
         QSlider* control;
-        const char* key;
+        SettingKey key;
         qint16 SettingsRecord::*field;
         SettingSteps steps;
     };

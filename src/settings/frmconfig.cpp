@@ -32,12 +32,12 @@ namespace {
 const char* const EmptyPromptMessage = QT_TRANSLATE_NOOP("frmconfig", "自定义新闻不能为空!");
 
 // Every key but the feed address, which only the bar and the feed editor handle.
-QStringList savedKeys()
+QList<SettingKey> savedKeys()
 {
-    QStringList keys;
-    for (const SettingKey& key : settingKeys())
-        if (QLatin1String(key.name) != QLatin1String("mfUrl"))
-            keys << QString::fromLatin1(key.name);
+    QList<SettingKey> keys;
+    for (const SettingKeyInfo& key : settingKeys())
+        if (key.key != SettingKey::mfUrl)
+            keys << key.key;
     return keys;
 }
 
@@ -65,14 +65,14 @@ frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
     Form_Load();
     // A setting changed elsewhere while the dialog is open (the tray, the bar) shows here, so that
     // Apply does not write the old value back.
-    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
+    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
         if (m_applying)
             return;
         Frame6->showSetting(key);
         Frame2->showSetting(key);
         Frame7->showSetting(key);
-        if (const SettingKey* shown = findSettingKey(key))
-            setSettingFromText(m_shown, *shown, settingText(controlSettings(), *shown));
+        const SettingKeyInfo& shown = settingKeyInfo(key);
+        setSettingFromText(m_shown, shown, settingText(controlSettings(), shown));
     });
     setFixedSize(twipsToPixels(8080), twipsToPixels(5480));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
@@ -208,7 +208,7 @@ void frmconfig::Command1_Click(int index)
 SettingsRecord frmconfig::editedSettings() const
 {
     SettingsRecord edited = controlSettings();
-    for (const SettingKey& key : settingKeys())
+    for (const SettingKeyInfo& key : settingKeys())
         if (settingText(edited, key) == settingText(m_shown, key))
             setSettingFromText(edited, key, settingText(settings(), key));
     Frame2->boundToSteps(edited);

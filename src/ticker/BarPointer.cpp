@@ -172,7 +172,7 @@ void BarPointer::wheelTurned(int angleDelta)
     edited.mfSpeed = speed.value(speed.step(edited.mfSpeed) + notches);
     if (edited.mfSpeed == settings().mfSpeed)
         return;
-    if (settingsChanges().saveOrKeep(edited, {QStringLiteral("mfSpeed")}) != SettingsWrite::SaveFailed
+    if (settingsChanges().saveOrKeep(edited, {SettingKey::mfSpeed}) != SettingsWrite::SaveFailed
         || std::exchange(m_speedUnsavedSaid, true))
         return;
     seams::showMessage(saveFailedMessage() + QStringLiteral("\n\n")

@@ -19,8 +19,8 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
 {
     connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
     m_bar.scrollTimer().setPacing([this] { return scrollTicksUntilVisibleChange(); });
-    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
-        if (key == QLatin1String("mfSpeed"))
+    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
+        if (key == SettingKey::mfSpeed)
             m_bar.scrollTimer().replan(); // a faster strip must not wait for the wake the slower one planned
     });
     connect(&m_bar.secondsTimer(), &TickTimer::tick, this, &BarScroller::Timer2_Timer);

@@ -17,9 +17,11 @@
 Ticker::Ticker()
 {
     connect(&m_reloadTimer, &TickTimer::tick, this, [this] { ReloadFade(m_reloadTimer); });
+    connect(&m_hideTimer, &TickTimer::tick, this, &Ticker::HideFade);
+    connect(&m_promptTimer, &TickTimer::tick, this, &Ticker::CustomPromptFade);
     connect(&m_screens, &ScreenWatch::changed, this, &Ticker::redockBar);
-    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
-        if (key == QLatin1String("mfMonitor"))
+    connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
+        if (key == SettingKey::mfMonitor)
             redockBar();
     });
 }
@@ -200,12 +202,12 @@ void Ticker::unloadFadedBar()
     unloadBar();
 }
 
-void Ticker::HideFade(TickTimer& timer)
+void Ticker::HideFade()
 {
     BarState& st = m_state;
     if (m_shown) {
         showBar();
-        timer.setEnabled(false);
+        m_hideTimer.setEnabled(false);
         return;
     }
     st.TickerAlpha = qint16(st.TickerAlpha - 10);
@@ -214,7 +216,7 @@ void Ticker::HideFade(TickTimer& timer)
         return;
     }
     unloadFadedBar();
-    timer.setEnabled(false);
+    m_hideTimer.setEnabled(false);
 }
 
 void Ticker::ReloadFade(TickTimer& timer)
@@ -241,10 +243,10 @@ void Ticker::ReloadFade(TickTimer& timer)
         applyBarAlpha();
 }
 
-void Ticker::CustomPromptFade(TickTimer& timer)
+void Ticker::CustomPromptFade()
 {
     state().CustomPromptActive = true;
-    ReloadFade(timer);
+    ReloadFade(m_promptTimer);
     // The reload's own close of the bar ends the prompt mode, as every close does; the fresh bar must
     // show the prompt all the same.
     state().CustomPromptActive = true;
@@ -354,7 +356,7 @@ SettingsWrite Ticker::setAlwaysOnTop(bool on)
 {
     SettingsRecord edited = settings();
     edited.mfOntop = on;
-    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {QStringLiteral("mfOntop")});
+    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {SettingKey::mfOntop});
     if (!on)
         unloadBar(); // it comes back without the topmost placement
     else if (m_bar)

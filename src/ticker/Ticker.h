@@ -46,6 +46,15 @@ public:
     // The bar is meant to be visible: the direction of its fades and the tray's show/hide caption.
     bool tickerShown() const { return m_shown; }
     void setTickerShown(bool shown);
+    // The tray's show/hide: the bar is meant to be visible when it was not and the other way round;
+    // the show/hide fade (HideFade) takes it there.
+    void toggleShown()
+    {
+        setTickerShown(!m_shown);
+        m_hideTimer.setEnabled(true);
+    }
+    // The schedule's custom prompt: the bar is reloaded to scroll it (CustomPromptFade).
+    void showCustomPrompt() { m_promptTimer.setEnabled(true); }
     // The summary popup, loaded on the first hover and unloaded with the bar.
     frmDescrip* loadedPopup() const;
     frmDescrip& loadPopup();
@@ -84,22 +93,25 @@ public:
     // One tick of the summary popup's fade (the bar's Timer5): shows the popup while SummaryActive,
     // hides it otherwise, stepping SummaryAlpha by 30 when the popup fades (Itra2), at once when not.
     void SummaryFade(frmmain& bar);
-    // The tray's show/hide (its Timer4): shows the bar while shown, otherwise fades it out by
-    // 10 a tick and unloads it at 0.
-    void HideFade(TickTimer& timer);
+    // One tick of the show/hide fade (hideTimer): shows the bar while shown, otherwise fades it out
+    // by 10 a tick and unloads it at 0.
+    void HideFade();
     // The restart of the bar (reloadTimer): fades the bar out from TickerAlpha, holding off the bar's
     // own fade, unloads it at 0 and shows it afresh on the next tick; without fading it reloads the
     // bar at once. It always ends with the bar shown.
     void ReloadFade(TickTimer& timer);
-    // The schedule's custom prompt (the tray's Timer5): ReloadFade with CustomPromptActive set, so
-    // the fresh bar scrolls the prompt.
-    void CustomPromptFade(TickTimer& timer);
+    // One tick of the custom prompt's reload (promptTimer): ReloadFade with CustomPromptActive set,
+    // so the fresh bar scrolls the prompt.
+    void CustomPromptFade();
     // Shows the loaded popup fully opaque with its magenta pixels cut out; nothing when it is not loaded.
     void SetPopupColorKey();
 
     // The timer of ReloadFade; it outlives the settings dialog, since a restart started by Save runs
     // on after the dialog closed.
     TickTimer& reloadTimer() { return m_reloadTimer; }
+    // The timers of HideFade and CustomPromptFade: running while their fade is.
+    const TickTimer& hideTimer() const { return m_hideTimer; }
+    const TickTimer& promptTimer() const { return m_promptTimer; }
 
     // --- what the settings dialog asks ---
     // Restarts the bar in a colour scheme that is not applied yet; the settings keep theirs.
@@ -142,5 +154,7 @@ private:
     bool m_shown = false;
     std::function<bool()> m_clickThroughSource;
     TickTimer m_reloadTimer{10, false};
+    TickTimer m_hideTimer{10, false};
+    TickTimer m_promptTimer{10, false};
     ScreenWatch m_screens;
 };

@@ -63,8 +63,6 @@ frmTrayI::frmTrayI(Ticker& ticker) : m_ticker(ticker)
             munshow_Click();
     });
     connect(&Timer2, &TickTimer::tick, this, &frmTrayI::Timer2_Timer);
-    connect(&Timer4, &TickTimer::tick, this, [this] { m_ticker.HideFade(Timer4); });
-    connect(&Timer5, &TickTimer::tick, this, [this] { m_ticker.CustomPromptFade(Timer5); });
     m_ticker.setClickThroughSource([this] { return munyywx->isChecked(); });
 }
 
@@ -122,11 +120,7 @@ void frmTrayI::refreshMenu()
     mnutop->setChecked(settings().mfOntop);
 }
 
-void frmTrayI::munshow_Click()
-{
-    m_ticker.setTickerShown(!m_ticker.tickerShown());
-    Timer4.setEnabled(true);
-}
+void frmTrayI::munshow_Click() { m_ticker.toggleShown(); }
 
 void frmTrayI::mnureg_Click() { Q_EMIT feedEditorRequested(); }
 
@@ -180,7 +174,7 @@ void frmTrayI::Timer2_Timer()
 {
     switch (scheduleTick(settings(), state(), seams::now().time())) {
     case ScheduleAction::CustomPrompt:
-        Timer5.setEnabled(true); // CustomPromptFade
+        m_ticker.showCustomPrompt();
         break;
     case ScheduleAction::ShowBar:
         m_ticker.showBar();

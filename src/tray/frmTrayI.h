@@ -10,10 +10,10 @@ class QSystemTrayIcon;
 class QTimer;
 class Ticker;
 
-// The hidden tray host. It lives for the whole run: it owns the notification-area icon and its menu,
-// runs the schedule on Timer2, and two of the bar's fades (HideFade on Timer4, CustomPromptFade on
-// Timer5). Windows of other libraries (the feed editor, the settings dialog) are reached through its
-// signals, which the application connects.
+// The hidden tray host. It lives for the whole run: it owns the notification-area icon and its menu
+// and runs the schedule on Timer2; what the bar does (show, hide, the custom prompt, and the fades
+// that take it there) it asks of the Ticker. Windows of other libraries (the feed editor, the
+// settings dialog) are reached through its signals, which the application connects.
 class frmTrayI : public QWidget {
     Q_OBJECT
 public:
@@ -48,8 +48,6 @@ public:
     QAction* mnuconfig = nullptr;
     QAction* mnuExit = nullptr;
     TickTimer Timer2{1000, true};
-    TickTimer Timer4{10, false};
-    TickTimer Timer5{10, false};
 
 Q_SIGNALS:
     void feedEditorRequested();

@@ -8,21 +8,26 @@
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <functional>
 
 namespace {
 
 class FadeTest : public BarTest {
 protected:
-    // Runs a fade's ticks until it stops itself; returns how many ticks that took.
-    int runUntilStopped(void (Ticker::*fade)(TickTimer&), int limit = 1000)
+    // Runs a fade's ticks until its timer stops; returns how many ticks that took.
+    int runUntilStopped(const TickTimer& fadeTimer, const std::function<void()>& tick, int limit = 1000)
     {
         int ticks = 0;
-        while (timer.isEnabled() && ticks < limit) {
-            (ticker.*fade)(timer);
+        while (fadeTimer.isEnabled() && ticks < limit) {
+            tick();
             ++ticks;
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return ticks;
+    }
+    int runReloadUntilStopped()
+    {
+        return runUntilStopped(timer, [this] { ticker.ReloadFade(timer); });
     }
 
     TickTimer timer{10, true};
@@ -34,21 +39,25 @@ TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
     settings().Dtra = 200;
     load();
     ticker.barState().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
-    ticker.setTickerShown(false);
+    ticker.setTickerShown(true);
+    ticker.toggleShown();
+    EXPECT_FALSE(ticker.tickerShown());
+    EXPECT_TRUE(ticker.hideTimer().isEnabled());
     for (int tick = 1; tick <= 19; ++tick)
-        ticker.HideFade(timer);
+        ticker.HideFade();
     EXPECT_EQ(ticker.barState().TickerAlpha, 10);
     EXPECT_NE(ticker.loadedBar(), nullptr);
-    ticker.HideFade(timer);
+    ticker.HideFade();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.barState().TickerFadedOut);
-    EXPECT_FALSE(timer.isEnabled());
+    EXPECT_FALSE(ticker.hideTimer().isEnabled());
 }
 
 TEST_F(FadeTest, HideFadeShowsTheBarWhenItIsWanted)
 {
-    ticker.setTickerShown(true);
-    EXPECT_EQ(runUntilStopped(&Ticker::HideFade), 1);
+    ticker.toggleShown();
+    EXPECT_TRUE(ticker.tickerShown());
+    EXPECT_EQ(runUntilStopped(ticker.hideTimer(), [this] { ticker.HideFade(); }), 1);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.loadedBar()->isVisible());
 }
@@ -84,7 +93,7 @@ TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
     settings().Itra = false;
     load();
     QPointer<frmmain> old = &bar();
-    EXPECT_EQ(runUntilStopped(&Ticker::ReloadFade), 1);
+    EXPECT_EQ(runReloadUntilStopped(), 1);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(old.isNull());
     EXPECT_TRUE(ticker.loadedBar()->isVisible());
@@ -95,7 +104,8 @@ TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
     settings().Itra = false;
     settings().mfNews = QStringLiteral("下午三点开会");
     load();
-    EXPECT_EQ(runUntilStopped(&Ticker::CustomPromptFade), 1);
+    ticker.showCustomPrompt();
+    EXPECT_EQ(runUntilStopped(ticker.promptTimer(), [this] { ticker.CustomPromptFade(); }), 1);
     EXPECT_TRUE(state().CustomPromptActive);
     scroller().EndPass();
     EXPECT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("下午三点开会"));

@@ -77,7 +77,7 @@ TEST_F(SettingsTest, ElementOrderAndDepthDoNotMatter)
     const QString shuffled = QStringLiteral("<NODE><group>") + keyLines.join(QLatin1Char('\n')) + QStringLiteral("</group></NODE>");
     resetSettings();
     ASSERT_TRUE(load(shuffled.toUtf8()));
-    for (const SettingKey& key : settingKeys())
+    for (const SettingKeyInfo& key : settingKeys())
         EXPECT_EQ(settingText(settings(), key), settingText(inOrder, key)) << key.name;
 }
 
@@ -210,8 +210,8 @@ TEST_F(SettingsTest, WriteUsesTheFileTextForms)
     settings().DesFontSize = QStringLiteral("10.5");
     settings().mfSpeed = 12;
     settings().mfUrl = QStringLiteral("http://changed.example/");
-    ASSERT_EQ(WriteSettings({QStringLiteral("mfOntop"), QStringLiteral("mfAbd"), QStringLiteral("Color4"),
-                             QStringLiteral("DesFontSize"), QStringLiteral("mfSpeed")}),
+    ASSERT_EQ(WriteSettings({SettingKey::mfOntop, SettingKey::mfAbd, SettingKey::Color4, SettingKey::DesFontSize,
+                             SettingKey::mfSpeed}),
               SettingsWrite::Saved);
     EXPECT_EQ(valueInFile(QStringLiteral("mfOntop")), QStringLiteral("0"));
     EXPECT_EQ(valueInFile(QStringLiteral("mfAbd")), QStringLiteral("-1"));
@@ -227,7 +227,7 @@ TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("mfTop"), QString()}}));
     settings().mfTop = true;
     settings().mfOntop = true;
-    ASSERT_EQ(WriteSettings({QStringLiteral("mfTop"), QStringLiteral("mfOntop")}), SettingsWrite::Saved);
+    ASSERT_EQ(WriteSettings({SettingKey::mfTop, SettingKey::mfOntop}), SettingsWrite::Saved);
     EXPECT_FALSE(QString::fromUtf8(readFile(configPath())).contains(QStringLiteral("mfTop")));
     EXPECT_EQ(valueInFile(QStringLiteral("mfOntop")), QStringLiteral("-1"));
 }
@@ -238,16 +238,16 @@ TEST_F(SettingsTest, MonitorKeyIsAddedToAnOlderFileAndReadBack)
 {
     ASSERT_TRUE(load(configXml()));
     settings().mfMonitor = QStringLiteral("HDMI-1 \"左\"");
-    ASSERT_EQ(WriteSettings({QStringLiteral("mfMonitor"), QStringLiteral("mfSpeed")}), SettingsWrite::Saved);
+    ASSERT_EQ(WriteSettings({SettingKey::mfMonitor, SettingKey::mfSpeed}), SettingsWrite::Saved);
     const QString file = QString::fromUtf8(readFile(configPath()));
     EXPECT_EQ(file.count(QStringLiteral("name=\"mfMonitor\"")), 1);
-    for (const SettingKey& key : settingKeys().first(51))
+    for (const SettingKeyInfo& key : settingKeys().first(51))
         EXPECT_TRUE(file.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(key.name)))) << key.name;
     resetSettings();
     ASSERT_TRUE(LoadSettings(configPath()));
     EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-1 \"左\""));
     settings().mfMonitor.clear();
-    ASSERT_EQ(WriteSettings({QStringLiteral("mfMonitor")}), SettingsWrite::Saved);
+    ASSERT_EQ(WriteSettings({SettingKey::mfMonitor}), SettingsWrite::Saved);
     EXPECT_EQ(QString::fromUtf8(readFile(configPath())).count(QStringLiteral("name=\"mfMonitor\"")), 1);
     ASSERT_TRUE(LoadSettings(configPath()));
     EXPECT_TRUE(settings().mfMonitor.isEmpty());
@@ -265,15 +265,15 @@ TEST_F(SettingsTest, HeadlineChoiceKeysReadBackAndABadValueOnlyWarns)
     s.mfOneStream = true;
     s.mfShowTimes = 3;
     s.mfNewMark = true;
-    const QStringList keys = {QStringLiteral("mfHideWords"), QStringLiteral("mfOnlyWords"), QStringLiteral("mfOneStream"),
-                              QStringLiteral("mfShowTimes"), QStringLiteral("mfNewMark")};
+    const QList<SettingKey> keys = {SettingKey::mfHideWords, SettingKey::mfOnlyWords, SettingKey::mfOneStream,
+                                    SettingKey::mfShowTimes, SettingKey::mfNewMark};
     ASSERT_EQ(WriteSettings(keys), SettingsWrite::Saved);
     const QString file = QString::fromUtf8(readFile(configPath()));
     EXPECT_TRUE(file.contains(QStringLiteral("体育&#10;"))) << file.toStdString();
     const SettingsRecord written = s;
     resetSettings();
     ASSERT_TRUE(LoadSettings(configPath()));
-    for (const SettingKey& key : settingKeys())
+    for (const SettingKeyInfo& key : settingKeys())
         EXPECT_EQ(settingText(settings(), key), settingText(written, key)) << key.name;
     EXPECT_TRUE(messages.empty());
 
@@ -304,7 +304,7 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
         messages.clear();
         writeProgramFile(QStringLiteral("config.xml"), content);
         settings().mfOntop = true;
-        EXPECT_EQ(WriteSettings({QStringLiteral("mfOntop")}), SettingsWrite::ConfigBroken);
+        EXPECT_EQ(WriteSettings({SettingKey::mfOntop}), SettingsWrite::ConfigBroken);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
@@ -314,7 +314,7 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
 
 TEST_F(SettingsTest, WriteWithoutFileCreatesNone)
 {
-    EXPECT_EQ(WriteSettings({QStringLiteral("mfOntop")}), SettingsWrite::ConfigBroken);
+    EXPECT_EQ(WriteSettings({SettingKey::mfOntop}), SettingsWrite::ConfigBroken);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(QFile::exists(configPath()));
 }
@@ -324,7 +324,7 @@ TEST_F(SettingsTest, ChineseTextSurvivesSaveAndLoad)
     ASSERT_TRUE(load(configXml()));
     settings().NewsFontName = QStringLiteral("华文新魏");
     settings().mfNews = QStringLiteral("今晚八点:系统维护 & <升级>");
-    ASSERT_EQ(WriteSettings({QStringLiteral("NewsFontName"), QStringLiteral("mfNews")}), SettingsWrite::Saved);
+    ASSERT_EQ(WriteSettings({SettingKey::NewsFontName, SettingKey::mfNews}), SettingsWrite::Saved);
     resetSettings();
     ASSERT_TRUE(LoadSettings(configPath()));
     EXPECT_EQ(settings().NewsFontName, QStringLiteral("华文新魏"));
@@ -342,7 +342,7 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
     {
         FullDisk fullDisk(512);
         ASSERT_TRUE(fullDisk.active());
-        written = WriteSettings({QStringLiteral("mfNews")});
+        written = WriteSettings({SettingKey::mfNews});
     }
 
     EXPECT_EQ(written, SettingsWrite::SaveFailed);
@@ -355,8 +355,10 @@ TEST_F(SettingsTest, ChangesAnnounceEachChangedKey)
     ASSERT_TRUE(load(configXml()));
     QSignalSpy changed(&settingsChanges(), &SettingsChanges::changed);
     QStringList seen;
-    QObject::connect(&settingsChanges(), &SettingsChanges::changed, &settingsChanges(),
-                     [&seen](const QString& key) { seen << key + QLatin1Char('=') + settingText(settings(), *findSettingKey(key)); });
+    QObject::connect(&settingsChanges(), &SettingsChanges::changed, &settingsChanges(), [&seen](SettingKey key) {
+        const SettingKeyInfo& info = settingKeyInfo(key);
+        seen << QLatin1String(info.name) + QLatin1Char('=') + settingText(settings(), info);
+    });
     SettingsRecord edited = settings();
     edited.mfSpeed = qint16(edited.mfSpeed + 4);
     edited.mfOntop = !edited.mfOntop;
@@ -367,7 +369,7 @@ TEST_F(SettingsTest, ChangesAnnounceEachChangedKey)
     EXPECT_EQ(changed.count(), 2);
 
     edited.mfTop = !edited.mfTop;
-    ASSERT_EQ(settingsChanges().save(edited, {QStringLiteral("mfTop")}), SettingsWrite::Saved);
+    ASSERT_EQ(settingsChanges().save(edited, {SettingKey::mfTop}), SettingsWrite::Saved);
     EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? QStringLiteral("-1") : QStringLiteral("0"));
     EXPECT_EQ(changed.count(), 3);
 }
@@ -381,7 +383,7 @@ TEST_F(SettingsTest, FailedChangeKeepsTheRecordAndTellsNobody)
     QSignalSpy changed(&settingsChanges(), &SettingsChanges::changed);
     SettingsRecord edited = before;
     edited.mfSpeed = qint16(before.mfSpeed + 4);
-    EXPECT_EQ(settingsChanges().save(edited, {QStringLiteral("mfSpeed")}), SettingsWrite::ConfigBroken);
+    EXPECT_EQ(settingsChanges().save(edited, {SettingKey::mfSpeed}), SettingsWrite::ConfigBroken);
     EXPECT_EQ(settings().mfSpeed, before.mfSpeed);
     EXPECT_EQ(changed.count(), 0);
 }

@@ -135,8 +135,8 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
     };
     EXPECT_EQ(written("Itra2"), std::nullopt); // no element is added
     EXPECT_EQ(written("mfUrl"), shippedUrl);
-    for (const SettingKey& key : settingKeys()) {
-        if (QLatin1String(key.name) == QLatin1String("mfUrl") || QLatin1String(key.name) == QLatin1String("Itra2"))
+    for (const SettingKeyInfo& key : settingKeys()) {
+        if (key.key == SettingKey::mfUrl || key.key == SettingKey::Itra2)
             continue;
         // A later key that still reads as a file without it is not added.
         const bool unset = key.optional && settingText(settings(), key) == settingText(SettingsRecord(), key);
@@ -162,7 +162,7 @@ TEST_F(SettingsDialogTest, SaveWithNothingTouchedKeepsEveryValueOfTheShippedFile
     XmlDocument after;
     ASSERT_TRUE(before.loadBytes(shipped));
     ASSERT_TRUE(after.loadFile(programFile(QStringLiteral("config.xml"))));
-    for (const SettingKey& key : settingKeys()) {
+    for (const SettingKeyInfo& key : settingKeys()) {
         const QString query = QStringLiteral("//NODE[@name='%1']").arg(QLatin1String(key.name));
         EXPECT_EQ(after.selectSingleNode(query).attribute(QStringLiteral("Value")),
                   before.selectSingleNode(query).attribute(QStringLiteral("Value")))
@@ -478,7 +478,7 @@ TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
     const SettingsRecord saved = settings();
     resetSettings();
     ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
-    for (const SettingKey& key : settingKeys())
+    for (const SettingKeyInfo& key : settingKeys())
         EXPECT_EQ(settingText(settings(), key), settingText(saved, key)) << key.name;
 }
 

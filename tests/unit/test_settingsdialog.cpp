@@ -272,7 +272,7 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     dialog->Command3_Click();
     EXPECT_FALSE(ticker.barState().Preview.has_value());
     EXPECT_EQ(barColours(), BarColours::fromSettings());
-    for (const SettingKey& key : settingKeys())
+    for (const SettingKeyInfo& key : settingKeys())
         EXPECT_EQ(settingText(settings(), key), settingText(before, key)) << key.name;
 
     dialogs = nullptr;

@@ -34,8 +34,8 @@ protected:
     // Runs the tray's show/hide fade to its end.
     void runHideFade()
     {
-        for (int i = 0; i < 100 && tray->Timer4.isEnabled(); ++i)
-            ticker.HideFade(tray->Timer4);
+        for (int i = 0; i < 100 && ticker.hideTimer().isEnabled(); ++i)
+            ticker.HideFade();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool barShown() { return ticker.loadedBar() && ticker.loadedBar()->isVisible(); }
@@ -319,20 +319,22 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     settings().mfNews = QString();
     at(10, 0, 30);
     tray->Timer2_Timer();
-    EXPECT_FALSE(tray->Timer5.isEnabled()); // no text, no prompt
+    EXPECT_FALSE(ticker.promptTimer().isEnabled()); // no text, no prompt
     EXPECT_TRUE(barShown());
 
     ticker.unloadBar();
     state().ScheduleArmed = true;
     settings().mfNews = QStringLiteral("提示");
     tray->Timer2_Timer();
-    EXPECT_TRUE(tray->Timer5.isEnabled());
+    EXPECT_TRUE(ticker.promptTimer().isEnabled());
     EXPECT_EQ(ticker.loadedBar(), nullptr); // the display was not looked at
 
-    tray->Timer5.setEnabled(false);
+    settings().Itra = false;
+    ticker.CustomPromptFade(); // the prompt is shown and its reload ends
+    ASSERT_FALSE(ticker.promptTimer().isEnabled());
     settings().mfTime = QStringLiteral("not a time");
     tray->Timer2_Timer();
-    EXPECT_FALSE(tray->Timer5.isEnabled());
+    EXPECT_FALSE(ticker.promptTimer().isEnabled());
 }
 
 } // namespace
