@@ -7,6 +7,7 @@
 #include "core/Settings.h"
 #include "core/SettingsChanges.h"
 #include "platform/Platform.h"
+#include "ticker/BarButton.h"
 #include "ticker/BarScreen.h"
 #include "ticker/BarScroller.h"
 #include "ticker/BarState.h"
@@ -41,8 +42,18 @@ void BarPointer::watch()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    for (QLabel* button : {f.ImgB, f.ImgZ, f.ImgM, f.ImgQ, f.ImgH, f.ImgL, f.ImgC, f.ImgS, f.ImgX})
-        button->installEventFilter(this);
+    const std::pair<QLabel*, void (BarPointer::*)()> clicks[] = {
+        {f.ImgB, &BarPointer::ImgB_Click}, {f.ImgZ, &BarPointer::ImgZ_Click}, {f.ImgM, &BarPointer::ImgM_Click},
+        {f.ImgQ, &BarPointer::ImgQ_Click}, {f.ImgH, &BarPointer::ImgH_Click}, {f.ImgL, &BarPointer::ImgL_Click},
+        {f.ImgC, &BarPointer::ImgC_Click}, {f.ImgS, &BarPointer::ImgS_Click}, {f.ImgX, &BarPointer::ImgX_Click},
+    };
+    for (const auto& [control, click] : clicks) {
+        control->installEventFilter(this);
+        connect(static_cast<BarButton*>(control), &BarButton::clicked, this, click);
+    }
+    // The keyboard and assistive technologies open a title as a left press on it does.
+    connect(f.picDraw, &TitleStrip::titleActivated, this,
+            [this](int index) { Label1_MouseDown(index, Qt::LeftButton); });
     m_bar.installEventFilter(this); // the pointer entering the bar wakes the watcher
     connect(&m_bar.Timer3, &TickTimer::tick, this, &BarPointer::Timer3_Timer);
 }
@@ -73,19 +84,10 @@ bool BarPointer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* button = qobject_cast<QLabel*>(watched);
+    auto* button = qobject_cast<BarButton*>(watched);
     if (!button || mouse->button() != Qt::LeftButton || !button->rect().contains(mouse->position().toPoint()))
         return false;
-    const frmmain& f = m_bar;
-    const std::pair<QLabel*, void (BarPointer::*)()> clicks[] = {
-        {f.ImgB, &BarPointer::ImgB_Click}, {f.ImgZ, &BarPointer::ImgZ_Click}, {f.ImgM, &BarPointer::ImgM_Click},
-        {f.ImgQ, &BarPointer::ImgQ_Click}, {f.ImgH, &BarPointer::ImgH_Click}, {f.ImgL, &BarPointer::ImgL_Click},
-        {f.ImgC, &BarPointer::ImgC_Click}, {f.ImgS, &BarPointer::ImgS_Click}, {f.ImgX, &BarPointer::ImgX_Click},
-    };
-    for (const auto& [control, click] : clicks) {
-        if (control == button)
-            (this->*click)();
-    }
+    button->click();
     return true;
 }
 

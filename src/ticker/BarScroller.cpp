@@ -327,7 +327,7 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     picDraw->setStripWidth(width);
     m_state.ItemIds = passTitles.ids;
     m_content = StripContent::Items;
-    picDraw->update(); // a first layout repaints everything; a merge keeps the titles in view as prepared
+    picDraw->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())
         setScrollInterval(10);
 }

@@ -88,6 +88,34 @@ void TitleStrip::contentChanged()
     m_layouts.clear();
     m_badge = QPixmap(); // the background may have changed with the content
     update();
+    Q_EMIT titlesChanged();
+}
+
+void TitleStrip::titlesMerged()
+{
+    update();
+    Q_EMIT titlesChanged();
+}
+
+int TitleStrip::titleCount() const
+{
+    return int(std::count_if(Label1.begin(), Label1.end(), [](const StripLabel& title) { return title.Visible; }));
+}
+
+QRect TitleStrip::titleArea(size_t index) const
+{
+    const StripLabel& title = Label1.at(index);
+    const QPoint origin = this->origin();
+    return {origin.x() + twipsToPixels(title.Left), origin.y() + twipsToPixels(title.Top), twipsToPixels(title.Width),
+            twipsToPixels(title.Height)};
+}
+
+void TitleStrip::setFocusedTitle(int index)
+{
+    if (index == m_focused)
+        return;
+    m_focused = index;
+    update();
 }
 
 const QPixmap& TitleStrip::badge()
@@ -136,14 +164,11 @@ const QStaticText& TitleStrip::layoutOf(const QString& caption)
 
 TitleStrip::Hit TitleStrip::hitTest(const QPoint& widgetPos) const
 {
-    const QPoint origin = this->origin();
     for (size_t i = 0; i < Label1.size(); ++i) {
-        const StripLabel& title = Label1[i];
-        const QRect area(origin.x() + twipsToPixels(title.Left), origin.y() + twipsToPixels(title.Top),
-                         twipsToPixels(title.Width), twipsToPixels(title.Height));
-        if (title.Visible && area.contains(widgetPos))
+        if (Label1[i].Visible && titleArea(i).contains(widgetPos))
             return {Hit::Kind::Title, int(i)};
     }
+    const QPoint origin = this->origin();
     for (size_t i = 0; i < imglogo.size(); ++i) {
         const StripLogo& logo = imglogo[i];
         const QRect area(QPoint(origin.x() + twipsToPixels(logo.Left), origin.y() + twipsToPixels(logo.Top)),
@@ -218,4 +243,10 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
     };
     paintLabels(Label2, m_shadowColor);
     paintLabels(Label1, m_titleColor);
+    if (m_focused >= 0 && size_t(m_focused) < Label1.size()) {
+        // A frame in the title colour, a little off the text, so that it never hides a letter.
+        painter.setPen(QPen(m_titleColor, 2, Qt::DashLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(titleArea(size_t(m_focused)).adjusted(-4, -2, 4, 2));
+    }
 }

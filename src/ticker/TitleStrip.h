@@ -78,6 +78,18 @@ public:
 
     // Repaints everything after the items changed.
     void contentChanged();
+    // Repaints after titles were merged in beyond the view, keeping the prepared text of those in it.
+    void titlesMerged();
+
+    // The titles on the strip: its visible ones, in their order (a pass lays them out from index 0).
+    int titleCount() const;
+    // Where title index stands, in widget coordinates (possibly beyond the widget).
+    QRect titleArea(size_t index) const;
+    // The title the keyboard is on, framed on the strip, or -1.
+    int focusedTitle() const { return m_focused; }
+    void setFocusedTitle(int index);
+    // Opens title index as a press on it does, for the keyboard and assistive technologies.
+    void activateTitle(int index) { Q_EMIT titleActivated(index); }
 
     // What lies under a point of the widget: a title (in front), a logo, or the bare strip.
     struct Hit {
@@ -94,6 +106,9 @@ public:
 Q_SIGNALS:
     // A whole-pixel step went to the screen at once, moved by the X server, without a paint event.
     void stepShown();
+    // The titles on the strip changed: a pass laid out or ended, or titles merged in.
+    void titlesChanged();
+    void titleActivated(int index);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -119,6 +134,7 @@ private:
     QPixmap m_badge;
     QImage m_canvas;
     QHash<QString, QStaticText> m_layouts;
+    int m_focused = -1;
     ServerScroll m_server{*this, [this](QPainter& painter, int firstColumn, QSize size) {
         paintSurface(painter, firstColumn, size);
     }};
