@@ -6,8 +6,9 @@ BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools 
 # Packages needed by the tests: GoogleTest, the real-window tools, the validators of the installed
 # desktop entry and metadata, GLib's launcher (gio), which starts the autostart entry, and openssl,
 # which makes the certificate of a test server that nobody signed; GNU time for the benchmarks' peak
-# memory of short runs.
-TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin openssl time"
+# memory of short runs; a private D-Bus session with the accessibility bus and the Python AT-SPI client
+# that reads the bar as a screen reader does.
+TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin openssl time dbus-bin dbus-daemon at-spi2-core python3-pyatspi"
 
 # Installs the Debian packages among "$@" that are not installed yet, as root or through sudo.
 ensure_packages() {
