@@ -28,6 +28,11 @@ QRegion magentaKeyRegion(const QImage& image);
 void setInputTransparent(QWidget* window, bool on);
 // Keeps the window above all others (on), or lets it be stacked normally (off).
 void setStaysOnTop(QWidget* window, bool on);
+// A window that never takes the keyboard on its own (a dock) takes it now, on the user's word, and
+// remembers which window had it; returnKeyboardFocus gives it back to that window, if it is still
+// there, and makes the window keyboard-shy again.
+void takeKeyboardFocus(QWidget* window);
+void returnKeyboardFocus(QWidget* window);
 
 // --- docking at a screen edge (on X11: EWMH dock windows and struts; elsewhere only Qt flags) ---
 

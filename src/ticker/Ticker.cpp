@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/SettingsChanges.h"
 #include "platform/Platform.h"
+#include "ticker/BarKeyboard.h"
 #include "ticker/BarPointer.h"
 #include "ticker/BarScroller.h"
 #include "ticker/GradientPanel.h"
@@ -52,6 +53,7 @@ frmmain& Ticker::loadBar()
     if (!m_bar) {
         m_bar = new frmmain(m_state);
         m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); }, this);
+        m_keyboard = new BarKeyboard(*m_bar, m_state, m_bar);
         connectBar(*m_bar);
         m_bar->Load();
         setTickerShown(true);
@@ -76,6 +78,8 @@ void Ticker::connectBar(frmmain& bar)
     connect(m_pointer, &BarPointer::clickThroughWanted, this, &Ticker::SetClickThrough);
     connect(m_pointer, &BarPointer::feedEditorRequested, this, &Ticker::feedEditorRequested);
     connect(m_pointer, &BarPointer::settingsRequested, this, &Ticker::settingsRequested);
+    connect(m_keyboard, &BarKeyboard::titleFocused, this, &Ticker::hoverTitle);
+    connect(m_keyboard, &BarKeyboard::titlesLeft, this, &Ticker::clearPopup);
 }
 
 void Ticker::loadBarHidden()
@@ -118,6 +122,15 @@ void Ticker::unloadBar()
 }
 
 BarPointer* Ticker::loadedPointer() const { return m_bar ? m_pointer.data() : nullptr; }
+
+BarKeyboard* Ticker::loadedKeyboard() const { return m_bar ? m_keyboard.data() : nullptr; }
+
+void Ticker::focusBar()
+{
+    if (!m_bar || !m_shown)
+        showBar();
+    m_keyboard->focusBar();
+}
 
 frmDescrip* Ticker::loadedPopup() const { return m_popup; }
 

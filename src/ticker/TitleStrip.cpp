@@ -1,5 +1,6 @@
 #include "ticker/TitleStrip.h"
 
+#include <QAccessible>
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -116,6 +117,11 @@ void TitleStrip::setFocusedTitle(int index)
         return;
     m_focused = index;
     update();
+    if (index >= 0 && hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 const QPixmap& TitleStrip::badge()
