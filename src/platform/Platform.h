@@ -3,9 +3,11 @@
 #include <QPoint>
 #include <QRect>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QImage;
+class QObject;
 class QRegion;
 class QScreen;
 class QWidget;
@@ -33,6 +35,9 @@ void setStaysOnTop(QWidget* window, bool on);
 // there, and makes the window keyboard-shy again.
 void takeKeyboardFocus(QWidget* window);
 void returnKeyboardFocus(QWidget* window);
+// Runs action whenever Ctrl+Alt+letter is pressed, wherever the keyboard is, while owner lives. False
+// where the desktop offers no such chord (not X11) or another program holds it.
+bool watchGlobalKey(QObject* owner, char letter, std::function<void()> action);
 
 // --- docking at a screen edge (on X11: EWMH dock windows and struts; elsewhere only Qt flags) ---
 

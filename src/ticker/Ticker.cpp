@@ -23,6 +23,8 @@ Ticker::Ticker()
         if (key == QLatin1String("mfMonitor"))
             redockBar();
     });
+    // Ctrl+Alt+N gives the bar the keyboard from anywhere, as the tray's entry does.
+    platform::watchGlobalKey(this, 'N', [this] { focusBar(); });
 }
 
 void Ticker::redockBar()
