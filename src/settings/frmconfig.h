@@ -67,6 +67,7 @@ private:
     // Widens every captioned control whose caption is wider than its place.
     void fitCaptions();
     void Form_Load();
+    void orderTabs();
 
     SettingsRecord editedSettings() const;
     void giveSummaryItsPicture();
