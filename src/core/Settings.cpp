@@ -9,7 +9,7 @@ namespace {
 
 using R = SettingsRecord;
 
-constexpr std::array<SettingKey, 57> Keys{{
+constexpr std::array<SettingKey, 58> Keys{{
     {"Color1", &R::Color1},
     {"Color2", &R::Color2},
     {"Color3", &R::Color3},
@@ -67,6 +67,7 @@ constexpr std::array<SettingKey, 57> Keys{{
     {"mfOneStream", &R::mfOneStream, true},
     {"mfShowTimes", &R::mfShowTimes, true},
     {"mfNewMark", &R::mfNewMark, true},
+    {"mfCalm", &R::mfCalm, true},
 }};
 
 std::optional<double> parseNumber(const QString& text)

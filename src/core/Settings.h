@@ -69,6 +69,9 @@ struct SettingsRecord {
     bool mfOneStream = false; // all checked feeds in one stream, newest first
     qint16 mfShowTimes = 0;  // show each headline at most this many times (1..10); 0: no limit
     bool mfNewMark = false;  // a badge before headlines that appeared since the last pass
+    // Calm mode: one headline at a time, centred, for this many seconds (1..60), instead of scrolling;
+    // 0 (and a file without the key): the headlines scroll.
+    qint16 mfCalm = 0;
 };
 
 SettingsRecord& settings();

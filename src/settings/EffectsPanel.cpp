@@ -3,7 +3,10 @@
 #include "settings/DialogControls.h"
 #include "core/Settings.h"
 
+#include "core/SettingBounds.h"
+
 #include <QCheckBox>
+#include <QSpinBox>
 
 using namespace dialogcontrols;
 
@@ -25,12 +28,26 @@ EffectsPanel::EffectsPanel(QWidget* dialog) : QGroupBox(dialog)
                {Chktran2, "Itra2", &SettingsRecord::Itra2},         {chkAbd, "mfAbd", &SettingsRecord::mfAbd},
                {chktop, "mfOntop", &SettingsRecord::mfOntop},       {Chklogo, "mfLogo", &SettingsRecord::mfLogo},
                {ChknewsZT, "mfnewsZT", &SettingsRecord::mfnewsZT}};
+    chkCalm = box("chkCalm", tr("一次只显示一条新闻,每条显示"), 3030, 3050);
+    spnCalm = make<QSpinBox>(Picture15, QStringLiteral("spnCalm"), 3180, 2985, 700, 315);
+    spnCalm->setRange(1, MaxCalmSeconds);
+    spnCalm->setSuffix(tr(" 秒"));
+    followCaptions({spnCalm}, {chkCalm});
+    connect(chkCalm, &QCheckBox::toggled, spnCalm, &QSpinBox::setEnabled);
+}
+
+void EffectsPanel::showCalm(int seconds)
+{
+    chkCalm->setChecked(seconds > 0);
+    spnCalm->setEnabled(seconds > 0);
+    spnCalm->setValue(seconds > 0 ? std::min(seconds, MaxCalmSeconds) : DefaultCalmSeconds);
 }
 
 void EffectsPanel::load()
 {
     for (const Box& box : m_boxes)
         box.control->setChecked(settings().*box.field);
+    showCalm(settings().mfCalm);
 }
 
 void EffectsPanel::showSetting(const QString& key)
@@ -38,10 +55,13 @@ void EffectsPanel::showSetting(const QString& key)
     for (const Box& box : m_boxes)
         if (key == QLatin1String(box.key))
             box.control->setChecked(settings().*box.field);
+    if (key == QLatin1String("mfCalm"))
+        showCalm(settings().mfCalm);
 }
 
 void EffectsPanel::store(SettingsRecord& s) const
 {
     for (const Box& box : m_boxes)
         s.*box.field = box.control->isChecked();
+    s.mfCalm = qint16(chkCalm->isChecked() ? spnCalm->value() : 0);
 }

@@ -50,7 +50,10 @@ void BarKeyboard::focusTitle(int index)
     }
     index = std::clamp(index, 0, count - 1);
     m_bar.setScrollInterval(0); // a title that moved away while it is read is no use
-    bringIntoView(index);
+    if (strip.calmTitle() >= 0)
+        strip.showCalmTitle(index, 1); // calm mode shows the framed title alone
+    else
+        bringIntoView(index);
     strip.setFocusedTitle(index);
     const QRect area = strip.titleArea(size_t(index));
     Q_EMIT titleFocused(index, (strip.mapTo(&m_bar, area.topLeft()).x() + area.width() / 4) * TwipsPerPixel);

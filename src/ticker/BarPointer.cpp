@@ -332,6 +332,11 @@ void BarPointer::ImgM_Click() { Q_EMIT closeRequested(); }
 
 void BarPointer::ImgQ_Click()
 {
+    if (BarScroller::calm()) {
+        m_bar.scroller().stepCalmTitle(-1);
+        dismissPopup();
+        return;
+    }
     TitleStrip* picDraw = m_bar.picDraw;
     if (picDraw->stripLeft() + picDraw->Label1[0].Left >= 0)
         return;
@@ -349,6 +354,11 @@ void BarPointer::ImgQ_Click()
 
 void BarPointer::ImgH_Click()
 {
+    if (BarScroller::calm()) {
+        m_bar.scroller().stepCalmTitle(1);
+        dismissPopup();
+        return;
+    }
     m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (screenWidthTwips() - widthOf(m_bar.Pict1)));
     m_bar.picDraw->update();
     dismissPopup();

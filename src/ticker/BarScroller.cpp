@@ -4,6 +4,7 @@
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
+#include "core/SettingBounds.h"
 #include "core/SettingsChanges.h"
 #include "core/TickTimer.h"
 #include "ticker/BarScreen.h"
@@ -18,7 +19,9 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
     : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_loader(state, this)
 {
     connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
-    m_bar.scrollTimer().setPacing([this] { return scrollTicksUntilVisibleChange(); });
+    m_bar.scrollTimer().setPacing([this] {
+        return calm() ? calmTicksUntilChange(m_calmTicks, calmShownTicks()) : scrollTicksUntilVisibleChange();
+    });
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
         if (key == QLatin1String("mfSpeed"))
             m_bar.scrollTimer().replan(); // a faster strip must not wait for the wake the slower one planned
@@ -32,6 +35,10 @@ bool BarScroller::streaming() { return settings().mfOneStream && !state().Custom
 
 void BarScroller::Timer1_Timer()
 {
+    if (calm()) {
+        CalmTick();
+        return;
+    }
     if (picDraw->stripLeft() < StripRebaseLimit)
         RebaseStrip();
     const StripLabel& last = picDraw->Label1.back();
@@ -45,17 +52,82 @@ void BarScroller::Timer1_Timer()
 
 void BarScroller::countPassedTitles()
 {
+    const auto& titles = picDraw->Label1;
+    size_t end = m_nextToCount;
+    while (end < titles.size() && picDraw->stripLeft() + titles[end].Left + titles[end].Width <= 0)
+        ++end;
+    countShownUpTo(end);
+}
+
+// Counts the titles before end that were not counted yet as seen once more.
+void BarScroller::countShownUpTo(size_t end)
+{
     const std::vector<QString>& ids = m_state.ItemIds;
     if (settings().mfShowTimes <= 0 || m_content != StripContent::Items)
         return;
-    const auto& titles = picDraw->Label1;
-    for (; m_nextToCount < ids.size() && m_nextToCount < titles.size(); ++m_nextToCount) {
-        const StripLabel& title = titles[m_nextToCount];
-        if (picDraw->stripLeft() + title.Left + title.Width > 0)
-            return;
+    for (; m_nextToCount < ids.size() && m_nextToCount < end; ++m_nextToCount) {
         if (!ids[m_nextToCount].isEmpty())
             m_state.seen().countShown(ids[m_nextToCount], seams::now().date());
     }
+}
+
+// --- calm mode ---
+
+bool BarScroller::calm() { return settings().mfCalm > 0; }
+
+int BarScroller::calmShownTicks() const
+{
+    return std::min<int>(settings().mfCalm, MaxCalmSeconds) * 1000 / TickMs;
+}
+
+qreal BarScroller::calmOpacity(int ticks, int shownTicks)
+{
+    const int fade = settings().Itra ? CalmFadeTicks : 0;
+    if (fade == 0)
+        return 1;
+    return std::clamp(std::min(ticks, shownTicks - ticks) / qreal(fade), 0.0, 1.0);
+}
+
+int BarScroller::calmTicksUntilChange(int ticks, int shownTicks)
+{
+    const int fade = settings().Itra ? CalmFadeTicks : 0;
+    int until = shownTicks - ticks; // the next title
+    if (ticks < fade)
+        until = 1; // fading in
+    else if (ticks < shownTicks - fade)
+        until = shownTicks - fade - ticks; // steady until it fades out
+    else if (fade > 0)
+        until = 1;
+    return std::clamp(until, 1, MaxPacedTicks);
+}
+
+void BarScroller::CalmTick()
+{
+    if (picDraw->titleCount() == 0) { // a fetch under way, or none yet
+        if (!isLoading())
+            EndPass();
+        return;
+    }
+    if (picDraw->calmTitle() < 0 || picDraw->calmTitle() >= picDraw->titleCount())
+        picDraw->showCalmTitle(0, calmOpacity(m_calmTicks = 0, calmShownTicks()));
+    if (++m_calmTicks >= calmShownTicks()) {
+        stepCalmTitle(1);
+        return;
+    }
+    picDraw->showCalmTitle(picDraw->calmTitle(), calmOpacity(m_calmTicks, calmShownTicks()));
+}
+
+void BarScroller::stepCalmTitle(int delta)
+{
+    const int next = std::max(0, picDraw->calmTitle() + delta);
+    countShownUpTo(size_t(next));
+    m_calmTicks = 0;
+    if (next >= picDraw->titleCount()) {
+        if (!isLoading()) // the rest of one stream is still to come
+            EndPass();
+        return;
+    }
+    picDraw->showCalmTitle(next, calmOpacity(0, calmShownTicks()));
 }
 
 qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
@@ -115,6 +187,7 @@ void BarScroller::EndPass()
         logo.Visible = false;
     picDraw->setStripWidth(2 * screenWidthTwips());
     picDraw->setStripLeft(0);
+    picDraw->showCalmTitle(calm() ? 0 : -1, calmOpacity(m_calmTicks = 0, calmShownTicks()));
     picDraw->contentChanged();
     setScrollInterval(0);
 

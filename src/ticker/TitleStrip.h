@@ -88,6 +88,10 @@ public:
     // The title the keyboard is on, framed on the strip, or -1.
     int focusedTitle() const { return m_focused; }
     void setFocusedTitle(int index);
+    // Calm mode: the strip stands still and shows only title index, centred in the view, at opacity
+    // (0..1); -1 goes back to the moving strip.
+    void showCalmTitle(int index, qreal opacity);
+    int calmTitle() const { return m_calm; }
     // Opens title index as a press on it does, for the keyboard and assistive technologies.
     void activateTitle(int index) { Q_EMIT titleActivated(index); }
 
@@ -118,6 +122,8 @@ private:
     const QStaticText& layoutOf(const QString& caption);
     // Paints the logos and labels that reach into area (widget coordinates, possibly beyond the widget).
     void paintItems(QPainter& painter, const QRect& area);
+    void paintCalmTitle(QPainter& painter);
+    void paintFocusFrame(QPainter& painter);
     // The "新" badge in the bar's colours: the title colour around the background's, made on first use
     // after the font or the colours changed.
     const QPixmap& badge();
@@ -135,6 +141,8 @@ private:
     QImage m_canvas;
     QHash<QString, QStaticText> m_layouts;
     int m_focused = -1;
+    int m_calm = -1;
+    qreal m_calmOpacity = 1;
     ServerScroll m_server{*this, [this](QPainter& painter, int firstColumn, QSize size) {
         paintSurface(painter, firstColumn, size);
     }};
