@@ -307,6 +307,14 @@ program when a config.xml is there.
         <source>显示在其它窗口之外(IE等窗口最大化时不会遮挡)</source>
         <translation>Keep maximized windows clear of the bar</translation>
     </message>
+    <message>
+        <source>一次只显示一条新闻,每条显示</source>
+        <translation>One headline at a time, each for</translation>
+    </message>
+    <message>
+        <source> 秒</source>
+        <translation> s</translation>
+    </message>
 </context>
 <context>
     <name>FeedCheck</name>
@@ -654,6 +662,13 @@ Use this feed address instead of the page&apos;s address?</translation>
 OPML 没有导出!</source>
         <translation>%1
 The OPML was not exported!</translation>
+    </message>
+</context>
+<context>
+    <name>frmDescrip</name>
+    <message>
+        <source>新闻摘要</source>
+        <translation>Headline summary</translation>
     </message>
 </context>
 <context>
@@ -1225,6 +1240,10 @@ Reason: %2</translation>
         <source>无法写入自动启动项(%1),随系统启动没有更改!</source>
         <translation>Cannot write the autostart entry (%1); starting with the system is unchanged!</translation>
     </message>
+    <message>
+        <source>用键盘浏览新闻(&amp;K)</source>
+        <translation>Browse Headlines with the &amp;Keyboard</translation>
+    </message>
 </context>
 <context>
     <name>frmconfig</name>
@@ -1283,6 +1302,10 @@ Reason: %2</translation>
         <source>筛选</source>
         <translation>Choices</translation>
     </message>
+    <message>
+        <source>设置类别</source>
+        <translation>Settings pages</translation>
+    </message>
 </context>
 <context>
     <name>frmmain</name>
@@ -1335,6 +1358,18 @@ Reason: %2</translation>
         <location line="+1"/>
         <source>后一页</source>
         <translation>Next page</translation>
+    </message>
+    <message>
+        <source>quorvalen 新闻滚动条</source>
+        <translation>quorvalen news ticker</translation>
+    </message>
+    <message>
+        <source>新闻标题</source>
+        <translation>Headlines</translation>
+    </message>
+    <message>
+        <source>新闻源：%1</source>
+        <translation>Feed: %1</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1438,10 @@ Reason: %2</translation>
         <location line="+1"/>
         <source>退出(&amp;X)</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>新闻源列表</source>
+        <translation>Feed list</translation>
     </message>
 </context>
 </TS>
