@@ -31,8 +31,8 @@ void setInputTransparent(QWidget* window, bool on);
 // Keeps the window above all others (on), or lets it be stacked normally (off).
 void setStaysOnTop(QWidget* window, bool on);
 // A window that never takes the keyboard on its own (a dock) takes it now, on the user's word, and
-// remembers which window had it; returnKeyboardFocus gives it back to that window, if it is still
-// there, and makes the window keyboard-shy again.
+// remembers which window had it; returnKeyboardFocus makes the window keyboard-shy again and, while
+// it still holds the keyboard, gives it back to that window if it is still there.
 void takeKeyboardFocus(QWidget* window);
 void returnKeyboardFocus(QWidget* window);
 // Runs action whenever Ctrl+Alt+letter is pressed, wherever the keyboard is, while owner lives. False

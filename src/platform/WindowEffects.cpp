@@ -91,8 +91,18 @@ void setDockStaysOnTop(QWidget* dock, bool on)
 
 
 namespace {
+
 // The window that had the keyboard before, kept on the window that took it.
 const char* const PreviousFocus = "quorvalenPreviousFocus";
+
+xcb_window_t keyboardFocus(xcb_connection_t* connection)
+{
+    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_NONE);
+    free(focus);
+    return window;
+}
+
 } // namespace
 
 void takeKeyboardFocus(QWidget* window)
@@ -100,11 +110,9 @@ void takeKeyboardFocus(QWidget* window)
     if (!window || !window->windowHandle())
         return;
     if (xcb_connection_t* connection = x11Connection()) {
-        xcb_get_input_focus_reply_t* focus =
-            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
-        if (focus && focus->focus != xcb_window_t(window->winId()))
-            window->setProperty(PreviousFocus, quint64(focus->focus));
-        free(focus);
+        const xcb_window_t focus = keyboardFocus(connection);
+        if (focus != xcb_window_t(window->winId()))
+            window->setProperty(PreviousFocus, quint64(focus));
     }
     setWindowFlag(window, Qt::WindowDoesNotAcceptFocus, false);
     window->activateWindow();
@@ -123,7 +131,8 @@ void returnKeyboardFocus(QWidget* window)
     const xcb_window_t previous = xcb_window_t(window->property(PreviousFocus).toULongLong());
     window->setProperty(PreviousFocus, QVariant());
     xcb_connection_t* connection = x11Connection();
-    if (!connection)
+    // Only a keyboard the window still holds goes back: another window the user chose keeps it.
+    if (!connection || keyboardFocus(connection) != xcb_window_t(window->winId()))
         return;
     // A window that has gone since is no error: the keyboard then goes where the pointer is.
     xcb_get_window_attributes_reply_t* exists = previous > XCB_INPUT_FOCUS_FOLLOW_KEYBOARD

@@ -108,8 +108,10 @@ void BarScroller::CalmTick()
             EndPass();
         return;
     }
-    if (picDraw->calmTitle() < 0 || picDraw->calmTitle() >= picDraw->titleCount())
-        picDraw->showCalmTitle(0, calmOpacity(m_calmTicks = 0, calmShownTicks()));
+    if (picDraw->calmTitle() < 0 || picDraw->calmTitle() >= picDraw->titleCount()) {
+        m_calmTicks = 0;
+        picDraw->showCalmTitle(0, calmOpacity(0, calmShownTicks()));
+    }
     if (++m_calmTicks >= calmShownTicks()) {
         stepCalmTitle(1);
         return;
@@ -187,7 +189,8 @@ void BarScroller::EndPass()
         logo.Visible = false;
     picDraw->setStripWidth(2 * screenWidthTwips());
     picDraw->setStripLeft(0);
-    picDraw->showCalmTitle(calm() ? 0 : -1, calmOpacity(m_calmTicks = 0, calmShownTicks()));
+    m_calmTicks = 0;
+    picDraw->showCalmTitle(calm() ? 0 : -1, calmOpacity(0, calmShownTicks()));
     picDraw->contentChanged();
     setScrollInterval(0);
 

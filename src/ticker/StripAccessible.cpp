@@ -3,6 +3,7 @@
 #include "ticker/TitleStrip.h"
 
 #include <QPointer>
+#include <algorithm>
 
 namespace {
 
@@ -14,7 +15,7 @@ public:
 
     bool isValid() const override { return m_strip; }
     QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return m_strip->window()->windowHandle(); }
+    QWindow* window() const override { return m_strip ? m_strip->window()->windowHandle() : nullptr; }
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(m_strip); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -54,13 +55,15 @@ public:
         state.focusable = true;
         state.invisible = !onStrip() || !m_strip->isVisible();
         state.offscreen = state.invisible || !m_strip->rect().intersects(m_strip->titleArea(size_t(m_index)));
-        state.focused = m_strip->hasFocus() && m_strip->focusedTitle() == m_index;
+        state.focused = !state.invisible && m_strip->hasFocus() && m_strip->focusedTitle() == m_index;
         return state;
     }
 
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
-        return parent()->relations(match); // the feed's name labels the list and each of its titles
+        // The feed's name labels the list and each of its titles.
+        QAccessibleInterface* list = parent();
+        return list ? list->relations(match) : QList<QPair<QAccessibleInterface*, QAccessible::Relation>>();
     }
 
     void* interface_cast(QAccessible::InterfaceType type) override

@@ -23,18 +23,6 @@ protected:
         BarTest::TearDown();
     }
 
-    // Puts visible titles with these captions on the strip and says so.
-    void showTitles(const QStringList& captions)
-    {
-        TitleStrip& strip = *bar().picDraw;
-        strip.Label1.resize(size_t(std::max<qsizetype>(1, captions.size())));
-        for (size_t i = 0; i < strip.Label1.size(); ++i) {
-            strip.Label1[i].Visible = int(i) < captions.size();
-            strip.Label1[i].Caption = captions.value(qsizetype(i));
-            strip.Label1[i].Tag = QStringLiteral("about ") + captions.value(qsizetype(i));
-        }
-        strip.contentChanged();
-    }
     QAccessibleInterface* list() { return QAccessible::queryAccessibleInterface(bar().picDraw); }
     QStringList names()
     {

@@ -172,17 +172,6 @@ protected:
         BarTest::TearDown();
     }
 
-    // Puts visible titles with these captions on the strip and says so.
-    void showTitles(const QStringList& captions)
-    {
-        TitleStrip& strip = *bar().picDraw;
-        strip.Label1.resize(size_t(std::max<qsizetype>(1, captions.size())));
-        for (size_t i = 0; i < strip.Label1.size(); ++i) {
-            strip.Label1[i].Visible = int(i) < captions.size();
-            strip.Label1[i].Caption = captions.value(qsizetype(i));
-        }
-        strip.contentChanged();
-    }
 };
 
 TEST_F(X11AccessibleEventsTest, TheListSaysWhenTitlesComeGoOrChange)

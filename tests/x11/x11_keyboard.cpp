@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -66,6 +67,21 @@ TEST_F(X11KeyboardTest, TheChordGivesTheBarTheKeyboardAndEscapeGivesItBack)
     type(QStringLiteral("Escape"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &other; }, 10000));
     EXPECT_EQ(framed(), -1);
+}
+
+TEST_F(X11KeyboardTest, AnotherWindowTakingTheKeyboardKeepsIt)
+{
+    type(QStringLiteral("ctrl+alt+n"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().picDraw->hasFocus(); }, 10000));
+    QWidget third;
+    third.resize(200, 100);
+    third.show();
+    third.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&third, 10000));
+    EXPECT_EQ(framed(), -1); // the bar let go
+    QTest::qWait(300);
+    EXPECT_EQ(QApplication::activeWindow(), &third); // and took nothing back
+    EXPECT_TRUE(bar().windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 } // namespace
