@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/TitleStrip.h"
+#include "ticker/frmDescrip.h"
 #include "ticker/frmmain.h"
 
 #include <QAccessible>
@@ -135,6 +136,22 @@ TEST_F(X11AccessibilityTest, AButtonIsPressedByItsName)
     EXPECT_TRUE(QTest::qWaitFor([&] { return bar().isPaused(); }, 10000));
     ASSERT_EQ(press(QStringLiteral("push button"), QStringLiteral("播放")).exitCode, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !bar().isPaused(); }, 10000));
+}
+
+TEST_F(X11AccessibilityTest, TheShownPopupReadsItsSummary)
+{
+    settings().mfMouseDisp = true;
+    settings().Itra2 = false;
+    ticker.hoverTitle(1, 3000);
+    ticker.SummaryFade(bar());
+    ASSERT_TRUE(ticker.loadedPopup() && ticker.loadedPopup()->isVisible());
+    const Probe read = tree();
+    const auto frames = read.byName(QStringLiteral("frame"));
+    ASSERT_TRUE(frames.contains(QStringLiteral("新闻摘要")));
+    const QJsonValue popup = frames[QStringLiteral("新闻摘要")][QLatin1String("path")];
+    const auto labels = read.byName(QStringLiteral("label"));
+    ASSERT_TRUE(labels.contains(QStringLiteral("Summary 1")));
+    EXPECT_EQ(labels[QStringLiteral("Summary 1")][QLatin1String("path")].toArray().first(), popup.toArray().first());
 }
 
 TEST_F(X11AccessibilityTest, TheNextFeedsHeadlinesReplaceTheList)
