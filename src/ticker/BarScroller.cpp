@@ -20,7 +20,8 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
 {
     connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
     m_bar.scrollTimer().setPacing([this] {
-        return calm() ? calmTicksUntilChange(m_calmTicks, calmShownTicks()) : scrollTicksUntilVisibleChange();
+        return calm() ? calmTicksUntilChange(m_calmTicks, calmShownTicks(), calmFadeTicks())
+                      : scrollTicksUntilVisibleChange();
     });
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](const QString& key) {
         if (key == QLatin1String("mfSpeed"))
@@ -80,26 +81,10 @@ int BarScroller::calmShownTicks() const
     return std::min<int>(settings().mfCalm, MaxCalmSeconds) * 1000 / TickMs;
 }
 
-qreal BarScroller::calmOpacity(int ticks, int shownTicks)
-{
-    const int fade = settings().Itra ? CalmFadeTicks : 0;
-    if (fade == 0)
-        return 1;
-    return std::clamp(std::min(ticks, shownTicks - ticks) / qreal(fade), 0.0, 1.0);
-}
+// The titles fade in and out as the bar's titles fade (Itra).
+int BarScroller::calmFadeTicks() { return settings().Itra ? CalmFadeTicks : 0; }
 
-int BarScroller::calmTicksUntilChange(int ticks, int shownTicks)
-{
-    const int fade = settings().Itra ? CalmFadeTicks : 0;
-    int until = shownTicks - ticks; // the next title
-    if (ticks < fade)
-        until = 1; // fading in
-    else if (ticks < shownTicks - fade)
-        until = shownTicks - fade - ticks; // steady until it fades out
-    else if (fade > 0)
-        until = 1;
-    return std::clamp(until, 1, MaxPacedTicks);
-}
+qreal BarScroller::calmOpacityNow(int ticks) const { return calmOpacity(ticks, calmShownTicks(), calmFadeTicks()); }
 
 void BarScroller::CalmTick()
 {
@@ -110,13 +95,13 @@ void BarScroller::CalmTick()
     }
     if (picDraw->calmTitle() < 0 || picDraw->calmTitle() >= picDraw->titleCount()) {
         m_calmTicks = 0;
-        picDraw->showCalmTitle(0, calmOpacity(0, calmShownTicks()));
+        picDraw->showCalmTitle(0, calmOpacityNow(0));
     }
     if (++m_calmTicks >= calmShownTicks()) {
         stepCalmTitle(1);
         return;
     }
-    picDraw->showCalmTitle(picDraw->calmTitle(), calmOpacity(m_calmTicks, calmShownTicks()));
+    picDraw->showCalmTitle(picDraw->calmTitle(), calmOpacityNow(m_calmTicks));
 }
 
 void BarScroller::stepCalmTitle(int delta)
@@ -129,7 +114,7 @@ void BarScroller::stepCalmTitle(int delta)
             EndPass();
         return;
     }
-    picDraw->showCalmTitle(next, calmOpacity(0, calmShownTicks()));
+    picDraw->showCalmTitle(next, calmOpacityNow(0));
 }
 
 qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
@@ -190,7 +175,7 @@ void BarScroller::EndPass()
     picDraw->setStripWidth(2 * screenWidthTwips());
     picDraw->setStripLeft(0);
     m_calmTicks = 0;
-    picDraw->showCalmTitle(calm() ? 0 : -1, calmOpacity(0, calmShownTicks()));
+    picDraw->showCalmTitle(calm() ? 0 : -1, calmOpacityNow(0));
     picDraw->contentChanged();
     setScrollInterval(0);
 

@@ -43,9 +43,6 @@ public:
     // The title delta places on from the one shown (the paging buttons and keys of calm mode); past
     // the last one the pass ends.
     void stepCalmTitle(int delta);
-    // The calm title's opacity at tick ticks of shownTicks, and the ticks until that changes.
-    static qreal calmOpacity(int ticks, int shownTicks);
-    static int calmTicksUntilChange(int ticks, int shownTicks);
 
     StripContent stripContent() const { return m_content; }
     // Every checked feed in one stream (mfOneStream), unless the custom prompt is on.
@@ -79,6 +76,8 @@ private:
     PassLoader m_loader;
     StripContent m_content = StripContent::Items;
     int calmShownTicks() const;
+    static int calmFadeTicks();
+    qreal calmOpacityNow(int ticks) const;
     void countShownUpTo(size_t end);
 
     size_t m_nextToCount = 0; // the first title that has not scrolled past yet

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "settings/EffectsPanel.h"
 #include "support/BarFixture.h"
+#include "ticker/ScrollPacing.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/frmmain.h"
 
@@ -66,20 +67,19 @@ TEST_F(CalmTest, EachTitleStaysItsSecondsCentredThenTheNextFeedComes)
     EXPECT_EQ(strip().calmTitle(), 0);
 }
 
-TEST_F(CalmTest, TitlesFadeInAndOutOnlyWhenTitlesFadeAndTheTickWakesOnlyForChanges)
+TEST(CalmPacing, TitlesFadeInAndOutAndTheTickWakesOnlyForChanges)
 {
-    settings().Itra = false;
-    EXPECT_EQ(BarScroller::calmOpacity(0, 200), 1.0);
-    EXPECT_EQ(BarScroller::calmTicksUntilChange(0, 200), 100); // at most MaxPacedTicks
-    EXPECT_EQ(BarScroller::calmTicksUntilChange(150, 200), 50);
-
-    settings().Itra = true;
+    // Without a fade.
+    EXPECT_EQ(calmOpacity(0, 200, 0), 1.0);
+    EXPECT_EQ(calmTicksUntilChange(0, 200, 0), MaxPacedTicks);
+    EXPECT_EQ(calmTicksUntilChange(150, 200, 0), 50);
+    // With a fade of 30 ticks.
     const struct { int tick; qreal opacity; int until; } table[] = {
         {0, 0.0, 1}, {15, 0.5, 1}, {30, 1.0, 100}, {120, 1.0, 50}, {170, 1.0, 1}, {185, 0.5, 1}, {199, 1 / 30.0, 1},
     };
     for (const auto& row : table) {
-        EXPECT_DOUBLE_EQ(BarScroller::calmOpacity(row.tick, 200), row.opacity) << row.tick;
-        EXPECT_EQ(BarScroller::calmTicksUntilChange(row.tick, 200), row.until) << row.tick;
+        EXPECT_DOUBLE_EQ(calmOpacity(row.tick, 200, 30), row.opacity) << row.tick;
+        EXPECT_EQ(calmTicksUntilChange(row.tick, 200, 30), row.until) << row.tick;
     }
 }
 
