@@ -36,8 +36,7 @@ public:
               std::function<void()> action)
         : QObject(owner), m_connection(connection), m_keycode(keycode), m_modifiers(modifiers),
           m_action(std::move(action))
-    {
-    }
+    {}
     ~GlobalKey() override
     {
         QCoreApplication::instance()->removeNativeEventFilter(this);
@@ -57,8 +56,8 @@ public:
     {
         bool granted = true;
         for (const quint16 lock : locks()) {
-            const xcb_void_cookie_t cookie = xcb_grab_key_checked(m_connection, 1, root(), m_modifiers | lock, m_keycode,
-                                                                  XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            const xcb_void_cookie_t cookie = xcb_grab_key_checked(m_connection, 1, root(), m_modifiers | lock,
+                                                                  m_keycode, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* error = xcb_request_check(m_connection, cookie)) {
                 granted = false; // another program holds the chord
                 free(error);
@@ -76,7 +75,8 @@ public:
         if ((event->response_type & 0x7f) != XCB_KEY_PRESS)
             return false;
         const auto* press = static_cast<const xcb_key_press_event_t*>(message);
-        const quint16 held = press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_4);
+        const quint16 held =
+            press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_4);
         if (press->event != root() || press->detail != m_keycode || held != m_modifiers)
             return false;
         m_action();
@@ -95,7 +95,8 @@ private:
 bool watchGlobalKey(QObject* owner, char letter, std::function<void()> action)
 {
     xcb_connection_t* connection = x11Connection();
-    const xcb_keycode_t keycode = connection ? keycodeOf(connection, xcb_keysym_t(QChar::fromLatin1(letter).toLower().unicode())) : 0;
+    const xcb_keycode_t keycode =
+        connection ? keycodeOf(connection, xcb_keysym_t(QChar::fromLatin1(letter).toLower().unicode())) : 0;
     if (!keycode)
         return false;
     auto* key = new GlobalKey(owner, connection, keycode, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1, std::move(action));

@@ -89,7 +89,6 @@ void setDockStaysOnTop(QWidget* dock, bool on)
     setStackingHint(dock, Qt::WindowStaysOnTopHint, on);
 }
 
-
 namespace {
 
 // The window that had the keyboard before, kept on the window that took it.
@@ -97,7 +96,8 @@ const char* const PreviousFocus = "quorvalenPreviousFocus";
 
 xcb_window_t keyboardFocus(xcb_connection_t* connection)
 {
-    xcb_get_input_focus_reply_t* focus = xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
     const xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_NONE);
     free(focus);
     return window;
@@ -138,8 +138,8 @@ void returnKeyboardFocus(QWidget* window)
     xcb_get_window_attributes_reply_t* exists = previous > XCB_INPUT_FOCUS_FOLLOW_KEYBOARD
         ? xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, previous), nullptr)
         : nullptr;
-    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, exists ? previous : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT),
-                        XCB_CURRENT_TIME);
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        exists ? previous : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT), XCB_CURRENT_TIME);
     free(exists);
     flushX11();
 }

@@ -76,10 +76,7 @@ void BarScroller::countShownUpTo(size_t end)
 
 bool BarScroller::calm() { return settings().mfCalm > 0; }
 
-int BarScroller::calmShownTicks() const
-{
-    return std::min<int>(settings().mfCalm, MaxCalmSeconds) * 1000 / TickMs;
-}
+int BarScroller::calmShownTicks() const { return std::min<int>(settings().mfCalm, MaxCalmSeconds) * 1000 / TickMs; }
 
 // The titles fade in and out as the bar's titles fade (Itra).
 int BarScroller::calmFadeTicks() { return settings().Itra ? CalmFadeTicks : 0; }

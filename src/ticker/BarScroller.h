@@ -80,7 +80,7 @@ private:
     qreal calmOpacityNow(int ticks) const;
     void countShownUpTo(size_t end);
 
-    size_t m_nextToCount = 0; // the first title that has not scrolled past yet
-    int m_calmTicks = 0;      // how long the calm title has been shown
+    size_t m_nextToCount = 0;  // the first title that has not scrolled past yet
+    int m_calmTicks = 0;       // how long the calm title has been shown
     PassTitles m_streamTitles; // the titles of a pass of one stream, which later parts merge into
 };

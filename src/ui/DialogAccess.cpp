@@ -67,7 +67,8 @@ std::vector<QWidget*> tabStops(QWidget* container)
     // Rows from the top, each row left to right.
     for (auto row = stops.begin(); row != stops.end();) {
         const int top = row->first.top();
-        const auto end = std::find_if(row, stops.end(), [&](const auto& s) { return s.first.top() - top > RowTolerance; });
+        const auto end =
+            std::find_if(row, stops.end(), [&](const auto& s) { return s.first.top() - top > RowTolerance; });
         std::stable_sort(row, end, [](const auto& a, const auto& b) { return a.first.left() < b.first.left(); });
         row = end;
     }

@@ -80,7 +80,8 @@ TEST_F(AccessibilityTest, TheButtonsArePushButtonsNamedByTheirTooltipsThatPress)
     EXPECT_EQ(pause->text(QAccessible::Name), b.ImgZ->toolTip());
     pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(b.isPaused());
-    QAccessible::queryAccessibleInterface(b.ImgB)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(b.ImgB)->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(b.isPaused());
 
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&b)->role(), QAccessible::Window);

@@ -74,7 +74,11 @@ TEST(CalmPacing, TitlesFadeInAndOutAndTheTickWakesOnlyForChanges)
     EXPECT_EQ(calmTicksUntilChange(0, 200, 0), MaxPacedTicks);
     EXPECT_EQ(calmTicksUntilChange(150, 200, 0), 50);
     // With a fade of 30 ticks.
-    const struct { int tick; qreal opacity; int until; } table[] = {
+    const struct {
+        int tick;
+        qreal opacity;
+        int until;
+    } table[] = {
         {0, 0.0, 1}, {15, 0.5, 1}, {30, 1.0, 100}, {120, 1.0, 50}, {170, 1.0, 1}, {185, 0.5, 1}, {199, 1 / 30.0, 1},
     };
     for (const auto& row : table) {

@@ -77,10 +77,7 @@ protected:
         return result;
     }
     Probe tree() { return probe({QStringLiteral("tree"), pid()}); }
-    Probe press(const QString& role, const QString& name)
-    {
-        return probe({QStringLiteral("do"), pid(), role, name});
-    }
+    Probe press(const QString& role, const QString& name) { return probe({QStringLiteral("do"), pid(), role, name}); }
     static QString pid() { return QString::number(QCoreApplication::applicationPid()); }
 
     QStringList opened;
@@ -111,10 +108,10 @@ TEST_F(X11AccessibilityTest, ReadsTheBarTheHeadlinesAndTheButtons)
     EXPECT_TRUE(read.byName(QStringLiteral("label")).contains(QStringLiteral("新闻源：Group Feed /a")));
 
     const auto buttons = read.byName(QStringLiteral("push button"));
-    const QStringList tooltips = {QStringLiteral("播放"),   QStringLiteral("暂停"),   QStringLiteral("最小化"),
-                                  QStringLiteral("前一页"), QStringLiteral("后一页"), QStringLiteral("更改新闻地址"),
-                                  QStringLiteral("选项设定"), QStringLiteral("上一个新闻地址"),
-                                  QStringLiteral("下一个新闻地址")};
+    const QStringList tooltips = {
+        QStringLiteral("播放"),     QStringLiteral("暂停"),           QStringLiteral("最小化"),
+        QStringLiteral("前一页"),   QStringLiteral("后一页"),         QStringLiteral("更改新闻地址"),
+        QStringLiteral("选项设定"), QStringLiteral("上一个新闻地址"), QStringLiteral("下一个新闻地址")};
     for (const QString& tip : tooltips) {
         ASSERT_TRUE(buttons.contains(tip)) << tip.toStdString();
         EXPECT_FALSE(strings(buttons[tip][QLatin1String("actions")]).isEmpty()) << tip.toStdString();
@@ -188,7 +185,6 @@ protected:
         QAccessible::installUpdateHandler(nullptr);
         BarTest::TearDown();
     }
-
 };
 
 TEST_F(X11AccessibleEventsTest, TheListSaysWhenTitlesComeGoOrChange)
