@@ -13,7 +13,8 @@ struct BarState;
 class BarKeyboard : public QObject {
     Q_OBJECT
 public:
-    // A child of the bar (parent), which it lives as long as.
+    // Like BarPointer it must go before the bar it watches: the bar's own destruction sends events to
+    // its filters once it is only a QWidget.
     BarKeyboard(frmmain& bar, BarState& state, QObject* parent);
 
     void focusBar();

@@ -41,6 +41,7 @@ Ticker::~Ticker()
 {
     delete m_popup.data();
     delete m_pointer.data(); // before the bar it watches
+    delete m_keyboard.data();
     delete m_bar.data();
 }
 
@@ -55,7 +56,7 @@ frmmain& Ticker::loadBar()
     if (!m_bar) {
         m_bar = new frmmain(m_state);
         m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); }, this);
-        m_keyboard = new BarKeyboard(*m_bar, m_state, m_bar);
+        m_keyboard = new BarKeyboard(*m_bar, m_state, this);
         connectBar(*m_bar);
         m_bar->Load();
         setTickerShown(true);
@@ -119,6 +120,7 @@ void Ticker::unloadBar()
     frmmain* closing = m_bar;
     m_bar = nullptr;
     m_pointer->deleteLater(); // deleted before the bar, whose deletion is posted after it
+    m_keyboard->deleteLater();
     closing->hide();
     closing->deleteLater();
 }

@@ -142,7 +142,7 @@ private:
 
     QPointer<frmmain> m_bar;
     QPointer<BarPointer> m_pointer;
-    QPointer<BarKeyboard> m_keyboard; // a child of the bar
+    QPointer<BarKeyboard> m_keyboard;
     QPointer<frmDescrip> m_popup;
     BarState m_state;
     bool m_shown = false;
