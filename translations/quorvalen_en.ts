@@ -178,7 +178,7 @@
 <context>
     <name>BarPointer</name>
     <message>
-        <location filename="../src/ticker/BarPointer.cpp" line="+179"/>
+        <location filename="../src/ticker/BarPointer.cpp" line="+181"/>
         <source>新的滚动速度在程序退出之前有效。</source>
         <translation>The new scrolling speed holds until the program ends.</translation>
     </message>
@@ -186,7 +186,7 @@
 <context>
     <name>BarScroller</name>
     <message>
-        <location filename="../src/ticker/BarScroller.cpp" line="+123"/>
+        <location filename="../src/ticker/BarScroller.cpp" line="+181"/>
         <source>自定义</source>
         <translation>Custom</translation>
     </message>
@@ -302,7 +302,7 @@ program when a config.xml is there.
 <context>
     <name>EffectsPanel</name>
     <message>
-        <location filename="../src/settings/EffectsPanel.cpp" line="+12"/>
+        <location filename="../src/settings/EffectsPanel.cpp" line="+15"/>
         <source>特效</source>
         <translation>Effects</translation>
     </message>
@@ -340,6 +340,16 @@ program when a config.xml is there.
         <location line="+1"/>
         <source>显示在其它窗口之外(IE等窗口最大化时不会遮挡)</source>
         <translation>Keep maximized windows clear of the bar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>一次只显示一条新闻,每条显示</source>
+        <translation>One headline at a time, each for</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> 秒</source>
+        <translation> s</translation>
     </message>
 </context>
 <context>
@@ -954,7 +964,7 @@ The feed list is unchanged.</translation>
         <translation>Summary opacity</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+40"/>
         <source>主显示器</source>
         <translation>Primary monitor</translation>
     </message>
@@ -1109,14 +1119,14 @@ The damaged file is kept as %1.</translation>
 Reason: %2</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+41"/>
         <source>无法写入配置文件 %1:%2
 设置没有保存!</source>
         <translation>Cannot write the settings file %1: %2
 The settings were not saved!</translation>
     </message>
     <message>
-        <location filename="../src/core/SettingsFile.h" line="+10"/>
+        <location filename="../src/core/SettingsFile.h" line="+13"/>
         <source>读取配置文件错误,请重新安装程序!</source>
         <translation>Error reading the settings file. Please reinstall the program!</translation>
     </message>
@@ -1211,7 +1221,7 @@ The settings were not saved!</translation>
 <context>
     <name>TitleStrip</name>
     <message>
-        <location filename="../src/ticker/TitleStrip.cpp" line="+125"/>
+        <location filename="../src/ticker/TitleStrip.cpp" line="+164"/>
         <source>新</source>
         <translation>NEW</translation>
     </message>
@@ -1261,6 +1271,14 @@ The settings were not saved!</translation>
     </message>
 </context>
 <context>
+    <name>frmDescrip</name>
+    <message>
+        <location filename="../src/ticker/frmDescrip.cpp" line="+62"/>
+        <source>新闻摘要</source>
+        <translation>Headline summary</translation>
+    </message>
+</context>
+<context>
     <name>frmTrayI</name>
     <message>
         <location filename="../src/tray/frmTrayI.cpp" line="+29"/>
@@ -1273,7 +1291,7 @@ The settings were not saved!</translation>
         <translation>Hide New&amp;s</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+47"/>
         <source>更改新闻地址(&amp;R)</source>
         <translation>Change Feed Add&amp;resses</translation>
     </message>
@@ -1303,20 +1321,25 @@ The settings were not saved!</translation>
         <translation>E&amp;xit</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+71"/>
         <source>无法写入自动启动项(%1),随系统启动没有更改!</source>
         <translation>Cannot write the autostart entry (%1); starting with the system is unchanged!</translation>
+    </message>
+    <message>
+        <location line="-77"/>
+        <source>用键盘浏览新闻(&amp;K)</source>
+        <translation>Browse Headlines with the &amp;Keyboard</translation>
     </message>
 </context>
 <context>
     <name>frmconfig</name>
     <message>
-        <location filename="../src/settings/frmconfig.cpp" line="+32"/>
+        <location filename="../src/settings/frmconfig.cpp" line="+33"/>
         <source>自定义新闻不能为空!</source>
         <translation>The custom prompt must not be empty!</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+63"/>
         <source>应用(&amp;A)</source>
         <translation>&amp;Apply</translation>
     </message>
@@ -1365,16 +1388,21 @@ The settings were not saved!</translation>
         <source>筛选</source>
         <translation>Choices</translation>
     </message>
+    <message>
+        <location line="-65"/>
+        <source>设置类别</source>
+        <translation>Settings pages</translation>
+    </message>
 </context>
 <context>
     <name>frmmain</name>
     <message>
-        <location filename="../src/ticker/frmmain.cpp" line="+61"/>
+        <location filename="../src/ticker/frmmain.cpp" line="+65"/>
         <source>按住鼠标中键可以加快滚动速度</source>
         <translation>Hold the middle mouse button down to scroll faster</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>更改新闻地址</source>
         <translation>Change feed addresses</translation>
     </message>
@@ -1418,11 +1446,26 @@ The settings were not saved!</translation>
         <source>后一页</source>
         <translation>Next page</translation>
     </message>
+    <message>
+        <location line="-50"/>
+        <source>quorvalen 新闻滚动条</source>
+        <translation>quorvalen news ticker</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>新闻标题</source>
+        <translation>Headlines</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>新闻源：%1</source>
+        <translation>Feed: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmrss</name>
     <message>
-        <location filename="../src/feededit/frmrss.cpp" line="+26"/>
+        <location filename="../src/feededit/frmrss.cpp" line="+27"/>
         <source>此新闻地址已经添加过!</source>
         <translation>This feed address is already in the list!</translation>
     </message>
@@ -1456,7 +1499,7 @@ The feed list was not saved!</translation>
         <translation>Feed Addresses</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+34"/>
         <source>新闻名称:</source>
         <translation>Feed name:</translation>
     </message>
@@ -1471,7 +1514,7 @@ The feed list was not saved!</translation>
         <translation>Check the feeds the bar shows one after another</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>修改(&amp;R)</source>
         <translation>&amp;Modify</translation>
     </message>
@@ -1494,6 +1537,11 @@ The feed list was not saved!</translation>
         <location line="+1"/>
         <source>退出(&amp;X)</source>
         <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>新闻源列表</source>
+        <translation>Feed list</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,9 @@ BUILD_PACKAGES="g++ cmake ninja-build qt6-base-dev qt6-tools-dev qt6-l10n-tools 
 # desktop entry and metadata, GLib's launcher (gio), which starts the autostart entry, and openssl,
 # which makes the certificate of a test server that nobody signed; GNU time for the benchmarks' peak
 # memory of short runs; headless Wayland compositors (sway with XWayland, weston), screenshots (grim)
-# and jq for the compositor's answers in the Wayland test.
-TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin openssl time sway grim xwayland weston jq"
+# and jq for the compositor's answers in the Wayland test; a private D-Bus session with the
+# accessibility bus and the Python AT-SPI client that reads the bar as a screen reader does.
+TEST_PACKAGES="libgtest-dev libgmock-dev xvfb openbox trayer xdotool x11-utils x11-xserver-utils wmctrl xcompmgr imagemagick desktop-file-utils appstream libglib2.0-bin openssl time sway grim xwayland weston jq dbus-bin dbus-daemon at-spi2-core python3-pyatspi"
 
 # Installs the Debian packages among "$@" that are not installed yet, as root or through sudo.
 ensure_packages() {

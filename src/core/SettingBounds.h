@@ -37,3 +37,6 @@ inline constexpr SettingSteps Opacity{20, 55};      // Dtra and Dtra2, 55..255
 
 // mfShowTimes: each headline is shown at most this many times, 1..MaxShowTimes; 0 shows every one.
 inline constexpr int MaxShowTimes = 10;
+// mfCalm: calm mode shows each headline this many seconds, 1..MaxCalmSeconds; 0 scrolls them.
+inline constexpr int MaxCalmSeconds = 60;
+inline constexpr int DefaultCalmSeconds = 8; // offered when calm mode is first switched on

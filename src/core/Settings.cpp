@@ -73,6 +73,7 @@ constexpr std::array<SettingKeyInfo, SettingKeyCount> Keys{{
     OPTIONAL_KEY(mfOneStream),
     OPTIONAL_KEY(mfShowTimes),
     OPTIONAL_KEY(mfNewMark),
+    OPTIONAL_KEY(mfCalm),
 }};
 
 #undef KEY

@@ -70,6 +70,9 @@ struct SettingsRecord {
     bool mfOneStream = false; // all checked feeds in one stream, newest first
     qint16 mfShowTimes = 0;  // show each headline at most this many times (1..10); 0: no limit
     bool mfNewMark = false;  // a badge before headlines that appeared since the last pass
+    // Calm mode: one headline at a time, centred, for this many seconds (1..60), instead of scrolling;
+    // 0 (and a file without the key): the headlines scroll.
+    qint16 mfCalm = 0;
 };
 
 SettingsRecord& settings();
@@ -136,9 +139,10 @@ enum class SettingKey : quint8 {
     mfOneStream,
     mfShowTimes,
     mfNewMark,
+    mfCalm,
 };
 // A new key goes last, here and in the key table, and the count names it.
-inline constexpr std::size_t SettingKeyCount = std::size_t(SettingKey::mfNewMark) + 1;
+inline constexpr std::size_t SettingKeyCount = std::size_t(SettingKey::mfCalm) + 1;
 
 // One config.xml key: its name in the file and the field that holds it.
 struct SettingKeyInfo {

@@ -8,6 +8,7 @@
 #include "feededit/TreeImageList.h"
 #include "feededit/TreeNode.h"
 #include "core/Units.h"
+#include "ui/DialogAccess.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -85,6 +86,8 @@ frmrss::frmrss()
     setFixedSize(twipsToPixels(5640), twipsToPixels(6690));
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     createControls();
+    dialogaccess::labelFields(this);
+    dialogaccess::chainTabs(dialogaccess::tabStops(this));
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmrss::focusWindowChanged);
     // A list that cannot be read opens as an empty tree: once the editor shows, the user learns why
     // and what Save would do to the file.
@@ -121,6 +124,7 @@ void frmrss::createControls()
 
     TreeM = place<QTreeWidget>(this, "TreeM", twipsRect(165, 1785, 3735, 4755));
     TreeM->setHeaderHidden(true);
+    TreeM->setAccessibleName(tr("新闻源列表"));
     TreeM->setIconSize(QSize(16, 16));
     ImageList2 = new TreeImageList({QStringLiteral(":/feededit/root.png"), QStringLiteral(":/feededit/group.png"),
                                     QStringLiteral(":/feededit/group_open.png"), QStringLiteral(":/feededit/feed.png")},

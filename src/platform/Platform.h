@@ -11,6 +11,7 @@
 class QObject;
 
 class QImage;
+class QObject;
 class QRegion;
 class QScreen;
 class QWidget;
@@ -34,6 +35,14 @@ QRegion magentaKeyRegion(const QImage& image);
 void setInputTransparent(QWidget* window, bool on);
 // Keeps the window above all others (on), or lets it be stacked normally (off).
 void setStaysOnTop(QWidget* window, bool on);
+// A window that never takes the keyboard on its own (a dock) takes it now, on the user's word, and
+// remembers which window had it; returnKeyboardFocus makes the window keyboard-shy again and, while
+// it still holds the keyboard, gives it back to that window if it is still there.
+void takeKeyboardFocus(QWidget* window);
+void returnKeyboardFocus(QWidget* window);
+// Runs action whenever Ctrl+Alt+letter is pressed, wherever the keyboard is, while owner lives. False
+// where the desktop offers no such chord (not X11) or another program holds it.
+bool watchGlobalKey(QObject* owner, char letter, std::function<void()> action);
 
 // --- docking at a screen edge (on X11: EWMH dock windows and struts; on the layer shell: a layer
 // surface with an exclusive zone; elsewhere only Qt flags) ---

@@ -93,4 +93,59 @@ void X11Interface::setDockStaysOnTop(QWidget* dock, bool on)
     setStackingHint(dock, Qt::WindowStaysOnTopHint, on);
 }
 
+namespace {
+
+// The window that had the keyboard before, kept on the window that took it.
+const char* const PreviousFocus = "quorvalenPreviousFocus";
+
+xcb_window_t keyboardFocus(xcb_connection_t* connection)
+{
+    xcb_get_input_focus_reply_t* focus =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const xcb_window_t window = focus ? focus->focus : xcb_window_t(XCB_NONE);
+    free(focus);
+    return window;
+}
+
+} // namespace
+
+void takeKeyboardFocus(QWidget* window)
+{
+    if (!window || !window->windowHandle())
+        return;
+    if (xcb_connection_t* connection = x11Connection()) {
+        const xcb_window_t focus = keyboardFocus(connection);
+        if (focus != xcb_window_t(window->winId()))
+            window->setProperty(PreviousFocus, quint64(focus));
+    }
+    setWindowFlag(window, Qt::WindowDoesNotAcceptFocus, false);
+    window->activateWindow();
+    // Window managers may keep the keyboard from a dock; the user asked for it, so it goes there.
+    if (xcb_connection_t* connection = x11Connection()) {
+        xcb_set_input_focus(connection, XCB_INPUT_FOCUS_PARENT, xcb_window_t(window->winId()), XCB_CURRENT_TIME);
+        flushX11();
+    }
+}
+
+void returnKeyboardFocus(QWidget* window)
+{
+    if (!window)
+        return;
+    setWindowFlag(window, Qt::WindowDoesNotAcceptFocus, true);
+    const xcb_window_t previous = xcb_window_t(window->property(PreviousFocus).toULongLong());
+    window->setProperty(PreviousFocus, QVariant());
+    xcb_connection_t* connection = x11Connection();
+    // Only a keyboard the window still holds goes back: another window the user chose keeps it.
+    if (!connection || keyboardFocus(connection) != xcb_window_t(window->winId()))
+        return;
+    // A window that has gone since is no error: the keyboard then goes where the pointer is.
+    xcb_get_window_attributes_reply_t* exists = previous > XCB_INPUT_FOCUS_FOLLOW_KEYBOARD
+        ? xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, previous), nullptr)
+        : nullptr;
+    xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT,
+                        exists ? previous : xcb_window_t(XCB_INPUT_FOCUS_POINTER_ROOT), XCB_CURRENT_TIME);
+    free(exists);
+    flushX11();
+}
+
 } // namespace platform

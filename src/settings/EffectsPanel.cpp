@@ -3,7 +3,10 @@
 #include "settings/DialogControls.h"
 #include "core/Settings.h"
 
+#include "core/SettingBounds.h"
+
 #include <QCheckBox>
+#include <QSpinBox>
 
 using namespace dialogcontrols;
 
@@ -30,12 +33,26 @@ EffectsPanel::EffectsPanel(QWidget* dialog) : QGroupBox(dialog)
                {chktop, K::mfOntop, &R::mfOntop},
                {Chklogo, K::mfLogo, &R::mfLogo},
                {ChknewsZT, K::mfnewsZT, &R::mfnewsZT}};
+    chkCalm = box("chkCalm", tr("一次只显示一条新闻,每条显示"), 3030, 3050);
+    spnCalm = make<QSpinBox>(Picture15, QStringLiteral("spnCalm"), 3180, 2985, 700, 315);
+    spnCalm->setRange(1, MaxCalmSeconds);
+    spnCalm->setSuffix(tr(" 秒"));
+    followCaptions({spnCalm}, {chkCalm});
+    connect(chkCalm, &QCheckBox::toggled, spnCalm, &QSpinBox::setEnabled);
+}
+
+void EffectsPanel::showCalm(int seconds)
+{
+    chkCalm->setChecked(seconds > 0);
+    spnCalm->setEnabled(seconds > 0);
+    spnCalm->setValue(seconds > 0 ? std::min(seconds, MaxCalmSeconds) : DefaultCalmSeconds);
 }
 
 void EffectsPanel::load()
 {
     for (const Box& box : m_boxes)
         box.control->setChecked(settings().*box.field);
+    showCalm(settings().mfCalm);
 }
 
 void EffectsPanel::showSetting(SettingKey key)
@@ -43,10 +60,13 @@ void EffectsPanel::showSetting(SettingKey key)
     for (const Box& box : m_boxes)
         if (key == box.key)
             box.control->setChecked(settings().*box.field);
+    if (key == SettingKey::mfCalm)
+        showCalm(settings().mfCalm);
 }
 
 void EffectsPanel::store(SettingsRecord& s) const
 {
     for (const Box& box : m_boxes)
         s.*box.field = box.control->isChecked();
+    s.mfCalm = qint16(chkCalm->isChecked() ? spnCalm->value() : 0);
 }

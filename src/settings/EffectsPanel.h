@@ -6,9 +6,11 @@
 struct SettingsRecord;
 enum class SettingKey : quint8;
 class QCheckBox;
+class QSpinBox;
 
 // The settings dialog's effects panel "特效": logo, feed-name panel, always on top, pausing under
-// the pointer, the fades, and keeping the bar outside other windows.
+// the pointer, the fades, keeping the bar outside other windows, and calm mode (one headline at a
+// time instead of scrolling).
 class EffectsPanel : public QGroupBox {
     Q_OBJECT
 public:
@@ -22,6 +24,8 @@ public:
     QCheckBox* Chktran = nullptr;
     QCheckBox* Chktran2 = nullptr;
     QCheckBox* chkAbd = nullptr;
+    QCheckBox* chkCalm = nullptr;
+    QSpinBox* spnCalm = nullptr; // seconds each headline stays
 
     // The check boxes take the current settings.
     void load();
@@ -31,6 +35,8 @@ public:
     void store(SettingsRecord& s) const;
 
 private:
+    void showCalm(int seconds);
+
     // Each check box and the setting it shows.
     struct Box {
         QCheckBox* control;

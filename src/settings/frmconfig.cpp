@@ -15,6 +15,7 @@
 #include "ticker/Ticker.h"
 #include "settings/TimingPanel.h"
 #include "core/Units.h"
+#include "ui/DialogAccess.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -85,6 +86,7 @@ void frmconfig::createControls()
 {
     TreeView1 = make<QTreeWidget>(this, QStringLiteral("TreeView1"), 15, 15, 1815, 4890);
     TreeView1->setHeaderHidden(true);
+    TreeView1->setAccessibleName(tr("设置类别"));
     TreeView1->setRootIsDecorated(false);
     Picture10 = make<QWidget>(this, QStringLiteral("Picture10"), 1845, 135, 165, 4320);
     auto* divider = make<QFrame>(Picture10, QStringLiteral("Frame5"), 30, -30, 225, 4140);
@@ -165,6 +167,21 @@ void frmconfig::Form_Load()
         panel->hide();
     }
     Frame5->move(twipsToPixels(Frame1->x() * TwipsPerPixel - 1807), Frame5->y());
+    orderTabs();
+}
+
+// Tab goes from the page list through the page shown, row by row, to Apply, Save and Cancel; every
+// field is named by the caption before it.
+void frmconfig::orderTabs()
+{
+    std::vector<QWidget*> order{TreeView1};
+    for (QGroupBox* panel : panels()) {
+        dialogaccess::labelFields(panel);
+        const std::vector<QWidget*> stops = dialogaccess::tabStops(panel);
+        order.insert(order.end(), stops.begin(), stops.end());
+    }
+    order.insert(order.end(), {Command1[0], Command1[1], Command3});
+    dialogaccess::chainTabs(order);
 }
 
 QList<QGroupBox*> frmconfig::panels() const { return {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4}; }

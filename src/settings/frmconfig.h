@@ -67,6 +67,7 @@ private:
     // Widens every captioned control whose caption is wider than its place.
     void fitCaptions();
     void Form_Load();
+    void orderTabs();
 
     // The settings as the controls give them, and the same with every key the user left alone
     // holding the value it had (a slider position stands for a range of values, a hidden prompt

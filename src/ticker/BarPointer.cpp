@@ -8,6 +8,7 @@
 #include "core/Seams.h"
 #include "core/SettingsChanges.h"
 #include "platform/Platform.h"
+#include "ticker/BarButton.h"
 #include "ticker/BarScreen.h"
 #include "ticker/BarScroller.h"
 #include "ticker/BarState.h"
@@ -44,8 +45,18 @@ void BarPointer::watch()
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    for (QLabel* button : {f.ImgB, f.ImgZ, f.ImgM, f.ImgQ, f.ImgH, f.ImgL, f.ImgC, f.ImgS, f.ImgX})
-        button->installEventFilter(this);
+    const std::pair<QLabel*, void (BarPointer::*)()> clicks[] = {
+        {f.ImgB, &BarPointer::ImgB_Click}, {f.ImgZ, &BarPointer::ImgZ_Click}, {f.ImgM, &BarPointer::ImgM_Click},
+        {f.ImgQ, &BarPointer::ImgQ_Click}, {f.ImgH, &BarPointer::ImgH_Click}, {f.ImgL, &BarPointer::ImgL_Click},
+        {f.ImgC, &BarPointer::ImgC_Click}, {f.ImgS, &BarPointer::ImgS_Click}, {f.ImgX, &BarPointer::ImgX_Click},
+    };
+    for (const auto& [control, click] : clicks) {
+        control->installEventFilter(this);
+        connect(static_cast<BarButton*>(control), &BarButton::clicked, this, click);
+    }
+    // The keyboard and assistive technologies open a title as a left press on it does.
+    connect(f.picDraw, &TitleStrip::titleActivated, this,
+            [this](int index) { Label1_MouseDown(index, Qt::LeftButton); });
     m_bar.installEventFilter(this); // the pointer entering the bar wakes the watcher
     connect(&m_bar.Timer3, &TickTimer::tick, this, &BarPointer::Timer3_Timer);
 }
@@ -76,19 +87,10 @@ bool BarPointer::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    auto* button = qobject_cast<QLabel*>(watched);
+    auto* button = qobject_cast<BarButton*>(watched);
     if (!button || mouse->button() != Qt::LeftButton || !button->rect().contains(mouse->position().toPoint()))
         return false;
-    const frmmain& f = m_bar;
-    const std::pair<QLabel*, void (BarPointer::*)()> clicks[] = {
-        {f.ImgB, &BarPointer::ImgB_Click}, {f.ImgZ, &BarPointer::ImgZ_Click}, {f.ImgM, &BarPointer::ImgM_Click},
-        {f.ImgQ, &BarPointer::ImgQ_Click}, {f.ImgH, &BarPointer::ImgH_Click}, {f.ImgL, &BarPointer::ImgL_Click},
-        {f.ImgC, &BarPointer::ImgC_Click}, {f.ImgS, &BarPointer::ImgS_Click}, {f.ImgX, &BarPointer::ImgX_Click},
-    };
-    for (const auto& [control, click] : clicks) {
-        if (control == button)
-            (this->*click)();
-    }
+    button->click();
     return true;
 }
 
@@ -338,6 +340,11 @@ void BarPointer::ImgM_Click() { Q_EMIT closeRequested(); }
 
 void BarPointer::ImgQ_Click()
 {
+    if (BarScroller::calm()) {
+        m_bar.scroller().stepCalmTitle(-1);
+        dismissPopup();
+        return;
+    }
     TitleStrip* picDraw = m_bar.picDraw;
     if (picDraw->stripLeft() + picDraw->Label1[0].Left >= 0)
         return;
@@ -355,6 +362,11 @@ void BarPointer::ImgQ_Click()
 
 void BarPointer::ImgH_Click()
 {
+    if (BarScroller::calm()) {
+        m_bar.scroller().stepCalmTitle(1);
+        dismissPopup();
+        return;
+    }
     m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (screenWidthTwips() - widthOf(m_bar.Pict1)));
     m_bar.picDraw->update();
     dismissPopup();

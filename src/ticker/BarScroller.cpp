@@ -4,6 +4,7 @@
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
+#include "core/SettingBounds.h"
 #include "core/SettingsChanges.h"
 #include "core/TickTimer.h"
 #include "ticker/BarScreen.h"
@@ -18,7 +19,10 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
     : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_loader(state, this)
 {
     connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
-    m_bar.scrollTimer().setPacing([this] { return scrollTicksUntilVisibleChange(); });
+    m_bar.scrollTimer().setPacing([this] {
+        return calm() ? calmTicksUntilChange(m_calmTicks, calmShownTicks(), calmFadeTicks())
+                      : scrollTicksUntilVisibleChange();
+    });
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
         if (key == SettingKey::mfSpeed)
             m_bar.scrollTimer().replan(); // a faster strip must not wait for the wake the slower one planned
@@ -32,6 +36,10 @@ bool BarScroller::streaming() { return settings().mfOneStream && !state().Custom
 
 void BarScroller::Timer1_Timer()
 {
+    if (calm()) {
+        CalmTick();
+        return;
+    }
     if (picDraw->stripLeft() < StripRebaseLimit)
         RebaseStrip();
     const StripLabel& last = picDraw->Label1.back();
@@ -45,17 +53,65 @@ void BarScroller::Timer1_Timer()
 
 void BarScroller::countPassedTitles()
 {
+    const auto& titles = picDraw->Label1;
+    size_t end = m_nextToCount;
+    while (end < titles.size() && picDraw->stripLeft() + titles[end].Left + titles[end].Width <= 0)
+        ++end;
+    countShownUpTo(end);
+}
+
+// Counts the titles before end that were not counted yet as seen once more.
+void BarScroller::countShownUpTo(size_t end)
+{
     const std::vector<QString>& ids = m_state.ItemIds;
     if (settings().mfShowTimes <= 0 || m_content != StripContent::Items)
         return;
-    const auto& titles = picDraw->Label1;
-    for (; m_nextToCount < ids.size() && m_nextToCount < titles.size(); ++m_nextToCount) {
-        const StripLabel& title = titles[m_nextToCount];
-        if (picDraw->stripLeft() + title.Left + title.Width > 0)
-            return;
+    for (; m_nextToCount < ids.size() && m_nextToCount < end; ++m_nextToCount) {
         if (!ids[m_nextToCount].isEmpty())
             m_state.seen().countShown(ids[m_nextToCount], seams::now().date());
     }
+}
+
+// --- calm mode ---
+
+bool BarScroller::calm() { return settings().mfCalm > 0; }
+
+int BarScroller::calmShownTicks() const { return std::min<int>(settings().mfCalm, MaxCalmSeconds) * 1000 / TickMs; }
+
+// The titles fade in and out as the bar's titles fade (Itra).
+int BarScroller::calmFadeTicks() { return settings().Itra ? CalmFadeTicks : 0; }
+
+qreal BarScroller::calmOpacityNow(int ticks) const { return calmOpacity(ticks, calmShownTicks(), calmFadeTicks()); }
+
+void BarScroller::CalmTick()
+{
+    if (picDraw->titleCount() == 0) { // a fetch under way, or none yet
+        if (!isLoading())
+            EndPass();
+        return;
+    }
+    if (picDraw->calmTitle() < 0 || picDraw->calmTitle() >= picDraw->titleCount()) {
+        m_calmTicks = 0;
+        picDraw->showCalmTitle(0, calmOpacityNow(0));
+    }
+    if (++m_calmTicks >= calmShownTicks()) {
+        stepCalmTitle(1);
+        return;
+    }
+    picDraw->showCalmTitle(picDraw->calmTitle(), calmOpacityNow(m_calmTicks));
+}
+
+void BarScroller::stepCalmTitle(int delta)
+{
+    const int next = std::max(0, picDraw->calmTitle() + delta);
+    countShownUpTo(size_t(next));
+    m_calmTicks = 0;
+    if (next >= picDraw->titleCount()) {
+        if (!isLoading()) // the rest of one stream is still to come
+            EndPass();
+        return;
+    }
+    picDraw->showCalmTitle(next, calmOpacityNow(0));
 }
 
 qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
@@ -115,6 +171,8 @@ void BarScroller::EndPass()
         logo.Visible = false;
     picDraw->setStripWidth(2 * screenWidthTwips());
     picDraw->setStripLeft(0);
+    m_calmTicks = 0;
+    picDraw->showCalmTitle(calm() ? 0 : -1, calmOpacityNow(0));
     picDraw->contentChanged();
     setScrollInterval(0);
 
@@ -327,7 +385,7 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     picDraw->setStripWidth(width);
     m_state.ItemIds = passTitles.ids;
     m_content = StripContent::Items;
-    picDraw->update(); // a first layout repaints everything; a merge keeps the titles in view as prepared
+    picDraw->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())
         setScrollInterval(10);
 }

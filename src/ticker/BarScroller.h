@@ -34,6 +34,16 @@ public:
     void endCurrentPass();
     void abortFetch(); // a fetch or a layout still under way
 
+    // Calm mode (mfCalm): the scroll tick shows one title after another, centred, instead of moving
+    // the strip; each stays mfCalm seconds, fading in and out when the titles fade (Itra).
+    static bool calm();
+    static constexpr int TickMs = 10;        // the scroll tick while the strip moves
+    static constexpr int CalmFadeTicks = 30; // a calm title fades in, and out, in 0.3 s
+    void CalmTick();
+    // The title delta places on from the one shown (the paging buttons and keys of calm mode); past
+    // the last one the pass ends.
+    void stepCalmTitle(int delta);
+
     StripContent stripContent() const { return m_content; }
     // Every checked feed in one stream (mfOneStream), unless the custom prompt is on.
     static bool streaming();
@@ -65,6 +75,12 @@ private:
     TitleStrip* const picDraw; // the bar's strip, which lives as long as the bar
     PassLoader m_loader;
     StripContent m_content = StripContent::Items;
-    size_t m_nextToCount = 0; // the first title that has not scrolled past yet
+    int calmShownTicks() const;
+    static int calmFadeTicks();
+    qreal calmOpacityNow(int ticks) const;
+    void countShownUpTo(size_t end);
+
+    size_t m_nextToCount = 0;  // the first title that has not scrolled past yet
+    int m_calmTicks = 0;       // how long the calm title has been shown
     PassTitles m_streamTitles; // the titles of a pass of one stream, which later parts merge into
 };

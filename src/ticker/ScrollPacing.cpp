@@ -2,6 +2,8 @@
 
 #include "core/Units.h"
 
+#include <algorithm>
+
 int ticksUntilVisibleChange(qint32 stripLeft, qint32 lastRight, qint32 step)
 {
     const int shown = twipsToPixels(stripLeft);
@@ -15,4 +17,23 @@ int ticksUntilVisibleChange(qint32 stripLeft, qint32 lastRight, qint32 step)
             return tick;
     }
     return MaxPacedTicks;
+}
+
+qreal calmOpacity(int ticks, int shownTicks, int fadeTicks)
+{
+    if (fadeTicks <= 0)
+        return 1;
+    return std::clamp(std::min(ticks, shownTicks - ticks) / qreal(fadeTicks), 0.0, 1.0);
+}
+
+int calmTicksUntilChange(int ticks, int shownTicks, int fadeTicks)
+{
+    int until = shownTicks - ticks; // the next title
+    if (ticks < fadeTicks)
+        until = 1; // fading in
+    else if (ticks < shownTicks - fadeTicks)
+        until = shownTicks - fadeTicks - ticks; // steady until it fades out
+    else if (fadeTicks > 0)
+        until = 1; // fading out
+    return std::clamp(until, 1, MaxPacedTicks);
 }

@@ -13,3 +13,9 @@ constexpr int MaxPacedTicks = 100;
 // left the bar and the pass ends, or the strip is rebased. Ticks in between only add up twips.
 // At most MaxPacedTicks, so that a strip that does not move is still looked at now and then.
 int ticksUntilVisibleChange(qint32 stripLeft, qint32 lastRight, qint32 step);
+
+// Calm mode shows a title for shownTicks ticks, fading in over its first fadeTicks and out over its
+// last (0: no fade): its opacity (0..1) at tick ticks, and the ticks from there until that or the
+// title changes (at most MaxPacedTicks).
+qreal calmOpacity(int ticks, int shownTicks, int fadeTicks);
+int calmTicksUntilChange(int ticks, int shownTicks, int fadeTicks);

@@ -4,6 +4,7 @@
 #include "core/Settings.h"
 #include "core/SettingsChanges.h"
 #include "platform/Platform.h"
+#include "ticker/BarKeyboard.h"
 #include "ticker/BarPointer.h"
 #include "ticker/BarScroller.h"
 #include "ticker/GradientPanel.h"
@@ -24,6 +25,8 @@ Ticker::Ticker()
         if (key == SettingKey::mfMonitor)
             redockBar();
     });
+    // Ctrl+Alt+N gives the bar the keyboard from anywhere, as the tray's entry does.
+    platform::watchGlobalKey(this, 'N', [this] { focusBar(); });
 }
 
 void Ticker::redockBar()
@@ -40,6 +43,7 @@ Ticker::~Ticker()
 {
     delete m_popup.data();
     delete m_pointer.data(); // before the bar it watches
+    delete m_keyboard.data();
     delete m_bar.data();
 }
 
@@ -54,6 +58,7 @@ frmmain& Ticker::loadBar()
     if (!m_bar) {
         m_bar = new frmmain(m_state);
         m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); }, this);
+        m_keyboard = new BarKeyboard(*m_bar, m_state, this);
         connectBar(*m_bar);
         m_bar->Load();
         setTickerShown(true);
@@ -78,6 +83,8 @@ void Ticker::connectBar(frmmain& bar)
     connect(m_pointer, &BarPointer::clickThroughWanted, this, &Ticker::SetClickThrough);
     connect(m_pointer, &BarPointer::feedEditorRequested, this, &Ticker::feedEditorRequested);
     connect(m_pointer, &BarPointer::settingsRequested, this, &Ticker::settingsRequested);
+    connect(m_keyboard, &BarKeyboard::titleFocused, this, &Ticker::hoverTitle);
+    connect(m_keyboard, &BarKeyboard::titlesLeft, this, &Ticker::clearPopup);
 }
 
 void Ticker::loadBarHidden()
@@ -115,11 +122,21 @@ void Ticker::unloadBar()
     frmmain* closing = m_bar;
     m_bar = nullptr;
     m_pointer->deleteLater(); // deleted before the bar, whose deletion is posted after it
+    m_keyboard->deleteLater();
     closing->hide();
     closing->deleteLater();
 }
 
 BarPointer* Ticker::loadedPointer() const { return m_bar ? m_pointer.data() : nullptr; }
+
+BarKeyboard* Ticker::loadedKeyboard() const { return m_bar ? m_keyboard.data() : nullptr; }
+
+void Ticker::focusBar()
+{
+    if (!m_bar || !m_shown)
+        showBar();
+    m_keyboard->focusBar();
+}
 
 frmDescrip* Ticker::loadedPopup() const { return m_popup; }
 

@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <functional>
 
+class BarKeyboard;
 class BarPointer;
 class frmDescrip;
 class frmmain;
@@ -42,6 +43,10 @@ public:
     void unloadBar();
     // What watches the loaded bar's pointer, or nullptr.
     BarPointer* loadedPointer() const;
+    // What takes the loaded bar's keys, or nullptr.
+    BarKeyboard* loadedKeyboard() const;
+    // Shows the bar when it is hidden and gives it the keyboard (BarKeyboard).
+    void focusBar();
 
     // The bar is meant to be visible: the direction of its fades and the tray's show/hide caption.
     bool tickerShown() const { return m_shown; }
@@ -149,6 +154,7 @@ private:
 
     QPointer<frmmain> m_bar;
     QPointer<BarPointer> m_pointer;
+    QPointer<BarKeyboard> m_keyboard;
     QPointer<frmDescrip> m_popup;
     BarState m_state;
     bool m_shown = false;

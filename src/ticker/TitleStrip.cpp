@@ -1,5 +1,6 @@
 #include "ticker/TitleStrip.h"
 
+#include <QAccessible>
 #include <QBackingStore>
 #include <QHelpEvent>
 #include <QPaintEngine>
@@ -23,7 +24,7 @@ void TitleStrip::setStripLeft(qint32 twips)
     m_left = twips;
     const int offset = twipsToPixels(twips);
     const int dx = offset - m_paintedOffset;
-    if (dx == 0)
+    if (dx == 0 || m_calm >= 0) // a calm strip shows its one title wherever the surface stands
         return;
     m_paintedOffset = offset;
     if (m_server.show(m_view.x() - offset)) {
@@ -91,6 +92,44 @@ void TitleStrip::contentChanged()
     m_layouts.clear();
     m_badge = QPixmap(); // the background may have changed with the content
     update();
+    Q_EMIT titlesChanged();
+}
+
+void TitleStrip::titlesMerged()
+{
+    update();
+    Q_EMIT titlesChanged();
+}
+
+int TitleStrip::titleCount() const
+{
+    return int(std::count_if(Label1.begin(), Label1.end(), [](const StripLabel& title) { return title.Visible; }));
+}
+
+QRect TitleStrip::titleArea(size_t index) const
+{
+    const StripLabel& title = Label1.at(index);
+    const QPoint origin = this->origin();
+    if (m_calm >= 0) { // only the calm title is on the strip, centred; the others lie far beyond its left end
+        const int width = twipsToPixels(title.Width);
+        const int left = int(index) == m_calm ? (this->width() - width) / 2 : -width - 0x100000;
+        return {left, origin.y() + twipsToPixels(title.Top), width, twipsToPixels(title.Height)};
+    }
+    return {origin.x() + twipsToPixels(title.Left), origin.y() + twipsToPixels(title.Top), twipsToPixels(title.Width),
+            twipsToPixels(title.Height)};
+}
+
+void TitleStrip::setFocusedTitle(int index)
+{
+    if (index == m_focused)
+        return;
+    m_focused = index;
+    update();
+    if (index >= 0 && hasFocus() && QAccessible::isActive()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(index);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 namespace {
@@ -177,14 +216,11 @@ const QStaticText& TitleStrip::layoutOf(const QString& caption)
 
 TitleStrip::Hit TitleStrip::hitTest(const QPoint& widgetPos) const
 {
-    const QPoint origin = this->origin();
     for (size_t i = 0; i < Label1.size(); ++i) {
-        const StripLabel& title = Label1[i];
-        const QRect area(origin.x() + twipsToPixels(title.Left), origin.y() + twipsToPixels(title.Top),
-                         twipsToPixels(title.Width), twipsToPixels(title.Height));
-        if (title.Visible && area.contains(widgetPos))
+        if (Label1[i].Visible && titleArea(i).contains(widgetPos))
             return {Hit::Kind::Title, int(i)};
     }
+    const QPoint origin = this->origin();
     for (size_t i = 0; i < imglogo.size(); ++i) {
         const StripLogo& logo = imglogo[i];
         const QRect area(QPoint(origin.x() + twipsToPixels(logo.Left), origin.y() + twipsToPixels(logo.Top)),
@@ -236,6 +272,10 @@ void TitleStrip::paintSurface(QPainter& painter, int firstColumn, QSize size)
 
 void TitleStrip::paintItems(QPainter& painter, const QRect& area)
 {
+    if (m_calm >= 0) {
+        paintCalmTitle(painter);
+        return;
+    }
     const QPoint origin = this->origin();
     const auto inView = [&](int x, int width) { return x + width >= area.left() && x <= area.right(); };
 
@@ -276,4 +316,55 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
     };
     paintLabels(Label2, m_shadowColor);
     paintLabels(Label1, m_titleColor);
+    paintFocusFrame(painter);
+}
+
+// A frame in the title colour, a little off the text, so that it never hides a letter.
+void TitleStrip::paintFocusFrame(QPainter& painter)
+{
+    if (m_focused < 0 || size_t(m_focused) >= Label1.size())
+        return;
+    painter.setPen(QPen(m_titleColor, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(titleArea(size_t(m_focused)).adjusted(-4, -2, 4, 2));
+}
+
+// The one title of calm mode with its shadow, badge and logo, where titleArea puts it.
+void TitleStrip::paintCalmTitle(QPainter& painter)
+{
+    if (size_t(m_calm) >= Label1.size() || !Label1[size_t(m_calm)].Visible)
+        return;
+    const StripLabel& title = Label1[size_t(m_calm)];
+    const QRect place = titleArea(size_t(m_calm));
+    painter.setOpacity(m_calmOpacity);
+    if (!m_logo.isNull() && size_t(m_calm) < imglogo.size())
+        painter.drawPixmap(place.left() - twipsToPixels(LogoLead),
+                           origin().y() + twipsToPixels(imglogo[size_t(m_calm)].Top), m_logo);
+    if (title.Badge) {
+        const BadgeMeasures measures = badgeMeasures(m_metrics);
+        const QPixmap& mark = badge(painter.paintEngine()->paintDevice()->devicePixelRatioF());
+        const QSize size = mark.deviceIndependentSize().toSize();
+        const int capitalsMiddle = place.top() + m_metrics.ascent() - measures.capitals / 2;
+        painter.drawPixmap(place.left() - measures.gap - size.width(), capitalsMiddle - size.height() / 2, mark);
+    }
+    painter.setFont(m_font);
+    if (size_t(m_calm) < Label2.size()) {
+        const StripLabel& shadow = Label2[size_t(m_calm)];
+        painter.setPen(m_shadowColor);
+        painter.drawStaticText(place.left() + twipsToPixels(shadow.Left - title.Left),
+                               place.top() + twipsToPixels(shadow.Top - title.Top), layoutOf(shadow.Caption));
+    }
+    painter.setPen(m_titleColor);
+    painter.drawStaticText(place.topLeft(), layoutOf(title.Caption));
+    painter.setOpacity(1);
+    paintFocusFrame(painter);
+}
+
+void TitleStrip::showCalmTitle(int index, qreal opacity)
+{
+    if (index == m_calm && opacity == m_calmOpacity)
+        return;
+    m_calm = index;
+    m_calmOpacity = opacity;
+    update();
 }

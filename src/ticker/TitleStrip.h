@@ -78,6 +78,22 @@ public:
 
     // Repaints everything after the items changed.
     void contentChanged();
+    // Repaints after titles were merged in beyond the view, keeping the prepared text of those in it.
+    void titlesMerged();
+
+    // The titles on the strip: its visible ones, in their order (a pass lays them out from index 0).
+    int titleCount() const;
+    // Where title index stands, in widget coordinates (possibly beyond the widget).
+    QRect titleArea(size_t index) const;
+    // The title the keyboard is on, framed on the strip, or -1.
+    int focusedTitle() const { return m_focused; }
+    void setFocusedTitle(int index);
+    // Calm mode: the strip stands still and shows only title index, centred in the view, at opacity
+    // (0..1); -1 goes back to the moving strip.
+    void showCalmTitle(int index, qreal opacity);
+    int calmTitle() const { return m_calm; }
+    // Opens title index as a press on it does, for the keyboard and assistive technologies.
+    void activateTitle(int index) { Q_EMIT titleActivated(index); }
 
     // What lies under a point of the widget: a title (in front), a logo, or the bare strip.
     struct Hit {
@@ -94,6 +110,9 @@ public:
 Q_SIGNALS:
     // A whole-pixel step went to the screen at once, moved by the X server, without a paint event.
     void stepShown();
+    // The titles on the strip changed: a pass laid out or ended, or titles merged in.
+    void titlesChanged();
+    void titleActivated(int index);
 
 protected:
     bool event(QEvent* event) override;
@@ -104,6 +123,8 @@ private:
     const QStaticText& layoutOf(const QString& caption);
     // Paints the logos and labels that reach into area (widget coordinates, possibly beyond the widget).
     void paintItems(QPainter& painter, const QRect& area);
+    void paintCalmTitle(QPainter& painter);
+    void paintFocusFrame(QPainter& painter);
     // The "新" badge in the bar's colours: the title colour around the background's, sized from the
     // title font, made on first use after the font or the colours changed, at ratio device pixels
     // per pixel.
@@ -121,6 +142,9 @@ private:
     QPixmap m_badge;
     QImage m_canvas;
     QHash<QString, QStaticText> m_layouts;
+    int m_focused = -1;
+    int m_calm = -1;
+    qreal m_calmOpacity = 1;
     ServerScroll m_server{*this, [this](QPainter& painter, int firstColumn, QSize size) {
         paintSurface(painter, firstColumn, size);
     }};

@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "core/Units.h"
 #include "platform/Platform.h"
+#include "ticker/BarAccessibility.h"
 #include "ticker/BarScreen.h"
 #include "ticker/BarState.h"
 #include "ticker/SummaryLines.h"
@@ -57,6 +58,8 @@ frmDescrip::frmDescrip(BarState& state) : m_state(state)
 {
     initTickerResources(); // the popup may be loaded before any bar
     setObjectName(QStringLiteral("frmDescrip"));
+    installBarAccessibility();
+    setAccessibleName(tr("新闻摘要")); // its text label reads the summary it shows
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Like the bar it hangs from: no taskbar entry, on every desktop, stacked with the bar.

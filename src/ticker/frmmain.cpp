@@ -4,6 +4,8 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "platform/Platform.h"
+#include "ticker/BarAccessibility.h"
+#include "ticker/BarButton.h"
 #include "ticker/BarScreen.h"
 #include "ticker/BarScroller.h"
 #include "ticker/BarState.h"
@@ -26,7 +28,7 @@ void place(QWidget* w, qint32 left, qint32 top) { w->move(twipsToPixels(left), t
 // A 240 x 240 twips panel button with its picture and tooltip, hidden until the pointer comes near.
 QLabel* makeButton(QWidget* panel, const char* name, const char* picture, const QString& tip, int left, int top)
 {
-    auto* button = new QLabel(panel);
+    auto* button = new BarButton(panel);
     button->setObjectName(QLatin1String(name));
     button->setPixmap(QPixmap(QLatin1String(picture)));
     button->setToolTip(tip);
@@ -42,6 +44,8 @@ frmmain::frmmain(BarState& state) : m_state(state)
     initTickerResources();
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Ondravi"));
+    installBarAccessibility();
+    setAccessibleName(tr("quorvalen 新闻滚动条"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Qt shows tooltips only in the active window, and the bar never becomes one.
@@ -59,6 +63,7 @@ void frmmain::createControls()
 {
     picDraw = new TitleStrip(this);
     picDraw->setToolTip(tr("按住鼠标中键可以加快滚动速度"));
+    picDraw->setAccessibleName(tr("新闻标题"));
     picDraw->Label1[0].Left = 2055;
 
     Picture1 = new QWidget(this);
@@ -216,6 +221,7 @@ void frmmain::showFeedName(const QString& group, const QString& name)
 {
     Lab1->setText(group);
     Lab2->setText(name);
+    Pict1->setAccessibleName(tr("新闻源：%1").arg(QStringList{group, name}.join(QLatin1Char(' ')).trimmed()));
     layoutFeedPanel();
     paintFeedPanel();
 }

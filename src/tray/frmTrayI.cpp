@@ -73,6 +73,7 @@ void frmTrayI::createMenu()
     asdfa = new QMenu(QStringLiteral("menu"), this);
     asdfa->setObjectName(QStringLiteral("asdfa"));
     munshow = addEntry(asdfa, "munshow", tr(ShowCaption), &frmTrayI::munshow_Click, this);
+    mnukeys = addEntry(asdfa, "mnukeys", tr("用键盘浏览新闻(&K)"), &frmTrayI::mnukeys_Click, this);
     mnureg = addEntry(asdfa, "mnureg", tr("更改新闻地址(&R)"), &frmTrayI::mnureg_Click, this);
     munyywx = addEntry(asdfa, "munyywx", tr("有影无形(&H)"), &frmTrayI::munyywx_Click, this, true);
     mnutop = addEntry(asdfa, "mnutop", tr("始终在最前端(&T)"), &frmTrayI::mnutop_Click, this, true);
@@ -123,6 +124,8 @@ void frmTrayI::refreshMenu()
 void frmTrayI::munshow_Click() { m_ticker.toggleShown(); }
 
 void frmTrayI::mnureg_Click() { Q_EMIT feedEditorRequested(); }
+
+void frmTrayI::mnukeys_Click() { m_ticker.focusBar(); }
 
 void frmTrayI::munyywx_Click()
 {

@@ -26,6 +26,7 @@ public:
     // --- menu commands ---
     void munshow_Click();   // show or hide the bar
     void mnureg_Click();    // feed address editor
+    void mnukeys_Click();   // the keyboard to the bar (shown first when hidden)
     void munyywx_Click();   // click-through on or off (the entry's check mark is the state)
     void mnutop_Click();    // always on top on or off, saved to config.xml
     void mnustart_Click();  // start with the desktop session on or off
@@ -42,6 +43,7 @@ public:
     QMenu* asdfa = nullptr;
     QAction* munshow = nullptr;
     QAction* mnureg = nullptr;
+    QAction* mnukeys = nullptr;
     QAction* munyywx = nullptr;
     QAction* mnutop = nullptr;
     QAction* mnustart = nullptr;

@@ -6,6 +6,7 @@
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
 #include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -77,6 +78,18 @@ void BarTest::setFeeds(const QStringList& paths)
         lists.FeedParents << QStringLiteral("Group");
     }
     feedLists() = lists;
+}
+
+void BarTest::showTitles(const QStringList& captions)
+{
+    TitleStrip& strip = *bar().picDraw;
+    strip.Label1.resize(size_t(std::max<qsizetype>(1, captions.size())));
+    for (size_t i = 0; i < strip.Label1.size(); ++i) {
+        strip.Label1[i].Visible = int(i) < captions.size();
+        strip.Label1[i].Caption = captions.value(qsizetype(i));
+        strip.Label1[i].Tag = QStringLiteral("about ") + captions.value(qsizetype(i));
+    }
+    strip.contentChanged();
 }
 
 int BarTest::ticksUntilPassEnds(int limit)

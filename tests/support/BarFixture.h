@@ -30,6 +30,8 @@ protected:
     void endPassAndWait();
     // Sets the active feeds to server paths.
     void setFeeds(const QStringList& paths);
+    // Puts visible titles with these captions (and summaries "about CAPTION") on the strip and says so.
+    void showTitles(const QStringList& captions);
     // Runs scroll ticks until a pass ends (or the limit is reached); returns the ticks run.
     int ticksUntilPassEnds(int limit = 100000);
 

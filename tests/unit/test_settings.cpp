@@ -55,7 +55,7 @@ TEST_F(SettingsTest, ShippedFileLoadsEveryKey)
     EXPECT_FALSE(s.Itra2);
     EXPECT_EQ(s.mfNews, QStringLiteral("欢迎使用 quorvalen 新闻滚动条!"));
     EXPECT_EQ(s.DesFontSize, QStringLiteral("10.5"));
-    EXPECT_EQ(settingKeys().size(), 57u);
+    EXPECT_EQ(settingKeys().size(), 58u);
     EXPECT_TRUE(s.mfMonitor.isEmpty()); // the shipped file predates it: the primary monitor
     // ... and the headline choices: all off
     EXPECT_TRUE(s.mfHideWords.isEmpty());
@@ -63,6 +63,7 @@ TEST_F(SettingsTest, ShippedFileLoadsEveryKey)
     EXPECT_FALSE(s.mfOneStream);
     EXPECT_EQ(s.mfShowTimes, 0);
     EXPECT_FALSE(s.mfNewMark);
+    EXPECT_EQ(s.mfCalm, 0); // and calm mode: the headlines scroll
 }
 
 TEST_F(SettingsTest, ElementOrderAndDepthDoNotMatter)

@@ -5,6 +5,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/Ticker.h"
+#include "ticker/TitleStrip.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -335,6 +336,19 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     settings().mfTime = QStringLiteral("not a time");
     tray->Timer2_Timer();
     EXPECT_FALSE(ticker.promptTimer().isEnabled());
+}
+
+} // namespace
+
+namespace {
+
+// The keys themselves are in test_keyboard and x11_keyboard.
+TEST_F(TrayTest, TheKeyboardEntryShowsAHiddenBarWithTheKeyboardOnItsStrip)
+{
+    ASSERT_FALSE(barShown());
+    tray->mnukeys->trigger();
+    ASSERT_TRUE(barShown());
+    EXPECT_EQ(ticker.loadedBar()->focusWidget(), ticker.loadedBar()->picDraw);
 }
 
 } // namespace
