@@ -69,7 +69,7 @@ void stageProgramFolder(const QString& folder)
 
 void useFeed(Ticker& ticker, const QUrl& url)
 {
-    feedLists() = FeedLists{{url.toString()}, {QStringLiteral("Bench")}, {QStringLiteral("Bench")}, {}};
+    feedLists() = FeedLists{{url.toString()}, {QStringLiteral("Bench")}, {QStringLiteral("Bench")}, {}, {}};
     ticker.barState().NextFeedIndex = 0;
 }
 

@@ -71,7 +71,7 @@ double timeFetchAndLayout(Ticker& ticker, TestHttpServer& server)
 // and measured on worker threads.
 void useStream(TestHttpServer& server, const QByteArray& feed)
 {
-    FeedLists feeds{{}, {}, {}, {}};
+    FeedLists feeds{{}, {}, {}, {}, {}};
     for (int i = 0; i < StreamFeeds; ++i) {
         const QByteArray path = "/stream" + QByteArray::number(i);
         server.route("POST", path, TestHttpServer::Response::ok({}));

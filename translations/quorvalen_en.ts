@@ -423,7 +423,7 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
 <context>
     <name>FeedList</name>
     <message>
-        <location filename="../src/core/FeedList.cpp" line="+71"/>
+        <location filename="../src/core/FeedList.cpp" line="+72"/>
         <source>无法读取新闻地址文件 %1:%2
 文件保持原样,没有改动。修复或删除它后,请重新启动程序。</source>
         <translation>Cannot read the feed list %1: %2
@@ -433,7 +433,7 @@ The file was kept as it is. Repair or remove it, then start the program again.</
 <context>
     <name>FeedReader</name>
     <message>
-        <location filename="../src/feeds/FeedReader.cpp" line="+19"/>
+        <location filename="../src/feeds/FeedReader.cpp" line="+20"/>
         <source>字节顺序标记</source>
         <translation>byte order mark</translation>
     </message>
@@ -564,7 +564,7 @@ The file was kept as it is. Repair or remove it, then start the program again.</
         <translation>redirect to %1</translation>
     </message>
     <message>
-        <location line="+84"/>
+        <location line="+86"/>
         <source>内容类型:%1</source>
         <translation>content type: %1</translation>
     </message>
@@ -642,6 +642,11 @@ The file was kept as it is. Repair or remove it, then start the program again.</
         <location line="+1"/>
         <source>该频道内容为空!请更换新闻地址!</source>
         <translation>This channel is empty! Please choose another feed address!</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新闻地址文件 rss.xml 已损坏,没有读取;文件保持原样</source>
+        <translation>The feed list rss.xml is damaged and was not read; the file is kept as it is</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@ QString readFeedListFile(XmlDocument& doc, const QString& path)
 
 QString LoadFeedList(const QString& path)
 {
-    FeedLists checked{{}, {}, {}, {}};
+    FeedLists checked{{}, {}, {}, {}, {}};
     XmlDocument doc;
     const QString failure = readFeedListFile(doc, path);
     const std::vector<XmlElement> entries = doc.elementsByTag(QStringLiteral("NODE"));
@@ -62,6 +62,7 @@ QString LoadFeedList(const QString& path)
     }
     if (checked.FeedUrls.isEmpty()) // one empty entry stands for nothing checked
         checked.FeedUrls = checked.FeedNames = checked.FeedParents = QStringList{QString()};
+    checked.unreadable = failure;
     feedLists() = checked;
     return failure;
 }

@@ -22,6 +22,9 @@ struct FeedLists {
     // The keyword lists of the feeds that have their own, which replace the global ones for them, by
     // address; checked or not.
     QHash<QString, KeywordLists> OwnKeywords;
+    // Why rss.xml could not be read, with the line of an XML error; empty when it was read or is not
+    // there. A damaged list is kept as it is, and leaves nothing checked.
+    QString unreadable;
 };
 
 // The attributes of a feed's entry in rss.xml that hold its own keyword lists, one phrase a line.

@@ -1,5 +1,6 @@
 #include "feeds/FeedReader.h"
 
+#include "core/FeedList.h"
 #include "core/ProxySettings.h"
 #include "feeds/FeedParser.h"
 
@@ -189,6 +190,8 @@ void FeedReader::onRequestFinished()
 void FeedReader::onProbeAnswered()
 {
     const std::optional<int> status = m_request.status();
+    if (!status && m_address.isEmpty() && !feedLists().unreadable.isEmpty())
+        return fail(FeedResult::Outcome::NoAddress, feedLists().unreadable, tr(DamagedListMessage));
     if (!status)
         return fail(FeedResult::Outcome::NoAddress, requestReason(m_request));
     if (*status == 404)

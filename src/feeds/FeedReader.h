@@ -27,6 +27,8 @@ public:
     // The bar's messages; messageTitle() gives them translated.
     static constexpr const char* NoAddressMessage = QT_TR_NOOP("未检测到新闻地址,请检查网络连接是否正常!");
     static constexpr const char* EmptyChannelMessage = QT_TR_NOOP("该频道内容为空!请更换新闻地址!");
+    // Nothing to fetch because the feed list file could not be read: no network to blame.
+    static constexpr const char* DamagedListMessage = QT_TR_NOOP("新闻地址文件 rss.xml 已损坏,没有读取;文件保持原样");
 
     explicit FeedReader(QObject* parent = nullptr);
 

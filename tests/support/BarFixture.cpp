@@ -71,7 +71,7 @@ void BarTest::endPassAndWait()
 
 void BarTest::setFeeds(const QStringList& paths)
 {
-    FeedLists lists{{}, {}, {}, {}};
+    FeedLists lists{{}, {}, {}, {}, {}};
     for (const QString& path : paths) {
         lists.FeedUrls << server.url(path).toString();
         lists.FeedNames << QStringLiteral("Feed ") + path;

@@ -1,3 +1,4 @@
+#include "core/FeedList.h"
 #include "feeds/FeedParser.h"
 #include "feeds/FeedReader.h"
 #include "feeds/FeedText.h"
@@ -187,6 +188,23 @@ TEST_F(FeedReaderTest, NoAnswerToTheProbeMeansNoAddress)
         EXPECT_TRUE(result.items.empty());
         EXPECT_EQ(reader.failureReason(), reason);
     }
+}
+
+// A damaged feed list leaves nothing checked: the bar says the list could not be read, and why, not
+// that the network is at fault.
+TEST_F(FeedReaderTest, NothingToFetchFromADamagedListSaysSo)
+{
+    const QString why = QStringLiteral("不是格式正确的 XML 文件(第 3 行第 7 列出错)");
+    feedLists().unreadable = why;
+    reader.fetch(QString());
+    const FeedResult damaged = waitForResult();
+    EXPECT_EQ(damaged.outcome, Outcome::NoAddress);
+    EXPECT_EQ(FeedReader::messageTitle(damaged), QStringLiteral("新闻地址文件 rss.xml 已损坏,没有读取;文件保持原样"));
+    EXPECT_EQ(reader.failureReason(), why);
+
+    reader.fetch(QStringLiteral("not an address")); // an address of the list itself: the usual message
+    EXPECT_EQ(FeedReader::messageTitle(waitForResult()), QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
+    feedLists() = FeedLists();
 }
 
 TEST_F(FeedReaderTest, WhatCannotBeReadAsItemsIsAnEmptyChannel)
