@@ -15,7 +15,7 @@
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -32,7 +32,7 @@ qint32 leftOf(const QWidget* w) { return w->x() * TwipsPerPixel; }
 
 // --- event routing ---
 
-BarPointer::BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent)
+BarPointer::BarPointer(TickerBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent)
     : QObject(parent), m_bar(bar), m_state(state), m_clickThrough(std::move(clickThrough))
 {
     watch();
@@ -40,7 +40,7 @@ BarPointer::BarPointer(frmmain& bar, BarState& state, std::function<bool()> clic
 
 void BarPointer::watch()
 {
-    const frmmain& f = m_bar;
+    const TickerBar& f = m_bar;
     for (QWidget* w : std::initializer_list<QWidget*>{f.picDraw, f.Pict1, f.Lab1, f.Lab2, f.Pict2}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
@@ -290,7 +290,7 @@ void BarPointer::LeaveBar()
         Q_EMIT titlesLeft();
         m_bar.TitleHovered = false;
     }
-    const frmmain& f = m_bar;
+    const TickerBar& f = m_bar;
     for (QLabel* button : {f.ImgQ, f.ImgH, f.ImgZ, f.ImgC, f.ImgM, f.ImgS, f.ImgX, f.ImgL})
         button->hide();
     m_bar.Pict2->hide();

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class frmmain;
+class TickerBar;
 struct BarState;
 
 // Everything the pointer does on the bar: it watches the strip, the two panels and their buttons.
@@ -18,7 +18,7 @@ class BarPointer : public QObject {
     Q_OBJECT
 public:
     // clickThrough: whether click-through mode is on.
-    BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent);
+    BarPointer(TickerBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent);
 
     // The watcher sleeps while the pointer is away from the bar and there is nothing to tidy; the
     // pointer coming back, a hover and click-through mode wake it.
@@ -74,7 +74,7 @@ private:
     void resumeUnlessPaused();
     void dismissPopup();
 
-    frmmain& m_bar;
+    TickerBar& m_bar;
     BarState& m_state;
     std::function<bool()> m_clickThrough;
     std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up

@@ -1,5 +1,5 @@
 #include "feeds/FeedReader.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
@@ -110,7 +110,7 @@ TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
 {
     load();
-    const clsGradient* painter = ticker.barState().BarPainter.get();
+    const GradientPainter* painter = ticker.barState().BarPainter.get();
     BarColours preview = BarColours::fromSettings();
     preview.gradient1 = 0x123456;
     ticker.barState().Preview = preview; // a scheme tried in the settings dialog

@@ -5,7 +5,7 @@
 #include "support/BarFixture.h"
 #include "ticker/ScrollPacing.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QCheckBox>
 #include <QSpinBox>

@@ -1,4 +1,4 @@
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
@@ -69,7 +69,7 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
     load();
     ticker.barState().TickerAlpha = 255;
     bar().Timer4.setEnabled(true);
-    QPointer<frmmain> old = &bar();
+    QPointer<TickerBar> old = &bar();
 
     for (int tick = 1; tick <= 25; ++tick)
         ticker.ReloadFade(timer);
@@ -92,7 +92,7 @@ TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
 {
     settings().Itra = false;
     load();
-    QPointer<frmmain> old = &bar();
+    QPointer<TickerBar> old = &bar();
     EXPECT_EQ(runReloadUntilStopped(), 1);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(old.isNull());

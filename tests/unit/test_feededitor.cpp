@@ -202,7 +202,7 @@ TEST_F(FeedEditorTest, SaveWritesTheTreeAndRebuildsTheActiveLists)
         SCOPED_TRACE(c.checked);
         writeProgramFile(QStringLiteral("rss.xml"), FeedTree);
         delete dialog;
-        dialog = new frmrss;
+        dialog = new FeedEditor;
         dialog->show();
         add("http://a", "新闻 1", "http://n1");
         node(c.checked)->setCheckState(0, Qt::Checked);
@@ -262,7 +262,7 @@ TEST_F(FeedEditorTest, DamagedListIsNamedWhenTheEditorOpens)
 {
     delete dialog;
     const QString path = writeProgramFile(QStringLiteral("rss.xml"), "<NODE>\n<NODE Key=\"x\">");
-    dialog = new frmrss;
+    dialog = new FeedEditor;
     dialog->show();
     QCoreApplication::processEvents();
     ASSERT_EQ(messages.size(), 1u);
@@ -303,7 +303,7 @@ TEST_F(FeedEditorTest, OneEditorOpensOnTopAndClosingUnloadsIt)
     Ticker ticker;
     Wiring wiring(ticker);
     wiring.openFeedEditor();
-    QPointer<frmrss> first = wiring.feedEditor();
+    QPointer<FeedEditor> first = wiring.feedEditor();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);

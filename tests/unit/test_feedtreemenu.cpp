@@ -211,7 +211,7 @@ TEST_F(FeedEditorTest, AFeedsOwnKeywordListsAreSavedWithTheTree)
     ASSERT_TRUE(messages.empty());
     EXPECT_EQ(keywordListsFor(QStringLiteral("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("娱乐")}, {}}));
 
-    dialog = new frmrss;
+    dialog = new FeedEditor;
     keywords = dialog->treeMenu().EditKeywords(node("http://a"));
     EXPECT_TRUE(keywords->chkOwn->isChecked());
     EXPECT_EQ(keywords->txtHide->toPlainText(), QStringLiteral("体育\n娱乐"));

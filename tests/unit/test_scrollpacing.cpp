@@ -1,4 +1,4 @@
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "ticker/ScrollPacing.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
@@ -83,7 +83,7 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
         for (const bool fast : {false, true}) {
             settings().mfSpeed = speed;
             ticker.barState().FastScroll = fast;
-            frmmain& bar = load();
+            TickerBar& bar = load();
             for (int wake = 0; wake < 200; ++wake) {
                 const int predicted = bar.scroller().scrollTicksUntilVisibleChange();
                 const auto seen = [&] {

@@ -251,7 +251,7 @@ TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
     dialog->Frame1->Label2[1]->setFont(font);
     dialog->Command1_Click(0);
     ticker.ReloadFade(ticker.reloadTimer());
-    frmDescrip& popup = ticker.loadPopup(); // the next hover
+    SummaryPopup& popup = ticker.loadPopup(); // the next hover
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(popup.Label1.widget->font().pointSize(), 23);
 }
@@ -292,13 +292,14 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
         const char* what;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::function<bool(frmconfig&)> happened;
+        std::function<bool(SettingsDialog&)> happened;
     } cases[] = {
-        {"tab", Qt::Key_Tab, {}, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
-        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"tab", Qt::Key_Tab, {}, [](SettingsDialog& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier,
+         [](SettingsDialog& d) { return !d.Frame3->txtcishu->hasFocus(); }},
         {"ctrl+a", Qt::Key_A, Qt::ControlModifier,
-         [](frmconfig& d) { return d.Frame3->txtcishu->selectedText() == QStringLiteral("12"); }},
-        {"escape", Qt::Key_Escape, {}, [](frmconfig& d) { return !d.isVisible(); }},
+         [](SettingsDialog& d) { return d.Frame3->txtcishu->selectedText() == QStringLiteral("12"); }},
+        {"escape", Qt::Key_Escape, {}, [](SettingsDialog& d) { return !d.isVisible(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,18 +321,19 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
     QWidget otherWindow;
     const struct {
         const char* what;
-        std::function<void(frmconfig&)> leave;
+        std::function<void(SettingsDialog&)> leave;
         bool warned;
     } cases[] = {
-        {"tab to the next control", [](frmconfig& d) { d.Frame3->txtfenzhong->setFocus(Qt::TabFocusReason); }, true},
-        {"click on a button", [](frmconfig& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
-        {"cancel", [](frmconfig& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
-        {"dialog closed", [](frmconfig& d) { d.close(); }, false},
-        {"another window", [&](frmconfig&) {
+        {"tab to the next control", [](SettingsDialog& d) { d.Frame3->txtfenzhong->setFocus(Qt::TabFocusReason); },
+         true},
+        {"click on a button", [](SettingsDialog& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
+        {"cancel", [](SettingsDialog& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
+        {"dialog closed", [](SettingsDialog& d) { d.close(); }, false},
+        {"another window", [&](SettingsDialog&) {
              otherWindow.show();
              QApplication::setActiveWindow(&otherWindow);
          }, false},
-        {"the field's context menu", [](frmconfig& d) {
+        {"the field's context menu", [](SettingsDialog& d) {
              QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
              QApplication::sendEvent(d.Frame3->txtcishu, &popup);
          }, false},

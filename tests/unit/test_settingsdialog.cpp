@@ -154,7 +154,7 @@ TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
 {
     Wiring wiring(ticker);
     wiring.openSettingsDialog();
-    frmconfig* first = wiring.settingsDialog();
+    SettingsDialog* first = wiring.settingsDialog();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("设置..."));
     first->Frame2->hsbSpeed->setValue(9);

@@ -1,5 +1,5 @@
-#include "ticker/frmmain.h"
-#include "tray/frmTrayI.h"
+#include "ticker/TickerBar.h"
+#include "tray/TrayHost.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
@@ -23,7 +23,7 @@ protected:
     {
         BarTest::SetUp();
         qputenv("XDG_CONFIG_HOME", programFile(QStringLiteral("xdg")).toUtf8());
-        tray = new frmTrayI(ticker);
+        tray = new TrayHost(ticker);
     }
     void TearDown() override
     {
@@ -41,7 +41,7 @@ protected:
     }
     bool barShown() { return ticker.loadedBar() && ticker.loadedBar()->isVisible(); }
 
-    frmTrayI* tray = nullptr;
+    TrayHost* tray = nullptr;
 };
 
 TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)

@@ -25,11 +25,11 @@ class TimingPanel;
 // unloads it; what it has not applied is lost, and a colour scheme it only previewed goes.
 class QGroupBox;
 
-class frmconfig : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmconfig(Ticker& ticker);
-    ~frmconfig() override;
+    explicit SettingsDialog(Ticker& ticker);
+    ~SettingsDialog() override;
 
     QTreeWidget* TreeView1 = nullptr;
     QWidget* Picture10 = nullptr;

@@ -14,10 +14,10 @@ class FeedTreeMenu;
 // The feed address editor "新闻地址设置": the tree of categories and named feeds read from rss.xml,
 // edited here and written back whole by Save, which also rebuilds the active feed lists. Modeless;
 // closing it unloads it.
-class frmrss : public QDialog {
+class FeedEditor : public QDialog {
     Q_OBJECT
 public:
-    frmrss();
+    FeedEditor();
 
     QLabel* Label1;
     QLineEdit* txtlb; // name

@@ -17,7 +17,7 @@ struct BarAnchor {
 // the bar by a callout tail at the pointer. Its controls keep their places in twips and are put on
 // screen in pixels. It is loaded on the first hover (Ticker::loadPopup) and shown, faded and
 // hidden by Ticker::SummaryFade. Its clicks open the links the bar's state keeps.
-class frmDescrip : public QWidget {
+class SummaryPopup : public QWidget {
     Q_OBJECT
 public:
     // A control of the popup and its place in twips within the popup.
@@ -29,7 +29,7 @@ public:
         qint32 Height = 0;
     };
 
-    explicit frmDescrip(BarState& state);
+    explicit SummaryPopup(BarState& state);
 
     // Background colour and the summary font from the settings.
     void Load();

@@ -14,11 +14,11 @@ class Ticker;
 // and runs the schedule on Timer2; what the bar does (show, hide, the custom prompt, and the fades
 // that take it there) it asks of the Ticker. Windows of other libraries (the feed editor, the
 // settings dialog) are reached through its signals, which the application connects.
-class frmTrayI : public QWidget {
+class TrayHost : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTrayI(Ticker& ticker);
-    ~frmTrayI() override;
+    explicit TrayHost(Ticker& ticker);
+    ~TrayHost() override;
 
     // Adds the icon (as soon as a notification area exists).
     void Load();
