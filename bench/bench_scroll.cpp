@@ -96,7 +96,7 @@ void hoverFirstTitle(Ticker& ticker)
         runFor(50);
     const QPoint onTitle = bar.geometry().topLeft() + strip.pos() + QPoint(titleX() + 5, strip.height() / 2);
     seams::setCursorSource([onTitle] { return onTitle; });
-    ticker.loadedPointer()->Label1_MouseMove(0);
+    ticker.loadedPointer()->onTitleHovered(0);
     if (bar.scrollInterval() != 0)
         fail("resting on a title did not stop the strip");
 }

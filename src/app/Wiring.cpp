@@ -75,7 +75,7 @@ void Wiring::openFeedEditor()
         m_feedEditor = new FeedEditor;
         platform::setStaysOnTop(m_feedEditor, true);
     } else if (!m_feedEditor->isActiveWindow()) {
-        m_feedEditor->Form_Activate();
+        m_feedEditor->reloadFeedList();
     }
     bringForward(m_feedEditor);
 }

@@ -91,7 +91,7 @@ FeedEditor::FeedEditor()
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FeedEditor::focusWindowChanged);
     // A list that cannot be read opens as an empty tree: once the editor shows, the user learns why
     // and what Save would do to the file.
-    if (const QString failure = Form_Activate(); !failure.isEmpty())
+    if (const QString failure = reloadFeedList(); !failure.isEmpty())
         QMetaObject::invokeMethod(this, [this, failure] {
             seams::showMessage(tr(ListUnreadable).arg(QDir::toNativeSeparators(feedListPath()), failure),
                                MessageIcon::Exclamation, windowTitle(), this);
@@ -108,7 +108,7 @@ void FeedEditor::focusWindowChanged(QWindow* window)
     if (window != windowHandle())
         m_reloadOnActivate = m_reloadOnActivate || (window->modality() == Qt::NonModal && window->type() != Qt::Popup);
     else if (std::exchange(m_reloadOnActivate, false))
-        Form_Activate();
+        reloadFeedList();
 }
 
 void FeedEditor::createControls()
@@ -143,19 +143,19 @@ void FeedEditor::createControls()
     connect(m_treeMenu, &FeedTreeMenu::pageFeedChosen, this, &FeedEditor::replaceFeedAddress);
     TreeM->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeM, &QTreeWidget::customContextMenuRequested, m_treeMenu, &FeedTreeMenu::showTreeMenu);
-    connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TreeM_NodeClick(node); });
+    connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { onNodeClicked(node); });
     connect(TreeM->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& changed, const QModelIndex&, const QList<int>& roles) {
                 if (roles.contains(Qt::CheckStateRole))
-                    TreeM_NodeCheck(TreeM->itemFromIndex(changed));
+                    onNodeChecked(TreeM->itemFromIndex(changed));
             });
     txtlb->installEventFilter(this);
     txtml->installEventFilter(this);
-    connect(Command7, &QPushButton::clicked, this, &FeedEditor::Command7_Click);
-    connect(Command6, &QPushButton::clicked, this, &FeedEditor::Command6_Click);
-    connect(Command2, &QPushButton::clicked, this, &FeedEditor::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &FeedEditor::Command4_Click);
-    connect(Command3, &QPushButton::clicked, this, &FeedEditor::Command3_Click);
+    connect(Command7, &QPushButton::clicked, this, &FeedEditor::onModifyClicked);
+    connect(Command6, &QPushButton::clicked, this, &FeedEditor::onAddClicked);
+    connect(Command2, &QPushButton::clicked, this, &FeedEditor::onSaveClicked);
+    connect(Command4, &QPushButton::clicked, this, &FeedEditor::onDeleteClicked);
+    connect(Command3, &QPushButton::clicked, this, &FeedEditor::onExitClicked);
 }
 
 bool FeedEditor::eventFilter(QObject* watched, QEvent* event)
@@ -163,21 +163,21 @@ bool FeedEditor::eventFilter(QObject* watched, QEvent* event)
     // Queued, so that the click that gave the focus has placed its cursor before the text is selected.
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtlb)
-            QMetaObject::invokeMethod(this, &FeedEditor::txtlb_GotFocus, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FeedEditor::onNameFieldFocused, Qt::QueuedConnection);
         else if (watched == txtml)
-            QMetaObject::invokeMethod(this, &FeedEditor::txtml_GotFocus, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FeedEditor::onAddressFieldFocused, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-QString FeedEditor::Form_Activate()
+QString FeedEditor::reloadFeedList()
 {
     CtreeView view;
     view.setTreeView(TreeM);
     return view.LoadFromFile(feedListPath(), QStringLiteral("lb"));
 }
 
-void FeedEditor::TreeM_NodeClick(QTreeWidgetItem* node)
+void FeedEditor::onNodeClicked(QTreeWidgetItem* node)
 {
     if (!node)
         return;
@@ -187,7 +187,7 @@ void FeedEditor::TreeM_NodeClick(QTreeWidgetItem* node)
     txtlb->setText(feed ? node->text(0) : QString());
 }
 
-void FeedEditor::TreeM_NodeCheck(QTreeWidgetItem* node)
+void FeedEditor::onNodeChecked(QTreeWidgetItem* node)
 {
     if (!treenode::isGroup(TreeM, node))
         return;
@@ -195,12 +195,12 @@ void FeedEditor::TreeM_NodeCheck(QTreeWidgetItem* node)
         node->child(i)->setCheckState(0, node->checkState(0));
 }
 
-void FeedEditor::txtlb_GotFocus() { txtlb->selectAll(); }
+void FeedEditor::onNameFieldFocused() { txtlb->selectAll(); }
 
-void FeedEditor::txtml_GotFocus() { txtml->selectAll(); }
+void FeedEditor::onAddressFieldFocused() { txtml->selectAll(); }
 
 // Modify: only a feed is renamed and readdressed, and never to an address another node has.
-void FeedEditor::Command7_Click()
+void FeedEditor::onModifyClicked()
 {
     QTreeWidgetItem* node = TreeM->currentItem();
     if (!node || treenode::isRoot(TreeM, node) || treenode::isGroup(TreeM, node))
@@ -240,7 +240,7 @@ void FeedEditor::addNode(QTreeWidgetItem* parent, int index, const QString& key,
 }
 
 // Add: a category under the root, a feed at the end of a category or right after a feed.
-void FeedEditor::Command6_Click()
+void FeedEditor::onAddClicked()
 {
     const QString name = txtlb->text();
     const QString address = txtml->text();
@@ -277,7 +277,7 @@ void FeedEditor::replaceFeedAddress(const QString& oldAddress, const QString& ne
         txtml->setText(newAddress);
 }
 
-void FeedEditor::Command2_Click()
+void FeedEditor::onSaveClicked()
 {
     if (std::ranges::none_of(treenode::inNumberOrder(TreeM), treenode::isChecked)) {
         seams::showMessage(tr(NothingChecked), MessageIcon::Information, windowTitle(), this);
@@ -294,6 +294,6 @@ void FeedEditor::Command2_Click()
     close();
 }
 
-void FeedEditor::Command4_Click() { delete TreeM->currentItem(); }
+void FeedEditor::onDeleteClicked() { delete TreeM->currentItem(); }
 
-void FeedEditor::Command3_Click() { close(); }
+void FeedEditor::onExitClicked() { close(); }

@@ -35,17 +35,17 @@ public:
     // Reloads the tree from rss.xml, discarding unsaved changes. Runs when the editor is loaded and
     // whenever the user comes back to it from another window of the program. Returns why a file that
     // is there could not be read, or an empty string.
-    QString Form_Activate();
-    void TreeM_NodeClick(QTreeWidgetItem* node);
+    QString reloadFeedList();
+    void onNodeClicked(QTreeWidgetItem* node);
     // A category carries its new check state to the feeds directly under it.
-    void TreeM_NodeCheck(QTreeWidgetItem* node);
-    void txtlb_GotFocus();
-    void txtml_GotFocus();
-    void Command7_Click();
-    void Command6_Click();
-    void Command2_Click();
-    void Command4_Click();
-    void Command3_Click();
+    void onNodeChecked(QTreeWidgetItem* node);
+    void onNameFieldFocused();
+    void onAddressFieldFocused();
+    void onModifyClicked();
+    void onAddClicked();
+    void onSaveClicked();
+    void onDeleteClicked();
+    void onExitClicked();
 
     // The tree's context menu and its OPML and address-check entries.
     FeedTreeMenu& treeMenu() const { return *m_treeMenu; }

@@ -63,7 +63,7 @@ SettingsDialog::SettingsDialog(Ticker& ticker) : m_ticker(ticker)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
-    Form_Load();
+    loadPages();
     // A setting changed elsewhere while the dialog is open (the tray, the bar) shows here, so that
     // Apply does not write the old value back.
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
@@ -100,12 +100,12 @@ void SettingsDialog::createControls()
         button->setAutoDefault(false);
     createPanels();
     fitCaptions();
-    connect(TreeView1, &QTreeWidget::itemClicked, this, &SettingsDialog::TreeView1_Click);
+    connect(TreeView1, &QTreeWidget::itemClicked, this, &SettingsDialog::onPageListClicked);
     // The arrow keys move the current node without a click; the panel follows all the same.
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &SettingsDialog::TreeView1_Click);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
-    connect(Command3, &QPushButton::clicked, this, &SettingsDialog::Command3_Click);
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &SettingsDialog::onPageListClicked);
+    connect(Command1[0], &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(0); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(1); });
+    connect(Command3, &QPushButton::clicked, this, &SettingsDialog::onCancelClicked);
 }
 
 void SettingsDialog::createPanels()
@@ -145,7 +145,7 @@ void SettingsDialog::fitCaptions()
 
 // Loading: the controls take the current settings. A value that does not fit its control leaves the
 // control as laid out.
-void SettingsDialog::Form_Load()
+void SettingsDialog::loadPages()
 {
     setWindowTitle(tr("设置..."));
     // The pictures keep the numbers they had before the headline choices came between timing and about.
@@ -186,7 +186,7 @@ void SettingsDialog::orderTabs()
 
 QList<QGroupBox*> SettingsDialog::panels() const { return {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4}; }
 
-void SettingsDialog::TreeView1_Click()
+void SettingsDialog::onPageListClicked()
 {
     const QList<QGroupBox*> panels = this->panels();
     const int index = TreeView1->indexOfTopLevelItem(TreeView1->currentItem()); // -1 without a node
@@ -196,9 +196,9 @@ void SettingsDialog::TreeView1_Click()
         panels[i]->setVisible(i == index);
 }
 
-void SettingsDialog::Command3_Click() { close(); }
+void SettingsDialog::onCancelClicked() { close(); }
 
-void SettingsDialog::Command1_Click(int index)
+void SettingsDialog::onApplyOrSaveClicked(int index)
 {
     if (Frame3->promptMissing()) {
         seams::showMessage(tr(EmptyPromptMessage), MessageIcon::Exclamation, QString(), this);

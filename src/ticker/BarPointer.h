@@ -24,32 +24,32 @@ public:
     // pointer coming back, a hover and click-through mode wake it.
     void wakeWatcher();
 
-    void picDraw_MouseDown(Qt::MouseButton button);
-    void picDraw_MouseMove();
-    void picDraw_MouseUp();
-    void picDraw_DblClick();
-    void imglogo_MouseDown(Qt::MouseButton button);
-    void imglogo_MouseMove();
-    void Label1_MouseDown(int index, Qt::MouseButton button);
-    void Label1_MouseMove(int index);
-    void Label_MouseUp();
-    void Pict1_MouseMove();
+    void onStripPressed(Qt::MouseButton button);
+    void onStripHovered();
+    void onStripReleased();
+    void onStripDoubleClicked();
+    void onLogoPressed(Qt::MouseButton button);
+    void onLogoHovered();
+    void onTitlePressed(int index, Qt::MouseButton button);
+    void onTitleHovered(int index);
+    void onTitleOrLogoReleased();
+    void onLeftPanelHovered();
     void UpdateHoverPanels();
     void LeaveBar();
-    void Timer3_Timer();
+    void onPointerTick();
     // The wheel over the bar: each notch (120 eighths of a degree, the sum of finer steps) moves the
     // speed one step of the settings slider, up faster, down slower, and saves it as the slider does.
     void wheelTurned(int angleDelta);
 
-    void ImgB_Click();
-    void ImgZ_Click();
-    void ImgM_Click();
-    void ImgQ_Click();
-    void ImgH_Click();
-    void ImgL_Click();
-    void ImgC_Click();
-    void ImgS_Click();
-    void ImgX_Click();
+    void onPlayClicked();
+    void onPauseClicked();
+    void onMinimizeClicked();
+    void onPreviousPageClicked();
+    void onNextPageClicked();
+    void onFeedEditorClicked();
+    void onSettingsClicked();
+    void onPreviousFeedClicked();
+    void onNextFeedClicked();
 
 Q_SIGNALS:
     // The pointer rests on title index at pointerX (twips from the screen's left edge).

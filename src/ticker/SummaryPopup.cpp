@@ -231,14 +231,14 @@ void SummaryPopup::ClearSummary()
     Label1Tag.clear();
 }
 
-void SummaryPopup::Tail_Click()
+void SummaryPopup::onTailClicked()
 {
     int index = 0;
     if (parseIndex(Tag, index))
         OpenItemLink(m_state, index);
 }
 
-void SummaryPopup::Label1_Click()
+void SummaryPopup::onSummaryClicked()
 {
     int index = 0;
     if (parseIndex(Label1Tag, index)) // empty while the popup fades out after a dismissal
@@ -254,8 +254,8 @@ bool SummaryPopup::eventFilter(QObject* watched, QEvent* event)
     if (release->button() != Qt::LeftButton || !control->rect().contains(release->position().toPoint()))
         return false;
     if (control == Label1.widget)
-        Label1_Click();
+        onSummaryClicked();
     else
-        Tail_Click();
+        onTailClicked();
     return true;
 }

@@ -53,8 +53,8 @@ public:
 
     // The tails' click opens the link of the title in the window's Tag, the text's click that of
     // the title in Label1Tag (nothing while the text is emptied).
-    void Tail_Click();
-    void Label1_Click();
+    void onTailClicked();
+    void onSummaryClicked();
 
     // The popup's place on the screen in twips.
     qint32 Left = 0;

@@ -60,9 +60,9 @@ TrayHost::TrayHost(Ticker& ticker) : m_ticker(ticker)
     trayIcon->setContextMenu(asdfa);
     connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
-            munshow_Click();
+            onShowHideTriggered();
     });
-    connect(&Timer2, &TickTimer::tick, this, &TrayHost::Timer2_Timer);
+    connect(&Timer2, &TickTimer::tick, this, &TrayHost::onSecondTick);
     m_ticker.setClickThroughSource([this] { return munyywx->isChecked(); });
 }
 
@@ -72,14 +72,14 @@ void TrayHost::createMenu()
 {
     asdfa = new QMenu(QStringLiteral("menu"), this);
     asdfa->setObjectName(QStringLiteral("asdfa"));
-    munshow = addEntry(asdfa, "munshow", tr(ShowCaption), &TrayHost::munshow_Click, this);
-    mnukeys = addEntry(asdfa, "mnukeys", tr("用键盘浏览新闻(&K)"), &TrayHost::mnukeys_Click, this);
-    mnureg = addEntry(asdfa, "mnureg", tr("更改新闻地址(&R)"), &TrayHost::mnureg_Click, this);
-    munyywx = addEntry(asdfa, "munyywx", tr("有影无形(&H)"), &TrayHost::munyywx_Click, this, true);
-    mnutop = addEntry(asdfa, "mnutop", tr("始终在最前端(&T)"), &TrayHost::mnutop_Click, this, true);
-    mnustart = addEntry(asdfa, "mnustart", tr("开机时启动(&A)"), &TrayHost::mnustart_Click, this, true);
-    mnuconfig = addEntry(asdfa, "mnuconfig", tr("设置(&C)"), &TrayHost::mnuconfig_Click, this);
-    mnuExit = addEntry(asdfa, "mnuExit", tr("退出(&X)"), &TrayHost::mnuExit_Click, this);
+    munshow = addEntry(asdfa, "munshow", tr(ShowCaption), &TrayHost::onShowHideTriggered, this);
+    mnukeys = addEntry(asdfa, "mnukeys", tr("用键盘浏览新闻(&K)"), &TrayHost::onKeyboardTriggered, this);
+    mnureg = addEntry(asdfa, "mnureg", tr("更改新闻地址(&R)"), &TrayHost::onFeedEditorTriggered, this);
+    munyywx = addEntry(asdfa, "munyywx", tr("有影无形(&H)"), &TrayHost::onClickThroughTriggered, this, true);
+    mnutop = addEntry(asdfa, "mnutop", tr("始终在最前端(&T)"), &TrayHost::onAlwaysOnTopTriggered, this, true);
+    mnustart = addEntry(asdfa, "mnustart", tr("开机时启动(&A)"), &TrayHost::onAutostartTriggered, this, true);
+    mnuconfig = addEntry(asdfa, "mnuconfig", tr("设置(&C)"), &TrayHost::onSettingsTriggered, this);
+    mnuExit = addEntry(asdfa, "mnuExit", tr("退出(&X)"), &TrayHost::onExitTriggered, this);
     connect(asdfa, &QMenu::aboutToShow, this, &TrayHost::refreshMenu);
     connect(&m_ticker, &Ticker::shownChanged, this, &TrayHost::showShownCaption);
 }
@@ -121,26 +121,26 @@ void TrayHost::refreshMenu()
     mnutop->setChecked(settings().mfOntop);
 }
 
-void TrayHost::munshow_Click() { m_ticker.toggleShown(); }
+void TrayHost::onShowHideTriggered() { m_ticker.toggleShown(); }
 
-void TrayHost::mnureg_Click() { Q_EMIT feedEditorRequested(); }
+void TrayHost::onFeedEditorTriggered() { Q_EMIT feedEditorRequested(); }
 
-void TrayHost::mnukeys_Click() { m_ticker.focusBar(); }
+void TrayHost::onKeyboardTriggered() { m_ticker.focusBar(); }
 
-void TrayHost::munyywx_Click()
+void TrayHost::onClickThroughTriggered()
 {
     // The action has already toggled its own check mark.
     m_ticker.SetClickThrough(munyywx->isChecked() ? 0 : 1);
 }
 
 // The setting holds for this run either way; a file that cannot keep it is said so.
-void TrayHost::mnutop_Click()
+void TrayHost::onAlwaysOnTopTriggered()
 {
     if (m_ticker.setAlwaysOnTop(!settings().mfOntop) == SettingsWrite::SaveFailed)
         seams::showMessage(saveFailedMessage(), MessageIcon::Exclamation);
 }
 
-void TrayHost::mnustart_Click()
+void TrayHost::onAutostartTriggered()
 {
     const QString name = QLatin1String(AutostartValueName);
     QString current;
@@ -154,9 +154,9 @@ void TrayHost::mnustart_Click()
                        MessageIcon::Exclamation);
 }
 
-void TrayHost::mnuconfig_Click() { Q_EMIT settingsRequested(); }
+void TrayHost::onSettingsTriggered() { Q_EMIT settingsRequested(); }
 
-void TrayHost::mnuExit_Click()
+void TrayHost::onExitTriggered()
 {
     trayIcon->hide();
     Q_EMIT settingsCloseRequested();
@@ -170,10 +170,10 @@ void TrayHost::mnuExit_Click()
 void TrayHost::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    mnuExit_Click();
+    onExitTriggered();
 }
 
-void TrayHost::Timer2_Timer()
+void TrayHost::onSecondTick()
 {
     switch (scheduleTick(settings(), state(), seams::now().time())) {
     case ScheduleAction::CustomPrompt:

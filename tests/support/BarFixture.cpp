@@ -97,7 +97,7 @@ int BarTest::ticksUntilPassEnds(int limit)
     const qint16 before = ticker.barState().NextFeedIndex;
     int ticks = 0;
     while (ticks < limit && ticker.loadedBar() && ticker.barState().NextFeedIndex == before) {
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
         ++ticks;
     }
     return ticks;

@@ -97,7 +97,7 @@ protected:
         dialog->TreeM->setCurrentItem(selected ? node(selected) : nullptr);
         dialog->txtlb->setText(QString::fromUtf8(name));
         dialog->txtml->setText(QString::fromUtf8(address));
-        dialog->Command6_Click();
+        dialog->onAddClicked();
     }
     // Imports an OPML file and waits for the worker thread that reads it.
     void importOpml(const QString& path)

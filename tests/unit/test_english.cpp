@@ -121,12 +121,12 @@ TEST_F(EnglishTest, EveryWindowAndMenu)
 TEST_F(EnglishTest, MessageBoxes)
 {
     wiring.openFeedEditor();
-    wiring.feedEditor()->Command2_Click(); // nothing checked
+    wiring.feedEditor()->onSaveClicked(); // nothing checked
     wiring.openSettingsDialog();
     SettingsDialog* dialog = wiring.settingsDialog();
     dialog->Frame3->TxtNews->setEnabled(true); // a custom prompt without text
     dialog->Frame3->TxtNews->clear();
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     ASSERT_EQ(messages.size(), 2u);
     for (const RecordedMessage& message : messages)
         expectEnglish({message.text, message.title}, "message box");

@@ -41,7 +41,7 @@ protected:
     // Presses the button and waits for the answer; the messages shown.
     QStringList check()
     {
-        dialog->Frame4->Command5_Click();
+        dialog->Frame4->onCheckVersionClicked();
         auto* request = dialog->findChild<HttpRequest*>();
         QSignalSpy answered(request, &HttpRequest::finished);
         EXPECT_TRUE(answered.wait(10000));

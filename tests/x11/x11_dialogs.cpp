@@ -51,7 +51,7 @@ TEST_F(X11DialogTest, TheEditorsMessageBoxIsAboveTheEditor)
         onScreen = QRect(QPoint(0, 0), QSize(1920, 1080)).contains(QRect(probe.screenPosition(id(box)), box->size()));
         static_cast<QMessageBox*>(box)->accept();
     });
-    editor->Command2_Click(); // nothing checked
+    editor->onSaveClicked(); // nothing checked
     EXPECT_TRUE(above);
     EXPECT_TRUE(onScreen);
 }

@@ -93,7 +93,7 @@ protected:
 TEST_F(X11PopupTest, ColourKeyShapesThePopup)
 {
     cursor = titleCentre();
-    pointer().Label1_MouseMove(0);
+    pointer().onTitleHovered(0);
     ticker.SummaryFade(bar()); // shown at once, in colour-key mode
     SummaryPopup* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
@@ -114,7 +114,7 @@ TEST_F(X11PopupTest, MovingStraightToTheNextTitleLeavesNoMagenta)
         for (const size_t title : {size_t(0), size_t(1), size_t(0)}) {
             SCOPED_TRACE(title);
             cursor = titleCentre(title);
-            pointer().Label1_MouseMove(int(title));
+            pointer().onTitleHovered(int(title));
             QTest::qWait(50); // Qt paints the moved popup under the shape it still has
             ticker.SummaryFade(bar());
             SummaryPopup* popup = ticker.loadedPopup();
@@ -136,7 +136,7 @@ TEST_F(X11PopupTest, TranslucentPopupBlendsUnderACompositor)
     ASSERT_TRUE(compositor.waitForStarted());
     settings().Dtra2 = 128;
     cursor = titleCentre();
-    pointer().Label1_MouseMove(0);
+    pointer().onTitleHovered(0);
     ticker.SummaryFade(bar());
     SummaryPopup* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);

@@ -120,7 +120,7 @@ TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclippedInEveryLanguage)
         for (int i = 0; i < int(panels.size()); ++i) {
             SCOPED_TRACE(i);
             dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
-            dialog->TreeView1_Click();
+            dialog->onPageListClicked();
             EXPECT_TRUE(panels[size_t(i)]->isVisible());
             EXPECT_TRUE(QTest::qWaitFor([&] { return coloursShown(*panels[size_t(i)]) > 8; }, 5000))
                 << coloursShown(*panels[size_t(i)]);
