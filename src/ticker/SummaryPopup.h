@@ -16,7 +16,7 @@ struct BarAnchor {
 // The summary popup: the summary of the title under the pointer over a background picture, hung from
 // the bar by a callout tail at the pointer. Its controls keep their places in twips and are put on
 // screen in pixels. It is loaded on the first hover (Ticker::loadPopup) and shown, faded and
-// hidden by Ticker::SummaryFade. Its clicks open the links the bar's state keeps.
+// hidden by Ticker::onPopupFadeTick. Its clicks open the links the bar's state keeps.
 class SummaryPopup : public QWidget {
     Q_OBJECT
 public:

@@ -17,9 +17,9 @@
 
 Ticker::Ticker()
 {
-    connect(&m_reloadTimer, &TickTimer::tick, this, [this] { ReloadFade(m_reloadTimer); });
-    connect(&m_hideTimer, &TickTimer::tick, this, &Ticker::HideFade);
-    connect(&m_promptTimer, &TickTimer::tick, this, &Ticker::CustomPromptFade);
+    connect(&m_reloadTimer, &TickTimer::tick, this, [this] { onReloadFadeTick(m_reloadTimer); });
+    connect(&m_hideTimer, &TickTimer::tick, this, &Ticker::onShowHideFadeTick);
+    connect(&m_promptTimer, &TickTimer::tick, this, &Ticker::onCustomPromptTick);
     connect(&m_screens, &ScreenWatch::changed, this, &Ticker::redockBar);
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
         if (key == SettingKey::mfMonitor)
@@ -71,8 +71,8 @@ TickerBar& Ticker::loadBar()
 void Ticker::connectBar(TickerBar& bar)
 {
     connect(&bar, &TickerBar::closeRequested, this, &Ticker::unloadBar);
-    connect(&bar.Timer4, &TickTimer::tick, this, [this, &bar] { TickerFade(bar); });
-    connect(&bar.Timer5, &TickTimer::tick, this, [this, &bar] { SummaryFade(bar); });
+    connect(&bar.Timer4, &TickTimer::tick, this, [this, &bar] { onBarFadeTick(bar); });
+    connect(&bar.Timer5, &TickTimer::tick, this, [this, &bar] { onPopupFadeTick(bar); });
     connect(&bar.scroller(), &BarScroller::closeRequested, this, [this] {
         unloadBar(); // a close by round or time count takes the popup along, fading out or not
         unloadPopup();
@@ -176,7 +176,7 @@ void Ticker::SetClickThrough(qint16 mode)
 
 // --- the bar's fades ---
 
-void Ticker::TickerFade(TickerBar& bar)
+void Ticker::onBarFadeTick(TickerBar& bar)
 {
     BarState& st = m_state;
     const qint16 full = settings().Dtra;
@@ -219,7 +219,7 @@ void Ticker::unloadFadedBar()
     unloadBar();
 }
 
-void Ticker::HideFade()
+void Ticker::onShowHideFadeTick()
 {
     BarState& st = m_state;
     if (m_shown) {
@@ -236,7 +236,7 @@ void Ticker::HideFade()
     m_hideTimer.setEnabled(false);
 }
 
-void Ticker::ReloadFade(TickTimer& timer)
+void Ticker::onReloadFadeTick(TickTimer& timer)
 {
     BarState& st = m_state;
     if (!settings().Itra) {
@@ -260,10 +260,10 @@ void Ticker::ReloadFade(TickTimer& timer)
         applyBarAlpha();
 }
 
-void Ticker::CustomPromptFade()
+void Ticker::onCustomPromptTick()
 {
     state().CustomPromptActive = true;
-    ReloadFade(m_promptTimer);
+    onReloadFadeTick(m_promptTimer);
     // The reload's own close of the bar ends the prompt mode, as every close does; the fresh bar must
     // show the prompt all the same.
     state().CustomPromptActive = true;
@@ -271,7 +271,7 @@ void Ticker::CustomPromptFade()
 
 // --- the summary popup's fade ---
 
-void Ticker::SummaryFade(TickerBar& bar)
+void Ticker::onPopupFadeTick(TickerBar& bar)
 {
     if (settings().Itra2)
         popupFadeStep(bar);

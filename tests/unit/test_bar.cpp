@@ -56,10 +56,10 @@ TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
     settings().Dtra = 255;
     load();
     for (int tick = 1; tick <= 25; ++tick)
-        ticker.TickerFade(bar());
+        ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 250);
     EXPECT_TRUE(bar().Timer4.isEnabled());
-    ticker.TickerFade(bar());
+    ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 255);
     EXPECT_FALSE(bar().Timer4.isEnabled());
     EXPECT_FALSE(ticker.barState().TickerFadedOut);
@@ -80,10 +80,10 @@ TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
     EXPECT_FALSE(state().CustomPromptActive);
     ticker.unloadBar(); // a second close during the fade-out is again refused
     ASSERT_NE(ticker.loadedBar(), nullptr);
-    ticker.TickerFade(bar());
-    ticker.TickerFade(bar());
+    ticker.onBarFadeTick(bar());
+    ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 10);
-    ticker.TickerFade(bar());
+    ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.barState().TickerFadedOut);
     EXPECT_EQ(ticker.barState().TickerAlpha, 0);

@@ -266,7 +266,7 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     SummaryPopup& popup = hover(0, 0);
     std::vector<qint16> alphas;
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
-        ticker.SummaryFade(bar);
+        ticker.onPopupFadeTick(bar);
         alphas.push_back(ticker.barState().SummaryAlpha);
     }
     EXPECT_EQ(alphas, (std::vector<qint16>{30, 60, 90, 120, 150, 180, 210, 240, 255}));
@@ -277,7 +277,7 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     bar.Timer5.setEnabled(true);
     alphas.clear();
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
-        ticker.SummaryFade(bar);
+        ticker.onPopupFadeTick(bar);
         alphas.push_back(ticker.barState().SummaryAlpha);
         if (ticker.barState().SummaryAlpha == 15) {
             EXPECT_NEAR(popup.windowOpacity(), 15 / 255.0, 0.01);
@@ -295,7 +295,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     TickerBar& bar = loadWithTitles();
     SummaryPopup& popup = hover(0, PanelWidth + 2000);
     platform::SetWindowOpacity(&popup, 20); // left over from an earlier fade
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     EXPECT_FALSE(bar.Timer5.isEnabled());
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
@@ -305,7 +305,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     bar.TitleHovered = true;
     ticker.barState().SummaryActive = false;
     bar.Timer5.setEnabled(true);
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     EXPECT_FALSE(bar.Timer5.isEnabled());
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(popup.Image6.Top, Parked);
@@ -314,7 +314,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
 
     settings().Dtra2 = 235;
     hover(1, 0);
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 235 / 255.0, 0.01);
     EXPECT_TRUE(popup.mask().isEmpty());
@@ -328,13 +328,13 @@ TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
     TickerBar& bar = loadWithTitles();
     const auto round = [&](int index) {
         SummaryPopup& popup = hover(index, PanelWidth + 2000);
-        ticker.SummaryFade(bar);
+        ticker.onPopupFadeTick(bar);
         EXPECT_TRUE(popup.isVisible());
         const qint64 picture = popup.Image1.widget->pixmap().cacheKey();
         bar.TitleHovered = true;
         ticker.barState().SummaryActive = false;
         bar.Timer5.setEnabled(true);
-        ticker.SummaryFade(bar);
+        ticker.onPopupFadeTick(bar);
         EXPECT_FALSE(popup.isVisible());
         EXPECT_TRUE(popup.Image1.widget->pixmap().isNull());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -356,13 +356,13 @@ TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
     TickerBar& bar = loadWithTitles();
     bar.TitleHovered = true;
     bar.Timer5.setEnabled(true);
-    ticker.SummaryFade(bar); // hiding a popup that is not loaded
+    ticker.onPopupFadeTick(bar); // hiding a popup that is not loaded
     EXPECT_EQ(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(bar.TitleHovered);
     EXPECT_FALSE(bar.Timer5.isEnabled());
 
     ticker.barState().SummaryActive = true;
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_TRUE(ticker.loadedPopup()->isVisible());
 }
@@ -371,7 +371,7 @@ TEST_F(PopupTest, TailsAndTextOpenTheTitlesLink)
 {
     TickerBar& bar = loadWithTitles();
     SummaryPopup& popup = hover(1, 0);
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     QTest::mouseClick(popup.Image6.widget, Qt::LeftButton);
     QTest::mouseClick(popup.Label1.widget, Qt::LeftButton);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("http://link/1"), QStringLiteral("http://link/1")}));

@@ -233,7 +233,7 @@ TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
     EXPECT_FALSE(dialog->isClosed());
     ASSERT_TRUE(restarting());
     for (int tick = 0; tick < 100 && restarting(); ++tick)
-        ticker.ReloadFade(ticker.reloadTimer());
+        ticker.onReloadFadeTick(ticker.reloadTimer());
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.loadedBar()->isVisible());
 }
@@ -250,7 +250,7 @@ TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
     font.setPointSize(23);
     dialog->Frame1->Label2[1]->setFont(font);
     dialog->onApplyOrSaveClicked(0);
-    ticker.ReloadFade(ticker.reloadTimer());
+    ticker.onReloadFadeTick(ticker.reloadTimer());
     SummaryPopup& popup = ticker.loadPopup(); // the next hover
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(popup.Label1.widget->font().pointSize(), 23);

@@ -36,7 +36,7 @@ protected:
     void runHideFade()
     {
         for (int i = 0; i < 100 && ticker.hideTimer().isEnabled(); ++i)
-            ticker.HideFade();
+            ticker.onShowHideFadeTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool barShown() { return ticker.loadedBar() && ticker.loadedBar()->isVisible(); }
@@ -94,7 +94,7 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
 {
     const auto fadeOut = [this] {
         for (int i = 0; i < 100 && ticker.loadedBar(); ++i)
-            ticker.TickerFade(*ticker.loadedBar());
+            ticker.onBarFadeTick(*ticker.loadedBar());
     };
     const std::pair<const char*, std::function<void()>> paths[] = {
         {"close button", [this] { ticker.showBar(); ticker.loadedPointer()->onMinimizeClicked(); }},
@@ -138,7 +138,7 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         tray->onShowHideTriggered();
         runHideFade();
         for (int i = 0; i < 100 && ticker.loadedBar() && ticker.loadedBar()->Timer4.isEnabled(); ++i)
-            ticker.TickerFade(*ticker.loadedBar());
+            ticker.onBarFadeTick(*ticker.loadedBar());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(barShown(), shown); // the first command does what the caption said
 
@@ -331,7 +331,7 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     EXPECT_EQ(ticker.loadedBar(), nullptr); // the display was not looked at
 
     settings().Itra = false;
-    ticker.CustomPromptFade(); // the prompt is shown and its reload ends
+    ticker.onCustomPromptTick(); // the prompt is shown and its reload ends
     ASSERT_FALSE(ticker.promptTimer().isEnabled());
     settings().mfTime = QStringLiteral("not a time");
     tray->onSecondTick();

@@ -140,7 +140,7 @@ TEST_F(X11AccessibilityTest, TheShownPopupReadsItsSummary)
     settings().mfMouseDisp = true;
     settings().Itra2 = false;
     ticker.hoverTitle(1, 3000);
-    ticker.SummaryFade(bar());
+    ticker.onPopupFadeTick(bar());
     ASSERT_TRUE(ticker.loadedPopup() && ticker.loadedPopup()->isVisible());
     const Probe read = tree();
     const auto frames = read.byName(QStringLiteral("frame"));

@@ -94,7 +94,7 @@ TEST_F(X11PopupTest, ColourKeyShapesThePopup)
 {
     cursor = titleCentre();
     pointer().onTitleHovered(0);
-    ticker.SummaryFade(bar()); // shown at once, in colour-key mode
+    ticker.onPopupFadeTick(bar()); // shown at once, in colour-key mode
     SummaryPopup* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
@@ -116,7 +116,7 @@ TEST_F(X11PopupTest, MovingStraightToTheNextTitleLeavesNoMagenta)
             cursor = titleCentre(title);
             pointer().onTitleHovered(int(title));
             QTest::qWait(50); // Qt paints the moved popup under the shape it still has
-            ticker.SummaryFade(bar());
+            ticker.onPopupFadeTick(bar());
             SummaryPopup* popup = ticker.loadedPopup();
             ASSERT_NE(popup, nullptr);
             ASSERT_EQ(popup->Label1Tag, QString::number(title));
@@ -137,7 +137,7 @@ TEST_F(X11PopupTest, TranslucentPopupBlendsUnderACompositor)
     settings().Dtra2 = 128;
     cursor = titleCentre();
     pointer().onTitleHovered(0);
-    ticker.SummaryFade(bar());
+    ticker.onPopupFadeTick(bar());
     SummaryPopup* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
