@@ -1,7 +1,7 @@
 #include "BarHarness.h"
 
 #include "core/FeedList.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
@@ -73,7 +73,7 @@ void useFeed(Ticker& ticker, const QUrl& url)
     ticker.barState().NextFeedIndex = 0;
 }
 
-double endPassAndWait(frmmain& bar, int timeoutMs, int items)
+double endPassAndWait(TickerBar& bar, int timeoutMs, int items)
 {
     QSignalSpy laidOut(&bar.scroller(), &BarScroller::stripLaidOut);
     QElapsedTimer timer;
@@ -93,10 +93,10 @@ double endPassAndWait(frmmain& bar, int timeoutMs, int items)
     return ms;
 }
 
-frmmain& shownBar(Ticker& ticker)
+TickerBar& shownBar(Ticker& ticker)
 {
     ticker.showBar();
-    frmmain& bar = *ticker.loadedBar();
+    TickerBar& bar = *ticker.loadedBar();
     if (!QTest::qWaitForWindowExposed(&bar))
         fail("the bar was never exposed");
     return bar;

@@ -7,7 +7,7 @@
 #include <vector>
 
 class Ticker;
-class frmmain;
+class TickerBar;
 
 // What the bar benchmarks share: printing figures, a staged program folder, a bar on screen that
 // scrolls one local feed, and the CPU time of processes.
@@ -36,8 +36,8 @@ void useFeed(Ticker& ticker, const QUrl& url);
 // Ends the pass and waits until the fetched feed, of items titles, is on the strip whole. Returns the
 // milliseconds until its first titles were there (one stream lays out its feeds in parts); the first
 // step follows at the next tick.
-double endPassAndWait(frmmain& bar, int timeoutMs, int items);
-frmmain& shownBar(Ticker& ticker);
+double endPassAndWait(TickerBar& bar, int timeoutMs, int items);
+TickerBar& shownBar(Ticker& ticker);
 // Runs the event loop for ms, as the program's own loop runs. QTest::qWait would sleep 10 ms at a
 // time between passes over the events, so timers would fire late and wake-ups be counted that the
 // program never makes.

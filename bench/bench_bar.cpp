@@ -11,7 +11,7 @@
 #include "core/FeedList.h"
 #include "feeds/FeedReader.h"
 #include "ticker/BarScreen.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "platform/Platform.h"
 #include "core/Settings.h"
 #include "support/TestHttpServer.h"
@@ -51,7 +51,7 @@ void timeParse(const QByteArray& feed)
 
 // The median time from the end of a pass until the first fetched titles are on the strip; the first
 // step follows at the next tick.
-double timeEndPassToLayout(frmmain& bar, int timeoutMs, int items)
+double timeEndPassToLayout(TickerBar& bar, int timeoutMs, int items)
 {
     std::vector<double> ms;
     for (int i = 0; i < Runs; ++i)
@@ -104,7 +104,7 @@ public:
         QObject::connect(&m_probe, &QTimer::timeout, [this] { onTick(); });
         m_probe.start(10);
     }
-    void watchLayout(frmmain& bar)
+    void watchLayout(TickerBar& bar)
     {
         QObject::connect(&bar.scroller(), &BarScroller::stripLaidOut, &bar, [this] { m_laidOut = true; });
     }
@@ -146,7 +146,7 @@ void printRuns(const char* name, const std::vector<double>& runs)
 // a second after.
 void measureStreamTickGaps(Ticker& ticker)
 {
-    frmmain& bar = *ticker.loadedBar();
+    TickerBar& bar = *ticker.loadedBar();
     TickGaps gaps;
     std::vector<double> longest;
     for (int run = 0; run < GapRuns; ++run) {
@@ -162,7 +162,7 @@ void measureStreamTickGaps(Ticker& ticker)
 // sample of the machine's timer jitter as much as of the bar.
 void measureTickGaps(Ticker& ticker, TestHttpServer& server, const QByteArray& feed)
 {
-    frmmain& bar = *ticker.loadedBar();
+    TickerBar& bar = *ticker.loadedBar();
     const int chunk = int(feed.size() / (DripMs / DripIntervalMs)) + 1;
     server.route("GET", "/drip", TestHttpServer::Response::ok(feed, "application/rss+xml").dripped(chunk, DripIntervalMs));
     TickGaps gaps;
@@ -200,7 +200,7 @@ double peakRssMiB()
 
 void measureMemory(Ticker& ticker, TestHttpServer& server)
 {
-    frmmain& bar = *ticker.loadedBar();
+    TickerBar& bar = *ticker.loadedBar();
     useFeed(ticker, server.url(QStringLiteral("/feed")));
     endPassAndWait(bar, 10000, Items);
     ticker.barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds

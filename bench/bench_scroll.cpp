@@ -6,8 +6,8 @@
 //                           rests on a title, the strip stopped and the summary popup shown.
 #include "BarHarness.h"
 #include "BenchFeed.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 #include "platform/Platform.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
@@ -76,7 +76,7 @@ private:
     std::vector<double> m_lateMs;
 };
 
-void measurePacing(frmmain& bar)
+void measurePacing(TickerBar& bar)
 {
     runFor(1000);
     StepRecorder steps(*bar.picDraw);
@@ -87,7 +87,7 @@ void measurePacing(frmmain& bar)
 // Rests the pointer on the first title once it is well inside the bar.
 void hoverFirstTitle(Ticker& ticker)
 {
-    const frmmain& bar = *ticker.loadedBar();
+    const TickerBar& bar = *ticker.loadedBar();
     const TitleStrip& strip = *bar.picDraw;
     const auto titleX = [&] { return twipsToPixels(strip.stripLeft() + strip.Label1[0].Left) - strip.x(); };
     QElapsedTimer waited;
@@ -96,7 +96,7 @@ void hoverFirstTitle(Ticker& ticker)
         runFor(50);
     const QPoint onTitle = bar.geometry().topLeft() + strip.pos() + QPoint(titleX() + 5, strip.height() / 2);
     seams::setCursorSource([onTitle] { return onTitle; });
-    ticker.loadedPointer()->Label1_MouseMove(0);
+    ticker.loadedPointer()->onTitleHovered(0);
     if (bar.scrollInterval() != 0)
         fail("resting on a title did not stop the strip");
 }
@@ -105,7 +105,7 @@ void measurePaused(Ticker& ticker, int xServerPid)
 {
     hoverFirstTitle(ticker);
     runFor(3000); // the popup fades in
-    const frmDescrip* popup = ticker.loadedPopup();
+    const SummaryPopup* popup = ticker.loadedPopup();
     if (!popup || !popup->isVisible())
         fail("the summary popup is not shown");
     QElapsedTimer clock;
@@ -127,7 +127,7 @@ int main(int argc, char** argv)
     server.route("POST", "/feed", TestHttpServer::Response::ok({}));
     server.route("GET", "/feed", TestHttpServer::Response::ok(benchFeed(Items), "application/rss+xml"));
     Ticker ticker;
-    frmmain& bar = shownBar(ticker);
+    TickerBar& bar = shownBar(ticker);
     useFeed(ticker, server.url(QStringLiteral("/feed")));
     endPassAndWait(bar, 10000, Items);
 

@@ -178,7 +178,7 @@
 <context>
     <name>BarPointer</name>
     <message>
-        <location filename="../src/ticker/BarPointer.cpp" line="+181"/>
+        <location filename="../src/ticker/BarPointer.cpp" line="+183"/>
         <source>新的滚动速度在程序退出之前有效。</source>
         <translation>The new scrolling speed holds until the program ends.</translation>
     </message>
@@ -397,6 +397,88 @@ INDEX&lt;TAB&gt;CAPTION&lt;TAB&gt;LINK&lt;TAB&gt;SUMMARY, or the message the bar
         <location line="+55"/>
         <source>“%1”不是完整的网址:缺少 http:// 或 https://。试试 http://%1</source>
         <translation>“%1” is not a complete address: http:// or https:// is missing. Try http://%1</translation>
+    </message>
+</context>
+<context>
+    <name>FeedEditor</name>
+    <message>
+        <location filename="../src/feededit/FeedEditor.cpp" line="+27"/>
+        <source>此新闻地址已经添加过!</source>
+        <translation>This feed address is already in the list!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>此新闻名称已经添加过!</source>
+        <translation>This feed name is already in the list!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>请至少选择一项新闻地址(在其中一项上打勾)!</source>
+        <translation>Please choose at least one feed (check one of them)!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>无法读取新闻地址文件 %1:%2
+编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。</source>
+        <translation>Cannot read the feed list %1: %2
+The editor starts from an empty list; “Save” replaces the file with the list shown here.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>无法写入 %1:%2
+新闻地址没有保存!</source>
+        <translation>Cannot write %1: %2
+The feed list was not saved!</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>新闻地址设置</source>
+        <translation>Feed Addresses</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>新闻名称:</source>
+        <translation>Feed name:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>新闻地址:</source>
+        <translation>Feed address:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>多个新闻地址联播请在新闻名称前勾选</source>
+        <translation>Check the feeds the bar shows one after another</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>修改(&amp;R)</source>
+        <translation>&amp;Modify</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>添加(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <location line="-13"/>
+        <source>新闻源列表</source>
+        <translation>Feed list</translation>
     </message>
 </context>
 <context>
@@ -1090,6 +1172,69 @@ The damaged file is kept as %1.</translation>
     </message>
 </context>
 <context>
+    <name>SettingsDialog</name>
+    <message>
+        <location filename="../src/settings/SettingsDialog.cpp" line="+33"/>
+        <source>自定义新闻不能为空!</source>
+        <translation>The custom prompt must not be empty!</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>应用(&amp;A)</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>保存(&amp;S)</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>取消(&amp;C)</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <location line="+52"/>
+        <source>设置...</source>
+        <translation>Settings...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>外观</source>
+        <translation>Appearance</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>特效</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>位置</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>定时</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>说明</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>筛选</source>
+        <translation>Choices</translation>
+    </message>
+    <message>
+        <location line="-65"/>
+        <source>设置类别</source>
+        <translation>Settings pages</translation>
+    </message>
+</context>
+<context>
     <name>SettingsFile</name>
     <message>
         <location filename="../src/core/SettingsFile.cpp" line="+58"/>
@@ -1157,6 +1302,82 @@ The settings were not saved!</translation>
         <location line="+26"/>
         <source>桌面上没有通知区域(系统托盘),无法显示 quorvalen 的托盘图标,所以直接显示新闻条。设置和关闭请用新闻条上的按钮。</source>
         <translation>The desktop has no notification area (system tray), so quorvalen cannot show its tray icon and shows the bar instead. Use the buttons on the bar for the settings and to close it.</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryPopup</name>
+    <message>
+        <location filename="../src/ticker/SummaryPopup.cpp" line="+62"/>
+        <source>新闻摘要</source>
+        <translation>Headline summary</translation>
+    </message>
+</context>
+<context>
+    <name>TickerBar</name>
+    <message>
+        <location filename="../src/ticker/TickerBar.cpp" line="+65"/>
+        <source>按住鼠标中键可以加快滚动速度</source>
+        <translation>Hold the middle mouse button down to scroll faster</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>更改新闻地址</source>
+        <translation>Change feed addresses</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>选项设定</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>上一个新闻地址</source>
+        <translation>Previous feed</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>下一个新闻地址</source>
+        <translation>Next feed</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>暂停</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>最小化</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>前一页</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>后一页</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <location line="-50"/>
+        <source>quorvalen 新闻滚动条</source>
+        <translation>quorvalen news ticker</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>新闻标题</source>
+        <translation>Headlines</translation>
+    </message>
+    <message>
+        <location line="+158"/>
+        <source>新闻源：%1</source>
+        <translation>Feed: %1</translation>
     </message>
 </context>
 <context>
@@ -1232,61 +1453,9 @@ The settings were not saved!</translation>
     </message>
 </context>
 <context>
-    <name>UserFile</name>
+    <name>TrayHost</name>
     <message>
-        <location filename="../src/core/UserFile.cpp" line="+27"/>
-        <source>无法写入 %1:%2</source>
-        <translation>Cannot write %1: %2</translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>%1 是一个文件夹,不能写入文件。</source>
-        <translation>%1 is a folder; no file can be written there.</translation>
-    </message>
-</context>
-<context>
-    <name>VersionCheck</name>
-    <message>
-        <location filename="../src/settings/VersionCheck.cpp" line="+22"/>
-        <source>检测新版本失败!</source>
-        <translation>Checking for a new version failed!</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Ondravi 已经推出最新版 %1 欢迎下载!</source>
-        <translation>Ondravi %1 is out: you are welcome to download it!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>您的Ondravi已经是最新版本!</source>
-        <translation>Your Ondravi is up to date!</translation>
-    </message>
-</context>
-<context>
-    <name>XmlDocument</name>
-    <message>
-        <location filename="../src/core/XmlDocument.cpp" line="+136"/>
-        <source>文件是空的</source>
-        <translation>The file is empty</translation>
-    </message>
-    <message>
-        <location line="+6"/>
-        <source>不是格式正确的 XML 文件(第 %1 行第 %2 列出错)</source>
-        <translation>Not a well-formed XML file (error at line %1, column %2)</translation>
-    </message>
-</context>
-<context>
-    <name>frmDescrip</name>
-    <message>
-        <location filename="../src/ticker/frmDescrip.cpp" line="+62"/>
-        <source>新闻摘要</source>
-        <translation>Headline summary</translation>
-    </message>
-</context>
-<context>
-    <name>frmTrayI</name>
-    <message>
-        <location filename="../src/tray/frmTrayI.cpp" line="+29"/>
+        <location filename="../src/tray/TrayHost.cpp" line="+29"/>
         <source>显示新闻(&amp;S)</source>
         <translation>&amp;Show News</translation>
     </message>
@@ -1337,216 +1506,47 @@ The settings were not saved!</translation>
     </message>
 </context>
 <context>
-    <name>frmconfig</name>
+    <name>UserFile</name>
     <message>
-        <location filename="../src/settings/frmconfig.cpp" line="+33"/>
-        <source>自定义新闻不能为空!</source>
-        <translation>The custom prompt must not be empty!</translation>
+        <location filename="../src/core/UserFile.cpp" line="+27"/>
+        <source>无法写入 %1:%2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <location line="+63"/>
-        <source>应用(&amp;A)</source>
-        <translation>&amp;Apply</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>取消(&amp;C)</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <location line="+52"/>
-        <source>设置...</source>
-        <translation>Settings...</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>外观</source>
-        <translation>Appearance</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>特效</source>
-        <translation>Effects</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>位置</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>定时</source>
-        <translation>Timing</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>说明</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>筛选</source>
-        <translation>Choices</translation>
-    </message>
-    <message>
-        <location line="-65"/>
-        <source>设置类别</source>
-        <translation>Settings pages</translation>
+        <location line="+65"/>
+        <source>%1 是一个文件夹,不能写入文件。</source>
+        <translation>%1 is a folder; no file can be written there.</translation>
     </message>
 </context>
 <context>
-    <name>frmmain</name>
+    <name>VersionCheck</name>
     <message>
-        <location filename="../src/ticker/frmmain.cpp" line="+65"/>
-        <source>按住鼠标中键可以加快滚动速度</source>
-        <translation>Hold the middle mouse button down to scroll faster</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>更改新闻地址</source>
-        <translation>Change feed addresses</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>选项设定</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>上一个新闻地址</source>
-        <translation>Previous feed</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>下一个新闻地址</source>
-        <translation>Next feed</translation>
+        <location filename="../src/settings/VersionCheck.cpp" line="+22"/>
+        <source>检测新版本失败!</source>
+        <translation>Checking for a new version failed!</translation>
     </message>
     <message>
         <location line="+4"/>
-        <source>播放</source>
-        <translation>Play</translation>
+        <source>Ondravi 已经推出最新版 %1 欢迎下载!</source>
+        <translation>Ondravi %1 is out: you are welcome to download it!</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>暂停</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>最小化</source>
-        <translation>Minimize</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>前一页</source>
-        <translation>Previous page</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>后一页</source>
-        <translation>Next page</translation>
-    </message>
-    <message>
-        <location line="-50"/>
-        <source>quorvalen 新闻滚动条</source>
-        <translation>quorvalen news ticker</translation>
-    </message>
-    <message>
-        <location line="+18"/>
-        <source>新闻标题</source>
-        <translation>Headlines</translation>
-    </message>
-    <message>
-        <location line="+158"/>
-        <source>新闻源：%1</source>
-        <translation>Feed: %1</translation>
+        <source>您的Ondravi已经是最新版本!</source>
+        <translation>Your Ondravi is up to date!</translation>
     </message>
 </context>
 <context>
-    <name>frmrss</name>
+    <name>XmlDocument</name>
     <message>
-        <location filename="../src/feededit/frmrss.cpp" line="+27"/>
-        <source>此新闻地址已经添加过!</source>
-        <translation>This feed address is already in the list!</translation>
+        <location filename="../src/core/XmlDocument.cpp" line="+136"/>
+        <source>文件是空的</source>
+        <translation>The file is empty</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>此新闻名称已经添加过!</source>
-        <translation>This feed name is already in the list!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>请至少选择一项新闻地址(在其中一项上打勾)!</source>
-        <translation>Please choose at least one feed (check one of them)!</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>无法读取新闻地址文件 %1:%2
-编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。</source>
-        <translation>Cannot read the feed list %1: %2
-The editor starts from an empty list; “Save” replaces the file with the list shown here.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>无法写入 %1:%2
-新闻地址没有保存!</source>
-        <translation>Cannot write %1: %2
-The feed list was not saved!</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>新闻地址设置</source>
-        <translation>Feed Addresses</translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>新闻名称:</source>
-        <translation>Feed name:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>新闻地址:</source>
-        <translation>Feed address:</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>多个新闻地址联播请在新闻名称前勾选</source>
-        <translation>Check the feeds the bar shows one after another</translation>
-    </message>
-    <message>
-        <location line="+15"/>
-        <source>修改(&amp;R)</source>
-        <translation>&amp;Modify</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>添加(&amp;A)</source>
-        <translation>&amp;Add</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>保存(&amp;S)</source>
-        <translation>&amp;Save</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>删除(&amp;D)</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>退出(&amp;X)</source>
-        <translation>E&amp;xit</translation>
-    </message>
-    <message>
-        <location line="-13"/>
-        <source>新闻源列表</source>
-        <translation>Feed list</translation>
+        <location line="+6"/>
+        <source>不是格式正确的 XML 文件(第 %1 行第 %2 列出错)</source>
+        <translation>Not a well-formed XML file (error at line %1, column %2)</translation>
     </message>
 </context>
 </TS>

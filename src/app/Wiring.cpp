@@ -1,8 +1,8 @@
 #include "app/Wiring.h"
 
-#include "settings/frmconfig.h"
-#include "feededit/frmrss.h"
-#include "tray/frmTrayI.h"
+#include "settings/SettingsDialog.h"
+#include "feededit/FeedEditor.h"
+#include "tray/TrayHost.h"
 #include "platform/Platform.h"
 #include "ticker/Ticker.h"
 
@@ -35,23 +35,23 @@ Wiring::~Wiring()
     delete m_tray.data();
 }
 
-frmTrayI* Wiring::tray() const { return m_tray; }
+TrayHost* Wiring::tray() const { return m_tray; }
 
 void Wiring::loadTray()
 {
     if (m_tray)
         return;
-    m_tray = new frmTrayI(m_ticker);
+    m_tray = new TrayHost(m_ticker);
     m_tray->Load();
-    connect(m_tray, &frmTrayI::feedEditorRequested, this, &Wiring::openFeedEditor);
-    connect(m_tray, &frmTrayI::settingsRequested, this, &Wiring::openSettingsDialog);
-    connect(m_tray, &frmTrayI::settingsCloseRequested, this, &Wiring::closeSettingsDialog);
+    connect(m_tray, &TrayHost::feedEditorRequested, this, &Wiring::openFeedEditor);
+    connect(m_tray, &TrayHost::settingsRequested, this, &Wiring::openSettingsDialog);
+    connect(m_tray, &TrayHost::settingsCloseRequested, this, &Wiring::closeSettingsDialog);
 }
 
 void Wiring::openSettingsDialog()
 {
     if (!settingsDialog()) {
-        m_settingsDialog = new frmconfig(m_ticker);
+        m_settingsDialog = new SettingsDialog(m_ticker);
         platform::setStaysOnTop(m_settingsDialog, true);
     }
     bringForward(m_settingsDialog);
@@ -59,12 +59,12 @@ void Wiring::openSettingsDialog()
 
 void Wiring::closeSettingsDialog()
 {
-    if (frmconfig* open = settingsDialog())
+    if (SettingsDialog* open = settingsDialog())
         open->close();
 }
 
 // A closed dialog waits for its deletion; it counts as unloaded.
-frmconfig* Wiring::settingsDialog() const
+SettingsDialog* Wiring::settingsDialog() const
 {
     return m_settingsDialog && !m_settingsDialog->isClosed() ? m_settingsDialog.data() : nullptr;
 }
@@ -72,13 +72,16 @@ frmconfig* Wiring::settingsDialog() const
 void Wiring::openFeedEditor()
 {
     if (!feedEditor()) {
-        m_feedEditor = new frmrss;
+        m_feedEditor = new FeedEditor;
         platform::setStaysOnTop(m_feedEditor, true);
     } else if (!m_feedEditor->isActiveWindow()) {
-        m_feedEditor->Form_Activate();
+        m_feedEditor->reloadFeedList();
     }
     bringForward(m_feedEditor);
 }
 
 // A closed editor is on its way to deletion.
-frmrss* Wiring::feedEditor() const { return m_feedEditor && m_feedEditor->isVisible() ? m_feedEditor.data() : nullptr; }
+FeedEditor* Wiring::feedEditor() const
+{
+    return m_feedEditor && m_feedEditor->isVisible() ? m_feedEditor.data() : nullptr;
+}

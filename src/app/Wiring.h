@@ -4,9 +4,9 @@
 #include <QPointer>
 
 class Ticker;
-class frmTrayI;
-class frmconfig;
-class frmrss;
+class TrayHost;
+class SettingsDialog;
+class FeedEditor;
 
 // Connects the windows of the libraries that cannot see each other: the ticker's and the tray's
 // requests for the tray host, the feed address editor and the settings dialog. It owns the one tray
@@ -20,26 +20,26 @@ public:
     ~Wiring() override;
 
     // The tray host, or nullptr before the bar's first load and after the exit.
-    frmTrayI* tray() const;
+    TrayHost* tray() const;
 
     // Opens the one settings dialog, modeless and above other windows, or brings the open one forward.
     void openSettingsDialog();
     // Unloads the open settings dialog; nothing when none is open.
     void closeSettingsDialog();
     // The open settings dialog, or nullptr.
-    frmconfig* settingsDialog() const;
+    SettingsDialog* settingsDialog() const;
 
     // Opens the one feed address editor, modeless and above other windows, or brings the open one
     // forward (which reloads its tree).
     void openFeedEditor();
     // The open feed address editor, or nullptr.
-    frmrss* feedEditor() const;
+    FeedEditor* feedEditor() const;
 
 private:
     void loadTray();
 
     Ticker& m_ticker;
-    QPointer<frmTrayI> m_tray;
-    QPointer<frmconfig> m_settingsDialog;
-    QPointer<frmrss> m_feedEditor;
+    QPointer<TrayHost> m_tray;
+    QPointer<SettingsDialog> m_settingsDialog;
+    QPointer<FeedEditor> m_feedEditor;
 };

@@ -35,19 +35,19 @@ AboutPanel::AboutPanel(QWidget* dialog) : QGroupBox(dialog)
     Label6 = link(this, QStringLiteral("Label6"), tr("打开程序文件夹"), 3525, 2580);
     labZC = link(this, QStringLiteral("labZC"), tr("点击访问Lumeno"), 3525, 2970);
     Command5 = make<QPushButton>(this, QStringLiteral("Command5"), tr("检测新版本"), 1140, 3330, 1485, 405);
-    connect(Label6, &ClickLabel::clicked, this, &AboutPanel::Label6_Click);
-    connect(labZC, &ClickLabel::clicked, this, &AboutPanel::labZC_Click);
-    connect(Command5, &QPushButton::clicked, this, &AboutPanel::Command5_Click);
+    connect(Label6, &ClickLabel::clicked, this, &AboutPanel::onProgramFolderClicked);
+    connect(labZC, &ClickLabel::clicked, this, &AboutPanel::onHomePageClicked);
+    connect(Command5, &QPushButton::clicked, this, &AboutPanel::onCheckVersionClicked);
 }
 
 // The label names the program's folder, which is what the shell's default for an empty target opens.
-void AboutPanel::Label6_Click() { platform::openFolder(seams::settingsFolder()); }
+void AboutPanel::onProgramFolderClicked() { platform::openFolder(seams::settingsFolder()); }
 
-void AboutPanel::labZC_Click() { platform::openLink(LumenoPage); }
+void AboutPanel::onHomePageClicked() { platform::openLink(LumenoPage); }
 
 // Asynchronous, unlike a blocking request: the button waits instead, and a dialog closed meanwhile
 // takes its request with it.
-void AboutPanel::Command5_Click()
+void AboutPanel::onCheckVersionClicked()
 {
     if (!m_versionRequest) {
         m_versionRequest = new HttpRequest(this);

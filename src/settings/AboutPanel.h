@@ -20,10 +20,10 @@ public:
     ClickLabel* labZC = nullptr;
     QPushButton* Command5 = nullptr;
 
-    void Label6_Click();
-    void labZC_Click();
+    void onProgramFolderClicked();
+    void onHomePageClicked();
     // Asks the update server for the version document; the messages come when it has answered.
-    void Command5_Click();
+    void onCheckVersionClicked();
 
 private:
     void versionAnswered();

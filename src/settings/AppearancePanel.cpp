@@ -136,18 +136,18 @@ void AppearancePanel::createSchemeChoice()
 void AppearancePanel::connectControls()
 {
     for (int i = 0; i < int(OptFa.size()); ++i)
-        connect(OptFa[size_t(i)], &QRadioButton::clicked, this, [this, i] { OptFa_Click(i); });
+        connect(OptFa[size_t(i)], &QRadioButton::clicked, this, [this, i] { onSchemeClicked(i); });
     for (int i = 0; i < int(Picture1.size()); ++i)
-        connect(Picture1[size_t(i)], &ClickLabel::clicked, this, [this, i] { Picture1_Click(i); });
-    connect(cmdnews, &QPushButton::clicked, this, &AppearancePanel::cmdnews_Click);
-    connect(Label2[0], &ClickLabel::clicked, this, &AppearancePanel::cmdnews_Click);
-    connect(cmdzy, &QPushButton::clicked, this, &AppearancePanel::cmdzy_Click);
-    connect(Label2[1], &ClickLabel::clicked, this, &AppearancePanel::cmdzy_Click);
-    connect(Cmdlogo, &QPushButton::clicked, this, &AppearancePanel::Cmdlogo_Click);
-    connect(Piclogo, &ClickLabel::clicked, this, &AppearancePanel::Cmdlogo_Click);
-    connect(Command2, &QPushButton::clicked, this, &AppearancePanel::Command2_Click);
-    connect(picback, &ClickLabel::clicked, this, &AppearancePanel::Command2_Click);
-    connect(Chkbackpic, &QCheckBox::clicked, this, &AppearancePanel::Chkbackpic_Click);
+        connect(Picture1[size_t(i)], &ClickLabel::clicked, this, [this, i] { onColorClicked(i); });
+    connect(cmdnews, &QPushButton::clicked, this, &AppearancePanel::onTitleFontClicked);
+    connect(Label2[0], &ClickLabel::clicked, this, &AppearancePanel::onTitleFontClicked);
+    connect(cmdzy, &QPushButton::clicked, this, &AppearancePanel::onSummaryFontClicked);
+    connect(Label2[1], &ClickLabel::clicked, this, &AppearancePanel::onSummaryFontClicked);
+    connect(Cmdlogo, &QPushButton::clicked, this, &AppearancePanel::onChooseLogoClicked);
+    connect(Piclogo, &ClickLabel::clicked, this, &AppearancePanel::onChooseLogoClicked);
+    connect(Command2, &QPushButton::clicked, this, &AppearancePanel::onSummaryPictureClicked);
+    connect(picback, &ClickLabel::clicked, this, &AppearancePanel::onSummaryPictureClicked);
+    connect(Chkbackpic, &QCheckBox::clicked, this, &AppearancePanel::onRandomPictureClicked);
 }
 
 void AppearancePanel::load()
@@ -155,7 +155,7 @@ void AppearancePanel::load()
     loadColours();
     ChosenBackPicture = settings().mfBackpic;
     Chkbackpic->setChecked(settings().mfIfBackpic);
-    Chkbackpic_Click();
+    onRandomPictureClicked();
     chkmousedisp->setChecked(settings().mfMouseDisp);
     loadLogo();
     loadScheme();
@@ -189,7 +189,7 @@ void AppearancePanel::loadScheme()
     const int scheme = ChosenScheme.trimmed().toInt(&isNumber);
     if (isNumber && scheme >= 0 && scheme < int(OptFa.size())) {
         OptFa[size_t(scheme)]->setChecked(true);
-        OptFa_Click(scheme);
+        onSchemeClicked(scheme);
     }
 }
 
@@ -254,7 +254,7 @@ void AppearancePanel::storeFonts(SettingsRecord& s) const
 }
 
 // Choosing the stored scheme again changes nothing, which makes the selection made by loading a no-op.
-void AppearancePanel::OptFa_Click(int index)
+void AppearancePanel::onSchemeClicked(int index)
 {
     bool isNumber = false;
     const double chosen = ChosenScheme.trimmed().toDouble(&isNumber);
@@ -291,7 +291,7 @@ BarColours AppearancePanel::shownColours() const
 }
 
 // Every box but the summary background's ends in the custom scheme and a restart, chosen or cancelled.
-void AppearancePanel::Picture1_Click(int index)
+void AppearancePanel::onColorClicked(int index)
 {
     ClickLabel* box = Picture1[size_t(index)];
     if (const std::optional<QColor> chosen = m_dialogs->chooseColor(window(), box->palette().color(QPalette::Window))) {
@@ -310,9 +310,9 @@ void AppearancePanel::Picture1_Click(int index)
     chooseScheme(CustomScheme);
 }
 
-void AppearancePanel::cmdnews_Click() { chooseFont(Label2[0]); }
+void AppearancePanel::onTitleFontClicked() { chooseFont(Label2[0]); }
 
-void AppearancePanel::cmdzy_Click() { chooseFont(Label2[1]); }
+void AppearancePanel::onSummaryFontClicked() { chooseFont(Label2[1]); }
 
 void AppearancePanel::chooseFont(ClickLabel* sample)
 {
@@ -326,7 +326,7 @@ void AppearancePanel::chooseFont(ClickLabel* sample)
 }
 
 
-void AppearancePanel::Cmdlogo_Click()
+void AppearancePanel::onChooseLogoClicked()
 {
     const QString path = m_dialogs->openFile(window(), seams::dataFile(QStringLiteral("logo")), tr(FileDialogTitle),
                                             tr("LOGO 文件 (*.gif);;所有文件 (*.*)"));
@@ -338,7 +338,7 @@ void AppearancePanel::Cmdlogo_Click()
     ChosenLogoPath = path;
 }
 
-void AppearancePanel::Command2_Click()
+void AppearancePanel::onSummaryPictureClicked()
 {
     const QString filter = m_colourKeyed()
         ? tr("图片文件 (*.png *.bmp);;所有文件 (*.*)")
@@ -352,7 +352,7 @@ void AppearancePanel::Command2_Click()
     ChosenBackPicture = seams::storedPicturePath(path);
 }
 
-void AppearancePanel::Chkbackpic_Click()
+void AppearancePanel::onRandomPictureClicked()
 {
     const bool random = Chkbackpic->isChecked();
     Command2->setEnabled(!random);

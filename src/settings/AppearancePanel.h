@@ -52,13 +52,13 @@ public:
     QString ChosenScheme;
     QString ChosenBackPicture;
 
-    void OptFa_Click(int index);
-    void Picture1_Click(int index);
-    void cmdnews_Click();
-    void cmdzy_Click();
-    void Cmdlogo_Click();
-    void Command2_Click();
-    void Chkbackpic_Click();
+    void onSchemeClicked(int index);
+    void onColorClicked(int index);
+    void onTitleFontClicked();
+    void onSummaryFontClicked();
+    void onChooseLogoClicked();
+    void onSummaryPictureClicked();
+    void onRandomPictureClicked();
 
     // The controls take the current settings.
     void load();

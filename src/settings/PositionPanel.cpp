@@ -18,7 +18,7 @@ PositionPanel::PositionPanel(QWidget* dialog, std::vector<QLabel*>& captions) : 
     placePanel(this, QStringLiteral("Frame2"), tr("位置"));
     createControls(captions);
     for (QSlider* slider : {hsbSpeed, HScroll1, HScroll2, hsbAngle, HScroll3, HScroll4, HScroll5})
-        connect(slider, &QSlider::valueChanged, this, [this, slider] { slider_Change(slider); });
+        connect(slider, &QSlider::valueChanged, this, [this, slider] { onSliderChanged(slider); });
 }
 
 void PositionPanel::createControls(std::vector<QLabel*>& captions)
@@ -58,7 +58,7 @@ void PositionPanel::createControls(std::vector<QLabel*>& captions)
               {HScroll3, K::mfYinying, &R::mfYinying, Shadow}};
 }
 
-void PositionPanel::slider_Change(QSlider* slider)
+void PositionPanel::onSliderChanged(QSlider* slider)
 {
     const std::pair<QSlider*, QLabel*> echoes[] = {{hsbSpeed, lblspeed}, {HScroll1, lblkd}, {HScroll2, lblgd},
                                                    {hsbAngle, lblAngle}, {HScroll3, lblyy}, {HScroll4, Label3},

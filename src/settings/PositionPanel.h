@@ -42,7 +42,7 @@ public:
     QLabel* Label4 = nullptr;
 
     // Shows the slider's position beside it.
-    void slider_Change(QSlider* slider);
+    void onSliderChanged(QSlider* slider);
 
     // The controls take the current settings.
     void load();

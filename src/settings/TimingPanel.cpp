@@ -99,9 +99,9 @@ void TimingPanel::connectControls()
 {
     for (QLineEdit* field : {txttime, txtcishu, txtfenzhong})
         field->installEventFilter(this);
-    connect(chktime, &QCheckBox::clicked, this, &TimingPanel::chktime_Click);
-    connect(chkclose, &QCheckBox::clicked, this, &TimingPanel::chkclose_Click);
-    connect(Chkzdy, &QCheckBox::clicked, this, &TimingPanel::Chkzdy_Click);
+    connect(chktime, &QCheckBox::clicked, this, &TimingPanel::onTimedShowClicked);
+    connect(chkclose, &QCheckBox::clicked, this, &TimingPanel::onTimedCloseClicked);
+    connect(Chkzdy, &QCheckBox::clicked, this, &TimingPanel::onCustomPromptClicked);
     // A text box of at most 100 characters: what goes beyond is refused at the end of the insertion,
     // which keeps the first characters of a paste that fit and the cursor where the typing left it.
     connect(TxtNews->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
@@ -120,8 +120,8 @@ void TimingPanel::load()
     const SettingsRecord& s = settings();
     chktime->setChecked(s.mfTimeDisp);
     chkclose->setChecked(s.mfTimeClose);
-    chktime_Click();
-    chkclose_Click();
+    onTimedShowClicked();
+    onTimedCloseClicked();
     Option1[s.mfHourDisp ? 0 : 1]->setChecked(true);
     Option2[s.mfRorT ? 0 : 1]->setChecked(true);
     showNumber(txttime, s.mfTimeAround, 3);
@@ -134,7 +134,7 @@ void TimingPanel::loadCustomPrompt()
 {
     const SettingsRecord& s = settings();
     Chkzdy->setChecked(s.mfZdy);
-    Chkzdy_Click();
+    onCustomPromptClicked();
     // A prompt that is switched off keeps its time and text: switching it on brings them back.
     if (const std::optional<QTime> time = promptTimeOfDay(s.mfTime))
         DTP1->setTime(*time);
@@ -164,10 +164,10 @@ bool TimingPanel::eventFilter(QObject* watched, QEvent* event)
         return QGroupBox::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const int ascii = typedCharacter(*static_cast<QKeyEvent*>(event));
-        return ascii != 0 && numberField_KeyPress(ascii) == 0;
+        return ascii != 0 && onNumberFieldKeyPressed(ascii) == 0;
     }
     if (event->type() == QEvent::FocusOut && movesWithinDialog(*static_cast<QFocusEvent*>(event)))
-        numberField_LostFocus(field);
+        onNumberFieldFocusLost(field);
     return QGroupBox::eventFilter(watched, event);
 }
 
@@ -195,13 +195,13 @@ bool TimingPanel::movesWithinDialog(const QFocusEvent& event) const
     return next && next != m_cancel && window()->isAncestorOf(next) && window()->isVisible();
 }
 
-int TimingPanel::numberField_KeyPress(int keyAscii)
+int TimingPanel::onNumberFieldKeyPressed(int keyAscii)
 {
     return platform::FilterKeyAscii(keyAscii, QStringLiteral("0123456789"), true);
 }
 
 // Valid: the decimal text of a number from 1 to the field's maximum, without leading zeros or spaces.
-void TimingPanel::numberField_LostFocus(QLineEdit* field)
+void TimingPanel::onNumberFieldFocusLost(QLineEdit* field)
 {
     const NumberRule rule = field == txtcishu ? NumberRule{99, QT_TR_NOOP("请输入1-99之间的整数!"), "3"}
                                               : NumberRule{999, QT_TR_NOOP("请输入1-999之间的整数!"), "60"};
@@ -213,14 +213,14 @@ void TimingPanel::numberField_LostFocus(QLineEdit* field)
     field->setText(QLatin1String(rule.reset));
 }
 
-void TimingPanel::chktime_Click()
+void TimingPanel::onTimedShowClicked()
 {
     const bool on = chktime->checkState() != Qt::Unchecked;
     for (QWidget* control : std::initializer_list<QWidget*>{Option1[0], Option1[1], txttime, m_captions[4]})
         control->setEnabled(on);
 }
 
-void TimingPanel::chkclose_Click()
+void TimingPanel::onTimedCloseClicked()
 {
     const bool on = chkclose->checkState() != Qt::Unchecked;
     for (QWidget* control :
@@ -228,7 +228,7 @@ void TimingPanel::chkclose_Click()
         control->setEnabled(on);
 }
 
-void TimingPanel::Chkzdy_Click()
+void TimingPanel::onCustomPromptClicked()
 {
     const bool on = Chkzdy->isChecked();
     DTP1->setEnabled(on);

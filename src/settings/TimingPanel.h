@@ -40,12 +40,12 @@ public:
     QDateTimeEdit* DTP1 = nullptr;
     QPlainTextEdit* TxtNews = nullptr;
 
-    // KeyPress returns the key that gets through, 0 when swallowed.
-    int numberField_KeyPress(int keyAscii);
-    void numberField_LostFocus(QLineEdit* field);
-    void chktime_Click();
-    void chkclose_Click();
-    void Chkzdy_Click();
+    // Returns the key that gets through, 0 when swallowed.
+    int onNumberFieldKeyPressed(int keyAscii);
+    void onNumberFieldFocusLost(QLineEdit* field);
+    void onTimedShowClicked();
+    void onTimedCloseClicked();
+    void onCustomPromptClicked();
 
     // The controls take the current settings.
     void load();

@@ -32,7 +32,7 @@ QAccessibleInterface* barFactory(const QString& className, QObject* object)
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget)
         return nullptr;
-    if (className == QLatin1String("frmmain") || className == QLatin1String("frmDescrip"))
+    if (className == QLatin1String("TickerBar") || className == QLatin1String("SummaryPopup"))
         return new QAccessibleWidget(widget, QAccessible::Window); // named by their accessible names
     if (className == QLatin1String("TitleStrip"))
         return new StripAccessible(static_cast<TitleStrip*>(widget));

@@ -4,12 +4,12 @@
 #include "ticker/BarButton.h"
 #include "ticker/BarState.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-BarKeyboard::BarKeyboard(frmmain& bar, BarState& state, QObject* parent) : QObject(parent), m_bar(bar), m_state(state)
+BarKeyboard::BarKeyboard(TickerBar& bar, BarState& state, QObject* parent) : QObject(parent), m_bar(bar), m_state(state)
 {
     m_bar.picDraw->setFocusPolicy(Qt::StrongFocus);
     m_bar.picDraw->installEventFilter(this);

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class frmmain;
+class TickerBar;
 struct BarState;
 
 // The bar from the keyboard. The bar never takes the keyboard on its own; focusBar() (the tray's
@@ -15,7 +15,7 @@ class BarKeyboard : public QObject {
 public:
     // Like BarPointer it must go before the bar it watches: the bar's own destruction sends events to
     // its filters once it is only a QWidget.
-    BarKeyboard(frmmain& bar, BarState& state, QObject* parent);
+    BarKeyboard(TickerBar& bar, BarState& state, QObject* parent);
 
     void focusBar();
     // Gives the keyboard back and lets the strip move again (unless paused).
@@ -38,6 +38,6 @@ private:
     void leaveTitles();
     void bringIntoView(int index);
 
-    frmmain& m_bar;
+    TickerBar& m_bar;
     BarState& m_state;
 };

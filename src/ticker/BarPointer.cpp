@@ -15,7 +15,7 @@
 #include "ticker/GradientPanel.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -32,7 +32,7 @@ qint32 leftOf(const QWidget* w) { return w->x() * TwipsPerPixel; }
 
 // --- event routing ---
 
-BarPointer::BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent)
+BarPointer::BarPointer(TickerBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent)
     : QObject(parent), m_bar(bar), m_state(state), m_clickThrough(std::move(clickThrough))
 {
     watch();
@@ -40,15 +40,17 @@ BarPointer::BarPointer(frmmain& bar, BarState& state, std::function<bool()> clic
 
 void BarPointer::watch()
 {
-    const frmmain& f = m_bar;
+    const TickerBar& f = m_bar;
     for (QWidget* w : std::initializer_list<QWidget*>{f.picDraw, f.Pict1, f.Lab1, f.Lab2, f.Pict2}) {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
     const std::pair<QLabel*, void (BarPointer::*)()> clicks[] = {
-        {f.ImgB, &BarPointer::ImgB_Click}, {f.ImgZ, &BarPointer::ImgZ_Click}, {f.ImgM, &BarPointer::ImgM_Click},
-        {f.ImgQ, &BarPointer::ImgQ_Click}, {f.ImgH, &BarPointer::ImgH_Click}, {f.ImgL, &BarPointer::ImgL_Click},
-        {f.ImgC, &BarPointer::ImgC_Click}, {f.ImgS, &BarPointer::ImgS_Click}, {f.ImgX, &BarPointer::ImgX_Click},
+        {f.ImgB, &BarPointer::onPlayClicked},         {f.ImgZ, &BarPointer::onPauseClicked},
+        {f.ImgM, &BarPointer::onMinimizeClicked},     {f.ImgQ, &BarPointer::onPreviousPageClicked},
+        {f.ImgH, &BarPointer::onNextPageClicked},     {f.ImgL, &BarPointer::onFeedEditorClicked},
+        {f.ImgC, &BarPointer::onSettingsClicked},     {f.ImgS, &BarPointer::onPreviousFeedClicked},
+        {f.ImgX, &BarPointer::onNextFeedClicked},
     };
     for (const auto& [control, click] : clicks) {
         control->installEventFilter(this);
@@ -56,9 +58,9 @@ void BarPointer::watch()
     }
     // The keyboard and assistive technologies open a title as a left press on it does.
     connect(f.picDraw, &TitleStrip::titleActivated, this,
-            [this](int index) { Label1_MouseDown(index, Qt::LeftButton); });
+            [this](int index) { onTitlePressed(index, Qt::LeftButton); });
     m_bar.installEventFilter(this); // the pointer entering the bar wakes the watcher
-    connect(&m_bar.Timer3, &TickTimer::tick, this, &BarPointer::Timer3_Timer);
+    connect(&m_bar.Timer3, &TickTimer::tick, this, &BarPointer::onPointerTick);
 }
 
 void BarPointer::wakeWatcher() { m_bar.Timer3.setEnabled(true); }
@@ -79,7 +81,7 @@ bool BarPointer::eventFilter(QObject* watched, QEvent* event)
         return stripEvent(event);
     if (event->type() == QEvent::MouseMove) {
         if (watched == m_bar.Pict1 || watched == m_bar.Lab1 || watched == m_bar.Lab2)
-            Pict1_MouseMove();
+            onLeftPanelHovered();
         else if (watched == m_bar.Pict2)
             UpdateHoverPanels();
         return false;
@@ -119,32 +121,32 @@ void BarPointer::stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt:
     switch (type) {
     case QEvent::MouseButtonPress:
         if (hit.kind == Kind::Title)
-            Label1_MouseDown(hit.index, button);
+            onTitlePressed(hit.index, button);
         else if (hit.kind == Kind::Logo)
-            imglogo_MouseDown(button);
+            onLogoPressed(button);
         else
-            picDraw_MouseDown(button);
+            onStripPressed(button);
         break;
     case QEvent::MouseMove:
         m_bar.picDraw->setCursor(m_bar.DragActive           ? Qt::SizeAllCursor
                                  : hit.kind == Kind::Title ? handCursor()
                                                            : Qt::ArrowCursor);
         if (hit.kind == Kind::Title)
-            Label1_MouseMove(hit.index);
+            onTitleHovered(hit.index);
         else if (hit.kind == Kind::Logo)
-            imglogo_MouseMove();
+            onLogoHovered();
         else
-            picDraw_MouseMove();
+            onStripHovered();
         break;
     case QEvent::MouseButtonRelease:
         if (hit.kind == Kind::Strip)
-            picDraw_MouseUp();
+            onStripReleased();
         else
-            Label_MouseUp();
+            onTitleOrLogoReleased();
         break;
     default: // a double click; on a title its first press has already opened the link
         if (hit.kind != Kind::Title)
-            picDraw_DblClick();
+            onStripDoubleClicked();
         break;
     }
 }
@@ -188,7 +190,7 @@ void BarPointer::dismissPopup()
     m_bar.Timer5.setEnabled(true);
 }
 
-void BarPointer::picDraw_MouseDown(Qt::MouseButton button)
+void BarPointer::onStripPressed(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
         m_state.FastScroll = true;
@@ -197,7 +199,7 @@ void BarPointer::picDraw_MouseDown(Qt::MouseButton button)
     m_bar.DragOffset = pointerTwips().y() - m_bar.barTop();
 }
 
-void BarPointer::picDraw_MouseMove()
+void BarPointer::onStripHovered()
 {
     if (m_bar.TitleHovered) {
         resumeUnlessPaused();
@@ -208,31 +210,31 @@ void BarPointer::picDraw_MouseMove()
     UpdateHoverPanels();
 }
 
-void BarPointer::picDraw_MouseUp()
+void BarPointer::onStripReleased()
 {
     m_state.FastScroll = false;
     m_bar.DragActive = false;
     m_bar.picDraw->setCursor(Qt::ArrowCursor);
 }
 
-void BarPointer::picDraw_DblClick() { Q_EMIT closeRequested(); }
+void BarPointer::onStripDoubleClicked() { Q_EMIT closeRequested(); }
 
-void BarPointer::imglogo_MouseDown(Qt::MouseButton button)
+void BarPointer::onLogoPressed(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
         m_state.FastScroll = true;
 }
 
-void BarPointer::imglogo_MouseMove() { resumeUnlessPaused(); }
+void BarPointer::onLogoHovered() { resumeUnlessPaused(); }
 
 // Any release ends fast scrolling and a drag, whatever control got the press.
-void BarPointer::Label_MouseUp()
+void BarPointer::onTitleOrLogoReleased()
 {
     m_state.FastScroll = false;
     m_bar.DragActive = false;
 }
 
-void BarPointer::Label1_MouseDown(int index, Qt::MouseButton button)
+void BarPointer::onTitlePressed(int index, Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton) {
         m_state.FastScroll = true;
@@ -243,7 +245,7 @@ void BarPointer::Label1_MouseDown(int index, Qt::MouseButton button)
         OpenItemLink(m_state, index);
 }
 
-void BarPointer::Label1_MouseMove(int index)
+void BarPointer::onTitleHovered(int index)
 {
     m_bar.TitleHovered = true;
     UpdateHoverPanels();
@@ -256,7 +258,7 @@ void BarPointer::Label1_MouseMove(int index)
 
 // --- panels ---
 
-void BarPointer::Pict1_MouseMove()
+void BarPointer::onLeftPanelHovered()
 {
     wakeWatcher();
     for (QLabel* button : {m_bar.ImgC, m_bar.ImgL, m_bar.ImgS, m_bar.ImgX})
@@ -290,7 +292,7 @@ void BarPointer::LeaveBar()
         Q_EMIT titlesLeft();
         m_bar.TitleHovered = false;
     }
-    const frmmain& f = m_bar;
+    const TickerBar& f = m_bar;
     for (QLabel* button : {f.ImgQ, f.ImgH, f.ImgZ, f.ImgC, f.ImgM, f.ImgS, f.ImgX, f.ImgL})
         button->hide();
     m_bar.Pict2->hide();
@@ -300,7 +302,7 @@ void BarPointer::LeaveBar()
 // takes the pointer only near the two panels, letting it through to the windows below elsewhere.
 // Outside click-through mode, once the pointer is away and all is tidied, the watcher sleeps until
 // the pointer comes back: polling would only find the same again.
-void BarPointer::Timer3_Timer()
+void BarPointer::onPointerTick()
 {
     const QPoint pointer = pointerTwips();
     const bool away = pointer.y() < m_bar.barTop() || pointer.y() > m_bar.barTop() + m_bar.barHeight();
@@ -322,23 +324,23 @@ void BarPointer::Timer3_Timer()
 
 // --- buttons ---
 
-void BarPointer::ImgB_Click()
+void BarPointer::onPlayClicked()
 {
     m_bar.ImgB->hide();
     m_bar.ImgZ->show();
     m_bar.setScrollInterval(10);
 }
 
-void BarPointer::ImgZ_Click()
+void BarPointer::onPauseClicked()
 {
     m_bar.ImgZ->hide();
     m_bar.ImgB->show();
     m_bar.setScrollInterval(0);
 }
 
-void BarPointer::ImgM_Click() { Q_EMIT closeRequested(); }
+void BarPointer::onMinimizeClicked() { Q_EMIT closeRequested(); }
 
-void BarPointer::ImgQ_Click()
+void BarPointer::onPreviousPageClicked()
 {
     if (BarScroller::calm()) {
         m_bar.scroller().stepCalmTitle(-1);
@@ -360,7 +362,7 @@ void BarPointer::ImgQ_Click()
     dismissPopup();
 }
 
-void BarPointer::ImgH_Click()
+void BarPointer::onNextPageClicked()
 {
     if (BarScroller::calm()) {
         m_bar.scroller().stepCalmTitle(1);
@@ -370,14 +372,14 @@ void BarPointer::ImgH_Click()
     m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (screenWidthTwips() - widthOf(m_bar.Pict1)));
     m_bar.picDraw->update();
     dismissPopup();
-    m_bar.scroller().Timer1_Timer(); // a jump past the last title ends the pass at once
+    m_bar.scroller().onScrollTick(); // a jump past the last title ends the pass at once
 }
 
-void BarPointer::ImgL_Click() { Q_EMIT feedEditorRequested(); }
+void BarPointer::onFeedEditorClicked() { Q_EMIT feedEditorRequested(); }
 
-void BarPointer::ImgC_Click() { Q_EMIT settingsRequested(); }
+void BarPointer::onSettingsClicked() { Q_EMIT settingsRequested(); }
 
-void BarPointer::ImgS_Click()
+void BarPointer::onPreviousFeedClicked()
 {
     BarState& bar = m_state;
     if (bar.NextFeedIndex <= 1)
@@ -387,7 +389,7 @@ void BarPointer::ImgS_Click()
     dismissPopup();
 }
 
-void BarPointer::ImgX_Click()
+void BarPointer::onNextFeedClicked()
 {
     BarState& bar = m_state;
     if (bar.NextFeedIndex > feedLists().FeedUrls.size() - 1)

@@ -7,7 +7,7 @@
 #include <functional>
 #include <optional>
 
-class frmmain;
+class TickerBar;
 struct BarState;
 
 // Everything the pointer does on the bar: it watches the strip, the two panels and their buttons.
@@ -18,38 +18,38 @@ class BarPointer : public QObject {
     Q_OBJECT
 public:
     // clickThrough: whether click-through mode is on.
-    BarPointer(frmmain& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent);
+    BarPointer(TickerBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent);
 
     // The watcher sleeps while the pointer is away from the bar and there is nothing to tidy; the
     // pointer coming back, a hover and click-through mode wake it.
     void wakeWatcher();
 
-    void picDraw_MouseDown(Qt::MouseButton button);
-    void picDraw_MouseMove();
-    void picDraw_MouseUp();
-    void picDraw_DblClick();
-    void imglogo_MouseDown(Qt::MouseButton button);
-    void imglogo_MouseMove();
-    void Label1_MouseDown(int index, Qt::MouseButton button);
-    void Label1_MouseMove(int index);
-    void Label_MouseUp();
-    void Pict1_MouseMove();
+    void onStripPressed(Qt::MouseButton button);
+    void onStripHovered();
+    void onStripReleased();
+    void onStripDoubleClicked();
+    void onLogoPressed(Qt::MouseButton button);
+    void onLogoHovered();
+    void onTitlePressed(int index, Qt::MouseButton button);
+    void onTitleHovered(int index);
+    void onTitleOrLogoReleased();
+    void onLeftPanelHovered();
     void UpdateHoverPanels();
     void LeaveBar();
-    void Timer3_Timer();
+    void onPointerTick();
     // The wheel over the bar: each notch (120 eighths of a degree, the sum of finer steps) moves the
     // speed one step of the settings slider, up faster, down slower, and saves it as the slider does.
     void wheelTurned(int angleDelta);
 
-    void ImgB_Click();
-    void ImgZ_Click();
-    void ImgM_Click();
-    void ImgQ_Click();
-    void ImgH_Click();
-    void ImgL_Click();
-    void ImgC_Click();
-    void ImgS_Click();
-    void ImgX_Click();
+    void onPlayClicked();
+    void onPauseClicked();
+    void onMinimizeClicked();
+    void onPreviousPageClicked();
+    void onNextPageClicked();
+    void onFeedEditorClicked();
+    void onSettingsClicked();
+    void onPreviousFeedClicked();
+    void onNextFeedClicked();
 
 Q_SIGNALS:
     // The pointer rests on title index at pointerX (twips from the screen's left edge).
@@ -74,7 +74,7 @@ private:
     void resumeUnlessPaused();
     void dismissPopup();
 
-    frmmain& m_bar;
+    TickerBar& m_bar;
     BarState& m_state;
     std::function<bool()> m_clickThrough;
     std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up

@@ -18,7 +18,7 @@
 BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
     : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_loader(state, this)
 {
-    connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::Timer1_Timer);
+    connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::onScrollTick);
     m_bar.scrollTimer().setPacing([this] {
         return calm() ? calmTicksUntilChange(m_calmTicks, calmShownTicks(), calmFadeTicks())
                       : scrollTicksUntilVisibleChange();
@@ -27,14 +27,14 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
         if (key == SettingKey::mfSpeed)
             m_bar.scrollTimer().replan(); // a faster strip must not wait for the wake the slower one planned
     });
-    connect(&m_bar.secondsTimer(), &TickTimer::tick, this, &BarScroller::Timer2_Timer);
+    connect(&m_bar.secondsTimer(), &TickTimer::tick, this, &BarScroller::onSecondTick);
     connect(&m_loader, &PassLoader::titlesReady, this, &BarScroller::onTitlesReady);
     connect(&m_loader, &PassLoader::messageReady, this, &BarScroller::onMessageReady);
 }
 
 bool BarScroller::streaming() { return settings().mfOneStream && !state().CustomPromptActive; }
 
-void BarScroller::Timer1_Timer()
+void BarScroller::onScrollTick()
 {
     if (calm()) {
         CalmTick();
@@ -226,7 +226,7 @@ void BarScroller::endCurrentPass()
     picDraw->update();
 }
 
-void BarScroller::Timer2_Timer()
+void BarScroller::onSecondTick()
 {
     const SettingsRecord& s = settings();
     RuntimeState& st = state();

@@ -22,14 +22,14 @@ public:
     // of it, so that the bar's object tree shows both.
     BarScroller(ScrolledBar& bar, BarState& state, QObject* parent);
 
-    void Timer1_Timer();
+    void onScrollTick();
     void MoveStep();
     qint32 scrollStep() const;
     int scrollTicksUntilVisibleChange() const;
     void RebaseStrip();
     void EndPass();
     void LayoutCustomPrompt();
-    void Timer2_Timer();
+    void onSecondTick();
     void FetchFeed();
     void endCurrentPass();
     void abortFetch(); // a fetch or a layout still under way

@@ -13,10 +13,10 @@ BarColours BarColours::fromSettings()
     return {s.Color1, s.Color2, s.Color3, s.Color5, s.Color6, settingColor(s.NewsForeColor)};
 }
 
-clsGradient& BarState::painter()
+GradientPainter& BarState::painter()
 {
     if (!BarPainter)
-        BarPainter = std::make_unique<clsGradient>(state().DefaultGradientAngle);
+        BarPainter = std::make_unique<GradientPainter>(state().DefaultGradientAngle);
     return *BarPainter;
 }
 

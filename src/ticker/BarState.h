@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ticker/BarColours.h"
-#include "ticker/clsGradient.h"
+#include "ticker/GradientPainter.h"
 #include "feeds/FeedCache.h"
 #include "feeds/FeedItem.h"
 #include "core/SeenHeadlines.h"
@@ -20,7 +20,7 @@
 // the middle-button state, the links and popup picture numbers of the current titles, and the last
 // good answer of each feed address for the rest of the program's run.
 struct BarState {
-    std::unique_ptr<clsGradient> BarPainter;
+    std::unique_ptr<GradientPainter> BarPainter;
     // A colour scheme tried in the settings dialog and not yet applied; the settings keep theirs.
     std::optional<BarColours> Preview;
 
@@ -43,7 +43,7 @@ struct BarState {
     // The colours the bar shows: the preview's while there is one, otherwise the settings'.
     BarColours colours() const { return Preview.value_or(BarColours::fromSettings()); }
     // The painter, created on first use from the default angle.
-    clsGradient& painter();
+    GradientPainter& painter();
     // Reads the headlines shown so far from the settings folder: why the list was damaged, if it was.
     std::optional<QString> loadSeen();
     // The headlines shown so far, read on first use.

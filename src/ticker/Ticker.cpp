@@ -9,17 +9,17 @@
 #include "ticker/BarScroller.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 #include "ui/SettingFonts.h"
 
 #include <QLabel>
 
 Ticker::Ticker()
 {
-    connect(&m_reloadTimer, &TickTimer::tick, this, [this] { ReloadFade(m_reloadTimer); });
-    connect(&m_hideTimer, &TickTimer::tick, this, &Ticker::HideFade);
-    connect(&m_promptTimer, &TickTimer::tick, this, &Ticker::CustomPromptFade);
+    connect(&m_reloadTimer, &TickTimer::tick, this, [this] { onReloadFadeTick(m_reloadTimer); });
+    connect(&m_hideTimer, &TickTimer::tick, this, &Ticker::onShowHideFadeTick);
+    connect(&m_promptTimer, &TickTimer::tick, this, &Ticker::onCustomPromptTick);
     connect(&m_screens, &ScreenWatch::changed, this, &Ticker::redockBar);
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
         if (key == SettingKey::mfMonitor)
@@ -49,14 +49,14 @@ Ticker::~Ticker()
 
 // --- windows ---
 
-frmmain* Ticker::loadedBar() const { return m_bar; }
+TickerBar* Ticker::loadedBar() const { return m_bar; }
 
 // A freshly loaded bar is meant to be visible, whether it fades in or not; the tray's show/hide
 // and its caption read this.
-frmmain& Ticker::loadBar()
+TickerBar& Ticker::loadBar()
 {
     if (!m_bar) {
-        m_bar = new frmmain(m_state);
+        m_bar = new TickerBar(m_state);
         m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); }, this);
         m_keyboard = new BarKeyboard(*m_bar, m_state, this);
         connectBar(*m_bar);
@@ -68,11 +68,11 @@ frmmain& Ticker::loadBar()
 }
 
 // What the bar, its scroller and its pointer ask of the windows around them.
-void Ticker::connectBar(frmmain& bar)
+void Ticker::connectBar(TickerBar& bar)
 {
-    connect(&bar, &frmmain::closeRequested, this, &Ticker::unloadBar);
-    connect(&bar.Timer4, &TickTimer::tick, this, [this, &bar] { TickerFade(bar); });
-    connect(&bar.Timer5, &TickTimer::tick, this, [this, &bar] { SummaryFade(bar); });
+    connect(&bar, &TickerBar::closeRequested, this, &Ticker::unloadBar);
+    connect(&bar.Timer4, &TickTimer::tick, this, [this, &bar] { onBarFadeTick(bar); });
+    connect(&bar.Timer5, &TickTimer::tick, this, [this, &bar] { onPopupFadeTick(bar); });
     connect(&bar.scroller(), &BarScroller::closeRequested, this, [this] {
         unloadBar(); // a close by round or time count takes the popup along, fading out or not
         unloadPopup();
@@ -119,7 +119,7 @@ void Ticker::unloadBar()
         return;
     }
     m_bar->scroller().abortFetch();
-    frmmain* closing = m_bar;
+    TickerBar* closing = m_bar;
     m_bar = nullptr;
     m_pointer->deleteLater(); // deleted before the bar, whose deletion is posted after it
     m_keyboard->deleteLater();
@@ -138,12 +138,12 @@ void Ticker::focusBar()
     m_keyboard->focusBar();
 }
 
-frmDescrip* Ticker::loadedPopup() const { return m_popup; }
+SummaryPopup* Ticker::loadedPopup() const { return m_popup; }
 
-frmDescrip& Ticker::loadPopup()
+SummaryPopup& Ticker::loadPopup()
 {
     if (!m_popup) {
-        m_popup = new frmDescrip(m_state);
+        m_popup = new SummaryPopup(m_state);
         m_popup->Load();
     }
     return *m_popup;
@@ -153,7 +153,7 @@ void Ticker::unloadPopup()
 {
     if (!m_popup)
         return;
-    frmDescrip* closing = m_popup;
+    SummaryPopup* closing = m_popup;
     m_popup = nullptr;
     closing->hide();
     closing->deleteLater();
@@ -176,7 +176,7 @@ void Ticker::SetClickThrough(qint16 mode)
 
 // --- the bar's fades ---
 
-void Ticker::TickerFade(frmmain& bar)
+void Ticker::onBarFadeTick(TickerBar& bar)
 {
     BarState& st = m_state;
     const qint16 full = settings().Dtra;
@@ -219,7 +219,7 @@ void Ticker::unloadFadedBar()
     unloadBar();
 }
 
-void Ticker::HideFade()
+void Ticker::onShowHideFadeTick()
 {
     BarState& st = m_state;
     if (m_shown) {
@@ -236,7 +236,7 @@ void Ticker::HideFade()
     m_hideTimer.setEnabled(false);
 }
 
-void Ticker::ReloadFade(TickTimer& timer)
+void Ticker::onReloadFadeTick(TickTimer& timer)
 {
     BarState& st = m_state;
     if (!settings().Itra) {
@@ -260,10 +260,10 @@ void Ticker::ReloadFade(TickTimer& timer)
         applyBarAlpha();
 }
 
-void Ticker::CustomPromptFade()
+void Ticker::onCustomPromptTick()
 {
     state().CustomPromptActive = true;
-    ReloadFade(m_promptTimer);
+    onReloadFadeTick(m_promptTimer);
     // The reload's own close of the bar ends the prompt mode, as every close does; the fresh bar must
     // show the prompt all the same.
     state().CustomPromptActive = true;
@@ -271,7 +271,7 @@ void Ticker::CustomPromptFade()
 
 // --- the summary popup's fade ---
 
-void Ticker::SummaryFade(frmmain& bar)
+void Ticker::onPopupFadeTick(TickerBar& bar)
 {
     if (settings().Itra2)
         popupFadeStep(bar);
@@ -280,7 +280,7 @@ void Ticker::SummaryFade(frmmain& bar)
 }
 
 // The popup has gone: its text emptied, the bar back on top of it, the titles free to be hovered.
-void Ticker::endPopupHidden(frmmain& bar, bool parkTails)
+void Ticker::endPopupHidden(TickerBar& bar, bool parkTails)
 {
     if (m_popup) {
         m_popup->hide();
@@ -295,12 +295,12 @@ void Ticker::endPopupHidden(frmmain& bar, bool parkTails)
     bar.Timer5.setEnabled(false);
 }
 
-void Ticker::popupFadeStep(frmmain& bar)
+void Ticker::popupFadeStep(TickerBar& bar)
 {
     BarState& st = m_state;
     const qint16 full = settings().Dtra2;
     if (st.SummaryActive) {
-        frmDescrip& popup = loadPopup();
+        SummaryPopup& popup = loadPopup();
         st.SummaryAlpha = qint16(st.SummaryAlpha + 30);
         if (st.SummaryAlpha >= full) {
             st.SummaryAlpha = full;
@@ -320,14 +320,14 @@ void Ticker::popupFadeStep(frmmain& bar)
     endPopupHidden(bar, false);
 }
 
-void Ticker::switchPopupAtOnce(frmmain& bar)
+void Ticker::switchPopupAtOnce(TickerBar& bar)
 {
     if (!m_state.SummaryActive) {
         endPopupHidden(bar, true);
         return;
     }
     bar.Timer5.setEnabled(false);
-    frmDescrip& popup = loadPopup();
+    SummaryPopup& popup = loadPopup();
     const qint16 full = settings().Dtra2;
     if (full == 255) {
         popup.show(); // the colour key is cut from what the shown popup renders
@@ -406,7 +406,7 @@ void Ticker::restartWithSettings()
 
 void Ticker::changePopupPicture(const QString& path)
 {
-    frmDescrip& popup = loadPopup();
+    SummaryPopup& popup = loadPopup();
     popup.LoadBackground(path);
     popup.Image1.widget->setVisible(true);
 }

@@ -13,8 +13,8 @@
 
 class BarKeyboard;
 class BarPointer;
-class frmDescrip;
-class frmmain;
+class SummaryPopup;
+class TickerBar;
 
 // The one owner of the ticker: it loads, shows and unloads the bar and its summary popup, keeps what
 // the bar remembers across its unloads, watches the bar's pointer and runs the fades on its windows'
@@ -29,9 +29,9 @@ public:
 
     // --- windows ---
     // The loaded bar, or nullptr.
-    frmmain* loadedBar() const;
+    TickerBar* loadedBar() const;
     // The bar, loading it (its load step runs) when it is not loaded.
-    frmmain& loadBar();
+    TickerBar& loadBar();
     // Loads the bar without showing it: the bar is not meant to be visible.
     void loadBarHidden();
     // Loads the bar when needed and shows it.
@@ -52,17 +52,17 @@ public:
     bool tickerShown() const { return m_shown; }
     void setTickerShown(bool shown);
     // The tray's show/hide: the bar is meant to be visible when it was not and the other way round;
-    // the show/hide fade (HideFade) takes it there.
+    // the show/hide fade (onShowHideFadeTick) takes it there.
     void toggleShown()
     {
         setTickerShown(!m_shown);
         m_hideTimer.setEnabled(true);
     }
-    // The schedule's custom prompt: the bar is reloaded to scroll it (CustomPromptFade).
+    // The schedule's custom prompt: the bar is reloaded to scroll it (onCustomPromptTick).
     void showCustomPrompt() { m_promptTimer.setEnabled(true); }
     // The summary popup, loaded on the first hover and unloaded with the bar.
-    frmDescrip* loadedPopup() const;
-    frmDescrip& loadPopup();
+    SummaryPopup* loadedPopup() const;
+    SummaryPopup& loadPopup();
     // Hides the popup and frees it once control returns to the event loop; nothing when it is not loaded.
     void unloadPopup();
 
@@ -94,27 +94,27 @@ public:
     // --- fades (they step TickerAlpha and SummaryAlpha and stop by disabling their own timer) ---
     // One tick of the bar's own fade (its Timer4): towards Dtra while shown, towards 0
     // otherwise; at 0 the bar is unloaded and freed memory is given back to the system.
-    void TickerFade(frmmain& bar);
+    void onBarFadeTick(TickerBar& bar);
     // One tick of the summary popup's fade (the bar's Timer5): shows the popup while SummaryActive,
     // hides it otherwise, stepping SummaryAlpha by 30 when the popup fades (Itra2), at once when not.
-    void SummaryFade(frmmain& bar);
+    void onPopupFadeTick(TickerBar& bar);
     // One tick of the show/hide fade (hideTimer): shows the bar while shown, otherwise fades it out
     // by 10 a tick and unloads it at 0.
-    void HideFade();
+    void onShowHideFadeTick();
     // The restart of the bar (reloadTimer): fades the bar out from TickerAlpha, holding off the bar's
     // own fade, unloads it at 0 and shows it afresh on the next tick; without fading it reloads the
     // bar at once. It always ends with the bar shown.
-    void ReloadFade(TickTimer& timer);
-    // One tick of the custom prompt's reload (promptTimer): ReloadFade with CustomPromptActive set,
+    void onReloadFadeTick(TickTimer& timer);
+    // One tick of the custom prompt's reload (promptTimer): onReloadFadeTick with CustomPromptActive set,
     // so the fresh bar scrolls the prompt.
-    void CustomPromptFade();
+    void onCustomPromptTick();
     // Shows the loaded popup fully opaque with its magenta pixels cut out; nothing when it is not loaded.
     void SetPopupColorKey();
 
-    // The timer of ReloadFade; it outlives the settings dialog, since a restart started by Save runs
+    // The timer of onReloadFadeTick; it outlives the settings dialog, since a restart started by Save runs
     // on after the dialog closed.
     TickTimer& reloadTimer() { return m_reloadTimer; }
-    // The timers of HideFade and CustomPromptFade: running while their fade is.
+    // The timers of onShowHideFadeTick and onCustomPromptTick: running while their fade is.
     const TickTimer& hideTimer() const { return m_hideTimer; }
     const TickTimer& promptTimer() const { return m_promptTimer; }
 
@@ -142,20 +142,20 @@ Q_SIGNALS:
     void trayHostRequested();
 
 private:
-    void connectBar(frmmain& bar);
+    void connectBar(TickerBar& bar);
     // The desktop's screens changed, or the monitor chosen for the bar: the loaded bar re-docks and
     // a summary popup goes (the next hover places it on the bar's screen as it is now).
     void redockBar();
     void applyBarAlpha();
     void unloadFadedBar();
-    void popupFadeStep(frmmain& bar);
-    void switchPopupAtOnce(frmmain& bar);
-    void endPopupHidden(frmmain& bar, bool parkTails);
+    void popupFadeStep(TickerBar& bar);
+    void switchPopupAtOnce(TickerBar& bar);
+    void endPopupHidden(TickerBar& bar, bool parkTails);
 
-    QPointer<frmmain> m_bar;
+    QPointer<TickerBar> m_bar;
     QPointer<BarPointer> m_pointer;
     QPointer<BarKeyboard> m_keyboard;
-    QPointer<frmDescrip> m_popup;
+    QPointer<SummaryPopup> m_popup;
     BarState m_state;
     bool m_shown = false;
     std::function<bool()> m_clickThroughSource;

@@ -1,7 +1,7 @@
 #include "support/BarFixture.h"
 
 #include "core/FeedList.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
@@ -31,7 +31,7 @@ void BarTest::TearDown()
     ProgramTest::TearDown();
 }
 
-frmmain& BarTest::load()
+TickerBar& BarTest::load()
 {
     if (ticker.loadedBar()) {
         const bool fades = settings().Itra;
@@ -43,7 +43,7 @@ frmmain& BarTest::load()
     return ticker.loadBar();
 }
 
-frmmain& BarTest::bar() { return ticker.loadedBar() ? *ticker.loadedBar() : load(); }
+TickerBar& BarTest::bar() { return ticker.loadedBar() ? *ticker.loadedBar() : load(); }
 
 WId BarTest::showFreshBar()
 {
@@ -97,7 +97,7 @@ int BarTest::ticksUntilPassEnds(int limit)
     const qint16 before = ticker.barState().NextFeedIndex;
     int ticks = 0;
     while (ticks < limit && ticker.loadedBar() && ticker.barState().NextFeedIndex == before) {
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
         ++ticks;
     }
     return ticks;

@@ -9,7 +9,7 @@
 
 #include <QByteArray>
 
-class frmmain;
+class TickerBar;
 
 // A loaded bar (offscreen) with the shipped settings, its pictures in the program folder and a local
 // feed server. Ticks are driven by calling the handlers.
@@ -19,8 +19,8 @@ protected:
     void TearDown() override;
 
     // Loads the bar afresh with the current settings.
-    frmmain& load();
-    frmmain& bar();
+    TickerBar& load();
+    TickerBar& bar();
     // Loads the bar afresh, shows it and waits until the window system shows it; its window.
     WId showFreshBar();
     // The loaded bar's scrolling engine and pointer (loading the bar when needed).

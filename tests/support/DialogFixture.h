@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Wiring.h"
-#include "feededit/frmrss.h"
+#include "feededit/FeedEditor.h"
 #include "support/BarFixture.h"
 
 #include <QCoreApplication>
@@ -18,7 +18,7 @@ protected:
     void closeDialogs()
     {
         wiring.closeSettingsDialog();
-        if (frmrss* editor = wiring.feedEditor())
+        if (FeedEditor* editor = wiring.feedEditor())
             editor->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

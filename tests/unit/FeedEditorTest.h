@@ -4,7 +4,7 @@
 #include "feeds/FeedReader.h"
 #include "feededit/FeedKeywordsDialog.h"
 #include "feededit/FeedTreeMenu.h"
-#include "feededit/frmrss.h"
+#include "feededit/FeedEditor.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 #include "ticker/Ticker.h"
@@ -67,7 +67,7 @@ protected:
     {
         ProgramTest::SetUp();
         writeProgramFile(QStringLiteral("rss.xml"), FeedTree);
-        dialog = new frmrss;
+        dialog = new FeedEditor;
     }
     void TearDown() override
     {
@@ -97,7 +97,7 @@ protected:
         dialog->TreeM->setCurrentItem(selected ? node(selected) : nullptr);
         dialog->txtlb->setText(QString::fromUtf8(name));
         dialog->txtml->setText(QString::fromUtf8(address));
-        dialog->Command6_Click();
+        dialog->onAddClicked();
     }
     // Imports an OPML file and waits for the worker thread that reads it.
     void importOpml(const QString& path)
@@ -114,7 +114,7 @@ protected:
         ASSERT_TRUE(window->isActiveWindow());
     }
 
-    QPointer<frmrss> dialog;
+    QPointer<FeedEditor> dialog;
 };
 
 } // namespace feededitor_test

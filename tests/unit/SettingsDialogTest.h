@@ -5,9 +5,9 @@
 #include "settings/ChoicesPanel.h"
 #include "settings/ClickLabel.h"
 #include "settings/EffectsPanel.h"
-#include "settings/frmconfig.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "settings/SettingsDialog.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 #include "settings/PositionPanel.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
@@ -77,10 +77,10 @@ protected:
         BarTest::TearDown();
     }
 
-    frmconfig& open()
+    SettingsDialog& open()
     {
         delete dialog.data();
-        dialog = new frmconfig(ticker);
+        dialog = new SettingsDialog(ticker);
         auto preset = std::make_unique<PresetDialogs>();
         dialogs = preset.get();
         dialog->cdlColor = std::move(preset);
@@ -106,7 +106,7 @@ protected:
         return texts;
     }
 
-    QPointer<frmconfig> dialog;
+    QPointer<SettingsDialog> dialog;
     PresetDialogs* dialogs = nullptr;
 };
 

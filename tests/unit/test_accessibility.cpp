@@ -3,7 +3,7 @@
 #include "core/Seams.h"
 #include "support/BarFixture.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -74,7 +74,7 @@ TEST_F(AccessibilityTest, AHeadlineIsReadWhenAskedAndItsPressOpensItsLink)
 
 TEST_F(AccessibilityTest, TheButtonsArePushButtonsNamedByTheirTooltipsThatPress)
 {
-    frmmain& b = bar();
+    TickerBar& b = bar();
     QAccessibleInterface* pause = QAccessible::queryAccessibleInterface(b.ImgZ);
     EXPECT_EQ(pause->role(), QAccessible::Button);
     EXPECT_EQ(pause->text(QAccessible::Name), b.ImgZ->toolTip());

@@ -1,5 +1,5 @@
 #include "feeds/FeedReader.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
@@ -56,10 +56,10 @@ TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
     settings().Dtra = 255;
     load();
     for (int tick = 1; tick <= 25; ++tick)
-        ticker.TickerFade(bar());
+        ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 250);
     EXPECT_TRUE(bar().Timer4.isEnabled());
-    ticker.TickerFade(bar());
+    ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 255);
     EXPECT_FALSE(bar().Timer4.isEnabled());
     EXPECT_FALSE(ticker.barState().TickerFadedOut);
@@ -80,10 +80,10 @@ TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
     EXPECT_FALSE(state().CustomPromptActive);
     ticker.unloadBar(); // a second close during the fade-out is again refused
     ASSERT_NE(ticker.loadedBar(), nullptr);
-    ticker.TickerFade(bar());
-    ticker.TickerFade(bar());
+    ticker.onBarFadeTick(bar());
+    ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 10);
-    ticker.TickerFade(bar());
+    ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.barState().TickerFadedOut);
     EXPECT_EQ(ticker.barState().TickerAlpha, 0);
@@ -110,7 +110,7 @@ TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
 {
     load();
-    const clsGradient* painter = ticker.barState().BarPainter.get();
+    const GradientPainter* painter = ticker.barState().BarPainter.get();
     BarColours preview = BarColours::fromSettings();
     preview.gradient1 = 0x123456;
     ticker.barState().Preview = preview; // a scheme tried in the settings dialog

@@ -5,7 +5,7 @@
 #include "support/BarFixture.h"
 #include "ticker/ScrollPacing.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
@@ -33,7 +33,7 @@ protected:
     void ticks(int n)
     {
         for (int i = 0; i < n; ++i)
-            scroller().Timer1_Timer();
+            scroller().onScrollTick();
     }
     TitleStrip& strip() { return *bar().picDraw; }
 
@@ -90,12 +90,12 @@ TEST(CalmPacing, TitlesFadeInAndOutAndTheTickWakesOnlyForChanges)
 TEST_F(CalmTest, TheCalmTitleOpensOnAPressAndThePagingButtonsStepThroughTitles)
 {
     ticks(1);
-    pointer().Label1_MouseDown(strip().hitTest(strip().titleArea(0).center()).index, Qt::LeftButton);
+    pointer().onTitlePressed(strip().hitTest(strip().titleArea(0).center()).index, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList{QStringLiteral("http://link/0")});
-    pointer().ImgH_Click();
+    pointer().onNextPageClicked();
     EXPECT_EQ(strip().calmTitle(), 1);
-    pointer().ImgQ_Click();
-    pointer().ImgQ_Click();
+    pointer().onPreviousPageClicked();
+    pointer().onPreviousPageClicked();
     EXPECT_EQ(strip().calmTitle(), 0);
 }
 

@@ -4,7 +4,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -58,10 +58,10 @@ protected:
             return strip.stripLeft() + last.Left + last.Width <= 0;
         };
         for (int tick = 0; tick < 10000 && !passed(); ++tick)
-            scroller().Timer1_Timer();
+            scroller().onScrollTick();
         ASSERT_TRUE(passed());
         QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
         ASSERT_TRUE(laidOut.wait(10000));
     }
 };
@@ -142,7 +142,7 @@ TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
     TitleStrip& strip = *bar().picDraw;
     const qint32 rightEdge = screenWidthTwips();
     while (strip.stripLeft() + strip.Label1[0].Left >= rightEdge)
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
     const qint32 firstLeft = strip.Label1[0].Left;
     ASSERT_TRUE(laidOut.wait(10000));
     EXPECT_FALSE(scroller().isLoading());
@@ -157,7 +157,7 @@ TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
     scrollThroughPass();
     ASSERT_TRUE(scroller().isLoading());
     while (strip.stripLeft() + strip.Label1.back().Left + strip.Label1.back().Width > 0)
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
     laidOut.clear();
     ASSERT_TRUE(laidOut.wait(10000));
     EXPECT_EQ(captions().mid(2), (QStringList{QStringLiteral("【Feed /late】late11"), QStringLiteral("【Feed /late】late6")}));
@@ -184,7 +184,7 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
     // Skipped titles are not shown.
     scroller().endCurrentPass();
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
-    scroller().Timer1_Timer();
+    scroller().onScrollTick();
     ASSERT_TRUE(laidOut.wait(10000));
     EXPECT_EQ(ticker.barState().seen().times(QStringLiteral("http://link/2")), 1);
 

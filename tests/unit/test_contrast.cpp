@@ -4,7 +4,7 @@
 #include "support/BarFixture.h"
 #include "ticker/GradientPanel.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "core/Settings.h"
 #include "ui/SettingFonts.h"
 
@@ -79,7 +79,7 @@ class ContrastTest : public BarTest {};
 TEST_F(ContrastTest, TheDefaultSchemeMeetsWcagAa)
 {
     ASSERT_EQ(settings().mfPsfangan, QStringLiteral("0")); // the shipped config.xml: scheme 1 (dark blue)
-    frmmain& b = bar();
+    TickerBar& b = bar();
     b.Lab1->setText(QStringLiteral("Group"));
     b.Lab2->setText(QStringLiteral("Feed"));
     b.layoutFeedPanel();

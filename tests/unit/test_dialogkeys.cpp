@@ -1,7 +1,7 @@
 // Both dialogs from the keyboard: Tab reaches every control of the page shown, in reading order, and
 // every control has a name a screen reader can say.
 #include "SettingsDialogTest.h"
-#include "feededit/frmrss.h"
+#include "feededit/FeedEditor.h"
 
 #include <QAccessible>
 
@@ -60,7 +60,7 @@ void expectReachableAndNamed(QWidget* container, const std::vector<QWidget*>& st
 
 TEST_F(SettingsDialogTest, TabReachesEveryNamedControlOfEachPageInReadingOrder)
 {
-    frmconfig& d = open();
+    SettingsDialog& d = open();
     for (int page = 0; page < d.TreeView1->topLevelItemCount(); ++page) {
         SCOPED_TRACE(page);
         d.TreeView1->setCurrentItem(d.TreeView1->topLevelItem(page));
@@ -88,7 +88,7 @@ class FeedEditorKeysTest : public ProgramTest {};
 TEST_F(FeedEditorKeysTest, TabGoesThroughEveryNamedControlInReadingOrder)
 {
     copyShippedFile(QStringLiteral("rss.xml"));
-    auto* editor = new frmrss; // deleted on close
+    auto* editor = new FeedEditor; // deleted on close
     std::vector<QWidget*> stops{editor->txtlb};
     const std::vector<QWidget*> walked = tabWalk(editor, editor->txtlb);
     stops.insert(stops.end(), walked.begin(), walked.end());

@@ -2,13 +2,13 @@
 // a CJK character, where the feeds have English names (the user's own texts stay as typed).
 #include "core/Language.h"
 #include "feededit/FeedTreeMenu.h"
-#include "feededit/frmrss.h"
+#include "feededit/FeedEditor.h"
 #include "settings/TimingPanel.h"
 #include "ticker/TitleStrip.h"
-#include "settings/frmconfig.h"
+#include "settings/SettingsDialog.h"
 #include "support/DialogFixture.h"
-#include "ticker/frmmain.h"
-#include "tray/frmTrayI.h"
+#include "ticker/TickerBar.h"
+#include "tray/TrayHost.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -109,7 +109,7 @@ TEST_F(EnglishTest, EveryWindowAndMenu)
     expectEnglish(shownTexts(*wiring.settingsDialog()), "settings dialog");
 
     wiring.openFeedEditor();
-    frmrss* editor = wiring.feedEditor();
+    FeedEditor* editor = wiring.feedEditor();
     ASSERT_NE(editor, nullptr);
     expectEnglish(shownTexts(*editor), "feed editor");
     for (QTreeWidgetItemIterator it(editor->TreeM); *it; ++it) {
@@ -121,12 +121,12 @@ TEST_F(EnglishTest, EveryWindowAndMenu)
 TEST_F(EnglishTest, MessageBoxes)
 {
     wiring.openFeedEditor();
-    wiring.feedEditor()->Command2_Click(); // nothing checked
+    wiring.feedEditor()->onSaveClicked(); // nothing checked
     wiring.openSettingsDialog();
-    frmconfig* dialog = wiring.settingsDialog();
+    SettingsDialog* dialog = wiring.settingsDialog();
     dialog->Frame3->TxtNews->setEnabled(true); // a custom prompt without text
     dialog->Frame3->TxtNews->clear();
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     ASSERT_EQ(messages.size(), 2u);
     for (const RecordedMessage& message : messages)
         expectEnglish({message.text, message.title}, "message box");

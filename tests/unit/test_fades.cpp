@@ -1,4 +1,4 @@
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
@@ -27,7 +27,7 @@ protected:
     }
     int runReloadUntilStopped()
     {
-        return runUntilStopped(timer, [this] { ticker.ReloadFade(timer); });
+        return runUntilStopped(timer, [this] { ticker.onReloadFadeTick(timer); });
     }
 
     TickTimer timer{10, true};
@@ -44,10 +44,10 @@ TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
     EXPECT_FALSE(ticker.tickerShown());
     EXPECT_TRUE(ticker.hideTimer().isEnabled());
     for (int tick = 1; tick <= 19; ++tick)
-        ticker.HideFade();
+        ticker.onShowHideFadeTick();
     EXPECT_EQ(ticker.barState().TickerAlpha, 10);
     EXPECT_NE(ticker.loadedBar(), nullptr);
-    ticker.HideFade();
+    ticker.onShowHideFadeTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.barState().TickerFadedOut);
     EXPECT_FALSE(ticker.hideTimer().isEnabled());
@@ -57,7 +57,7 @@ TEST_F(FadeTest, HideFadeShowsTheBarWhenItIsWanted)
 {
     ticker.toggleShown();
     EXPECT_TRUE(ticker.tickerShown());
-    EXPECT_EQ(runUntilStopped(ticker.hideTimer(), [this] { ticker.HideFade(); }), 1);
+    EXPECT_EQ(runUntilStopped(ticker.hideTimer(), [this] { ticker.onShowHideFadeTick(); }), 1);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.loadedBar()->isVisible());
 }
@@ -69,15 +69,15 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
     load();
     ticker.barState().TickerAlpha = 255;
     bar().Timer4.setEnabled(true);
-    QPointer<frmmain> old = &bar();
+    QPointer<TickerBar> old = &bar();
 
     for (int tick = 1; tick <= 25; ++tick)
-        ticker.ReloadFade(timer);
+        ticker.onReloadFadeTick(timer);
     EXPECT_EQ(ticker.barState().TickerAlpha, 5);
     EXPECT_FALSE(old->Timer4.isEnabled()); // its own fade-in is held off
-    ticker.ReloadFade(timer);
+    ticker.onReloadFadeTick(timer);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
-    ticker.ReloadFade(timer);
+    ticker.onReloadFadeTick(timer);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_NE(ticker.loadedBar(), old.data());
     EXPECT_TRUE(ticker.loadedBar()->Timer4.isEnabled()); // the fresh bar fades in
@@ -92,7 +92,7 @@ TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
 {
     settings().Itra = false;
     load();
-    QPointer<frmmain> old = &bar();
+    QPointer<TickerBar> old = &bar();
     EXPECT_EQ(runReloadUntilStopped(), 1);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(old.isNull());
@@ -105,7 +105,7 @@ TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
     settings().mfNews = QStringLiteral("下午三点开会");
     load();
     ticker.showCustomPrompt();
-    EXPECT_EQ(runUntilStopped(ticker.promptTimer(), [this] { ticker.CustomPromptFade(); }), 1);
+    EXPECT_EQ(runUntilStopped(ticker.promptTimer(), [this] { ticker.onCustomPromptTick(); }), 1);
     EXPECT_TRUE(state().CustomPromptActive);
     scroller().EndPass();
     EXPECT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("下午三点开会"));

@@ -48,7 +48,7 @@ TEST_F(FeedEditorTest, AddPlacesByTheSelectedNodeAfterTheDuplicateCheck)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        dialog->Form_Activate();
+        dialog->reloadFeedList();
         messages.clear();
         add(c.selected, c.name, c.address);
         EXPECT_EQ(tree(), QString::fromUtf8(c.expected));
@@ -140,21 +140,21 @@ TEST_F(FeedEditorTest, ModifyChangesAFeedButNeverToAnotherNodesAddress)
     dialog->TreeM->setCurrentItem(node("http://a"));
     dialog->txtlb->setText(QStringLiteral("BBC 中文"));
     dialog->txtml->setText(QStringLiteral("http://b"));
-    dialog->Command7_Click();
+    dialog->onModifyClicked();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, AddressTaken);
     EXPECT_EQ(messages[0].title, Ondravi);
     EXPECT_EQ(tree(), QString::fromUtf8(Unchanged));
 
     dialog->txtml->setText(QStringLiteral("http://zh"));
-    dialog->Command7_Click();
+    dialog->onModifyClicked();
     dialog->txtml->setText(QStringLiteral("http://zh")); // its own address again: a new name only
     dialog->txtlb->setText(QStringLiteral("BBC 中文网"));
-    dialog->Command7_Click();
+    dialog->onModifyClicked();
     EXPECT_EQ(tree(), QStringLiteral("新闻频道[国际新闻[BBC 中文网<http://zh>,NPR<http://b>],科技[Hacker News<http://c>],空分类]"));
 
     dialog->TreeM->setCurrentItem(node("科技")); // selected without a click
-    dialog->Command7_Click();
+    dialog->onModifyClicked();
     EXPECT_TRUE(node("科技"));
     EXPECT_EQ(messages.size(), 1u);
 }
@@ -202,11 +202,11 @@ TEST_F(FeedEditorTest, SaveWritesTheTreeAndRebuildsTheActiveLists)
         SCOPED_TRACE(c.checked);
         writeProgramFile(QStringLiteral("rss.xml"), FeedTree);
         delete dialog;
-        dialog = new frmrss;
+        dialog = new FeedEditor;
         dialog->show();
         add("http://a", "新闻 1", "http://n1");
         node(c.checked)->setCheckState(0, Qt::Checked);
-        dialog->Command2_Click();
+        dialog->onSaveClicked();
 
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(dialog->isVisible()) << "closed after saving";
@@ -221,10 +221,10 @@ TEST_F(FeedEditorTest, SaveRefusesATreeWithoutChecksAndKeepsTheFile)
 {
     dialog->show();
     dialog->TreeM->setCurrentItem(node("国际新闻"));
-    dialog->Command4_Click();
+    dialog->onDeleteClicked();
     EXPECT_EQ(tree(), QStringLiteral("新闻频道[科技[Hacker News<http://c>],空分类]")) << "a category goes with its feeds";
 
-    dialog->Command2_Click();
+    dialog->onSaveClicked();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, NothingChecked);
     EXPECT_EQ(messages[0].icon, MessageIcon::Information);
@@ -234,9 +234,9 @@ TEST_F(FeedEditorTest, SaveRefusesATreeWithoutChecksAndKeepsTheFile)
 
     node("新闻频道")->setCheckState(0, Qt::Checked);
     dialog->TreeM->setCurrentItem(node("新闻频道"));
-    dialog->Command4_Click();
+    dialog->onDeleteClicked();
     EXPECT_EQ(dialog->TreeM->topLevelItemCount(), 0) << "deleting the root empties the tree";
-    dialog->Command2_Click();
+    dialog->onSaveClicked();
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].text, NothingChecked);
     EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree);
@@ -248,7 +248,7 @@ TEST_F(FeedEditorTest, FailedSaveWarnsAndStaysOpen)
     node("http://a")->setCheckState(0, Qt::Checked);
     ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("rss.xml"))));
     ASSERT_TRUE(QDir().mkdir(programFile(QStringLiteral("rss.xml")))); // cannot be replaced by a file
-    dialog->Command2_Click();
+    dialog->onSaveClicked();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages[0].text, QStringLiteral("无法写入 %1:%2\n新闻地址没有保存!")
@@ -262,7 +262,7 @@ TEST_F(FeedEditorTest, DamagedListIsNamedWhenTheEditorOpens)
 {
     delete dialog;
     const QString path = writeProgramFile(QStringLiteral("rss.xml"), "<NODE>\n<NODE Key=\"x\">");
-    dialog = new frmrss;
+    dialog = new FeedEditor;
     dialog->show();
     QCoreApplication::processEvents();
     ASSERT_EQ(messages.size(), 1u);
@@ -285,7 +285,7 @@ TEST_F(FeedEditorTest, ComingBackFromAnotherProgramWindowDiscardsUnsavedEdits)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        dialog->Form_Activate();
+        dialog->reloadFeedList();
         activate(dialog);
         add("新闻频道", "体育", "");
         QWidget other;
@@ -303,20 +303,20 @@ TEST_F(FeedEditorTest, OneEditorOpensOnTopAndClosingUnloadsIt)
     Ticker ticker;
     Wiring wiring(ticker);
     wiring.openFeedEditor();
-    QPointer<frmrss> first = wiring.feedEditor();
+    QPointer<FeedEditor> first = wiring.feedEditor();
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
 
     first->TreeM->setCurrentItem(treenode::findByKey(first->TreeM, QStringLiteral("新闻频道")));
-    first->Command4_Click();
+    first->onDeleteClicked();
     QWidget other;
     activate(&other);
     wiring.openFeedEditor(); // brought forward: reloaded
     EXPECT_EQ(wiring.feedEditor(), first);
     EXPECT_EQ(first->TreeM->topLevelItemCount(), 1);
 
-    first->Command3_Click();
+    first->onExitClicked();
     EXPECT_EQ(wiring.feedEditor(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first) << "unloaded";

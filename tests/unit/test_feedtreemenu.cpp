@@ -30,7 +30,7 @@ TEST_F(FeedEditorTest, OpmlImportMergesIntoTheTreeUntilSave)
     EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("导入的内容要按“保存”才会保留。")));
 
     node("http://d")->setCheckState(0, Qt::Checked);
-    dialog->Command2_Click();
+    dialog->onSaveClicked();
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://d")});
 }
 
@@ -73,7 +73,7 @@ TEST_F(FeedEditorTest, RefusedOpmlLeavesTheTreeAsItWas)
 TEST_F(FeedEditorTest, OpmlImportIntoAnEmptyListMakesARoot)
 {
     ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("rss.xml"))));
-    dialog->Form_Activate();
+    dialog->reloadFeedList();
     importOpml(writeProgramFile(QStringLiteral("in.opml"),
                                         R"(<opml><body><outline text="G"><outline text="A" xmlUrl="http://a"/></outline></body></opml>)"));
     EXPECT_EQ(tree(), QStringLiteral("新闻频道[G[A<http://a>]]"));
@@ -153,7 +153,7 @@ TEST_F(FeedEditorTest, FeedCheckOffersTheFeedAnHtmlPageNames)
         {true, "http://c", page, 1}, // "此新闻地址已经添加过!"
     };
     for (const Case& c : cases) {
-        dialog->Form_Activate();
+        dialog->reloadFeedList();
         messages.clear();
         QStringList questions;
         seams::setQuestionHandler([&](const QString& text, const QString&, QObject*) {
@@ -207,11 +207,11 @@ TEST_F(FeedEditorTest, AFeedsOwnKeywordListsAreSavedWithTheTree)
     EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree) << "nothing is saved before Save";
 
     node("http://a")->setCheckState(0, Qt::Checked);
-    dialog->Command2_Click();
+    dialog->onSaveClicked();
     ASSERT_TRUE(messages.empty());
     EXPECT_EQ(keywordListsFor(QStringLiteral("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("娱乐")}, {}}));
 
-    dialog = new frmrss;
+    dialog = new FeedEditor;
     keywords = dialog->treeMenu().EditKeywords(node("http://a"));
     EXPECT_TRUE(keywords->chkOwn->isChecked());
     EXPECT_EQ(keywords->txtHide->toPlainText(), QStringLiteral("体育\n娱乐"));

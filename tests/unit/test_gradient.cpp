@@ -1,4 +1,4 @@
-#include "ticker/clsGradient.h"
+#include "ticker/GradientPainter.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/TestEnvironment.h"
@@ -24,7 +24,7 @@ protected:
     // Paints a W x H image at the given angle from red to blue.
     QImage paint(float angle, int width = 50, int height = 30)
     {
-        clsGradient painter(angle);
+        GradientPainter painter(angle);
         painter.setColor1(Red);
         painter.setColor2(Blue);
         QImage image(width, height, QImage::Format_RGB32);
@@ -42,23 +42,23 @@ protected:
 TEST_F(GradientTest, BlendColorsDividesBySteps)
 {
     std::vector<qint32> colors;
-    EXPECT_EQ(clsGradient::BlendColors(0x000000, 0x0000FF, 4, colors), 4);
+    EXPECT_EQ(GradientPainter::BlendColors(0x000000, 0x0000FF, 4, colors), 4);
     EXPECT_EQ(colors, (std::vector<qint32>{0x000000, 0x000040, 0x000080, 0x0000FF}));
 
     for (qint32 steps : {0, 1}) {
-        EXPECT_EQ(clsGradient::BlendColors(0x123456, 0x654321, steps, colors), 2);
+        EXPECT_EQ(GradientPainter::BlendColors(0x123456, 0x654321, steps, colors), 2);
         EXPECT_EQ(colors, (std::vector<qint32>{0x123456, 0x654321}));
     }
 }
 
 TEST_F(GradientTest, AngleIsNormalised)
 {
-    clsGradient painter;
+    GradientPainter painter;
     const std::pair<float, float> cases[] = {{-90, 270}, {450, 90}, {360, 0}, {90, 90}, {-720, 0}};
     for (const auto& [written, read] : cases) {
         painter.setAngle(written);
         EXPECT_FLOAT_EQ(painter.Angle(), read) << written;
-        EXPECT_FLOAT_EQ(clsGradient(written).Angle(), read) << written;
+        EXPECT_FLOAT_EQ(GradientPainter(written).Angle(), read) << written;
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(GradientTest, EdgesFollowTheAngle)
     const int W = 50;
     const int H = 30;
     std::vector<qint32> rows;
-    clsGradient::BlendColors(Red, Blue, H + 2, rows);
+    GradientPainter::BlendColors(Red, Blue, H + 2, rows);
 
     // 90: horizontal lines, the first colour at the bottom; the rows take entries 1..H.
     const QImage up = paint(90, W, H);
@@ -102,7 +102,7 @@ TEST_F(GradientTest, WideSurfacesPaintTheSameRows)
 
 TEST_F(GradientTest, ThinSurfacesAreNotPainted)
 {
-    clsGradient painter;
+    GradientPainter painter;
     for (const QSize size : {QSize(1, 50), QSize(50, 1), QSize(1, 1)}) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::black);
@@ -113,7 +113,7 @@ TEST_F(GradientTest, ThinSurfacesAreNotPainted)
 
 TEST_F(GradientTest, SystemColourReferences)
 {
-    clsGradient painter;
+    GradientPainter painter;
     const QColor base = QApplication::palette().color(QPalette::Active, QPalette::Base);
     painter.setColor1(qint32(0x80000005));
     EXPECT_EQ(painter.Color1(), base.red() | (base.green() << 8) | (base.blue() << 16));
@@ -123,10 +123,10 @@ TEST_F(GradientTest, SystemColourReferences)
 
 TEST_F(GradientTest, EachPainterKeepsItsOwnValues)
 {
-    clsGradient first(90);
+    GradientPainter first(90);
     first.setColor1(0x111111);
     first.setColor2(0x222222);
-    clsGradient second(0);
+    GradientPainter second(0);
     second.setColor1(Red);
     EXPECT_EQ(first.Color1(), 0x111111);
     EXPECT_EQ(first.Color2(), 0x222222);
@@ -137,13 +137,13 @@ TEST_F(GradientTest, EachPainterKeepsItsOwnValues)
 
 TEST_F(GradientTest, ColoursGivenAsArgumentsLeaveAPaintersOwnAlone)
 {
-    clsGradient painter(30);
+    GradientPainter painter(30);
     painter.setColor1(0x010203);
     painter.setColor2(0x040506);
     const QImage own = paint(30);
     QImage given(50, 30, QImage::Format_RGB32);
     given.fill(Qt::black);
-    EXPECT_TRUE(clsGradient::Draw(given, Red, Blue, 30 + 360));
+    EXPECT_TRUE(GradientPainter::Draw(given, Red, Blue, 30 + 360));
     EXPECT_EQ(given, own);
     EXPECT_EQ(painter.Color1(), 0x010203);
     EXPECT_EQ(painter.Color2(), 0x040506);

@@ -4,8 +4,8 @@
 #include "support/BarFixture.h"
 #include "ticker/BarKeyboard.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 
 #include <QTest>
 

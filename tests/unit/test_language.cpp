@@ -56,11 +56,11 @@ TEST(Language, InstallingALanguageTranslatesTheProgramAndQtItself)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.language);
         language::install(QLatin1String(c.language));
-        EXPECT_EQ(QCoreApplication::translate("frmconfig", "设置..."), QString::fromUtf8(c.program));
+        EXPECT_EQ(QCoreApplication::translate("SettingsDialog", "设置..."), QString::fromUtf8(c.program));
         EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.qt));
     }
     language::remove();
-    EXPECT_EQ(QCoreApplication::translate("frmconfig", "设置..."), QStringLiteral("设置..."));
+    EXPECT_EQ(QCoreApplication::translate("SettingsDialog", "设置..."), QStringLiteral("设置..."));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Yes"));
 }
 

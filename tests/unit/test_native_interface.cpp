@@ -3,7 +3,7 @@
 #include "platform/NativeInterface.h"
 #include "platform/StripPicture.h"
 #include "support/BarFixture.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -97,12 +97,13 @@ TEST_F(NativeInterfaceTest, TheBarDocksThroughTheInterfaceInUse)
     settings().Itra = false;
     settings().Dtra = 200;
     load();
-    for (const char* call : {"dock frmmain", "opacity 200 frmmain", "reserve top frmmain", "dock below frmmain"})
+    for (const char* call :
+         {"dock TickerBar", "opacity 200 TickerBar", "reserve top TickerBar", "dock below TickerBar"})
         EXPECT_TRUE(calls.contains(QLatin1String(call))) << call << " in " << calls.join(QStringLiteral(", ")).toStdString();
 
     calls.clear();
     bar().SetAppBar(false);
-    EXPECT_EQ(calls, QStringList{QStringLiteral("release frmmain")});
+    EXPECT_EQ(calls, QStringList{QStringLiteral("release TickerBar")});
 }
 
 TEST(NativeInterfaceChoiceTest, X11UnlessAnotherIsPut)

@@ -1,7 +1,7 @@
 #include "core/FeedList.h"
 #include "feeds/FeedReader.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 #include "ticker/GradientPanel.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
@@ -58,12 +58,12 @@ protected:
 
 TEST_F(PointerTest, PauseSurvivesLeavingTheBarAndAFeedChange)
 {
-    pointer().ImgZ_Click();
+    pointer().onPauseClicked();
     EXPECT_TRUE(bar().isPaused());
     EXPECT_EQ(bar().scrollInterval(), 0);
 
     cursor = QPoint(10, 10); // far above the bar
-    pointer().Timer3_Timer();
+    pointer().onPointerTick();
     EXPECT_TRUE(bar().Pict2->isHidden());
     EXPECT_TRUE(shown(bar().ImgB));
 
@@ -76,7 +76,7 @@ TEST_F(PointerTest, PauseSurvivesLeavingTheBarAndAFeedChange)
     EXPECT_TRUE(shown(bar().ImgB));
     EXPECT_FALSE(shown(bar().ImgZ));
 
-    pointer().ImgB_Click();
+    pointer().onPlayClicked();
     EXPECT_FALSE(bar().isPaused());
     EXPECT_EQ(bar().scrollInterval(), 10);
 }
@@ -84,14 +84,14 @@ TEST_F(PointerTest, PauseSurvivesLeavingTheBarAndAFeedChange)
 TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
 {
     endPassAndWait(); // feed /a, three titles
-    pointer().ImgZ_Click();
+    pointer().onPauseClicked();
     const qint16 next = ticker.barState().NextFeedIndex;
     const qint32 page = screenWidthTwips() - bar().Pict1->width() * 15;
     const qint32 before = bar().picDraw->stripLeft();
-    pointer().ImgH_Click(); // a page, then one scroll tick run at once
+    pointer().onNextPageClicked(); // a page, then one scroll tick run at once
     EXPECT_EQ(bar().picDraw->stripLeft(), before - page - settings().mfSpeed);
     for (int i = 0; i < 50 && ticker.barState().NextFeedIndex == next; ++i)
-        pointer().ImgH_Click();
+        pointer().onNextPageClicked();
     EXPECT_EQ(ticker.barState().NextFeedIndex, next + 1);
     EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
     EXPECT_EQ(bar().scrollInterval(), 0);
@@ -103,7 +103,7 @@ TEST_F(PointerTest, PreviousPageOnlyOnceTheFirstTitleHasPassedTheLeftEdge)
     endPassAndWait();
     TitleStrip& strip = *bar().picDraw;
     const qint32 first = strip.Label1[0].Left;
-    pointer().ImgQ_Click();
+    pointer().onPreviousPageClicked();
     EXPECT_EQ(strip.Label1[0].Left, first);
 
     strip.setStripLeft(-first - 100);
@@ -114,7 +114,7 @@ TEST_F(PointerTest, PreviousPageOnlyOnceTheFirstTitleHasPassedTheLeftEdge)
         shadows.push_back(strip.Label2[i].Left);
         logos.push_back(strip.imglogo[i].Left);
     }
-    pointer().ImgQ_Click();
+    pointer().onPreviousPageClicked();
     for (size_t i = 0; i < strip.Label1.size(); ++i) {
         EXPECT_EQ(strip.Label1[i].Left, titles[i] + page);
         EXPECT_EQ(strip.Label2[i].Left, shadows[i] + page);
@@ -143,13 +143,13 @@ TEST_F(PointerTest, FeedButtonsStepThroughThreeFeeds)
             scroller().EndPass();
         const qint16 before = ticker.barState().NextFeedIndex;
         const qint32 lastLeft = bar().picDraw->Label1.back().Left;
-        c.next ? pointer().ImgX_Click() : pointer().ImgS_Click();
+        c.next ? pointer().onNextFeedClicked() : pointer().onPreviousFeedClicked();
         if (!c.loaded) {
             EXPECT_EQ(ticker.barState().NextFeedIndex, before);
             EXPECT_EQ(bar().picDraw->Label1.back().Left, lastLeft);
             continue;
         }
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
         EXPECT_EQ(settings().mfUrl, server.url(QLatin1String(c.loaded)).toString());
     }
 }
@@ -158,19 +158,19 @@ TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
 {
     settings().mfSpeed = 4;
     const std::pair<const char*, std::function<void()>> presses[] = {
-        {"title", [this] { pointer().Label1_MouseDown(0, Qt::MiddleButton); }},
-        {"logo", [this] { pointer().imglogo_MouseDown(Qt::MiddleButton); }},
-        {"strip", [this] { pointer().picDraw_MouseDown(Qt::MiddleButton); }},
+        {"title", [this] { pointer().onTitlePressed(0, Qt::MiddleButton); }},
+        {"logo", [this] { pointer().onLogoPressed(Qt::MiddleButton); }},
+        {"strip", [this] { pointer().onStripPressed(Qt::MiddleButton); }},
     };
     for (const auto& [where, press] : presses) {
         SCOPED_TRACE(where);
         press();
         qint32 left = bar().picDraw->stripLeft();
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
         EXPECT_EQ(bar().picDraw->stripLeft(), left - 32);
-        pointer().Label_MouseUp();
+        pointer().onTitleOrLogoReleased();
         left = bar().picDraw->stripLeft();
-        scroller().Timer1_Timer();
+        scroller().onScrollTick();
         EXPECT_EQ(bar().picDraw->stripLeft(), left - 4);
     }
     EXPECT_TRUE(opened.isEmpty()); // the middle button opens nothing
@@ -201,14 +201,14 @@ TEST_F(PointerTest, DragMovesTheBarOnlyVertically)
 {
     const QRect start = bar().geometry();
     pointAt(100, 20);
-    pointer().picDraw_MouseDown(Qt::LeftButton);
+    pointer().onStripPressed(Qt::LeftButton);
     cursor += QPoint(300, -200);
-    pointer().picDraw_MouseMove();
+    pointer().onStripHovered();
     EXPECT_EQ(bar().geometry().topLeft(), start.topLeft() + QPoint(0, -200));
     EXPECT_EQ(bar().barTop(), (start.y() - 200) * 15);
-    pointer().picDraw_MouseUp();
+    pointer().onStripReleased();
     cursor += QPoint(0, -50);
-    pointer().picDraw_MouseMove();
+    pointer().onStripHovered();
     EXPECT_EQ(bar().geometry().y(), start.y() - 200);
 }
 
@@ -287,8 +287,8 @@ TEST_F(PointerTest, DoubleClickClosesOnStripAndLogoButNotOnATitle)
 TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
 {
     endPassAndWait();
-    pointer().Label1_MouseDown(1, Qt::RightButton);
-    pointer().Label1_MouseDown(2, Qt::LeftButton);
+    pointer().onTitlePressed(1, Qt::RightButton);
+    pointer().onTitlePressed(2, Qt::LeftButton);
     EXPECT_EQ(opened, QStringList({QStringLiteral("http://link/1"), QStringLiteral("http://link/2")}));
 }
 
@@ -299,17 +299,17 @@ TEST_F(PointerTest, MessagesAndThePromptOpenNothingAndAMessageShowsWhy)
     server.route("/a", TestHttpServer::Response::withStatus(404));
     endPassAndWait();
     ASSERT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
-    pointer().Label1_MouseDown(0, Qt::LeftButton);
+    pointer().onTitlePressed(0, Qt::LeftButton);
     pointAt(210, 20);
-    pointer().Label1_MouseMove(0);
+    pointer().onTitleHovered(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_EQ(ticker.loadedPopup()->Label1.widget->text(), QStringLiteral("服务器回答 HTTP 404"));
     ticker.unloadPopup();
 
     state().CustomPromptActive = true;
     scroller().EndPass();
-    pointer().Label1_MouseDown(0, Qt::LeftButton);
-    pointer().Label1_MouseMove(0);
+    pointer().onTitlePressed(0, Qt::LeftButton);
+    pointer().onTitleHovered(0);
     EXPECT_EQ(ticker.loadedPopup(), nullptr);
     EXPECT_TRUE(opened.isEmpty());
 }
@@ -340,12 +340,12 @@ TEST_F(PointerTest, ClickThroughTakesThePointerOnlyNearThePanels)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         pointAt(c.point.x(), c.point.y());
-        pointer().Timer3_Timer();
+        pointer().onPointerTick();
         EXPECT_EQ(passesThrough(), c.through);
     }
     clickThrough = false;
     pointAt(bar().width() / 2, 20);
-    pointer().Timer3_Timer();
+    pointer().onPointerTick();
     EXPECT_TRUE(passesThrough()); // the watcher leaves the mode alone when it is off
 }
 
@@ -357,7 +357,7 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
     titleZeroInView();
     const auto sleepAway = [this] {
         cursor = QPoint(10, 10); // far above the bar
-        pointer().Timer3_Timer();
+        pointer().onPointerTick();
         ASSERT_FALSE(bar().Timer3.isEnabled());
     };
     struct Case {
@@ -366,9 +366,9 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
     };
     const Case cases[] = {
         {"the pointer enters the bar", [this] { QEvent enter(QEvent::Enter); QApplication::sendEvent(&bar(), &enter); }},
-        {"a title is hovered", [this] { pointAt(210, 20); pointer().Label1_MouseMove(0); }},
+        {"a title is hovered", [this] { pointAt(210, 20); pointer().onTitleHovered(0); }},
         {"the control panel shows", [this] { pointAt(bar().width() - 5, 20); pointer().UpdateHoverPanels(); }},
-        {"the feed panel's buttons show", [this] { pointAt(5, 20); pointer().Pict1_MouseMove(); }},
+        {"the feed panel's buttons show", [this] { pointAt(5, 20); pointer().onLeftPanelHovered(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -379,7 +379,7 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
     // A pointer that rests on the bar, even on its edges, keeps the watcher looking.
     for (const int y : {0, 20, bar().height()}) {
         pointAt(bar().width() / 2, y);
-        pointer().Timer3_Timer();
+        pointer().onPointerTick();
         EXPECT_TRUE(bar().Timer3.isEnabled()) << y;
     }
 }
@@ -390,14 +390,14 @@ TEST_F(PointerTest, LeavingAHoveredTitleTidiesUpBeforeTheWatcherSleeps)
     endPassAndWait();
     titleZeroInView();
     pointAt(210, 20);
-    pointer().Label1_MouseMove(0);
+    pointer().onTitleHovered(0);
     pointAt(bar().width() - 5, 20);
     pointer().UpdateHoverPanels();
     ASSERT_TRUE(bar().TitleHovered);
     ASSERT_EQ(bar().scrollInterval(), 0);
 
     pointAt(210, bar().height() + 1); // just below the band
-    pointer().Timer3_Timer();
+    pointer().onPointerTick();
     EXPECT_FALSE(bar().TitleHovered);
     EXPECT_EQ(bar().scrollInterval(), 10);
     EXPECT_FALSE(ticker.barState().SummaryActive);
@@ -414,16 +414,16 @@ TEST_F(PointerTest, ClickThroughKeepsTheWatcherLooking)
     scroller().EndPass();
     bar().show();
     cursor = QPoint(10, 10);
-    pointer().Timer3_Timer();
+    pointer().onPointerTick();
     ASSERT_FALSE(bar().Timer3.isEnabled());
 
     clickThrough = true; // the tray's entry is checked, then tells the bar
     ticker.SetClickThrough(0);
     EXPECT_TRUE(bar().Timer3.isEnabled());
-    pointer().Timer3_Timer();
+    pointer().onPointerTick();
     EXPECT_TRUE(bar().Timer3.isEnabled());
     pointAt(bar().width() / 2, 20);
-    pointer().Timer3_Timer();
+    pointer().onPointerTick();
     EXPECT_TRUE(bar().Timer3.isEnabled());
 }
 
@@ -433,10 +433,10 @@ TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
     endPassAndWait();
     titleZeroInView();
     pointAt(210, 20);
-    pointer().Label1_MouseMove(0);
+    pointer().onTitleHovered(0);
     EXPECT_TRUE(bar().TitleHovered);
     EXPECT_EQ(bar().scrollInterval(), 0);
-    pointer().picDraw_MouseMove();
+    pointer().onStripHovered();
     EXPECT_EQ(bar().scrollInterval(), 10);
     EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_TRUE(bar().Timer5.isEnabled());
@@ -448,8 +448,8 @@ TEST_F(PointerTest, PanelButtonsAskForTheEditorAndTheSettings)
     int dialog = 0;
     QObject::connect(&ticker, &Ticker::feedEditorRequested, &server, [&] { ++editor; });
     QObject::connect(&ticker, &Ticker::settingsRequested, &server, [&] { ++dialog; });
-    pointer().ImgL_Click();
-    pointer().ImgC_Click();
+    pointer().onFeedEditorClicked();
+    pointer().onSettingsClicked();
     EXPECT_EQ(editor, 1);
     EXPECT_EQ(dialog, 1);
 }

@@ -1,5 +1,5 @@
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 #include "ticker/GradientPanel.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
@@ -49,10 +49,10 @@ protected:
     }
 
     // Loads the bar afresh (with the current mfTop) and a fresh popup.
-    frmmain& loadWithTitles()
+    TickerBar& loadWithTitles()
     {
         ticker.unloadPopup();
-        frmmain& loaded = load();
+        TickerBar& loaded = load();
         loaded.Pict1->resize(PanelWidth / 15, loaded.Pict1->height());
         loaded.picDraw->Label1.resize(4);
         for (int i = 0; i < 4; ++i) {
@@ -63,7 +63,7 @@ protected:
         return loaded;
     }
 
-    frmDescrip& hover(int index, qint32 x)
+    SummaryPopup& hover(int index, qint32 x)
     {
         ticker.hoverTitle(index, x);
         return ticker.loadPopup();
@@ -78,12 +78,12 @@ protected:
         ASSERT_TRUE(picture.save(programFile(relativePath)));
     }
 
-    static int pictureWidth(const frmDescrip& popup) { return popup.Image1.widget->pixmap().width(); }
+    static int pictureWidth(const SummaryPopup& popup) { return popup.Image1.widget->pixmap().width(); }
 
     QStringList opened;
 };
 
-using Tail = frmDescrip::Control frmDescrip::*;
+using Tail = SummaryPopup::Control SummaryPopup::*;
 
 struct PlacementCase {
     const char* name;
@@ -98,25 +98,25 @@ struct PlacementCase {
 TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
 {
     const PlacementCase cases[] = {
-        {"top, left edge", true, 0, false, 0, &frmDescrip::Image6, 0},
-        {"top, middle", true, PanelWidth + 2000, false, 2000, &frmDescrip::Image6, PanelWidth},
-        {"top, near the right edge", true, 100, true, 8505, &frmDescrip::Image5, 8085},
-        {"bottom, left edge", false, 0, false, 0, &frmDescrip::Image2, 0},
-        {"bottom, middle", false, PanelWidth + 2000, false, 2000, &frmDescrip::Image2, PanelWidth},
-        {"bottom, near the right edge", false, 100, true, 8505, &frmDescrip::Image4, 8085},
+        {"top, left edge", true, 0, false, 0, &SummaryPopup::Image6, 0},
+        {"top, middle", true, PanelWidth + 2000, false, 2000, &SummaryPopup::Image6, PanelWidth},
+        {"top, near the right edge", true, 100, true, 8505, &SummaryPopup::Image5, 8085},
+        {"bottom, left edge", false, 0, false, 0, &SummaryPopup::Image2, 0},
+        {"bottom, middle", false, PanelWidth + 2000, false, 2000, &SummaryPopup::Image2, PanelWidth},
+        {"bottom, near the right edge", false, 100, true, 8505, &SummaryPopup::Image4, 8085},
         {"pointer off the screen", true, -15, true, 0, nullptr, 0},
     };
     const qint32 screen = screenWidthTwips();
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
         settings().mfTop = c.barAtTop;
-        const frmmain& bar = loadWithTitles();
-        const frmDescrip& popup = hover(1, c.fromRight ? screen - c.pointer : c.pointer);
+        const TickerBar& bar = loadWithTitles();
+        const SummaryPopup& popup = hover(1, c.fromRight ? screen - c.pointer : c.pointer);
 
         EXPECT_EQ(popup.Left, c.fromRight && c.tail ? screen - c.left : c.left);
         EXPECT_EQ(popup.Width, 8505);
         EXPECT_EQ(popup.Image1.Height, PictureHeight);
-        for (Tail tail : {&frmDescrip::Image2, &frmDescrip::Image4, &frmDescrip::Image5, &frmDescrip::Image6}) {
+        for (Tail tail : {&SummaryPopup::Image2, &SummaryPopup::Image4, &SummaryPopup::Image5, &SummaryPopup::Image6}) {
             if (tail != c.tail) {
                 EXPECT_EQ((popup.*tail).Top, Parked);
             }
@@ -148,11 +148,11 @@ TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
         SCOPED_TRACE(opacity);
         settings().Itra2 = fades;
         settings().Dtra2 = opacity;
-        const frmmain& bar = loadWithTitles();
-        const frmDescrip& popup = hover(0, 0);
+        const TickerBar& bar = loadWithTitles();
+        const SummaryPopup& popup = hover(0, 0);
         EXPECT_EQ(popup.Height, PictureHeight);
         EXPECT_EQ(popup.Top, bar.barTop() + bar.barHeight() - 720); // still covers the bar's lower part
-        for (const frmDescrip::Control* shaped :
+        for (const SummaryPopup::Control* shaped :
              {&popup.Image2, &popup.Image3, &popup.Image4, &popup.Image5, &popup.Image6})
             EXPECT_TRUE(shaped->widget->isHidden());
         EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
@@ -161,7 +161,7 @@ TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
 
 TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
 {
-    frmmain& bar = loadWithTitles();
+    TickerBar& bar = loadWithTitles();
     settings().mfMouseDisp = false;
     EXPECT_EQ(hover(0, 0).Label1Tag, QString());
     settings().mfMouseDisp = true;
@@ -169,7 +169,7 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
     EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_FALSE(bar.Timer5.isEnabled());
 
-    frmDescrip& popup = hover(2, 0);
+    SummaryPopup& popup = hover(2, 0);
     EXPECT_EQ(popup.Tag, QStringLiteral("2"));
     EXPECT_EQ(popup.Label1Tag, QStringLiteral("2"));
     EXPECT_EQ(popup.Label1.widget->text(), QStringLiteral("Summary 2"));
@@ -225,7 +225,7 @@ TEST_F(PopupTest, ALongSummaryShowsOnlyWholeLines)
 TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)
 {
     loadWithTitles();
-    frmDescrip& popup = hover(0, 0);
+    SummaryPopup& popup = hover(0, 0);
     EXPECT_EQ(pictureWidth(popup), 567); // colour-key mode: the .png set
 
     ticker.barState().ItemPictureNumbers[1] = 8; // no such picture: the previous one stays
@@ -248,7 +248,7 @@ TEST_F(PopupTest, LoadAndEveryPreparationTakeTheSummarySettings)
 {
     settings().Color4 = 0x0000FF; // red
     loadWithTitles();
-    frmDescrip& popup = ticker.loadPopup();
+    SummaryPopup& popup = ticker.loadPopup();
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(popup.Label1.widget->font(), descriptionFont());
     EXPECT_EQ(popup.Label1.widget->palette().color(QPalette::WindowText), descriptionColor());
@@ -261,12 +261,12 @@ TEST_F(PopupTest, LoadAndEveryPreparationTakeTheSummarySettings)
 TEST_F(PopupTest, FadesInAndOutByThirties)
 {
     settings().Itra2 = true;
-    frmmain& bar = loadWithTitles();
+    TickerBar& bar = loadWithTitles();
     bar.TitleHovered = true;
-    frmDescrip& popup = hover(0, 0);
+    SummaryPopup& popup = hover(0, 0);
     std::vector<qint16> alphas;
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
-        ticker.SummaryFade(bar);
+        ticker.onPopupFadeTick(bar);
         alphas.push_back(ticker.barState().SummaryAlpha);
     }
     EXPECT_EQ(alphas, (std::vector<qint16>{30, 60, 90, 120, 150, 180, 210, 240, 255}));
@@ -277,7 +277,7 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     bar.Timer5.setEnabled(true);
     alphas.clear();
     while (bar.Timer5.isEnabled() && alphas.size() < 20) {
-        ticker.SummaryFade(bar);
+        ticker.onPopupFadeTick(bar);
         alphas.push_back(ticker.barState().SummaryAlpha);
         if (ticker.barState().SummaryAlpha == 15) {
             EXPECT_NEAR(popup.windowOpacity(), 15 / 255.0, 0.01);
@@ -292,10 +292,10 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
 
 TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
 {
-    frmmain& bar = loadWithTitles();
-    frmDescrip& popup = hover(0, PanelWidth + 2000);
+    TickerBar& bar = loadWithTitles();
+    SummaryPopup& popup = hover(0, PanelWidth + 2000);
     platform::SetWindowOpacity(&popup, 20); // left over from an earlier fade
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     EXPECT_FALSE(bar.Timer5.isEnabled());
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
@@ -305,7 +305,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     bar.TitleHovered = true;
     ticker.barState().SummaryActive = false;
     bar.Timer5.setEnabled(true);
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     EXPECT_FALSE(bar.Timer5.isEnabled());
     EXPECT_FALSE(popup.isVisible());
     EXPECT_EQ(popup.Image6.Top, Parked);
@@ -314,7 +314,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
 
     settings().Dtra2 = 235;
     hover(1, 0);
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 235 / 255.0, 0.01);
     EXPECT_TRUE(popup.mask().isEmpty());
@@ -325,23 +325,23 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
 // the popup holds no more objects after many rounds than after one.
 TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
 {
-    frmmain& bar = loadWithTitles();
+    TickerBar& bar = loadWithTitles();
     const auto round = [&](int index) {
-        frmDescrip& popup = hover(index, PanelWidth + 2000);
-        ticker.SummaryFade(bar);
+        SummaryPopup& popup = hover(index, PanelWidth + 2000);
+        ticker.onPopupFadeTick(bar);
         EXPECT_TRUE(popup.isVisible());
         const qint64 picture = popup.Image1.widget->pixmap().cacheKey();
         bar.TitleHovered = true;
         ticker.barState().SummaryActive = false;
         bar.Timer5.setEnabled(true);
-        ticker.SummaryFade(bar);
+        ticker.onPopupFadeTick(bar);
         EXPECT_FALSE(popup.isVisible());
         EXPECT_TRUE(popup.Image1.widget->pixmap().isNull());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return picture;
     };
     const qint64 first = round(0);
-    frmDescrip* popup = ticker.loadedPopup();
+    SummaryPopup* popup = ticker.loadedPopup();
     const qsizetype objects = popup->findChildren<QObject*>().size();
     const qint64 second = round(1); // the same picture file
     EXPECT_NE(second, first);
@@ -353,25 +353,25 @@ TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
 
 TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
 {
-    frmmain& bar = loadWithTitles();
+    TickerBar& bar = loadWithTitles();
     bar.TitleHovered = true;
     bar.Timer5.setEnabled(true);
-    ticker.SummaryFade(bar); // hiding a popup that is not loaded
+    ticker.onPopupFadeTick(bar); // hiding a popup that is not loaded
     EXPECT_EQ(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(bar.TitleHovered);
     EXPECT_FALSE(bar.Timer5.isEnabled());
 
     ticker.barState().SummaryActive = true;
-    ticker.SummaryFade(bar);
+    ticker.onPopupFadeTick(bar);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_TRUE(ticker.loadedPopup()->isVisible());
 }
 
 TEST_F(PopupTest, TailsAndTextOpenTheTitlesLink)
 {
-    frmmain& bar = loadWithTitles();
-    frmDescrip& popup = hover(1, 0);
-    ticker.SummaryFade(bar);
+    TickerBar& bar = loadWithTitles();
+    SummaryPopup& popup = hover(1, 0);
+    ticker.onPopupFadeTick(bar);
     QTest::mouseClick(popup.Image6.widget, Qt::LeftButton);
     QTest::mouseClick(popup.Label1.widget, Qt::LeftButton);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("http://link/1"), QStringLiteral("http://link/1")}));

@@ -1,6 +1,6 @@
 #include "core/FeedList.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
@@ -71,9 +71,9 @@ TEST_F(ScrollTest, ClosesAfterSeconds)
     settings().mfRtime = 30;
     load();
     for (int second = 1; second <= 30; ++second)
-        scroller().Timer2_Timer();
+        scroller().onSecondTick();
     ASSERT_NE(ticker.loadedBar(), nullptr);
-    scroller().Timer2_Timer();
+    scroller().onSecondTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_EQ(state().SecondCount, 31);
 }
@@ -96,7 +96,7 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
             if (roundCount)
                 scroller().EndPass();
             else
-                scroller().Timer2_Timer();
+                scroller().onSecondTick();
             EXPECT_EQ(ticker.loadedPopup(), nullptr);
             EXPECT_EQ(ticker.loadedBar() != nullptr, fades); // a fading bar is unloaded at the end of its fade
             ticker.barState().TickerFadedOut = true;
@@ -108,7 +108,7 @@ TEST_F(ScrollTest, CountersSaturate)
 {
     load();
     state().SecondCount = 32767;
-    scroller().Timer2_Timer();
+    scroller().onSecondTick();
     EXPECT_EQ(state().SecondCount, 32767);
     state().RoundCount = 32767;
     setFeeds({QStringLiteral("/a")});
@@ -129,7 +129,7 @@ TEST_F(ScrollTest, FastScrollMovesEightSteps)
     settings().mfSpeed = 4;
     load();
     ticker.barState().FastScroll = true;
-    scroller().Timer1_Timer();
+    scroller().onScrollTick();
     EXPECT_EQ(bar().picDraw->stripLeft(), -30 - 32);
 }
 
@@ -146,7 +146,7 @@ TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
     std::vector<qint32> before;
     for (const StripLabel& title : strip.Label1)
         before.push_back(strip.stripLeft() + title.Left);
-    scroller().Timer1_Timer();
+    scroller().onScrollTick();
     EXPECT_GE(strip.stripLeft(), -8);
     for (size_t i = 0; i < before.size(); ++i) {
         const qint32 after = strip.stripLeft() + strip.Label1[i].Left;
@@ -225,7 +225,7 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
             if (c.unload)
                 ticker.unloadBar();
             else
-                pointer().ImgX_Click();
+                pointer().onNextFeedClicked();
         };
         // Queued: they run once the job has started, and before it can report.
         if (c.measuring) {

@@ -1,4 +1,4 @@
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "ticker/ScrollPacing.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
@@ -83,7 +83,7 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
         for (const bool fast : {false, true}) {
             settings().mfSpeed = speed;
             ticker.barState().FastScroll = fast;
-            frmmain& bar = load();
+            TickerBar& bar = load();
             for (int wake = 0; wake < 200; ++wake) {
                 const int predicted = bar.scroller().scrollTicksUntilVisibleChange();
                 const auto seen = [&] {
@@ -91,10 +91,10 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
                 };
                 const auto before = seen();
                 for (int tick = 1; tick < predicted; ++tick) {
-                    bar.scroller().Timer1_Timer();
+                    bar.scroller().onScrollTick();
                     ASSERT_EQ(seen(), before) << speed << ' ' << fast << ' ' << wake << ' ' << tick;
                 }
-                bar.scroller().Timer1_Timer();
+                bar.scroller().onScrollTick();
                 // A pass that is due waits for a feed still loading; its tick is looked at anyway.
                 const StripLabel& last = bar.picDraw->Label1.back();
                 const bool passDue = bar.picDraw->stripLeft() + last.Left + last.Width <= 0;

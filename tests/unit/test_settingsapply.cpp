@@ -14,7 +14,7 @@ TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
     dialog->Frame3->TxtNews->clear();
     dialog->Frame2->hsbSpeed->setValue(10);
     const qint16 speed = settings().mfSpeed;
-    dialog->Command1_Click(1);
+    dialog->onApplyOrSaveClicked(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("自定义新闻不能为空!")});
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(settings().mfSpeed, speed);
@@ -33,10 +33,10 @@ TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
         {dialog->Frame2->hsbSpeed, &settings().mfSpeed, 0, 40}};
     for (const auto& c : cases) {
         c.slider->setValue(0);
-        dialog->Command1_Click(0);
+        dialog->onApplyOrSaveClicked(0);
         EXPECT_EQ(*c.setting, c.low) << c.slider->objectName().toStdString();
         c.slider->setValue(10);
-        dialog->Command1_Click(0);
+        dialog->onApplyOrSaveClicked(0);
         EXPECT_EQ(*c.setting, c.high) << c.slider->objectName().toStdString();
     }
 }
@@ -70,7 +70,7 @@ TEST_F(SettingsDialogTest, SpeedOrHeightZeroIsExplainedWhenApplied)
         messages.clear();
         dialog->Frame2->hsbSpeed->setValue(c.speed);
         dialog->Frame2->HScroll1->setValue(c.height);
-        dialog->Command1_Click(c.button);
+        dialog->onApplyOrSaveClicked(c.button);
         EXPECT_EQ(messageTexts(), c.said);
         for (const RecordedMessage& message : messages)
             EXPECT_EQ(message.icon, MessageIcon::Information);
@@ -86,7 +86,7 @@ TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
     settings().mfNews = QStringLiteral("x");
     open();
     dialog->Frame3->TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNews, QStringLiteral("first\nsecond"));
 }
 
@@ -103,7 +103,7 @@ TEST_F(SettingsDialogTest, SaveClosesWithoutFlicker)
         }
     } counter;
     dialog->installEventFilter(&counter);
-    dialog->Command1_Click(1);
+    dialog->onApplyOrSaveClicked(1);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(dialog->isClosed());
     EXPECT_EQ(counter.hides, 1);
@@ -118,10 +118,10 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
     dialog->Frame6->chkAbd->setChecked(!dialog->Frame6->chkAbd->isChecked());
     dialog->Frame6->Chktran2->setChecked(true);
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Sans"), 11), QColor(0x80, 0, 0)};
-    dialog->Frame1->cmdzy_Click();
+    dialog->Frame1->onSummaryFontClicked();
     const QString shippedUrl = settings().mfUrl;
     settings().mfUrl = QStringLiteral("http://not.saved/");
-    dialog->Command1_Click(1);
+    dialog->onApplyOrSaveClicked(1);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(dialog->isClosed());
     EXPECT_TRUE(restarting());
@@ -155,7 +155,7 @@ TEST_F(SettingsDialogTest, SaveWithNothingTouchedKeepsEveryValueOfTheShippedFile
     const QByteArray shipped = readFile(programFile(QStringLiteral("config.xml")));
     ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
     open();
-    dialog->Command1_Click(1);
+    dialog->onApplyOrSaveClicked(1);
     ASSERT_TRUE(messages.empty());
     ASSERT_TRUE(dialog->isClosed());
     XmlDocument before;
@@ -178,7 +178,7 @@ TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
     dialog->Frame2->HScroll2->setValue(dialog->Frame2->HScroll2->value() + 1);
     dialog->Frame3->Chkzdy->click();
     EXPECT_EQ(dialog->Frame3->TxtNews->toPlainText(), settings().mfNews); // the stored prompt comes back
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNewstop, 120);
     EXPECT_EQ(settings().mfNewsZytop, 2400);
     EXPECT_EQ(settings().mfYinying, 30);
@@ -186,7 +186,7 @@ TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
     EXPECT_EQ(settings().mfTime, QStringLiteral("12:00:00"));
     // Back to the step it showed first: the change is the user's and is written.
     dialog->Frame2->HScroll2->setValue(dialog->Frame2->HScroll2->value() - 1);
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNewstop, 100);
 }
 
@@ -195,9 +195,9 @@ TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
     writeProgramFile(QStringLiteral("config.xml"), "<other/>");
     open();
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Serif"), 15), QColor(0, 0, 0)};
-    dialog->Frame1->cmdnews_Click();
+    dialog->Frame1->onTitleFontClicked();
     const QString font = settings().NewsFontName;
-    dialog->Command1_Click(1);
+    dialog->onApplyOrSaveClicked(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("配置文件错误,请重新安装程序!")});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());
@@ -213,7 +213,7 @@ TEST_F(SettingsDialogTest, SaveThatCannotWriteWarnsAndStaysOpen)
     {
         FullDisk fullDisk;
         ASSERT_TRUE(fullDisk.active());
-        dialog->Command1_Click(1);
+        dialog->onApplyOrSaveClicked(1);
     }
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("无法写入配置文件 %1:%2\n设置没有保存!")
                                                        .arg(programFile(QStringLiteral("config.xml")),
@@ -229,11 +229,11 @@ TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(ticker.loadedBar(), nullptr);
-    open().Command1_Click(0);
+    open().onApplyOrSaveClicked(0);
     EXPECT_FALSE(dialog->isClosed());
     ASSERT_TRUE(restarting());
     for (int tick = 0; tick < 100 && restarting(); ++tick)
-        ticker.ReloadFade(ticker.reloadTimer());
+        ticker.onReloadFadeTick(ticker.reloadTimer());
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(ticker.loadedBar()->isVisible());
 }
@@ -249,9 +249,9 @@ TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
     QFont font = dialog->Frame1->Label2[1]->font();
     font.setPointSize(23);
     dialog->Frame1->Label2[1]->setFont(font);
-    dialog->Command1_Click(0);
-    ticker.ReloadFade(ticker.reloadTimer());
-    frmDescrip& popup = ticker.loadPopup(); // the next hover
+    dialog->onApplyOrSaveClicked(0);
+    ticker.onReloadFadeTick(ticker.reloadTimer());
+    SummaryPopup& popup = ticker.loadPopup(); // the next hover
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_EQ(popup.Label1.widget->font().pointSize(), 23);
 }
@@ -264,7 +264,7 @@ TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
     random = 0.5; // 0.5 * 56 = 28
     open();
     dialog->Frame6->Chktran2->setChecked(true);
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
     EXPECT_EQ(settings().mfBackpic, QStringLiteral("kept"));
@@ -292,13 +292,14 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
         const char* what;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::function<bool(frmconfig&)> happened;
+        std::function<bool(SettingsDialog&)> happened;
     } cases[] = {
-        {"tab", Qt::Key_Tab, {}, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
-        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, [](frmconfig& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"tab", Qt::Key_Tab, {}, [](SettingsDialog& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier,
+         [](SettingsDialog& d) { return !d.Frame3->txtcishu->hasFocus(); }},
         {"ctrl+a", Qt::Key_A, Qt::ControlModifier,
-         [](frmconfig& d) { return d.Frame3->txtcishu->selectedText() == QStringLiteral("12"); }},
-        {"escape", Qt::Key_Escape, {}, [](frmconfig& d) { return !d.isVisible(); }},
+         [](SettingsDialog& d) { return d.Frame3->txtcishu->selectedText() == QStringLiteral("12"); }},
+        {"escape", Qt::Key_Escape, {}, [](SettingsDialog& d) { return !d.isVisible(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -320,18 +321,19 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
     QWidget otherWindow;
     const struct {
         const char* what;
-        std::function<void(frmconfig&)> leave;
+        std::function<void(SettingsDialog&)> leave;
         bool warned;
     } cases[] = {
-        {"tab to the next control", [](frmconfig& d) { d.Frame3->txtfenzhong->setFocus(Qt::TabFocusReason); }, true},
-        {"click on a button", [](frmconfig& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
-        {"cancel", [](frmconfig& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
-        {"dialog closed", [](frmconfig& d) { d.close(); }, false},
-        {"another window", [&](frmconfig&) {
+        {"tab to the next control", [](SettingsDialog& d) { d.Frame3->txtfenzhong->setFocus(Qt::TabFocusReason); },
+         true},
+        {"click on a button", [](SettingsDialog& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
+        {"cancel", [](SettingsDialog& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
+        {"dialog closed", [](SettingsDialog& d) { d.close(); }, false},
+        {"another window", [&](SettingsDialog&) {
              otherWindow.show();
              QApplication::setActiveWindow(&otherWindow);
          }, false},
-        {"the field's context menu", [](frmconfig& d) {
+        {"the field's context menu", [](SettingsDialog& d) {
              QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
              QApplication::sendEvent(d.Frame3->txtcishu, &popup);
          }, false},
@@ -401,7 +403,7 @@ TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
     for (const auto& c : cases) {
         messages.clear();
         c.field->setText(QLatin1String(c.text));
-        dialog->Frame3->numberField_LostFocus(c.field);
+        dialog->Frame3->onNumberFieldFocusLost(c.field);
         EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message})
             << c.text;
         EXPECT_EQ(c.field->text(), QLatin1String(c.after));
@@ -417,11 +419,11 @@ TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
     open();
     EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("5000"));
     EXPECT_EQ(dialog->Frame3->txtcishu->text(), QStringLiteral("250"));
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfTimeAround, 5000);
     EXPECT_EQ(settings().mfRtimes, 250);
 
-    dialog->Frame3->numberField_LostFocus(dialog->Frame3->txttime);
+    dialog->Frame3->onNumberFieldFocusLost(dialog->Frame3->txttime);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
     EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("60"));
 }
@@ -432,16 +434,16 @@ TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
     open();
     EXPECT_TRUE(dialog->Frame3->txttime->isEnabled());
     dialog->Frame3->chktime->setChecked(false);
-    dialog->Frame3->chktime_Click();
+    dialog->Frame3->onTimedShowClicked();
     for (QWidget* control : std::initializer_list<QWidget*>{dialog->Frame3->Option1[0], dialog->Frame3->Option1[1], dialog->Frame3->txttime, dialog->Label1[4]})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
     dialog->Frame3->txttime->setText(QStringLiteral("45"));
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfTimeAround, 45);
     EXPECT_FALSE(settings().mfTimeDisp);
 
     dialog->Frame3->Chkzdy->setChecked(true);
-    dialog->Frame3->Chkzdy_Click();
+    dialog->Frame3->onCustomPromptClicked();
     EXPECT_TRUE(dialog->Frame3->DTP1->isEnabled());
     EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
 }
@@ -468,7 +470,7 @@ TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
     panel.chkTimes->setChecked(false);
     EXPECT_FALSE(panel.spnTimes->isEnabled());
     panel.chkNewMark->setChecked(true);
-    dialog->Command1_Click(1);
+    dialog->onApplyOrSaveClicked(1);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfOnlyWords, QStringLiteral("rust\n新闻"));
     EXPECT_EQ(settings().mfShowTimes, 0);

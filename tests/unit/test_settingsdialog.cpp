@@ -17,10 +17,10 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     settings().Dtra = 200;
     EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
     EXPECT_EQ(dialog->Frame2->Label3->text(), QStringLiteral("7"));
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().Dtra, 200); // untouched, the value between two steps stays
     dialog->Frame2->HScroll4->setValue(8);
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().Dtra, 215);
 }
 
@@ -39,7 +39,7 @@ TEST_F(SettingsDialogTest, StoredValuesBeyondASliderPutItAtTheNearerEnd)
         SCOPED_TRACE(c.stored);
         *c.setting = c.stored;
         EXPECT_EQ((open().Frame2->*c.slider)->value(), c.position);
-        dialog->Command1_Click(0);
+        dialog->onApplyOrSaveClicked(0);
         EXPECT_EQ(*c.setting, c.applied);
     }
 }
@@ -70,7 +70,7 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
     EXPECT_TRUE(dialog->Frame3->TxtNews->isHidden());
     EXPECT_FALSE(dialog->Frame3->TxtNews->isEnabled());
     EXPECT_FALSE(dialog->Frame3->DTP1->isEnabled());
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfNews, QStringLiteral("old prompt"));
     EXPECT_EQ(settings().mfTime, QStringLiteral("07:45:00"));
@@ -135,14 +135,14 @@ TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
         return visible;
     };
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false, false}));
-    dialog->TreeView1_Click(); // no node selected yet
+    dialog->onPageListClicked(); // no node selected yet
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false, false}));
     ASSERT_EQ(dialog->TreeView1->topLevelItemCount(), 6);
     EXPECT_EQ(dialog->TreeView1->topLevelItem(3)->text(0), QStringLiteral("   定时"));
     EXPECT_EQ(dialog->TreeView1->topLevelItem(4)->text(0), QStringLiteral("   筛选"));
     for (int i = 0; i < 6; ++i) {
         dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
-        dialog->TreeView1_Click();
+        dialog->onPageListClicked();
         std::vector<bool> expected(6, false);
         expected[size_t(i)] = true;
         EXPECT_EQ(shown(), expected) << i;
@@ -154,7 +154,7 @@ TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
 {
     Wiring wiring(ticker);
     wiring.openSettingsDialog();
-    frmconfig* first = wiring.settingsDialog();
+    SettingsDialog* first = wiring.settingsDialog();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("设置..."));
     first->Frame2->hsbSpeed->setValue(9);
@@ -191,7 +191,7 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
         settings().Color4 = 0x123456;
         open();
         ticker.reloadTimer().setEnabled(false);
-        dialog->Frame1->OptFa_Click(c.scheme);
+        dialog->Frame1->onSchemeClicked(c.scheme);
         EXPECT_EQ(dialog->Frame1->ChosenScheme, QString::number(c.scheme));
         EXPECT_EQ(settings().mfPsfangan, QStringLiteral("5")); // until Apply
         EXPECT_EQ(barColours().gradient1, c.gradient1);
@@ -208,7 +208,7 @@ TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
     settings().mfPsfangan = QStringLiteral("2");
     open();
     const qint32 before = barColours().gradient1;
-    dialog->Frame1->OptFa_Click(2);
+    dialog->Frame1->onSchemeClicked(2);
     EXPECT_EQ(barColours().gradient1, before);
     EXPECT_FALSE(restarting());
 }
@@ -217,24 +217,24 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
 {
     settings().mfPsfangan = QStringLiteral("0");
     open();
-    dialog->Frame1->Picture1_Click(2); // cancelled
+    dialog->Frame1->onColorClicked(2); // cancelled
     EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("0"));
     EXPECT_FALSE(restarting());
     dialogs->color = QColor(0x11, 0x22, 0x33);
-    dialog->Frame1->Picture1_Click(2);
+    dialog->Frame1->onColorClicked(2);
     EXPECT_EQ(backColor(dialog->Frame1->Label2[1]), 0x332211);
     EXPECT_FALSE(restarting());
 
     dialogs->color.reset();
     const qint32 before = barColours().gradient2;
-    dialog->Frame1->Picture1_Click(0); // cancelled, still the custom scheme and a restart
+    dialog->Frame1->onColorClicked(0); // cancelled, still the custom scheme and a restart
     EXPECT_TRUE(dialog->Frame1->OptFa[5]->isChecked());
     EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("5"));
     EXPECT_EQ(barColours().gradient2, before);
     EXPECT_TRUE(restarting());
 
     dialogs->color = QColor(0x10, 0x20, 0x30);
-    dialog->Frame1->Picture1_Click(0);
+    dialog->Frame1->onColorClicked(0);
     EXPECT_EQ(barColours().gradient2, 0x302010);
     EXPECT_EQ(backColor(dialog->Frame1->Label2[0]), 0x302010);
     EXPECT_EQ(backColor(dialog->Frame1->Piclogo), 0x302010);
@@ -245,10 +245,10 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     settings().Itra2 = false;
     settings().Dtra2 = 255;
     open();
-    dialog->Frame1->Command2_Click();
+    dialog->Frame1->onSummaryPictureClicked();
     dialog->Frame2->HScroll5->setValue(9);
     EXPECT_EQ(settings().Dtra2, 255); // until Apply
-    dialog->Frame1->Command2_Click();
+    dialog->Frame1->onSummaryPictureClicked();
     ASSERT_EQ(dialogs->filters.size(), 2);
     EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.png *.bmp)")));
     EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("图片文件 (*.jpg)")));
@@ -261,15 +261,15 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     const SettingsRecord before = settings();
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
-    dialog->Frame1->Command2_Click();
+    dialog->Frame1->onSummaryPictureClicked();
     EXPECT_EQ(dialog->Frame1->ChosenBackPicture, QStringLiteral("BackPic/mine.jpg"));
     dialogs->file = picture(QStringLiteral("logo/mine.png"));
-    dialog->Frame1->Cmdlogo_Click();
+    dialog->Frame1->onChooseLogoClicked();
     EXPECT_EQ(dialog->Frame1->ChosenLogoPath, dialogs->file);
-    dialog->Frame1->OptFa_Click(2);
+    dialog->Frame1->onSchemeClicked(2);
     EXPECT_EQ(barColours().gradient1, 128);
     dialog->Frame2->HScroll4->setValue(3);
-    dialog->Command3_Click();
+    dialog->onCancelClicked();
     EXPECT_FALSE(ticker.barState().Preview.has_value());
     EXPECT_EQ(barColours(), BarColours::fromSettings());
     for (const SettingKeyInfo& key : settingKeys())
@@ -278,7 +278,7 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     dialogs = nullptr;
     open();
     dialogs->file = programFile(QStringLiteral("logo/missing.gif")); // no picture: nothing happens
-    dialog->Frame1->Cmdlogo_Click();
+    dialog->Frame1->onChooseLogoClicked();
     EXPECT_TRUE(dialog->Frame1->ChosenLogoPath.isEmpty());
 }
 
@@ -287,10 +287,10 @@ TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
     dialog->Frame1->Chkbackpic->setChecked(false);
-    dialog->Frame1->Chkbackpic_Click();
-    dialog->Frame1->Command2_Click();
-    dialog->Frame1->OptFa_Click(2);
-    dialog->Command1_Click(0);
+    dialog->Frame1->onRandomPictureClicked();
+    dialog->Frame1->onSummaryPictureClicked();
+    dialog->Frame1->onSchemeClicked(2);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfPsfangan, QStringLiteral("2"));
     EXPECT_EQ(settings().Color1, 128);
     EXPECT_EQ(settings().NewsForeColor, QStringLiteral("16777215"));
@@ -344,7 +344,7 @@ TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShows
         EXPECT_EQ(dialog->Frame2->lblspeed->text(), QString::number(t.speed / 4)) << t.angleDelta;
     }
     turn(120);
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfSpeed, 4);
 }
 
@@ -358,13 +358,13 @@ TEST_F(SettingsDialogTest, MonitorChoiceListsThePrimaryAndKeepsAnAbsentOne)
     EXPECT_EQ(monitors->currentText(), QStringLiteral("主显示器"));
     EXPECT_EQ(monitors->itemText(1), screenName);
     monitors->setCurrentIndex(1);
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfMonitor, screenName);
 
     settings().mfMonitor = QStringLiteral("HDMI-9");
     open();
     EXPECT_EQ(dialog->Frame2->cboMonitor->currentText(), QStringLiteral("HDMI-9(未连接)"));
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-9"));
     EXPECT_EQ(bar().x(), QGuiApplication::primaryScreen()->geometry().x());
     EXPECT_EQ(bar().width(), QGuiApplication::primaryScreen()->geometry().width());
@@ -376,7 +376,7 @@ TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
     open();
     ticker.setAlwaysOnTop(true);
     EXPECT_TRUE(dialog->Frame6->chktop->isChecked());
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_TRUE(settings().mfOntop);
 }
 
@@ -396,9 +396,9 @@ TEST_F(SettingsDialogTest, PicturesInTheProgramFolderAreStoredRelative)
     for (const auto& [chosen, stored] : cases) {
         open();
         dialogs->file = chosen;
-        dialog->Frame1->Command2_Click();
-        dialog->Frame1->Cmdlogo_Click();
-        dialog->Command1_Click(0);
+        dialog->Frame1->onSummaryPictureClicked();
+        dialog->Frame1->onChooseLogoClicked();
+        dialog->onApplyOrSaveClicked(0);
         EXPECT_EQ(settings().mfBackpic, stored);
         EXPECT_EQ(settings().mfPicLogo, stored);
         EXPECT_EQ(seams::picturePath(stored), chosen);
@@ -413,13 +413,13 @@ TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
     chosen.setUnderline(true);
     dialogs->font = CommonDialog::FontChoice{chosen, QColor(0, 0, 255)};
     const QString before = settings().NewsFontName;
-    dialog->Frame1->cmdnews_Click();
+    dialog->Frame1->onTitleFontClicked();
     EXPECT_EQ(settings().NewsFontName, before);
     EXPECT_EQ(dialog->Frame1->Label2[0]->font().family(), QStringLiteral("DejaVu Serif"));
     dialogs->font.reset();
-    dialog->Frame1->cmdnews_Click(); // cancelled: the sample stays
+    dialog->Frame1->onTitleFontClicked(); // cancelled: the sample stays
     EXPECT_TRUE(dialog->Frame1->Label2[0]->font().strikeOut());
-    dialog->Command1_Click(0);
+    dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().NewsFontName, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(settings().NewsFontSize, QStringLiteral("13"));
     EXPECT_EQ(settings().NewsFontStrikethru, QStringLiteral("-1"));

@@ -7,7 +7,7 @@
 #include "support/TestEnvironment.h"
 #include "ticker/Ticker.h"
 #include "app/Wiring.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,5 +1,5 @@
-#include "ticker/frmmain.h"
-#include "tray/frmTrayI.h"
+#include "ticker/TickerBar.h"
+#include "tray/TrayHost.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
@@ -23,7 +23,7 @@ protected:
     {
         BarTest::SetUp();
         qputenv("XDG_CONFIG_HOME", programFile(QStringLiteral("xdg")).toUtf8());
-        tray = new frmTrayI(ticker);
+        tray = new TrayHost(ticker);
     }
     void TearDown() override
     {
@@ -36,12 +36,12 @@ protected:
     void runHideFade()
     {
         for (int i = 0; i < 100 && ticker.hideTimer().isEnabled(); ++i)
-            ticker.HideFade();
+            ticker.onShowHideFadeTick();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool barShown() { return ticker.loadedBar() && ticker.loadedBar()->isVisible(); }
 
-    frmTrayI* tray = nullptr;
+    TrayHost* tray = nullptr;
 };
 
 TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
@@ -78,11 +78,11 @@ TEST_F(TrayTest, ShowAndHideTwice)
     ticker.showBar();
     ticker.setTickerShown(true);
     for (int round = 0; round < 2; ++round) {
-        tray->munshow_Click();
+        tray->onShowHideTriggered();
         EXPECT_FALSE(ticker.tickerShown());
         runHideFade();
         EXPECT_EQ(ticker.loadedBar(), nullptr);
-        tray->munshow_Click();
+        tray->onShowHideTriggered();
         runHideFade();
         EXPECT_TRUE(barShown());
     }
@@ -94,20 +94,20 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
 {
     const auto fadeOut = [this] {
         for (int i = 0; i < 100 && ticker.loadedBar(); ++i)
-            ticker.TickerFade(*ticker.loadedBar());
+            ticker.onBarFadeTick(*ticker.loadedBar());
     };
     const std::pair<const char*, std::function<void()>> paths[] = {
-        {"close button", [this] { ticker.showBar(); ticker.loadedPointer()->ImgM_Click(); }},
-        {"double-click", [this] { ticker.showBar(); ticker.loadedPointer()->picDraw_DblClick(); }},
+        {"close button", [this] { ticker.showBar(); ticker.loadedPointer()->onMinimizeClicked(); }},
+        {"double-click", [this] { ticker.showBar(); ticker.loadedPointer()->onStripDoubleClicked(); }},
         {"timed close", [this] {
              settings().mfTimeClose = true;
              settings().mfRorT = false;
              settings().mfRtime = 1;
              ticker.showBar();
              for (int second = 0; second < 3 && ticker.loadedBar(); ++second)
-                 ticker.loadedBar()->scroller().Timer2_Timer();
+                 ticker.loadedBar()->scroller().onSecondTick();
          }},
-        {"always on top off", [this] { settings().mfOntop = true; ticker.showBar(); tray->mnutop_Click(); }},
+        {"always on top off", [this] { settings().mfOntop = true; ticker.showBar(); tray->onAlwaysOnTopTriggered(); }},
         {"started hidden, then shown by the schedule", [this] {
              ticker.loadBarHidden();
              ticker.showBar();
@@ -135,10 +135,10 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         EXPECT_EQ(ticker.tickerShown(), shown);
         tray->refreshMenu();
         EXPECT_EQ(tray->munshow->text(), shown ? QStringLiteral("隐藏新闻(&S)") : QStringLiteral("显示新闻(&S)"));
-        tray->munshow_Click();
+        tray->onShowHideTriggered();
         runHideFade();
         for (int i = 0; i < 100 && ticker.loadedBar() && ticker.loadedBar()->Timer4.isEnabled(); ++i)
-            ticker.TickerFade(*ticker.loadedBar());
+            ticker.onBarFadeTick(*ticker.loadedBar());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(barShown(), shown); // the first command does what the caption said
 
@@ -166,7 +166,7 @@ TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
 {
     settings().mfOntop = true;
     ticker.showBar();
-    tray->mnutop_Click();
+    tray->onAlwaysOnTopTriggered();
     EXPECT_FALSE(settings().mfOntop);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(QString::fromUtf8(readFile(programFile(QStringLiteral("config.xml")))).contains(
@@ -175,7 +175,7 @@ TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
     ticker.showBar();
     EXPECT_FALSE(ticker.loadedBar()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    tray->mnutop_Click();
+    tray->onAlwaysOnTopTriggered();
     EXPECT_TRUE(settings().mfOntop);
     EXPECT_TRUE(ticker.loadedBar()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -184,7 +184,7 @@ TEST_F(TrayTest, AlwaysOnTopWithoutConfigFileWarnsAndWritesNothing)
 {
     QFile::remove(programFile(QStringLiteral("config.xml")));
     settings().mfOntop = false;
-    tray->mnutop_Click();
+    tray->onAlwaysOnTopTriggered();
     EXPECT_TRUE(settings().mfOntop);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
@@ -222,11 +222,11 @@ TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
 TEST_F(TrayTest, StartWithTheSystemWritesThenDeletesTheEntry)
 {
     QString data;
-    tray->mnustart_Click();
+    tray->onAutostartTriggered();
     ASSERT_TRUE(platform::ReadRegistryString(QStringLiteral("quorvalen"), data));
     EXPECT_EQ(data, autostartData());
     EXPECT_TRUE(data.endsWith(QStringLiteral(" /start")));
-    tray->mnustart_Click();
+    tray->onAutostartTriggered();
     EXPECT_FALSE(platform::ReadRegistryString(QStringLiteral("quorvalen"), data));
 }
 
@@ -247,19 +247,19 @@ TEST_F(ScheduleTest, OnTheHourFiresOncePerHour)
     settings().mfHourDisp = true;
     state().ScheduleArmed = true; // shown at start
     at(10, 0, 30);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_TRUE(barShown());
     EXPECT_FALSE(state().ScheduleArmed);
 
     ticker.unloadBar();
     at(10, 0, 31);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     at(10, 1, 0);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_TRUE(state().ScheduleArmed);
     at(11, 0, 0);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_TRUE(barShown());
 }
 
@@ -268,12 +268,12 @@ TEST_F(ScheduleTest, StartedHiddenWaitsForTheNextHour)
     settings().mfHourDisp = true;
     state().ScheduleArmed = false; // started with "/start"
     at(10, 0, 30);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     at(10, 1, 0);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     at(11, 0, 0);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_TRUE(barShown());
 }
 
@@ -287,11 +287,11 @@ TEST_F(ScheduleTest, EveryNMinutesCountsSecondsSinceTheBarWasCreated)
         ticker.unloadBar();
         settings().mfTimeAround = minutes;
         state().MinuteCount = seconds - 1;
-        tray->Timer2_Timer();
+        tray->onSecondTick();
         EXPECT_EQ(state().MinuteCount, seconds);
         EXPECT_EQ(ticker.loadedBar(), nullptr);
         EXPECT_TRUE(state().ScheduleArmed);
-        tray->Timer2_Timer();
+        tray->onSecondTick();
         EXPECT_TRUE(barShown()); // on the tick that reaches seconds + 1
     }
 }
@@ -303,10 +303,10 @@ TEST_F(ScheduleTest, ALoadedBarKeepsItsCountSoItDoesNotFireAgain)
     ticker.loadBar(); // loaded but hidden, as after a start with "/start" without fading
     state().ScheduleArmed = true;
     state().MinuteCount = 1800;
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_TRUE(barShown());
     EXPECT_EQ(state().MinuteCount, 1801);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_EQ(state().MinuteCount, 1802);
     EXPECT_FALSE(state().ScheduleArmed);
 }
@@ -319,22 +319,22 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     settings().mfTime = QStringLiteral("2026-12-13 10:00:30");
     settings().mfNews = QString();
     at(10, 0, 30);
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_FALSE(ticker.promptTimer().isEnabled()); // no text, no prompt
     EXPECT_TRUE(barShown());
 
     ticker.unloadBar();
     state().ScheduleArmed = true;
     settings().mfNews = QStringLiteral("提示");
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_TRUE(ticker.promptTimer().isEnabled());
     EXPECT_EQ(ticker.loadedBar(), nullptr); // the display was not looked at
 
     settings().Itra = false;
-    ticker.CustomPromptFade(); // the prompt is shown and its reload ends
+    ticker.onCustomPromptTick(); // the prompt is shown and its reload ends
     ASSERT_FALSE(ticker.promptTimer().isEnabled());
     settings().mfTime = QStringLiteral("not a time");
-    tray->Timer2_Timer();
+    tray->onSecondTick();
     EXPECT_FALSE(ticker.promptTimer().isEnabled());
 }
 

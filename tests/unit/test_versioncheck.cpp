@@ -1,6 +1,6 @@
 #include "settings/AboutPanel.h"
 #include "settings/ClickLabel.h"
-#include "settings/frmconfig.h"
+#include "settings/SettingsDialog.h"
 #include "core/HttpRequest.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
@@ -29,7 +29,7 @@ protected:
         copyShippedFile(QStringLiteral("config.xml"));
         ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
         seams::setUpdateServer(server.url(QString()).toString());
-        dialog = std::make_unique<frmconfig>(ticker);
+        dialog = std::make_unique<SettingsDialog>(ticker);
     }
     void TearDown() override
     {
@@ -41,7 +41,7 @@ protected:
     // Presses the button and waits for the answer; the messages shown.
     QStringList check()
     {
-        dialog->Frame4->Command5_Click();
+        dialog->Frame4->onCheckVersionClicked();
         auto* request = dialog->findChild<HttpRequest*>();
         QSignalSpy answered(request, &HttpRequest::finished);
         EXPECT_TRUE(answered.wait(10000));
@@ -53,7 +53,7 @@ protected:
 
     TestHttpServer server;
     Ticker ticker;
-    std::unique_ptr<frmconfig> dialog;
+    std::unique_ptr<SettingsDialog> dialog;
 };
 
 QByteArray versions(const QStringList& offered)

@@ -4,8 +4,8 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -140,7 +140,7 @@ TEST_F(X11AccessibilityTest, TheShownPopupReadsItsSummary)
     settings().mfMouseDisp = true;
     settings().Itra2 = false;
     ticker.hoverTitle(1, 3000);
-    ticker.SummaryFade(bar());
+    ticker.onPopupFadeTick(bar());
     ASSERT_TRUE(ticker.loadedPopup() && ticker.loadedPopup()->isVisible());
     const Probe read = tree();
     const auto frames = read.byName(QStringLiteral("frame"));

@@ -1,7 +1,7 @@
 // The bar on a real X display with openbox and a trayer panel 30 px high at the bottom.
 #include "XProbe.h"
 
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 #include "platform/Platform.h"
 #include "core/Language.h"
 #include "core/RuntimeState.h"
@@ -199,14 +199,14 @@ TEST_F(X11BarTest, TooltipsShowOverTheStripAndTheButtonsWithoutTheBarActive)
             language::install(QStringLiteral("en")); // before the bar is made, as at start-up
         shownBar();
         endPassAndWait(); // lays out both panels; the titles start beyond the right edge
-        frmmain& f = bar();
+        TickerBar& f = bar();
         const struct {
             QWidget* control;
             QString tip;
         } hovered[] = {
-            {f.picDraw, QCoreApplication::translate("frmmain", "按住鼠标中键可以加快滚动速度")},
-            {f.ImgM, QCoreApplication::translate("frmmain", "最小化")},
-            {f.ImgC, QCoreApplication::translate("frmmain", "选项设定")},
+            {f.picDraw, QCoreApplication::translate("TickerBar", "按住鼠标中键可以加快滚动速度")},
+            {f.ImgM, QCoreApplication::translate("TickerBar", "最小化")},
+            {f.ImgC, QCoreApplication::translate("TickerBar", "选项设定")},
         };
         for (const auto& [control, tip] : hovered) {
             SCOPED_TRACE(control->objectName().toStdString());

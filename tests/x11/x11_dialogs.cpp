@@ -1,6 +1,6 @@
 // The program's dialogs and their message boxes as the window manager stacks and decorates them.
-#include "settings/frmconfig.h"
-#include "feededit/frmrss.h"
+#include "settings/SettingsDialog.h"
+#include "feededit/FeedEditor.h"
 #include "platform/Platform.h"
 #include "support/DialogFixture.h"
 #include "XProbe.h"
@@ -32,7 +32,7 @@ protected:
 TEST_F(X11DialogTest, TheEditorsMessageBoxIsAboveTheEditor)
 {
     wiring.openFeedEditor();
-    frmrss* editor = wiring.feedEditor();
+    FeedEditor* editor = wiring.feedEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
     for (QTreeWidgetItemIterator it(editor->TreeM); *it; ++it)
@@ -51,7 +51,7 @@ TEST_F(X11DialogTest, TheEditorsMessageBoxIsAboveTheEditor)
         onScreen = QRect(QPoint(0, 0), QSize(1920, 1080)).contains(QRect(probe.screenPosition(id(box)), box->size()));
         static_cast<QMessageBox*>(box)->accept();
     });
-    editor->Command2_Click(); // nothing checked
+    editor->onSaveClicked(); // nothing checked
     EXPECT_TRUE(above);
     EXPECT_TRUE(onScreen);
 }

@@ -4,7 +4,7 @@
 #include "core/Settings.h"
 #include "support/BarFixture.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QApplication>
 #include <QProcess>

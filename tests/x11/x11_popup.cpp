@@ -1,6 +1,6 @@
 // The bar's titles and the summary popup on a real X display with openbox.
-#include "ticker/frmDescrip.h"
-#include "ticker/frmmain.h"
+#include "ticker/SummaryPopup.h"
+#include "ticker/TickerBar.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
@@ -93,9 +93,9 @@ protected:
 TEST_F(X11PopupTest, ColourKeyShapesThePopup)
 {
     cursor = titleCentre();
-    pointer().Label1_MouseMove(0);
-    ticker.SummaryFade(bar()); // shown at once, in colour-key mode
-    frmDescrip* popup = ticker.loadedPopup();
+    pointer().onTitleHovered(0);
+    ticker.onPopupFadeTick(bar()); // shown at once, in colour-key mode
+    SummaryPopup* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
     const QRect area = popup->geometry();
@@ -114,10 +114,10 @@ TEST_F(X11PopupTest, MovingStraightToTheNextTitleLeavesNoMagenta)
         for (const size_t title : {size_t(0), size_t(1), size_t(0)}) {
             SCOPED_TRACE(title);
             cursor = titleCentre(title);
-            pointer().Label1_MouseMove(int(title));
+            pointer().onTitleHovered(int(title));
             QTest::qWait(50); // Qt paints the moved popup under the shape it still has
-            ticker.SummaryFade(bar());
-            frmDescrip* popup = ticker.loadedPopup();
+            ticker.onPopupFadeTick(bar());
+            SummaryPopup* popup = ticker.loadedPopup();
             ASSERT_NE(popup, nullptr);
             ASSERT_EQ(popup->Label1Tag, QString::number(title));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
@@ -136,9 +136,9 @@ TEST_F(X11PopupTest, TranslucentPopupBlendsUnderACompositor)
     ASSERT_TRUE(compositor.waitForStarted());
     settings().Dtra2 = 128;
     cursor = titleCentre();
-    pointer().Label1_MouseMove(0);
-    ticker.SummaryFade(bar());
-    frmDescrip* popup = ticker.loadedPopup();
+    pointer().onTitleHovered(0);
+    ticker.onPopupFadeTick(bar());
+    SummaryPopup* popup = ticker.loadedPopup();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
     // A point of the picture well below the bar: opaque it would show the picture's red of 230.

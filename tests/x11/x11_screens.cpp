@@ -8,7 +8,7 @@
 #include "core/SettingsChanges.h"
 #include "support/BarFixture.h"
 #include "ticker/Ticker.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QCursor>
 #include <QGuiApplication>

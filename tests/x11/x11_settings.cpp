@@ -5,7 +5,7 @@
 #include "settings/ChoicesPanel.h"
 #include "settings/DialogControls.h"
 #include "settings/EffectsPanel.h"
-#include "settings/frmconfig.h"
+#include "settings/SettingsDialog.h"
 #include "settings/PositionPanel.h"
 #include "core/Language.h"
 #include "support/DialogFixture.h"
@@ -112,7 +112,7 @@ TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclippedInEveryLanguage)
         SCOPED_TRACE(language.toStdString());
         language::install(language);
         wiring.openSettingsDialog();
-        frmconfig* dialog = wiring.settingsDialog();
+        SettingsDialog* dialog = wiring.settingsDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
         const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2,
@@ -120,7 +120,7 @@ TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclippedInEveryLanguage)
         for (int i = 0; i < int(panels.size()); ++i) {
             SCOPED_TRACE(i);
             dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
-            dialog->TreeView1_Click();
+            dialog->onPageListClicked();
             EXPECT_TRUE(panels[size_t(i)]->isVisible());
             EXPECT_TRUE(QTest::qWaitFor([&] { return coloursShown(*panels[size_t(i)]) > 8; }, 5000))
                 << coloursShown(*panels[size_t(i)]);
@@ -136,7 +136,7 @@ TEST_F(X11SettingsTest, TheFeedEditorShowsItsControlsUnclippedInEveryLanguage)
         SCOPED_TRACE(language.toStdString());
         language::install(language);
         wiring.openFeedEditor();
-        frmrss* editor = wiring.feedEditor();
+        FeedEditor* editor = wiring.feedEditor();
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
         expectCaptionsUnclipped(*editor);

@@ -8,7 +8,7 @@
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/GradientPanel.h"
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

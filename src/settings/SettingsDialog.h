@@ -25,11 +25,11 @@ class TimingPanel;
 // unloads it; what it has not applied is lost, and a colour scheme it only previewed goes.
 class QGroupBox;
 
-class frmconfig : public QDialog {
+class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit frmconfig(Ticker& ticker);
-    ~frmconfig() override;
+    explicit SettingsDialog(Ticker& ticker);
+    ~SettingsDialog() override;
 
     QTreeWidget* TreeView1 = nullptr;
     QWidget* Picture10 = nullptr;
@@ -48,10 +48,10 @@ public:
     AboutPanel* Frame4 = nullptr;      // 说明
 
     // Navigation: shows the panel of the selected node.
-    void TreeView1_Click();
-    void Command3_Click();
+    void onPageListClicked();
+    void onCancelClicked();
     // Apply (0) and Save (1).
-    void Command1_Click(int index);
+    void onApplyOrSaveClicked(int index);
 
     // Closed dialogs wait for deletion; they count as unloaded.
     bool isClosed() const { return m_closed; }
@@ -66,7 +66,7 @@ private:
     QList<QGroupBox*> panels() const;
     // Widens every captioned control whose caption is wider than its place.
     void fitCaptions();
-    void Form_Load();
+    void loadPages();
     void orderTabs();
 
     // The settings as the controls give them, and the same with every key the user left alone

@@ -14,10 +14,10 @@ class FeedTreeMenu;
 // The feed address editor "新闻地址设置": the tree of categories and named feeds read from rss.xml,
 // edited here and written back whole by Save, which also rebuilds the active feed lists. Modeless;
 // closing it unloads it.
-class frmrss : public QDialog {
+class FeedEditor : public QDialog {
     Q_OBJECT
 public:
-    frmrss();
+    FeedEditor();
 
     QLabel* Label1;
     QLineEdit* txtlb; // name
@@ -35,17 +35,17 @@ public:
     // Reloads the tree from rss.xml, discarding unsaved changes. Runs when the editor is loaded and
     // whenever the user comes back to it from another window of the program. Returns why a file that
     // is there could not be read, or an empty string.
-    QString Form_Activate();
-    void TreeM_NodeClick(QTreeWidgetItem* node);
+    QString reloadFeedList();
+    void onNodeClicked(QTreeWidgetItem* node);
     // A category carries its new check state to the feeds directly under it.
-    void TreeM_NodeCheck(QTreeWidgetItem* node);
-    void txtlb_GotFocus();
-    void txtml_GotFocus();
-    void Command7_Click();
-    void Command6_Click();
-    void Command2_Click();
-    void Command4_Click();
-    void Command3_Click();
+    void onNodeChecked(QTreeWidgetItem* node);
+    void onNameFieldFocused();
+    void onAddressFieldFocused();
+    void onModifyClicked();
+    void onAddClicked();
+    void onSaveClicked();
+    void onDeleteClicked();
+    void onExitClicked();
 
     // The tree's context menu and its OPML and address-check entries.
     FeedTreeMenu& treeMenu() const { return *m_treeMenu; }

@@ -1,4 +1,4 @@
-#include "tray/frmTrayI.h"
+#include "tray/TrayHost.h"
 
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
@@ -26,11 +26,11 @@ static void initTrayResources()
 
 namespace {
 
-const char* const ShowCaption = QT_TRANSLATE_NOOP("frmTrayI", "显示新闻(&S)");
-const char* const HideCaption = QT_TRANSLATE_NOOP("frmTrayI", "隐藏新闻(&S)");
+const char* const ShowCaption = QT_TRANSLATE_NOOP("TrayHost", "显示新闻(&S)");
+const char* const HideCaption = QT_TRANSLATE_NOOP("TrayHost", "隐藏新闻(&S)");
 
-QAction* addEntry(QMenu* menu, const char* name, const QString& caption, void (frmTrayI::*command)(),
-                  frmTrayI* tray, bool checkable = false)
+QAction* addEntry(QMenu* menu, const char* name, const QString& caption, void (TrayHost::*command)(),
+                  TrayHost* tray, bool checkable = false)
 {
     QAction* action = menu->addAction(caption);
     action->setObjectName(QLatin1String(name));
@@ -46,10 +46,10 @@ QString autostartData()
     return platform::autostartCommand(seams::executablePath(), QStringLiteral("/start"));
 }
 
-frmTrayI::frmTrayI(Ticker& ticker) : m_ticker(ticker)
+TrayHost::TrayHost(Ticker& ticker) : m_ticker(ticker)
 {
     initTrayResources();
-    setObjectName(QStringLiteral("frmTrayI"));
+    setObjectName(QStringLiteral("TrayHost"));
     setWindowTitle(QStringLiteral("Ondravi"));
     createMenu();
     QIcon icon;
@@ -60,31 +60,31 @@ frmTrayI::frmTrayI(Ticker& ticker) : m_ticker(ticker)
     trayIcon->setContextMenu(asdfa);
     connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
-            munshow_Click();
+            onShowHideTriggered();
     });
-    connect(&Timer2, &TickTimer::tick, this, &frmTrayI::Timer2_Timer);
+    connect(&Timer2, &TickTimer::tick, this, &TrayHost::onSecondTick);
     m_ticker.setClickThroughSource([this] { return munyywx->isChecked(); });
 }
 
-frmTrayI::~frmTrayI() { m_ticker.setClickThroughSource({}); }
+TrayHost::~TrayHost() { m_ticker.setClickThroughSource({}); }
 
-void frmTrayI::createMenu()
+void TrayHost::createMenu()
 {
     asdfa = new QMenu(QStringLiteral("menu"), this);
     asdfa->setObjectName(QStringLiteral("asdfa"));
-    munshow = addEntry(asdfa, "munshow", tr(ShowCaption), &frmTrayI::munshow_Click, this);
-    mnukeys = addEntry(asdfa, "mnukeys", tr("用键盘浏览新闻(&K)"), &frmTrayI::mnukeys_Click, this);
-    mnureg = addEntry(asdfa, "mnureg", tr("更改新闻地址(&R)"), &frmTrayI::mnureg_Click, this);
-    munyywx = addEntry(asdfa, "munyywx", tr("有影无形(&H)"), &frmTrayI::munyywx_Click, this, true);
-    mnutop = addEntry(asdfa, "mnutop", tr("始终在最前端(&T)"), &frmTrayI::mnutop_Click, this, true);
-    mnustart = addEntry(asdfa, "mnustart", tr("开机时启动(&A)"), &frmTrayI::mnustart_Click, this, true);
-    mnuconfig = addEntry(asdfa, "mnuconfig", tr("设置(&C)"), &frmTrayI::mnuconfig_Click, this);
-    mnuExit = addEntry(asdfa, "mnuExit", tr("退出(&X)"), &frmTrayI::mnuExit_Click, this);
-    connect(asdfa, &QMenu::aboutToShow, this, &frmTrayI::refreshMenu);
-    connect(&m_ticker, &Ticker::shownChanged, this, &frmTrayI::showShownCaption);
+    munshow = addEntry(asdfa, "munshow", tr(ShowCaption), &TrayHost::onShowHideTriggered, this);
+    mnukeys = addEntry(asdfa, "mnukeys", tr("用键盘浏览新闻(&K)"), &TrayHost::onKeyboardTriggered, this);
+    mnureg = addEntry(asdfa, "mnureg", tr("更改新闻地址(&R)"), &TrayHost::onFeedEditorTriggered, this);
+    munyywx = addEntry(asdfa, "munyywx", tr("有影无形(&H)"), &TrayHost::onClickThroughTriggered, this, true);
+    mnutop = addEntry(asdfa, "mnutop", tr("始终在最前端(&T)"), &TrayHost::onAlwaysOnTopTriggered, this, true);
+    mnustart = addEntry(asdfa, "mnustart", tr("开机时启动(&A)"), &TrayHost::onAutostartTriggered, this, true);
+    mnuconfig = addEntry(asdfa, "mnuconfig", tr("设置(&C)"), &TrayHost::onSettingsTriggered, this);
+    mnuExit = addEntry(asdfa, "mnuExit", tr("退出(&X)"), &TrayHost::onExitTriggered, this);
+    connect(asdfa, &QMenu::aboutToShow, this, &TrayHost::refreshMenu);
+    connect(&m_ticker, &Ticker::shownChanged, this, &TrayHost::showShownCaption);
 }
 
-void frmTrayI::Load()
+void TrayHost::Load()
 {
     hide();
     showIconWhenPossible();
@@ -92,7 +92,7 @@ void frmTrayI::Load()
 
 // Without a notification area yet (a panel that starts after us), the icon is added as soon as one
 // appears; the program works without it meanwhile.
-void frmTrayI::showIconWhenPossible()
+void TrayHost::showIconWhenPossible()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         trayIcon->show();
@@ -110,9 +110,9 @@ void frmTrayI::showIconWhenPossible()
     m_trayWatch->start(2000);
 }
 
-void frmTrayI::showShownCaption(bool shown) { munshow->setText(tr(shown ? HideCaption : ShowCaption)); }
+void TrayHost::showShownCaption(bool shown) { munshow->setText(tr(shown ? HideCaption : ShowCaption)); }
 
-void frmTrayI::refreshMenu()
+void TrayHost::refreshMenu()
 {
     showShownCaption(m_ticker.tickerShown());
     QString autostart;
@@ -121,26 +121,26 @@ void frmTrayI::refreshMenu()
     mnutop->setChecked(settings().mfOntop);
 }
 
-void frmTrayI::munshow_Click() { m_ticker.toggleShown(); }
+void TrayHost::onShowHideTriggered() { m_ticker.toggleShown(); }
 
-void frmTrayI::mnureg_Click() { Q_EMIT feedEditorRequested(); }
+void TrayHost::onFeedEditorTriggered() { Q_EMIT feedEditorRequested(); }
 
-void frmTrayI::mnukeys_Click() { m_ticker.focusBar(); }
+void TrayHost::onKeyboardTriggered() { m_ticker.focusBar(); }
 
-void frmTrayI::munyywx_Click()
+void TrayHost::onClickThroughTriggered()
 {
     // The action has already toggled its own check mark.
     m_ticker.SetClickThrough(munyywx->isChecked() ? 0 : 1);
 }
 
 // The setting holds for this run either way; a file that cannot keep it is said so.
-void frmTrayI::mnutop_Click()
+void TrayHost::onAlwaysOnTopTriggered()
 {
     if (m_ticker.setAlwaysOnTop(!settings().mfOntop) == SettingsWrite::SaveFailed)
         seams::showMessage(saveFailedMessage(), MessageIcon::Exclamation);
 }
 
-void frmTrayI::mnustart_Click()
+void TrayHost::onAutostartTriggered()
 {
     const QString name = QLatin1String(AutostartValueName);
     QString current;
@@ -154,9 +154,9 @@ void frmTrayI::mnustart_Click()
                        MessageIcon::Exclamation);
 }
 
-void frmTrayI::mnuconfig_Click() { Q_EMIT settingsRequested(); }
+void TrayHost::onSettingsTriggered() { Q_EMIT settingsRequested(); }
 
-void frmTrayI::mnuExit_Click()
+void TrayHost::onExitTriggered()
 {
     trayIcon->hide();
     Q_EMIT settingsCloseRequested();
@@ -167,13 +167,13 @@ void frmTrayI::mnuExit_Click()
     seams::endProcess(0); // also ends a fade-out that the bar's close may have started
 }
 
-void frmTrayI::closeEvent(QCloseEvent* event)
+void TrayHost::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    mnuExit_Click();
+    onExitTriggered();
 }
 
-void frmTrayI::Timer2_Timer()
+void TrayHost::onSecondTick()
 {
     switch (scheduleTick(settings(), state(), seams::now().time())) {
     case ScheduleAction::CustomPrompt:

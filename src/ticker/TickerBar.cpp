@@ -1,4 +1,4 @@
-#include "ticker/frmmain.h"
+#include "ticker/TickerBar.h"
 
 #include "core/RuntimeState.h"
 #include "core/Seams.h"
@@ -39,10 +39,10 @@ QLabel* makeButton(QWidget* panel, const char* name, const char* picture, const 
 
 } // namespace
 
-frmmain::frmmain(BarState& state) : m_state(state)
+TickerBar::TickerBar(BarState& state) : m_state(state)
 {
     initTickerResources();
-    setObjectName(QStringLiteral("frmmain"));
+    setObjectName(QStringLiteral("TickerBar"));
     setWindowTitle(QStringLiteral("Ondravi"));
     installBarAccessibility();
     setAccessibleName(tr("quorvalen 新闻滚动条"));
@@ -57,9 +57,9 @@ frmmain::frmmain(BarState& state) : m_state(state)
     m_scroller = std::make_unique<BarScroller>(static_cast<ScrolledBar&>(*this), m_state, this);
 }
 
-frmmain::~frmmain() = default;
+TickerBar::~TickerBar() = default;
 
-void frmmain::createControls()
+void TickerBar::createControls()
 {
     picDraw = new TitleStrip(this);
     picDraw->setToolTip(tr("按住鼠标中键可以加快滚动速度"));
@@ -98,7 +98,7 @@ void frmmain::createControls()
     ImgH = makeButton(Pict2, "ImgH", ":/ticker/nextpage.png", tr("后一页"), 270, 345);
 }
 
-void frmmain::Load()
+void TickerBar::Load()
 {
     const SettingsRecord& s = settings();
     RuntimeState& st = state();
@@ -134,7 +134,7 @@ void frmmain::Load()
 }
 
 // At the chosen edge of the bar's screen, above the panels at its bottom, as wide as the screen.
-void frmmain::dock()
+void TickerBar::dock()
 {
     const qint32 panel = platform::bottomPanelHeight(this, barScreen()).value_or(0) * TwipsPerPixel;
     m_top = settings().mfTop ? 0 : screenHeightTwips() - panel - m_height;
@@ -145,7 +145,7 @@ void frmmain::dock()
 
 // The whole bar is painted again for its new width: the strip's view, its background canvas and the
 // picture the server scrolls from all follow the new size at once, not at the next pass.
-void frmmain::redock()
+void TickerBar::redock()
 {
     dock();
     Picture1->resize(width(), Picture1->height());
@@ -154,27 +154,27 @@ void frmmain::redock()
     PaintBackground();
 }
 
-void frmmain::setBarTop(qint32 twips)
+void TickerBar::setBarTop(qint32 twips)
 {
     m_top = twips;
     const QRect screen = barScreenGeometry();
     move(screen.x(), screen.y() + twipsToPixels(m_top));
 }
 
-void frmmain::placeWindow()
+void TickerBar::placeWindow()
 {
     const QRect screen = barScreenGeometry();
     setGeometry(screen.x(), screen.y() + twipsToPixels(m_top), screen.width(), twipsToPixels(m_height));
     picDraw->setGeometry(0, 0, width(), height());
 }
 
-void frmmain::applyTitleFonts()
+void TickerBar::applyTitleFonts()
 {
     const BarColours colours = m_state.colours();
     picDraw->setTitleFont(newsFont(), colorFromBgr(colours.text), colorFromBgr(colours.shadow));
 }
 
-void frmmain::loadLogo()
+void TickerBar::loadLogo()
 {
     if (!settings().mfLogo)
         return;
@@ -185,9 +185,9 @@ void frmmain::loadLogo()
     picDraw->setLogo(QPixmap(path));
 }
 
-void frmmain::PaintBackground()
+void TickerBar::PaintBackground()
 {
-    clsGradient& painter = m_state.painter();
+    GradientPainter& painter = m_state.painter();
     const BarColours colours = m_state.colours();
     painter.setColor1(colours.gradient1);
     painter.setColor2(colours.gradient2);
@@ -197,7 +197,7 @@ void frmmain::PaintBackground()
     Pict2->update();
 }
 
-void frmmain::SetAppBar(bool on)
+void TickerBar::SetAppBar(bool on)
 {
     if (!on) {
         platform::releaseScreenEdge(this);
@@ -209,15 +209,15 @@ void frmmain::SetAppBar(bool on)
         setBarTop(0);
 }
 
-bool frmmain::isPaused() const { return !ImgB->isHidden(); }
+bool TickerBar::isPaused() const { return !ImgB->isHidden(); }
 
-void frmmain::closeEvent(QCloseEvent* event)
+void TickerBar::closeEvent(QCloseEvent* event)
 {
     event->ignore();
     Q_EMIT closeRequested(); // the window system's close goes the same way as every other close
 }
 
-void frmmain::showFeedName(const QString& group, const QString& name)
+void TickerBar::showFeedName(const QString& group, const QString& name)
 {
     Lab1->setText(group);
     Lab2->setText(name);
@@ -227,7 +227,7 @@ void frmmain::showFeedName(const QString& group, const QString& name)
 }
 
 // Sizes the feed-name panel to its two labels and places both panels at the ends of the bar.
-void frmmain::layoutFeedPanel()
+void TickerBar::layoutFeedPanel()
 {
     Lab1->adjustSize();
     Lab2->adjustSize();
@@ -250,14 +250,14 @@ void frmmain::layoutFeedPanel()
 
 // The panel has colours of its own; they go to the painter as arguments, so the strip's stay as
 // they are.
-void frmmain::paintFeedPanel()
+void TickerBar::paintFeedPanel()
 {
     const BarColours colours = m_state.colours();
-    clsGradient::Draw(Pict1->canvas(), colours.panel1, colours.panel2, m_state.painter().Angle());
+    GradientPainter::Draw(Pict1->canvas(), colours.panel1, colours.panel2, m_state.painter().Angle());
     Pict1->update();
 }
 
-void frmmain::paintTopLine(qint32 bgr)
+void TickerBar::paintTopLine(qint32 bgr)
 {
     QPalette line;
     line.setColor(QPalette::Window, colorFromBgr(bgr));

@@ -1,4 +1,4 @@
-#include "feededit/frmrss.h"
+#include "feededit/FeedEditor.h"
 
 #include "feededit/CtreeView.h"
 #include "core/FeedList.h"
@@ -24,12 +24,12 @@
 namespace {
 
 const QString DuplicateTitle = QStringLiteral("Ondravi");
-const char* const AddressTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻地址已经添加过!");
-const char* const NameTaken = QT_TRANSLATE_NOOP("frmrss", "此新闻名称已经添加过!");
-const char* const NothingChecked = QT_TRANSLATE_NOOP("frmrss", "请至少选择一项新闻地址(在其中一项上打勾)!");
+const char* const AddressTaken = QT_TRANSLATE_NOOP("FeedEditor", "此新闻地址已经添加过!");
+const char* const NameTaken = QT_TRANSLATE_NOOP("FeedEditor", "此新闻名称已经添加过!");
+const char* const NothingChecked = QT_TRANSLATE_NOOP("FeedEditor", "请至少选择一项新闻地址(在其中一项上打勾)!");
 const char* const ListUnreadable = QT_TRANSLATE_NOOP(
-    "frmrss", "无法读取新闻地址文件 %1:%2\n编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。");
-const char* const SaveFailed = QT_TRANSLATE_NOOP("frmrss", "无法写入 %1:%2\n新闻地址没有保存!");
+    "FeedEditor", "无法读取新闻地址文件 %1:%2\n编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。");
+const char* const SaveFailed = QT_TRANSLATE_NOOP("FeedEditor", "无法写入 %1:%2\n新闻地址没有保存!");
 
 QRect twipsRect(int left, int top, int width, int height)
 {
@@ -75,10 +75,10 @@ static void initFeedEditResources()
     Q_UNUSED(done);
 }
 
-frmrss::frmrss()
+FeedEditor::FeedEditor()
 {
     initFeedEditResources();
-    setObjectName(QStringLiteral("frmrss"));
+    setObjectName(QStringLiteral("FeedEditor"));
     setWindowTitle(tr("新闻地址设置"));
     // A fixed dialog frame without minimise and maximise buttons; as a dialog it stays off the taskbar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -88,10 +88,10 @@ frmrss::frmrss()
     createControls();
     dialogaccess::labelFields(this);
     dialogaccess::chainTabs(dialogaccess::tabStops(this));
-    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &frmrss::focusWindowChanged);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FeedEditor::focusWindowChanged);
     // A list that cannot be read opens as an empty tree: once the editor shows, the user learns why
     // and what Save would do to the file.
-    if (const QString failure = Form_Activate(); !failure.isEmpty())
+    if (const QString failure = reloadFeedList(); !failure.isEmpty())
         QMetaObject::invokeMethod(this, [this, failure] {
             seams::showMessage(tr(ListUnreadable).arg(QDir::toNativeSeparators(feedListPath()), failure),
                                MessageIcon::Exclamation, windowTitle(), this);
@@ -101,17 +101,17 @@ frmrss::frmrss()
 // Only coming back from another window of this program reloads the tree: not coming back from
 // another application (the user may have copied an address from the browser), from a message box or
 // file dialog, nor from the tree's own context menu.
-void frmrss::focusWindowChanged(QWindow* window)
+void FeedEditor::focusWindowChanged(QWindow* window)
 {
     if (!window)
         return; // another application
     if (window != windowHandle())
         m_reloadOnActivate = m_reloadOnActivate || (window->modality() == Qt::NonModal && window->type() != Qt::Popup);
     else if (std::exchange(m_reloadOnActivate, false))
-        Form_Activate();
+        reloadFeedList();
 }
 
-void frmrss::createControls()
+void FeedEditor::createControls()
 {
     Label1 = label(this, "Label1", tr("新闻名称:"), 135, 135);
     txtlb = place<QLineEdit>(this, "txtlb", twipsRect(150, 375, 5340, 285));
@@ -140,44 +140,44 @@ void frmrss::createControls()
     Command3 = button(this, "Command3", tr("退出(&X)"), 5685);
 
     m_treeMenu = new FeedTreeMenu(*this, *TreeM);
-    connect(m_treeMenu, &FeedTreeMenu::pageFeedChosen, this, &frmrss::replaceFeedAddress);
+    connect(m_treeMenu, &FeedTreeMenu::pageFeedChosen, this, &FeedEditor::replaceFeedAddress);
     TreeM->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(TreeM, &QTreeWidget::customContextMenuRequested, m_treeMenu, &FeedTreeMenu::showTreeMenu);
-    connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { TreeM_NodeClick(node); });
+    connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { onNodeClicked(node); });
     connect(TreeM->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& changed, const QModelIndex&, const QList<int>& roles) {
                 if (roles.contains(Qt::CheckStateRole))
-                    TreeM_NodeCheck(TreeM->itemFromIndex(changed));
+                    onNodeChecked(TreeM->itemFromIndex(changed));
             });
     txtlb->installEventFilter(this);
     txtml->installEventFilter(this);
-    connect(Command7, &QPushButton::clicked, this, &frmrss::Command7_Click);
-    connect(Command6, &QPushButton::clicked, this, &frmrss::Command6_Click);
-    connect(Command2, &QPushButton::clicked, this, &frmrss::Command2_Click);
-    connect(Command4, &QPushButton::clicked, this, &frmrss::Command4_Click);
-    connect(Command3, &QPushButton::clicked, this, &frmrss::Command3_Click);
+    connect(Command7, &QPushButton::clicked, this, &FeedEditor::onModifyClicked);
+    connect(Command6, &QPushButton::clicked, this, &FeedEditor::onAddClicked);
+    connect(Command2, &QPushButton::clicked, this, &FeedEditor::onSaveClicked);
+    connect(Command4, &QPushButton::clicked, this, &FeedEditor::onDeleteClicked);
+    connect(Command3, &QPushButton::clicked, this, &FeedEditor::onExitClicked);
 }
 
-bool frmrss::eventFilter(QObject* watched, QEvent* event)
+bool FeedEditor::eventFilter(QObject* watched, QEvent* event)
 {
     // Queued, so that the click that gave the focus has placed its cursor before the text is selected.
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtlb)
-            QMetaObject::invokeMethod(this, &frmrss::txtlb_GotFocus, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FeedEditor::onNameFieldFocused, Qt::QueuedConnection);
         else if (watched == txtml)
-            QMetaObject::invokeMethod(this, &frmrss::txtml_GotFocus, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &FeedEditor::onAddressFieldFocused, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }
 
-QString frmrss::Form_Activate()
+QString FeedEditor::reloadFeedList()
 {
     CtreeView view;
     view.setTreeView(TreeM);
     return view.LoadFromFile(feedListPath(), QStringLiteral("lb"));
 }
 
-void frmrss::TreeM_NodeClick(QTreeWidgetItem* node)
+void FeedEditor::onNodeClicked(QTreeWidgetItem* node)
 {
     if (!node)
         return;
@@ -187,7 +187,7 @@ void frmrss::TreeM_NodeClick(QTreeWidgetItem* node)
     txtlb->setText(feed ? node->text(0) : QString());
 }
 
-void frmrss::TreeM_NodeCheck(QTreeWidgetItem* node)
+void FeedEditor::onNodeChecked(QTreeWidgetItem* node)
 {
     if (!treenode::isGroup(TreeM, node))
         return;
@@ -195,12 +195,12 @@ void frmrss::TreeM_NodeCheck(QTreeWidgetItem* node)
         node->child(i)->setCheckState(0, node->checkState(0));
 }
 
-void frmrss::txtlb_GotFocus() { txtlb->selectAll(); }
+void FeedEditor::onNameFieldFocused() { txtlb->selectAll(); }
 
-void frmrss::txtml_GotFocus() { txtml->selectAll(); }
+void FeedEditor::onAddressFieldFocused() { txtml->selectAll(); }
 
 // Modify: only a feed is renamed and readdressed, and never to an address another node has.
-void frmrss::Command7_Click()
+void FeedEditor::onModifyClicked()
 {
     QTreeWidgetItem* node = TreeM->currentItem();
     if (!node || treenode::isRoot(TreeM, node) || treenode::isGroup(TreeM, node))
@@ -215,7 +215,7 @@ void frmrss::Command7_Click()
 }
 
 // The first node in number order whose address or name matches decides the message.
-bool frmrss::refuseDuplicate(const QString& name, const QString& address)
+bool FeedEditor::refuseDuplicate(const QString& name, const QString& address)
 {
     for (const QTreeWidgetItem* node : treenode::inNumberOrder(TreeM)) {
         if (treenode::key(node) == address) {
@@ -230,7 +230,7 @@ bool frmrss::refuseDuplicate(const QString& name, const QString& address)
     return false;
 }
 
-void frmrss::addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text)
+void FeedEditor::addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text)
 {
     if (treenode::findByKey(TreeM, key))
         return;
@@ -240,7 +240,7 @@ void frmrss::addNode(QTreeWidgetItem* parent, int index, const QString& key, con
 }
 
 // Add: a category under the root, a feed at the end of a category or right after a feed.
-void frmrss::Command6_Click()
+void FeedEditor::onAddClicked()
 {
     const QString name = txtlb->text();
     const QString address = txtml->text();
@@ -263,7 +263,7 @@ void frmrss::Command6_Click()
 }
 
 // The node is looked up again: the tree may have been edited or reloaded while the check ran.
-void frmrss::replaceFeedAddress(const QString& oldAddress, const QString& newAddress)
+void FeedEditor::replaceFeedAddress(const QString& oldAddress, const QString& newAddress)
 {
     QTreeWidgetItem* node = treenode::findByKey(TreeM, oldAddress);
     if (!node)
@@ -277,7 +277,7 @@ void frmrss::replaceFeedAddress(const QString& oldAddress, const QString& newAdd
         txtml->setText(newAddress);
 }
 
-void frmrss::Command2_Click()
+void FeedEditor::onSaveClicked()
 {
     if (std::ranges::none_of(treenode::inNumberOrder(TreeM), treenode::isChecked)) {
         seams::showMessage(tr(NothingChecked), MessageIcon::Information, windowTitle(), this);
@@ -294,6 +294,6 @@ void frmrss::Command2_Click()
     close();
 }
 
-void frmrss::Command4_Click() { delete TreeM->currentItem(); }
+void FeedEditor::onDeleteClicked() { delete TreeM->currentItem(); }
 
-void frmrss::Command3_Click() { close(); }
+void FeedEditor::onExitClicked() { close(); }

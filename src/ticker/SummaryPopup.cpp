@@ -1,4 +1,4 @@
-#include "ticker/frmDescrip.h"
+#include "ticker/SummaryPopup.h"
 
 #include "core/PopupPicture.h"
 #include "core/Seams.h"
@@ -27,14 +27,14 @@ constexpr qint32 PopupWidth = 8505;
 // the many background pictures of the popup fill up to its limit and never give back.
 QPixmap readPicture(const QString& path) { return QPixmap::fromImage(QImageReader(path).read()); }
 
-void place(const frmDescrip::Control& control)
+void place(const SummaryPopup::Control& control)
 {
     control.widget->setGeometry(twipsToPixels(control.Left), twipsToPixels(control.Top),
                                 twipsToPixels(control.Width), twipsToPixels(control.Height));
 }
 
 // A control at its design place; a picture shows at its own size from the top-left corner.
-frmDescrip::Control makeControl(QWidget* popup, const char* name, const char* picture, qint32 left, qint32 top,
+SummaryPopup::Control makeControl(QWidget* popup, const char* name, const char* picture, qint32 left, qint32 top,
                                 qint32 width, qint32 height)
 {
     auto* label = new QLabel(popup);
@@ -54,10 +54,10 @@ bool parseIndex(const QString& tag, int& index)
 
 } // namespace
 
-frmDescrip::frmDescrip(BarState& state) : m_state(state)
+SummaryPopup::SummaryPopup(BarState& state) : m_state(state)
 {
     initTickerResources(); // the popup may be loaded before any bar
-    setObjectName(QStringLiteral("frmDescrip"));
+    setObjectName(QStringLiteral("SummaryPopup"));
     installBarAccessibility();
     setAccessibleName(tr("新闻摘要")); // its text label reads the summary it shows
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
@@ -68,7 +68,7 @@ frmDescrip::frmDescrip(BarState& state) : m_state(state)
     applyGeometry();
 }
 
-void frmDescrip::createControls()
+void SummaryPopup::createControls()
 {
     // Created back to front: a later child is stacked above the earlier ones.
     Image1 = makeControl(this, "Image1", nullptr, 0, 0, PopupWidth, 2400);
@@ -87,7 +87,7 @@ void frmDescrip::createControls()
     }
 }
 
-void frmDescrip::Load()
+void SummaryPopup::Load()
 {
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -96,7 +96,7 @@ void frmDescrip::Load()
     applyFonts();
 }
 
-void frmDescrip::applyFonts()
+void SummaryPopup::applyFonts()
 {
     Label1.widget->setFont(descriptionFont());
     QPalette text = Label1.widget->palette();
@@ -104,7 +104,7 @@ void frmDescrip::applyFonts()
     Label1.widget->setPalette(text);
 }
 
-bool frmDescrip::Prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips)
+bool SummaryPopup::Prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips)
 {
     const SettingsRecord& s = settings();
     const auto& pictures = m_state.ItemPictureNumbers;
@@ -138,7 +138,7 @@ bool frmDescrip::Prepare(const BarAnchor& bar, int index, const QString& summary
 }
 
 // The bar is at the top: the popup hangs below it, its spacer over the bar's lower part.
-void frmDescrip::placeBelowBar(const BarAnchor& bar, qint32 x)
+void SummaryPopup::placeBelowBar(const BarAnchor& bar, qint32 x)
 {
     const qint32 pictureHeight = settings().mfNewsZytop;
     // Nothing below the picture: the tail points up, and a strip there would show the background
@@ -155,7 +155,7 @@ void frmDescrip::placeBelowBar(const BarAnchor& bar, qint32 x)
 }
 
 // The bar is at the bottom: the popup stands on it, its tail over the bar's upper part.
-void frmDescrip::placeAboveBar(const BarAnchor& bar, qint32 x)
+void SummaryPopup::placeAboveBar(const BarAnchor& bar, qint32 x)
 {
     const qint32 pictureHeight = settings().mfNewsZytop;
     Height = pictureHeight + Image2.Height;
@@ -170,7 +170,7 @@ void frmDescrip::placeAboveBar(const BarAnchor& bar, qint32 x)
 // Near the left the popup starts at the screen edge and the tail sits under the pointer; in the
 // middle the popup moves with the pointer, keeping the tail one feed panel in; near the right the
 // popup sticks to the screen edge and a right-tipped tail moves instead.
-frmDescrip::Control* frmDescrip::placeHorizontally(const BarAnchor& bar, qint32 x, Control& leftTipped,
+SummaryPopup::Control* SummaryPopup::placeHorizontally(const BarAnchor& bar, qint32 x, Control& leftTipped,
                                                    Control& rightTipped)
 {
     const qint32 screen = screenWidthTwips();
@@ -194,7 +194,7 @@ frmDescrip::Control* frmDescrip::placeHorizontally(const BarAnchor& bar, qint32 
     return nullptr; // the pointer is off the screen's width: stay where it was
 }
 
-void frmDescrip::applyGeometry()
+void SummaryPopup::applyGeometry()
 {
     const QPoint origin = barScreenGeometry().topLeft();
     setGeometry(origin.x() + twipsToPixels(Left), origin.y() + twipsToPixels(Top), twipsToPixels(Width),
@@ -203,7 +203,7 @@ void frmDescrip::applyGeometry()
         place(*control);
 }
 
-bool frmDescrip::LoadBackground(const QString& path)
+bool SummaryPopup::LoadBackground(const QString& path)
 {
     const QPixmap picture = readPicture(path);
     if (picture.isNull())
@@ -215,9 +215,9 @@ bool frmDescrip::LoadBackground(const QString& path)
     return true;
 }
 
-void frmDescrip::ReleaseBackground() { Image1.widget->clear(); }
+void SummaryPopup::ReleaseBackground() { Image1.widget->clear(); }
 
-void frmDescrip::ParkTails()
+void SummaryPopup::ParkTails()
 {
     for (Control* tail : {&Image2, &Image4, &Image5, &Image6}) {
         tail->Top = ParkedTop;
@@ -225,27 +225,27 @@ void frmDescrip::ParkTails()
     }
 }
 
-void frmDescrip::ClearSummary()
+void SummaryPopup::ClearSummary()
 {
     Label1.widget->clear();
     Label1Tag.clear();
 }
 
-void frmDescrip::Tail_Click()
+void SummaryPopup::onTailClicked()
 {
     int index = 0;
     if (parseIndex(Tag, index))
         OpenItemLink(m_state, index);
 }
 
-void frmDescrip::Label1_Click()
+void SummaryPopup::onSummaryClicked()
 {
     int index = 0;
     if (parseIndex(Label1Tag, index)) // empty while the popup fades out after a dismissal
         OpenItemLink(m_state, index);
 }
 
-bool frmDescrip::eventFilter(QObject* watched, QEvent* event)
+bool SummaryPopup::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
@@ -254,8 +254,8 @@ bool frmDescrip::eventFilter(QObject* watched, QEvent* event)
     if (release->button() != Qt::LeftButton || !control->rect().contains(release->position().toPoint()))
         return false;
     if (control == Label1.widget)
-        Label1_Click();
+        onSummaryClicked();
     else
-        Tail_Click();
+        onTailClicked();
     return true;
 }

@@ -1,4 +1,4 @@
-#include "settings/frmconfig.h"
+#include "settings/SettingsDialog.h"
 
 #include "settings/AboutPanel.h"
 #include "settings/ApplyNotes.h"
@@ -30,7 +30,7 @@ using namespace dialogcontrols;
 
 namespace {
 
-const char* const EmptyPromptMessage = QT_TRANSLATE_NOOP("frmconfig", "自定义新闻不能为空!");
+const char* const EmptyPromptMessage = QT_TRANSLATE_NOOP("SettingsDialog", "自定义新闻不能为空!");
 
 // Every key but the feed address, which only the bar and the feed editor handle.
 QList<SettingKey> savedKeys()
@@ -55,15 +55,15 @@ static void initSettingsResources()
     Q_UNUSED(done);
 }
 
-frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
+SettingsDialog::SettingsDialog(Ticker& ticker) : m_ticker(ticker)
 {
     initSettingsResources();
-    setObjectName(QStringLiteral("frmconfig"));
+    setObjectName(QStringLiteral("SettingsDialog"));
     // A fixed dialog frame without minimise and maximise buttons; as a dialog it stays off the taskbar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     createControls();
-    Form_Load();
+    loadPages();
     // A setting changed elsewhere while the dialog is open (the tray, the bar) shows here, so that
     // Apply does not write the old value back.
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
@@ -79,10 +79,10 @@ frmconfig::frmconfig(Ticker& ticker) : m_ticker(ticker)
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
 }
 
-frmconfig::~frmconfig() = default;
+SettingsDialog::~SettingsDialog() = default;
 
 // The buttons come before the panels' controls in the tab order, as designed.
-void frmconfig::createControls()
+void SettingsDialog::createControls()
 {
     TreeView1 = make<QTreeWidget>(this, QStringLiteral("TreeView1"), 15, 15, 1815, 4890);
     TreeView1->setHeaderHidden(true);
@@ -100,15 +100,15 @@ void frmconfig::createControls()
         button->setAutoDefault(false);
     createPanels();
     fitCaptions();
-    connect(TreeView1, &QTreeWidget::itemClicked, this, &frmconfig::TreeView1_Click);
+    connect(TreeView1, &QTreeWidget::itemClicked, this, &SettingsDialog::onPageListClicked);
     // The arrow keys move the current node without a click; the panel follows all the same.
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &frmconfig::TreeView1_Click);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { Command1_Click(0); });
-    connect(Command1[1], &QPushButton::clicked, this, [this] { Command1_Click(1); });
-    connect(Command3, &QPushButton::clicked, this, &frmconfig::Command3_Click);
+    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &SettingsDialog::onPageListClicked);
+    connect(Command1[0], &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(0); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(1); });
+    connect(Command3, &QPushButton::clicked, this, &SettingsDialog::onCancelClicked);
 }
 
-void frmconfig::createPanels()
+void SettingsDialog::createPanels()
 {
     // The popup's pictures are colour-keyed as the dialog now stands: its fade and opacity controls
     // are other panels', made next, before any click reaches the picture chooser.
@@ -125,7 +125,7 @@ void frmconfig::createPanels()
 // Captions are laid out for the original's font; in the chosen font or language a caption may need
 // more room, and a clipped caption is worse than a control that reaches a little further. The box
 // around it grows to hold it, down to a radio button's circle that the design's box cut off.
-void frmconfig::fitCaptions()
+void SettingsDialog::fitCaptions()
 {
     const auto widen = [this](QWidget* control) {
         const int wanted = control->sizeHint().width();
@@ -145,7 +145,7 @@ void frmconfig::fitCaptions()
 
 // Loading: the controls take the current settings. A value that does not fit its control leaves the
 // control as laid out.
-void frmconfig::Form_Load()
+void SettingsDialog::loadPages()
 {
     setWindowTitle(tr("设置..."));
     // The pictures keep the numbers they had before the headline choices came between timing and about.
@@ -172,7 +172,7 @@ void frmconfig::Form_Load()
 
 // Tab goes from the page list through the page shown, row by row, to Apply, Save and Cancel; every
 // field is named by the caption before it.
-void frmconfig::orderTabs()
+void SettingsDialog::orderTabs()
 {
     std::vector<QWidget*> order{TreeView1};
     for (QGroupBox* panel : panels()) {
@@ -184,9 +184,9 @@ void frmconfig::orderTabs()
     dialogaccess::chainTabs(order);
 }
 
-QList<QGroupBox*> frmconfig::panels() const { return {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4}; }
+QList<QGroupBox*> SettingsDialog::panels() const { return {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4}; }
 
-void frmconfig::TreeView1_Click()
+void SettingsDialog::onPageListClicked()
 {
     const QList<QGroupBox*> panels = this->panels();
     const int index = TreeView1->indexOfTopLevelItem(TreeView1->currentItem()); // -1 without a node
@@ -196,9 +196,9 @@ void frmconfig::TreeView1_Click()
         panels[i]->setVisible(i == index);
 }
 
-void frmconfig::Command3_Click() { close(); }
+void SettingsDialog::onCancelClicked() { close(); }
 
-void frmconfig::Command1_Click(int index)
+void SettingsDialog::onApplyOrSaveClicked(int index)
 {
     if (Frame3->promptMissing()) {
         seams::showMessage(tr(EmptyPromptMessage), MessageIcon::Exclamation, QString(), this);
@@ -222,7 +222,7 @@ void frmconfig::Command1_Click(int index)
         close();
 }
 
-SettingsRecord frmconfig::editedSettings() const
+SettingsRecord SettingsDialog::editedSettings() const
 {
     SettingsRecord edited = controlSettings();
     for (const SettingKeyInfo& key : settingKeys())
@@ -232,7 +232,7 @@ SettingsRecord frmconfig::editedSettings() const
     return edited;
 }
 
-SettingsRecord frmconfig::controlSettings() const
+SettingsRecord SettingsDialog::controlSettings() const
 {
     SettingsRecord edited = settings();
     Frame1->store(edited);
@@ -244,14 +244,14 @@ SettingsRecord frmconfig::controlSettings() const
     return edited;
 }
 
-void frmconfig::giveSummaryItsPicture()
+void SettingsDialog::giveSummaryItsPicture()
 {
     const SettingsRecord& s = settings();
     m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : seams::picturePath(s.mfBackpic));
 }
 
 // A file that cannot be written keeps the dialog open with the user's choices, not in use yet.
-bool frmconfig::saveToFile(const SettingsRecord& edited)
+bool SettingsDialog::saveToFile(const SettingsRecord& edited)
 {
     const SettingsWrite result = settingsChanges().save(edited, savedKeys());
     if (result == SettingsWrite::SaveFailed)
@@ -260,7 +260,7 @@ bool frmconfig::saveToFile(const SettingsRecord& edited)
 }
 
 // Closing without Apply puts the bar back in the settings' colours if a scheme was only tried.
-void frmconfig::closeEvent(QCloseEvent* event)
+void SettingsDialog::closeEvent(QCloseEvent* event)
 {
     m_closed = true;
     m_ticker.endPreview();

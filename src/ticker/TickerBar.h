@@ -16,11 +16,11 @@ struct BarState;
 // scrolling the titles of the active feeds on its strip. Loading it (construction followed by Load)
 // sets it up from the settings and the bar's state its owner keeps. Its scrolling and feed fetching
 // are its BarScroller's; its owner watches its pointer and runs its fades.
-class frmmain : public QWidget, private ScrolledBar {
+class TickerBar : public QWidget, private ScrolledBar {
     Q_OBJECT
 public:
-    explicit frmmain(BarState& state);
-    ~frmmain() override;
+    explicit TickerBar(BarState& state);
+    ~TickerBar() override;
 
     // --- set-up and docking ---
     void Load();

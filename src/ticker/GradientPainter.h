@@ -9,9 +9,9 @@ class QPainter;
 // Paints a linear two-colour gradient at any angle over a whole surface, as parallel one-pixel lines,
 // each in its own colour. The static Draw takes its colours and angle as arguments; a painter object
 // keeps its own two colours and angle, which its Draw uses.
-class clsGradient {
+class GradientPainter {
 public:
-    explicit clsGradient(float angle = 0);
+    explicit GradientPainter(float angle = 0);
 
     // Paints over the whole image from color1 to color2 (system-colour references resolved) at angle
     // degrees (normalised); false (and nothing painted) when it is 1 pixel or less either way.

@@ -14,30 +14,30 @@ class Ticker;
 // and runs the schedule on Timer2; what the bar does (show, hide, the custom prompt, and the fades
 // that take it there) it asks of the Ticker. Windows of other libraries (the feed editor, the
 // settings dialog) are reached through its signals, which the application connects.
-class frmTrayI : public QWidget {
+class TrayHost : public QWidget {
     Q_OBJECT
 public:
-    explicit frmTrayI(Ticker& ticker);
-    ~frmTrayI() override;
+    explicit TrayHost(Ticker& ticker);
+    ~TrayHost() override;
 
     // Adds the icon (as soon as a notification area exists).
     void Load();
 
     // --- menu commands ---
-    void munshow_Click();   // show or hide the bar
-    void mnureg_Click();    // feed address editor
-    void mnukeys_Click();   // the keyboard to the bar (shown first when hidden)
-    void munyywx_Click();   // click-through on or off (the entry's check mark is the state)
-    void mnutop_Click();    // always on top on or off, saved to config.xml
-    void mnustart_Click();  // start with the desktop session on or off
-    void mnuconfig_Click(); // settings
-    void mnuExit_Click();   // exit
+    void onShowHideTriggered();
+    void onFeedEditorTriggered();
+    void onKeyboardTriggered();     // the keyboard to the bar (shown first when hidden)
+    void onClickThroughTriggered(); // the entry's check mark is the state
+    void onAlwaysOnTopTriggered();  // saved to config.xml
+    void onAutostartTriggered();    // start with the desktop session on or off
+    void onSettingsTriggered();
+    void onExitTriggered();
 
     // Captions and check marks as the menu shows them when it opens.
     void refreshMenu();
     void showShownCaption(bool shown);
     // The schedule's one-second tick.
-    void Timer2_Timer();
+    void onSecondTick();
 
     QSystemTrayIcon* trayIcon = nullptr;
     QMenu* asdfa = nullptr;

@@ -1,4 +1,4 @@
-#include "ticker/clsGradient.h"
+#include "ticker/GradientPainter.h"
 
 #include "core/BgrColor.h"
 
@@ -74,18 +74,18 @@ float normalisedAngle(float degrees) { return float(degrees - 360.0 * std::floor
 
 } // namespace
 
-clsGradient::clsGradient(float angle) : m_angle(normalisedAngle(angle)) {}
+GradientPainter::GradientPainter(float angle) : m_angle(normalisedAngle(angle)) {}
 
-qint32 clsGradient::Color1() const { return m_color1; }
-void clsGradient::setColor1(qint32 color) { m_color1 = translateSystemColor(color); }
-qint32 clsGradient::Color2() const { return m_color2; }
-void clsGradient::setColor2(qint32 color) { m_color2 = translateSystemColor(color); }
-float clsGradient::Angle() const { return m_angle; }
-void clsGradient::setAngle(float degrees) { m_angle = normalisedAngle(degrees); }
+qint32 GradientPainter::Color1() const { return m_color1; }
+void GradientPainter::setColor1(qint32 color) { m_color1 = translateSystemColor(color); }
+qint32 GradientPainter::Color2() const { return m_color2; }
+void GradientPainter::setColor2(qint32 color) { m_color2 = translateSystemColor(color); }
+float GradientPainter::Angle() const { return m_angle; }
+void GradientPainter::setAngle(float degrees) { m_angle = normalisedAngle(degrees); }
 
-bool clsGradient::Draw(QImage& target) const { return Draw(target, Color1(), Color2(), Angle()); }
+bool GradientPainter::Draw(QImage& target) const { return Draw(target, Color1(), Color2(), Angle()); }
 
-bool clsGradient::Draw(QImage& target, qint32 color1, qint32 color2, float angle)
+bool GradientPainter::Draw(QImage& target, qint32 color1, qint32 color2, float angle)
 {
     const qint32 width = target.width();
     const qint32 height = target.height();
@@ -97,7 +97,7 @@ bool clsGradient::Draw(QImage& target, qint32 color1, qint32 color2, float angle
         > 0;
 }
 
-qint32 clsGradient::BlendColors(qint32 Color1, qint32 Color2, qint32 Steps, std::vector<qint32>& colors)
+qint32 GradientPainter::BlendColors(qint32 Color1, qint32 Color2, qint32 Steps, std::vector<qint32>& colors)
 {
     Steps = std::max(Steps, 2);
     const auto channels = [](qint32 c) {
@@ -121,7 +121,7 @@ qint32 clsGradient::BlendColors(qint32 Color1, qint32 Color2, qint32 Steps, std:
     return Steps;
 }
 
-qint32 clsGradient::PaintGradient(QPainter& painter, qint32 W, qint32 H, qint32 color1, qint32 color2, float angle)
+qint32 GradientPainter::PaintGradient(QPainter& painter, qint32 W, qint32 H, qint32 color1, qint32 color2, float angle)
 {
     const PointF C{std::floor(float(W) / 2), std::floor(float(H) / 2)};
     const float L = float(W > H ? W : H);

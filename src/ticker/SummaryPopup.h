@@ -16,8 +16,8 @@ struct BarAnchor {
 // The summary popup: the summary of the title under the pointer over a background picture, hung from
 // the bar by a callout tail at the pointer. Its controls keep their places in twips and are put on
 // screen in pixels. It is loaded on the first hover (Ticker::loadPopup) and shown, faded and
-// hidden by Ticker::SummaryFade. Its clicks open the links the bar's state keeps.
-class frmDescrip : public QWidget {
+// hidden by Ticker::onPopupFadeTick. Its clicks open the links the bar's state keeps.
+class SummaryPopup : public QWidget {
     Q_OBJECT
 public:
     // A control of the popup and its place in twips within the popup.
@@ -29,7 +29,7 @@ public:
         qint32 Height = 0;
     };
 
-    explicit frmDescrip(BarState& state);
+    explicit SummaryPopup(BarState& state);
 
     // Background colour and the summary font from the settings.
     void Load();
@@ -53,8 +53,8 @@ public:
 
     // The tails' click opens the link of the title in the window's Tag, the text's click that of
     // the title in Label1Tag (nothing while the text is emptied).
-    void Tail_Click();
-    void Label1_Click();
+    void onTailClicked();
+    void onSummaryClicked();
 
     // The popup's place on the screen in twips.
     qint32 Left = 0;
