@@ -10,6 +10,7 @@
 #include <QMargins>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QTransform>
 #include <QWidget>
 #include <cstring>
@@ -21,6 +22,9 @@ namespace {
 
 // Buffers in flight at most: one shown, one on its way, one being filled.
 constexpr size_t MaxBuffers = 3;
+// How soon a surface the compositor closed is made again: never faster than this, even when it keeps
+// closing them.
+constexpr int RecreateDelayMs = 100;
 constexpr uint32_t Magenta = 0x00ff00ffu;
 
 const char* const Namespace = "quorvalen";
@@ -63,8 +67,14 @@ struct LayerSurface::Listener {
     {
         static_cast<LayerSurface*>(data)->configured(serial);
     }
-    // The compositor will not show the surface again (its monitor went away): a new one takes its place.
-    static void closed(void* data, zwlr_layer_surface_v1*) { static_cast<LayerSurface*>(data)->recreate(); }
+    // The compositor will not show the surface again (its monitor went away): a new one takes its place
+    // a moment later, once the monitors are known again; with none left, when one comes.
+    static void closed(void* data, zwlr_layer_surface_v1*)
+    {
+        auto* surface = static_cast<LayerSurface*>(data);
+        surface->destroy();
+        QTimer::singleShot(RecreateDelayMs, surface, [surface] { surface->followOutputs(); });
+    }
     static void frame(void* data, wl_callback*, uint32_t) { static_cast<LayerSurface*>(data)->frameDone(); }
 };
 
@@ -108,7 +118,9 @@ LayerSurface::Placement LayerSurface::placement() const
 
 void LayerSurface::create()
 {
-    if (m_surface || !m_widget || !m_display.layerShell())
+    // No surface without a monitor to put it on, or without a size: the compositor would close the
+    // one and refuse the other (a zero height anchored to one edge breaks the connection).
+    if (m_surface || !m_widget || !m_display.layerShell() || !m_display.hasOutputs() || m_widget->geometry().isEmpty())
         return;
     const Placement p = placement();
     m_output = p.output;
@@ -148,8 +160,11 @@ void LayerSurface::recreate()
 // Layer-surface state applies with the next commit; the compositor answers with a configure.
 void LayerSurface::place()
 {
+    if (m_widget && m_widget->geometry().isEmpty())
+        return destroy();
     if (!m_surface)
-        return;
+        return recreate(); // one the bar's size or a monitor kept from being made
+
     const Placement p = placement();
     if (p.output != m_output)
         return recreate(); // a layer surface stays on the monitor it was made for
@@ -166,7 +181,7 @@ void LayerSurface::place()
 void LayerSurface::followOutputs()
 {
     if (!m_surface)
-        return;
+        return recreate();
     if ((m_output && !m_display.outputOf(m_output)) || placement().output != m_output)
         recreate();
 }

@@ -51,7 +51,9 @@ const wl_output_listener outputListener{outputGeometry, outputMode, outputDone, 
 
 std::unique_ptr<WaylandDisplay> WaylandDisplay::connect()
 {
-    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+    // A socket handed over by the compositor (WAYLAND_SOCKET) serves one connection, which is Qt's:
+    // taking it would leave Qt none.
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return nullptr;
     wl_display* display = wl_display_connect(nullptr);
     if (!display)

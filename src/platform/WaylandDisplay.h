@@ -61,6 +61,7 @@ public:
     // compositor choose.
     const WaylandOutput* outputFor(const QScreen* screen, const QRect& geometry) const;
     const WaylandOutput* outputOf(wl_output* output) const;
+    bool hasOutputs() const { return !m_outputs.empty(); }
 
     // Starts reading the compositor's events in Qt's event loop; needs the application object.
     // widgetOf tells which widget a surface of ours shows, for pointer events.
