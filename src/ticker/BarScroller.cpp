@@ -111,7 +111,17 @@ void BarScroller::stepCalmTitle(int delta)
             EndPass();
         return;
     }
-    picDraw->showCalmTitle(next, calmOpacityNow(0));
+    showCalmTitleAt(next);
+}
+
+// While the strip stands still (paused, or held under the pointer) no tick fades a title in: it
+// shows at once.
+void BarScroller::showCalmTitleAt(int index)
+{
+    m_calmTicks = m_bar.scrollTimer().isRunning() ? 0 : calmFadeTicks();
+    picDraw->showCalmTitle(index, calmOpacityNow(m_calmTicks));
+    if (picDraw->focusedTitle() >= 0) // the keyboard's frame stays on the one title shown
+        picDraw->setFocusedTitle(index);
 }
 
 qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
@@ -388,4 +398,6 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     picDraw->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())
         setScrollInterval(10);
+    else if (calm())
+        showCalmTitleAt(std::max(0, picDraw->calmTitle()));
 }

@@ -78,6 +78,7 @@ private:
     int calmShownTicks() const;
     static int calmFadeTicks();
     qreal calmOpacityNow(int ticks) const;
+    void showCalmTitleAt(int index);
     void countShownUpTo(size_t end);
 
     size_t m_nextToCount = 0;  // the first title that has not scrolled past yet

@@ -92,6 +92,7 @@ public:
     // (0..1); -1 goes back to the moving strip.
     void showCalmTitle(int index, qreal opacity);
     int calmTitle() const { return m_calm; }
+    qreal calmOpacity() const { return m_calmOpacity; }
     // Opens title index as a press on it does, for the keyboard and assistive technologies.
     void activateTitle(int index) { Q_EMIT titleActivated(index); }
 

@@ -99,6 +99,24 @@ TEST_F(CalmTest, TheCalmTitleOpensOnAPressAndThePagingButtonsStepThroughTitles)
     EXPECT_EQ(strip().calmTitle(), 0);
 }
 
+// Stepped while the strip stands still, a title cannot wait for the ticks that would fade it in; a
+// keyboard's frame stays on the one title shown.
+TEST_F(CalmTest, ATitleSteppedToWhilePausedShowsAtOnceAndTheFrameFollows)
+{
+    settings().Itra = true; // titles fade in and out
+    ticks(1);
+    pointer().onPauseClicked();
+    pointer().onNextPageClicked();
+    EXPECT_EQ(strip().calmTitle(), 1);
+    EXPECT_EQ(strip().calmOpacity(), 1.0);
+
+    strip().setFocusedTitle(1);
+    pointer().onPlayClicked();
+    ticks(200);
+    EXPECT_EQ(strip().calmTitle(), 2);
+    EXPECT_EQ(strip().focusedTitle(), 2);
+}
+
 // A file without the key leaves it off: test_settings.
 TEST_F(CalmTest, TheEffectsPanelSwitchesItAndKeepsItsSeconds)
 {
