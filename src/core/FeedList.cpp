@@ -1,11 +1,11 @@
 #include "core/FeedList.h"
 
+#include "core/RegularFile.h"
 #include "core/Settings.h"
 #include "core/XmlDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QSet>
 
 std::optional<KeywordLists> ownKeywords(const XmlElement& entry)
@@ -33,7 +33,7 @@ FeedLists& feedLists()
 QString readFeedListFile(XmlDocument& doc, const QString& path)
 {
     QString failure;
-    if (!doc.loadFile(path, &failure) && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
+    if (!doc.loadFile(path, &failure) && !occupied(path))
         failure.clear(); // no list yet: nothing to tell
     return failure;
 }

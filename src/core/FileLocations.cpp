@@ -24,14 +24,8 @@ bool copyAtomically(const QString& from, const QString& to)
     return source.ok() && SaveFolder::writeAtomically(to, source.bytes);
 }
 
-// Also a dangling link is something in the way.
-bool occupied(const QString& path)
-{
-    const QFileInfo entry(path);
-    return entry.exists() || entry.isSymLink();
-}
-
 } // namespace
+
 
 seams::Folders locate(const QString& executablePath)
 {

@@ -103,8 +103,7 @@ void HttpRequest::get(const QUrl& url, int deadlineMs, const QList<Header>& head
 
 void HttpRequest::send()
 {
-    const auto [host, port] = connectionPeer();
-    m_shutDownsAtSend = shutDownCount(host, port);
+    m_shutDownsAtSend = peerShutDowns();
     watch(m_send());
 }
 
@@ -196,8 +195,7 @@ void HttpRequest::watch(QNetworkReply* reply)
         m_url = to;
         m_gzip.reset(); // the next answer says how it is encoded
         m_headerDeadline.start(m_headerDeadlineMs); // and gets the same time for its headers
-        const auto [host, port] = connectionPeer();
-        m_shutDownsAtSend = shutDownCount(host, port);
+        m_shutDownsAtSend = peerShutDowns();
         limitReadBuffer(m_reply); // and goes to the network thread afresh
         Q_EMIT redirected(to);
     });
@@ -294,13 +292,18 @@ std::pair<QString, quint16> HttpRequest::connectionPeer() const
     return {m_url.host(), quint16(m_url.port(secure ? 443 : 80))};
 }
 
+quint64 HttpRequest::peerShutDowns() const
+{
+    const auto [host, port] = connectionPeer();
+    return shutDownCount(host, port);
+}
+
 // A failure at the proxy also gets a message that names the proxy (proxyFailure()).
 void HttpRequest::failAt(QNetworkReply::NetworkError error)
 {
     const bool cut =
         error == QNetworkReply::RemoteHostClosedError || error == QNetworkReply::ProxyConnectionClosedError;
-    const auto [host, port] = connectionPeer();
-    if (cut && shutDownCount(host, port) != m_shutDownsAtSend) {
+    if (cut && peerShutDowns() != m_shutDownsAtSend) {
         if (!m_retried)
             return retryAfterShutDown();
         return fail(Failure::SharedShutDown, m_reply->errorString());

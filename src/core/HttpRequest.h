@@ -123,6 +123,8 @@ private:
     bool takeBody();
     // The host and port the request's connection goes to: the proxy's, or the server's.
     std::pair<QString, quint16> connectionPeer() const;
+    // How many times the connections to that peer were shut down for a stuck request so far.
+    quint64 peerShutDowns() const;
     void failAt(QNetworkReply::NetworkError error);
     void fail(Failure failure, const QString& error);
     void finish();

@@ -62,3 +62,9 @@ RegularFileContent readRegularFile(const QString& path, qint64 maxBytes)
         return failed(QCoreApplication::translate("RegularFile", "读取文件出错:%1").arg(file.errorString()));
     return {std::move(bytes), QString()};
 }
+
+bool occupied(const QString& path)
+{
+    const QFileInfo entry(path);
+    return entry.exists() || entry.isSymLink();
+}

@@ -1,10 +1,11 @@
 #include "platform/Platform.h"
 
+#include "core/Seams.h"
+
 #include "platform/WaylandDisplay.h"
 #include "platform/WaylandInterface.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <cstdio>
 #include <xcb/xcb.h>
 
@@ -71,10 +72,7 @@ void reportDisplayChoice()
     const QString text = QCoreApplication::translate(
         "DisplayChoice", "这个桌面既不提供 Wayland 层壳(layer shell),也没有 X 服务器:新闻栏不能停靠在屏幕边缘,只能以普通窗口显示。");
     std::fprintf(stderr, "quorvalen: %s\n", text.toLocal8Bit().constData());
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("quorvalen"), text, QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show(); // the bar runs meanwhile
+    seams::showNotice(text, MessageIcon::Information); // a box that waits for nobody: the bar runs meanwhile
 }
 
 } // namespace platform

@@ -24,8 +24,9 @@ void listenForLaunches(const QString& key, QObject* owner, std::function<void()>
     auto* server = new QLocalServer(owner);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     // Only the lock's holder listens here: whatever socket lies in the way is a crashed one's.
-    QLocalServer::removeServer(channelPath(key));
-    if (!server->listen(channelPath(key))) {
+    const QString path = channelPath(key);
+    QLocalServer::removeServer(path);
+    if (!server->listen(path)) {
         delete server;
         return;
     }

@@ -182,7 +182,7 @@ void LayerSurface::followOutputs()
 {
     if (!m_surface)
         return recreate();
-    if ((m_output && !m_display.outputOf(m_output)) || placement().output != m_output)
+    if (placement().output != m_output) // also when its monitor is gone: no placement names that one
         recreate();
 }
 

@@ -8,8 +8,6 @@
 #include <functional>
 #include <optional>
 
-class QObject;
-
 class QImage;
 class QObject;
 class QRegion;

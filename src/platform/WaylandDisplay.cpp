@@ -161,15 +161,6 @@ const WaylandOutput* WaylandDisplay::outputFor(const QScreen* screen, const QRec
     return m_outputs.size() == 1 ? m_outputs.front().get() : nullptr;
 }
 
-const WaylandOutput* WaylandDisplay::outputOf(wl_output* output) const
-{
-    for (const auto& known : m_outputs) {
-        if (known->output == output)
-            return known.get();
-    }
-    return nullptr;
-}
-
 void WaylandDisplay::startDispatching(std::function<QWidget*(wl_surface*)> widgetOf)
 {
     m_widgetOf = std::move(widgetOf);

@@ -60,7 +60,6 @@ public:
     // name, else the one containing the window's centre, else the only one; null to let the
     // compositor choose.
     const WaylandOutput* outputFor(const QScreen* screen, const QRect& geometry) const;
-    const WaylandOutput* outputOf(wl_output* output) const;
     bool hasOutputs() const { return !m_outputs.empty(); }
 
     // Starts reading the compositor's events in Qt's event loop; needs the application object.

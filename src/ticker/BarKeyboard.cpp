@@ -2,14 +2,13 @@
 
 #include "platform/Platform.h"
 #include "ticker/BarButton.h"
-#include "ticker/BarState.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/TickerBar.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-BarKeyboard::BarKeyboard(TickerBar& bar, BarState& state, QObject* parent) : QObject(parent), m_bar(bar), m_state(state)
+BarKeyboard::BarKeyboard(TickerBar& bar, QObject* parent) : QObject(parent), m_bar(bar)
 {
     m_bar.picDraw->setFocusPolicy(Qt::StrongFocus);
     m_bar.picDraw->installEventFilter(this);
@@ -75,10 +74,8 @@ void BarKeyboard::leaveTitles()
     if (m_bar.picDraw->focusedTitle() < 0)
         return;
     m_bar.picDraw->setFocusedTitle(-1);
-    if (!m_bar.isPaused())
-        m_bar.setScrollInterval(10);
-    m_state.SummaryActive = false;
-    m_bar.Timer5.setEnabled(true);
+    m_bar.resumeUnlessPaused();
+    m_bar.dismissPopup();
     Q_EMIT titlesLeft();
 }
 

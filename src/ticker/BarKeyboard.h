@@ -3,7 +3,6 @@
 #include <QObject>
 
 class TickerBar;
-struct BarState;
 
 // The bar from the keyboard. The bar never takes the keyboard on its own; focusBar() (the tray's
 // entry, the global key chord) gives it to the strip. Then Left and Right move from title to title
@@ -15,7 +14,7 @@ class BarKeyboard : public QObject {
 public:
     // Like BarPointer it must go before the bar it watches: the bar's own destruction sends events to
     // its filters once it is only a QWidget.
-    BarKeyboard(TickerBar& bar, BarState& state, QObject* parent);
+    BarKeyboard(TickerBar& bar, QObject* parent);
 
     void focusBar();
     // Gives the keyboard back and lets the strip move again (unless paused).
@@ -39,5 +38,4 @@ private:
     void bringIntoView(int index);
 
     TickerBar& m_bar;
-    BarState& m_state;
 };

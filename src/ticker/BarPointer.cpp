@@ -159,12 +159,6 @@ QPoint BarPointer::pointerTwips() const
     return (platform::cursorPos() - m_bar.geometry().topLeft()) * TwipsPerPixel + QPoint(0, m_bar.barTop());
 }
 
-void BarPointer::resumeUnlessPaused()
-{
-    if (!m_bar.isPaused())
-        m_bar.setScrollInterval(10);
-}
-
 void BarPointer::wheelTurned(int angleDelta)
 {
     constexpr int Notch = 120;
@@ -184,12 +178,6 @@ void BarPointer::wheelTurned(int angleDelta)
                        MessageIcon::Exclamation, QString(), &m_bar);
 }
 
-void BarPointer::dismissPopup()
-{
-    m_state.SummaryActive = false;
-    m_bar.Timer5.setEnabled(true);
-}
-
 void BarPointer::onStripPressed(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
@@ -202,8 +190,8 @@ void BarPointer::onStripPressed(Qt::MouseButton button)
 void BarPointer::onStripHovered()
 {
     if (m_bar.TitleHovered) {
-        resumeUnlessPaused();
-        dismissPopup();
+        m_bar.resumeUnlessPaused();
+        m_bar.dismissPopup();
     }
     if (m_bar.DragActive)
         m_bar.setBarTop(qint32(pointerTwips().y() - m_bar.DragOffset));
@@ -225,7 +213,7 @@ void BarPointer::onLogoPressed(Qt::MouseButton button)
         m_state.FastScroll = true;
 }
 
-void BarPointer::onLogoHovered() { resumeUnlessPaused(); }
+void BarPointer::onLogoHovered() { m_bar.resumeUnlessPaused(); }
 
 // Any release ends fast scrolling and a drag, whatever control got the press.
 void BarPointer::onTitleOrLogoReleased()
@@ -287,8 +275,8 @@ void BarPointer::UpdateHoverPanels()
 void BarPointer::LeaveBar()
 {
     if (m_bar.TitleHovered) {
-        resumeUnlessPaused();
-        dismissPopup();
+        m_bar.resumeUnlessPaused();
+        m_bar.dismissPopup();
         Q_EMIT titlesLeft();
         m_bar.TitleHovered = false;
     }
@@ -344,7 +332,7 @@ void BarPointer::onPreviousPageClicked()
 {
     if (BarScroller::calm()) {
         m_bar.scroller().stepCalmTitle(-1);
-        dismissPopup();
+        m_bar.dismissPopup();
         return;
     }
     TitleStrip* picDraw = m_bar.picDraw;
@@ -359,19 +347,19 @@ void BarPointer::onPreviousPageClicked()
             picDraw->imglogo[i].Left += page;
     }
     picDraw->update();
-    dismissPopup();
+    m_bar.dismissPopup();
 }
 
 void BarPointer::onNextPageClicked()
 {
     if (BarScroller::calm()) {
         m_bar.scroller().stepCalmTitle(1);
-        dismissPopup();
+        m_bar.dismissPopup();
         return;
     }
     m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (screenWidthTwips() - widthOf(m_bar.Pict1)));
     m_bar.picDraw->update();
-    dismissPopup();
+    m_bar.dismissPopup();
     m_bar.scroller().onScrollTick(); // a jump past the last title ends the pass at once
 }
 
@@ -386,7 +374,7 @@ void BarPointer::onPreviousFeedClicked()
         return;
     bar.NextFeedIndex = qint16(bar.NextFeedIndex - 2);
     m_bar.scroller().endCurrentPass();
-    dismissPopup();
+    m_bar.dismissPopup();
 }
 
 void BarPointer::onNextFeedClicked()
@@ -395,5 +383,5 @@ void BarPointer::onNextFeedClicked()
     if (bar.NextFeedIndex > feedLists().FeedUrls.size() - 1)
         bar.NextFeedIndex = 0;
     m_bar.scroller().endCurrentPass();
-    dismissPopup();
+    m_bar.dismissPopup();
 }

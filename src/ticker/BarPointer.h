@@ -71,8 +71,6 @@ private:
     bool stripEvent(QEvent* event);
     void stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt::MouseButton button);
     QPoint pointerTwips() const; // in bar coordinates
-    void resumeUnlessPaused();
-    void dismissPopup();
 
     TickerBar& m_bar;
     BarState& m_state;

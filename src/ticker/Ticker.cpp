@@ -58,7 +58,7 @@ TickerBar& Ticker::loadBar()
     if (!m_bar) {
         m_bar = new TickerBar(m_state);
         m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); }, this);
-        m_keyboard = new BarKeyboard(*m_bar, m_state, this);
+        m_keyboard = new BarKeyboard(*m_bar, this);
         connectBar(*m_bar);
         m_bar->Load();
         setTickerShown(true);

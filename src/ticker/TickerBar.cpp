@@ -211,6 +211,18 @@ void TickerBar::SetAppBar(bool on)
 
 bool TickerBar::isPaused() const { return !ImgB->isHidden(); }
 
+void TickerBar::resumeUnlessPaused()
+{
+    if (!isPaused())
+        setScrollInterval(10);
+}
+
+void TickerBar::dismissPopup()
+{
+    m_state.SummaryActive = false;
+    Timer5.setEnabled(true);
+}
+
 void TickerBar::closeEvent(QCloseEvent* event)
 {
     event->ignore();

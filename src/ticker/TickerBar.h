@@ -42,6 +42,10 @@ public:
     void setScrollInterval(int ms) { Timer1.setInterval(ms); }
     int scrollInterval() const { return Timer1.isRunning() ? Timer1.interval() : 0; }
     bool isPaused() const override;
+    // Scrolling again, unless the user paused it.
+    void resumeUnlessPaused();
+    // The summary popup fades out.
+    void dismissPopup();
 
     // Geometry of the bar in twips.
     qint32 barTop() const { return m_top; }

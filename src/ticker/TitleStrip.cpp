@@ -287,21 +287,6 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
         }
     }
     painter.setFont(m_font);
-    // A title's badge stands in the gap before it, where nothing else is drawn, centred on the
-    // title's capitals.
-    const BadgeMeasures measures = badgeMeasures(m_metrics);
-    // The device painted on, not the widget: the window's backing store, the server's picture or an
-    // image the strip is rendered into.
-    const qreal ratio = painter.paintEngine()->paintDevice()->devicePixelRatioF();
-    const auto paintBadge = [&](const StripLabel& title, int x) {
-        const QPixmap& mark = badge(ratio);
-        const QSize size = mark.deviceIndependentSize().toSize();
-        const int left = x - measures.gap - size.width();
-        const int capitalsMiddle = twipsToPixels(title.Top) + m_metrics.ascent() - measures.capitals / 2;
-        const int top = origin.y() + capitalsMiddle - size.height() / 2;
-        if (inView(left, size.width()))
-            painter.drawPixmap(left, top, mark);
-    };
     const auto paintLabels = [&](const std::vector<StripLabel>& labels, const QColor& color) {
         painter.setPen(color);
         for (const StripLabel& label : labels) {
@@ -311,12 +296,27 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
             if (!label.Caption.isEmpty() && inView(x, twipsToPixels(label.Width)))
                 painter.drawStaticText(x, origin.y() + twipsToPixels(label.Top), layoutOf(label.Caption));
             if (label.Badge)
-                paintBadge(label, x);
+                paintBadge(painter, QPoint(x, origin.y() + twipsToPixels(label.Top)), area);
         }
     };
     paintLabels(Label2, m_shadowColor);
     paintLabels(Label1, m_titleColor);
     paintFocusFrame(painter);
+}
+
+// A title's badge stands in the gap before the title at titleTopLeft, where nothing else is drawn,
+// centred on the title's capitals; at the resolution of the device painted on, not the widget's: the
+// window's backing store, the server's picture or an image the strip is rendered into.
+void TitleStrip::paintBadge(QPainter& painter, QPoint titleTopLeft, const QRect& area)
+{
+    const BadgeMeasures measures = badgeMeasures(m_metrics);
+    const QPixmap& mark = badge(painter.paintEngine()->paintDevice()->devicePixelRatioF());
+    const QSize size = mark.deviceIndependentSize().toSize();
+    const int left = titleTopLeft.x() - measures.gap - size.width();
+    if (left + size.width() < area.left() || left > area.right())
+        return;
+    const int capitalsMiddle = titleTopLeft.y() + m_metrics.ascent() - measures.capitals / 2;
+    painter.drawPixmap(left, capitalsMiddle - size.height() / 2, mark);
 }
 
 // A frame in the title colour, a little off the text, so that it never hides a letter.
@@ -340,13 +340,8 @@ void TitleStrip::paintCalmTitle(QPainter& painter)
     if (!m_logo.isNull() && size_t(m_calm) < imglogo.size())
         painter.drawPixmap(place.left() - twipsToPixels(LogoLead),
                            origin().y() + twipsToPixels(imglogo[size_t(m_calm)].Top), m_logo);
-    if (title.Badge) {
-        const BadgeMeasures measures = badgeMeasures(m_metrics);
-        const QPixmap& mark = badge(painter.paintEngine()->paintDevice()->devicePixelRatioF());
-        const QSize size = mark.deviceIndependentSize().toSize();
-        const int capitalsMiddle = place.top() + m_metrics.ascent() - measures.capitals / 2;
-        painter.drawPixmap(place.left() - measures.gap - size.width(), capitalsMiddle - size.height() / 2, mark);
-    }
+    if (title.Badge)
+        paintBadge(painter, place.topLeft(), rect());
     painter.setFont(m_font);
     if (size_t(m_calm) < Label2.size()) {
         const StripLabel& shadow = Label2[size_t(m_calm)];

@@ -124,6 +124,7 @@ private:
     const QStaticText& layoutOf(const QString& caption);
     // Paints the logos and labels that reach into area (widget coordinates, possibly beyond the widget).
     void paintItems(QPainter& painter, const QRect& area);
+    void paintBadge(QPainter& painter, QPoint titleTopLeft, const QRect& area);
     void paintCalmTitle(QPainter& painter);
     void paintFocusFrame(QPainter& painter);
     // The "新" badge in the bar's colours: the title colour around the background's, sized from the

@@ -89,7 +89,6 @@ void labelFields(QWidget* container)
     const QList<QWidget*> all = container->findChildren<QWidget*>();
     for (QWidget* field : tabStops(container)) {
         const bool named = !field->accessibleName().isEmpty() || qobject_cast<QAbstractButton*>(field)
-            || !captionText(field).isEmpty()
             || (qobject_cast<QLabel*>(field) && !static_cast<QLabel*>(field)->text().isEmpty());
         if (named)
             continue;
