@@ -42,7 +42,7 @@ void Wiring::loadTray()
     if (m_tray)
         return;
     m_tray = new TrayHost(m_ticker);
-    m_tray->Load();
+    m_tray->showIcon();
     connect(m_tray, &TrayHost::feedEditorRequested, this, &Wiring::openFeedEditor);
     connect(m_tray, &TrayHost::settingsRequested, this, &Wiring::openSettingsDialog);
     connect(m_tray, &TrayHost::settingsCloseRequested, this, &Wiring::closeSettingsDialog);

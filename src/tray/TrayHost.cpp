@@ -55,47 +55,45 @@ TrayHost::TrayHost(Ticker& ticker) : m_ticker(ticker)
     QIcon icon;
     for (int size : {16, 22, 32, 48})
         icon.addFile(QStringLiteral(":/tray/tray-%1.png").arg(size), QSize(size, size));
-    trayIcon = new QSystemTrayIcon(icon, this);
-    trayIcon->setToolTip(QStringLiteral("Ondravi"));
-    trayIcon->setContextMenu(asdfa);
-    connect(trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    m_trayIcon = new QSystemTrayIcon(icon, this);
+    m_trayIcon->setToolTip(QStringLiteral("Ondravi"));
+    m_trayIcon->setContextMenu(m_menu);
+    connect(m_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick)
             onShowHideTriggered();
     });
-    connect(&Timer2, &TickTimer::tick, this, &TrayHost::onSecondTick);
-    m_ticker.setClickThroughSource([this] { return munyywx->isChecked(); });
+    connect(&m_scheduleTimer, &TickTimer::tick, this, &TrayHost::onScheduleTick);
+    m_ticker.setClickThroughSource([this] { return m_clickThroughAction->isChecked(); });
 }
 
 TrayHost::~TrayHost() { m_ticker.setClickThroughSource({}); }
 
 void TrayHost::createMenu()
 {
-    asdfa = new QMenu(QStringLiteral("menu"), this);
-    asdfa->setObjectName(QStringLiteral("asdfa"));
-    munshow = addEntry(asdfa, "munshow", tr(ShowCaption), &TrayHost::onShowHideTriggered, this);
-    mnukeys = addEntry(asdfa, "mnukeys", tr("用键盘浏览新闻(&K)"), &TrayHost::onKeyboardTriggered, this);
-    mnureg = addEntry(asdfa, "mnureg", tr("更改新闻地址(&R)"), &TrayHost::onFeedEditorTriggered, this);
-    munyywx = addEntry(asdfa, "munyywx", tr("有影无形(&H)"), &TrayHost::onClickThroughTriggered, this, true);
-    mnutop = addEntry(asdfa, "mnutop", tr("始终在最前端(&T)"), &TrayHost::onAlwaysOnTopTriggered, this, true);
-    mnustart = addEntry(asdfa, "mnustart", tr("开机时启动(&A)"), &TrayHost::onAutostartTriggered, this, true);
-    mnuconfig = addEntry(asdfa, "mnuconfig", tr("设置(&C)"), &TrayHost::onSettingsTriggered, this);
-    mnuExit = addEntry(asdfa, "mnuExit", tr("退出(&X)"), &TrayHost::onExitTriggered, this);
-    connect(asdfa, &QMenu::aboutToShow, this, &TrayHost::refreshMenu);
-    connect(&m_ticker, &Ticker::shownChanged, this, &TrayHost::showShownCaption);
-}
-
-void TrayHost::Load()
-{
-    hide();
-    showIconWhenPossible();
+    m_menu = new QMenu(QStringLiteral("menu"), this);
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
+    m_showHideAction = addEntry(m_menu, "showHideAction", tr(ShowCaption), &TrayHost::onShowHideTriggered, this);
+    addEntry(m_menu, "keyboardAction", tr("用键盘浏览新闻(&K)"), &TrayHost::onKeyboardTriggered, this);
+    addEntry(m_menu, "feedEditorAction", tr("更改新闻地址(&R)"), &TrayHost::onFeedEditorTriggered, this);
+    m_clickThroughAction =
+        addEntry(m_menu, "clickThroughAction", tr("有影无形(&H)"), &TrayHost::onClickThroughTriggered, this, true);
+    m_alwaysOnTopAction =
+        addEntry(m_menu, "alwaysOnTopAction", tr("始终在最前端(&T)"), &TrayHost::onAlwaysOnTopTriggered, this, true);
+    m_autostartAction =
+        addEntry(m_menu, "autostartAction", tr("开机时启动(&A)"), &TrayHost::onAutostartTriggered, this, true);
+    addEntry(m_menu, "settingsAction", tr("设置(&C)"), &TrayHost::onSettingsTriggered, this);
+    addEntry(m_menu, "exitAction", tr("退出(&X)"), &TrayHost::onExitTriggered, this);
+    connect(m_menu, &QMenu::aboutToShow, this, &TrayHost::refreshMenu);
+    connect(&m_ticker, &Ticker::shownChanged, this, &TrayHost::showShowHideCaption);
 }
 
 // Without a notification area yet (a panel that starts after us), the icon is added as soon as one
 // appears; the program works without it meanwhile.
-void TrayHost::showIconWhenPossible()
+void TrayHost::showIcon()
 {
+    hide();
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        trayIcon->show();
+        m_trayIcon->show();
         return;
     }
     if (!m_trayWatch) {
@@ -104,21 +102,21 @@ void TrayHost::showIconWhenPossible()
             if (!QSystemTrayIcon::isSystemTrayAvailable())
                 return;
             m_trayWatch->stop();
-            trayIcon->show();
+            m_trayIcon->show();
         });
     }
     m_trayWatch->start(2000);
 }
 
-void TrayHost::showShownCaption(bool shown) { munshow->setText(tr(shown ? HideCaption : ShowCaption)); }
+void TrayHost::showShowHideCaption(bool shown) { m_showHideAction->setText(tr(shown ? HideCaption : ShowCaption)); }
 
 void TrayHost::refreshMenu()
 {
-    showShownCaption(m_ticker.tickerShown());
+    showShowHideCaption(m_ticker.tickerShown());
     QString autostart;
     platform::ReadRegistryString(QLatin1String(AutostartValueName), autostart);
-    mnustart->setChecked(!autostart.isEmpty());
-    mnutop->setChecked(settings().mfOntop);
+    m_autostartAction->setChecked(!autostart.isEmpty());
+    m_alwaysOnTopAction->setChecked(settings().mfOntop);
 }
 
 void TrayHost::onShowHideTriggered() { m_ticker.toggleShown(); }
@@ -130,7 +128,7 @@ void TrayHost::onKeyboardTriggered() { m_ticker.focusBar(); }
 void TrayHost::onClickThroughTriggered()
 {
     // The action has already toggled its own check mark.
-    m_ticker.SetClickThrough(munyywx->isChecked() ? 0 : 1);
+    m_ticker.SetClickThrough(m_clickThroughAction->isChecked() ? 0 : 1);
 }
 
 // The setting holds for this run either way; a file that cannot keep it is said so.
@@ -149,7 +147,7 @@ void TrayHost::onAutostartTriggered()
                                            : platform::DeleteRegistryValue(name);
     if (changed)
         return;
-    mnustart->setChecked(!current.isEmpty()); // the mark shows what will happen at the next start
+    m_autostartAction->setChecked(!current.isEmpty()); // the mark shows what will happen at the next start
     seams::showMessage(tr("无法写入自动启动项(%1),随系统启动没有更改!").arg(platform::autostartFolder()),
                        MessageIcon::Exclamation);
 }
@@ -158,7 +156,7 @@ void TrayHost::onSettingsTriggered() { Q_EMIT settingsRequested(); }
 
 void TrayHost::onExitTriggered()
 {
-    trayIcon->hide();
+    m_trayIcon->hide();
     Q_EMIT settingsCloseRequested();
     m_ticker.unloadPopup();
     m_ticker.unloadBar();
@@ -173,7 +171,7 @@ void TrayHost::closeEvent(QCloseEvent* event)
     onExitTriggered();
 }
 
-void TrayHost::onSecondTick()
+void TrayHost::onScheduleTick()
 {
     switch (scheduleTick(settings(), state(), seams::now().time())) {
     case ScheduleAction::CustomPrompt:

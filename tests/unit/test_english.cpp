@@ -6,6 +6,7 @@
 #include "settings/TimingPanel.h"
 #include "ticker/TitleStrip.h"
 #include "settings/SettingsDialog.h"
+#include "support/Controls.h"
 #include "support/DialogFixture.h"
 #include "ticker/TickerBar.h"
 #include "tray/TrayHost.h"
@@ -101,7 +102,7 @@ TEST_F(EnglishTest, EveryWindowAndMenu)
         onTheBar << title.Caption << title.Tag;
     expectEnglish(onTheBar, "bar");
     ASSERT_NE(wiring.tray(), nullptr);
-    wiring.tray()->refreshMenu();
+    Q_EMIT child<QMenu>(wiring.tray(), "trayMenu")->aboutToShow(); // its captions as it opens
     expectEnglish(shownTexts(*wiring.tray()), "tray menu");
 
     wiring.openSettingsDialog();

@@ -4,12 +4,14 @@
 #include "core/RuntimeState.h"
 #include "core/Settings.h"
 #include "support/BarFixture.h"
+#include "support/Controls.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QWindow>
 #include "support/FullDisk.h"
 #include <cerrno>
@@ -40,6 +42,9 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bool barShown() { return ticker.loadedBar() && ticker.loadedBar()->isVisible(); }
+    QAction* action(const char* name) { return child<QAction>(tray, name); }
+    // What opening the menu does before it shows.
+    void openMenu() { Q_EMIT child<QMenu>(tray, "trayMenu")->aboutToShow(); }
 
     TrayHost* tray = nullptr;
 };
@@ -49,28 +54,28 @@ TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
     ticker.setTickerShown(true);
     settings().mfOntop = true;
     platform::WriteRegistryString(QStringLiteral("quorvalen"), QStringLiteral("/some/other/folder/quorvalen"));
-    tray->refreshMenu();
-    EXPECT_EQ(tray->munshow->text(), QStringLiteral("隐藏新闻(&S)"));
-    EXPECT_TRUE(tray->mnustart->isChecked());
-    EXPECT_TRUE(tray->mnutop->isChecked());
+    openMenu();
+    EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("隐藏新闻(&S)"));
+    EXPECT_TRUE(action("autostartAction")->isChecked());
+    EXPECT_TRUE(action("alwaysOnTopAction")->isChecked());
 
     ticker.setTickerShown(false);
     settings().mfOntop = false;
     platform::DeleteRegistryValue(QStringLiteral("quorvalen"));
-    tray->refreshMenu();
-    EXPECT_EQ(tray->munshow->text(), QStringLiteral("显示新闻(&S)"));
-    EXPECT_FALSE(tray->mnustart->isChecked());
-    EXPECT_FALSE(tray->mnutop->isChecked());
+    openMenu();
+    EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("显示新闻(&S)"));
+    EXPECT_FALSE(action("autostartAction")->isChecked());
+    EXPECT_FALSE(action("alwaysOnTopAction")->isChecked());
 }
 
 // The caption follows the bar while the menu is open, without waiting for the menu to be opened again.
 TEST_F(TrayTest, CaptionFollowsTheBarAsItIsShownAndHidden)
 {
     ticker.showBar();
-    EXPECT_EQ(tray->munshow->text(), QStringLiteral("隐藏新闻(&S)"));
+    EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("隐藏新闻(&S)"));
     settings().Itra = false;
     ticker.unloadBar();
-    EXPECT_EQ(tray->munshow->text(), QStringLiteral("显示新闻(&S)"));
+    EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("显示新闻(&S)"));
 }
 
 TEST_F(TrayTest, ShowAndHideTwice)
@@ -78,11 +83,11 @@ TEST_F(TrayTest, ShowAndHideTwice)
     ticker.showBar();
     ticker.setTickerShown(true);
     for (int round = 0; round < 2; ++round) {
-        tray->onShowHideTriggered();
+        action("showHideAction")->trigger();
         EXPECT_FALSE(ticker.tickerShown());
         runHideFade();
         EXPECT_EQ(ticker.loadedBar(), nullptr);
-        tray->onShowHideTriggered();
+        action("showHideAction")->trigger();
         runHideFade();
         EXPECT_TRUE(barShown());
     }
@@ -107,7 +112,7 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
              for (int second = 0; second < 3 && ticker.loadedBar(); ++second)
                  ticker.loadedBar()->scroller().onSecondTick();
          }},
-        {"always on top off", [this] { settings().mfOntop = true; ticker.showBar(); tray->onAlwaysOnTopTriggered(); }},
+        {"always on top off", [this] { settings().mfOntop = true; ticker.showBar(); action("alwaysOnTopAction")->trigger(); }},
         {"started hidden, then shown by the schedule", [this] {
              ticker.loadBarHidden();
              ticker.showBar();
@@ -133,9 +138,9 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         const bool shown = barShown();
         EXPECT_EQ(ticker.tickerShown(), shown);
-        tray->refreshMenu();
-        EXPECT_EQ(tray->munshow->text(), shown ? QStringLiteral("隐藏新闻(&S)") : QStringLiteral("显示新闻(&S)"));
-        tray->onShowHideTriggered();
+        openMenu();
+        EXPECT_EQ(action("showHideAction")->text(), shown ? QStringLiteral("隐藏新闻(&S)") : QStringLiteral("显示新闻(&S)"));
+        action("showHideAction")->trigger();
         runHideFade();
         for (int i = 0; i < 100 && ticker.loadedBar() && ticker.loadedBar()->Timer4.isEnabled(); ++i)
             ticker.onBarFadeTick(*ticker.loadedBar());
@@ -154,11 +159,11 @@ TEST_F(TrayTest, ClickThroughIsTheCheckMark)
 {
     ticker.showBar();
     const auto through = [this] { return ticker.loadedBar()->windowHandle()->flags().testFlag(Qt::WindowTransparentForInput); };
-    tray->munyywx->trigger();
-    EXPECT_TRUE(tray->munyywx->isChecked());
+    action("clickThroughAction")->trigger();
+    EXPECT_TRUE(action("clickThroughAction")->isChecked());
     EXPECT_TRUE(through());
-    tray->munyywx->trigger();
-    EXPECT_FALSE(tray->munyywx->isChecked());
+    action("clickThroughAction")->trigger();
+    EXPECT_FALSE(action("clickThroughAction")->isChecked());
     EXPECT_FALSE(through());
 }
 
@@ -166,7 +171,7 @@ TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
 {
     settings().mfOntop = true;
     ticker.showBar();
-    tray->onAlwaysOnTopTriggered();
+    action("alwaysOnTopAction")->trigger();
     EXPECT_FALSE(settings().mfOntop);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(QString::fromUtf8(readFile(programFile(QStringLiteral("config.xml")))).contains(
@@ -175,7 +180,7 @@ TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
     ticker.showBar();
     EXPECT_FALSE(ticker.loadedBar()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
-    tray->onAlwaysOnTopTriggered();
+    action("alwaysOnTopAction")->trigger();
     EXPECT_TRUE(settings().mfOntop);
     EXPECT_TRUE(ticker.loadedBar()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
@@ -184,7 +189,7 @@ TEST_F(TrayTest, AlwaysOnTopWithoutConfigFileWarnsAndWritesNothing)
 {
     QFile::remove(programFile(QStringLiteral("config.xml")));
     settings().mfOntop = false;
-    tray->onAlwaysOnTopTriggered();
+    action("alwaysOnTopAction")->trigger();
     EXPECT_TRUE(settings().mfOntop);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
@@ -198,12 +203,12 @@ TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
 {
     const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
     settings().mfOntop = false;
-    tray->refreshMenu();
+    openMenu();
     {
         FullDisk fullDisk;
         ASSERT_TRUE(fullDisk.active());
-        tray->mnutop->trigger();
-        tray->mnustart->trigger();
+        action("alwaysOnTopAction")->trigger();
+        action("autostartAction")->trigger();
     }
 
     ASSERT_EQ(messages.size(), 2u);
@@ -216,17 +221,17 @@ TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
     EXPECT_TRUE(settings().mfOntop); // as the settings dialog leaves it: in effect until the end of the run
     QString entry;
     EXPECT_FALSE(platform::ReadRegistryString(QStringLiteral("quorvalen"), entry));
-    EXPECT_FALSE(tray->mnustart->isChecked()); // the mark shows what the next start will do
+    EXPECT_FALSE(action("autostartAction")->isChecked()); // the mark shows what the next start will do
 }
 
 TEST_F(TrayTest, StartWithTheSystemWritesThenDeletesTheEntry)
 {
     QString data;
-    tray->onAutostartTriggered();
+    action("autostartAction")->trigger();
     ASSERT_TRUE(platform::ReadRegistryString(QStringLiteral("quorvalen"), data));
     EXPECT_EQ(data, autostartData());
     EXPECT_TRUE(data.endsWith(QStringLiteral(" /start")));
-    tray->onAutostartTriggered();
+    action("autostartAction")->trigger();
     EXPECT_FALSE(platform::ReadRegistryString(QStringLiteral("quorvalen"), data));
 }
 
@@ -247,19 +252,19 @@ TEST_F(ScheduleTest, OnTheHourFiresOncePerHour)
     settings().mfHourDisp = true;
     state().ScheduleArmed = true; // shown at start
     at(10, 0, 30);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_TRUE(barShown());
     EXPECT_FALSE(state().ScheduleArmed);
 
     ticker.unloadBar();
     at(10, 0, 31);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     at(10, 1, 0);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_TRUE(state().ScheduleArmed);
     at(11, 0, 0);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_TRUE(barShown());
 }
 
@@ -268,12 +273,12 @@ TEST_F(ScheduleTest, StartedHiddenWaitsForTheNextHour)
     settings().mfHourDisp = true;
     state().ScheduleArmed = false; // started with "/start"
     at(10, 0, 30);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     at(10, 1, 0);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     at(11, 0, 0);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_TRUE(barShown());
 }
 
@@ -287,11 +292,11 @@ TEST_F(ScheduleTest, EveryNMinutesCountsSecondsSinceTheBarWasCreated)
         ticker.unloadBar();
         settings().mfTimeAround = minutes;
         state().MinuteCount = seconds - 1;
-        tray->onSecondTick();
+        tray->onScheduleTick();
         EXPECT_EQ(state().MinuteCount, seconds);
         EXPECT_EQ(ticker.loadedBar(), nullptr);
         EXPECT_TRUE(state().ScheduleArmed);
-        tray->onSecondTick();
+        tray->onScheduleTick();
         EXPECT_TRUE(barShown()); // on the tick that reaches seconds + 1
     }
 }
@@ -303,10 +308,10 @@ TEST_F(ScheduleTest, ALoadedBarKeepsItsCountSoItDoesNotFireAgain)
     ticker.loadBar(); // loaded but hidden, as after a start with "/start" without fading
     state().ScheduleArmed = true;
     state().MinuteCount = 1800;
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_TRUE(barShown());
     EXPECT_EQ(state().MinuteCount, 1801);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_EQ(state().MinuteCount, 1802);
     EXPECT_FALSE(state().ScheduleArmed);
 }
@@ -319,14 +324,14 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     settings().mfTime = QStringLiteral("2026-12-13 10:00:30");
     settings().mfNews = QString();
     at(10, 0, 30);
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_FALSE(ticker.promptTimer().isEnabled()); // no text, no prompt
     EXPECT_TRUE(barShown());
 
     ticker.unloadBar();
     state().ScheduleArmed = true;
     settings().mfNews = QStringLiteral("提示");
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_TRUE(ticker.promptTimer().isEnabled());
     EXPECT_EQ(ticker.loadedBar(), nullptr); // the display was not looked at
 
@@ -334,7 +339,7 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
     ticker.onCustomPromptTick(); // the prompt is shown and its reload ends
     ASSERT_FALSE(ticker.promptTimer().isEnabled());
     settings().mfTime = QStringLiteral("not a time");
-    tray->onSecondTick();
+    tray->onScheduleTick();
     EXPECT_FALSE(ticker.promptTimer().isEnabled());
 }
 
@@ -346,7 +351,7 @@ namespace {
 TEST_F(TrayTest, TheKeyboardEntryShowsAHiddenBarWithTheKeyboardOnItsStrip)
 {
     ASSERT_FALSE(barShown());
-    tray->mnukeys->trigger();
+    action("keyboardAction")->trigger();
     ASSERT_TRUE(barShown());
     EXPECT_EQ(ticker.loadedBar()->focusWidget(), ticker.loadedBar()->picDraw);
 }
