@@ -4,7 +4,7 @@
 //   bench_opml
 #include "BarHarness.h"
 #include "core/Opml.h"
-#include "feededit/CtreeView.h"
+#include "feededit/FeedTreeFile.h"
 #include "feededit/OpmlTree.h"
 
 #include <QApplication>
@@ -40,9 +40,8 @@ void measure(int feeds, const QString& folder)
     opmltree::importOutlines(&tree, outlines);
     QCoreApplication::processEvents();
     print(("opml_" + size + "_merge_ms").c_str(), double(clock.restart()));
-    CtreeView view;
-    view.setTreeView(&tree);
-    view.SaveToFile(folder + QStringLiteral("/rss.xml"));
+    FeedTreeFile file(&tree);
+    file.save(folder + QStringLiteral("/rss.xml"));
     print(("opml_" + size + "_save_ms").c_str(), double(clock.restart()));
 }
 

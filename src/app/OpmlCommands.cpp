@@ -1,6 +1,6 @@
 #include "app/OpmlCommands.h"
 
-#include "feededit/CtreeView.h"
+#include "feededit/FeedTreeFile.h"
 #include "core/FeedList.h"
 #include "core/FileLocations.h"
 #include "feededit/OpmlTree.h"
@@ -36,9 +36,8 @@ bool ownFeedList(QTextStream& err)
 
 void loadTree(QTreeWidget& tree)
 {
-    CtreeView view;
-    view.setTreeView(&tree);
-    view.LoadFromFile(seams::settingsFile(FeedListFileName), QStringLiteral("lb"));
+    FeedTreeFile treeFile(&tree);
+    treeFile.load(seams::settingsFile(FeedListFileName));
 }
 
 } // namespace
@@ -81,10 +80,9 @@ int importOpmlCommand(const QString& file, QTextStream& out, QTextStream& err)
         for (QTreeWidgetItem* feed : counts.newFeeds)
             feed->setCheckState(0, Qt::Checked);
     }
-    CtreeView view;
-    view.setTreeView(&tree);
+    FeedTreeFile treeFile(&tree);
     const QString path = seams::settingsFile(FeedListFileName);
-    if (!view.SaveToFile(path)) {
+    if (!treeFile.save(path)) {
         err << translated(FeedListNotSaved).arg(QDir::toNativeSeparators(path), SaveFolder::lastFailure()) << Qt::endl;
         return 1;
     }

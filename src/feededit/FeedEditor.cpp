@@ -1,14 +1,12 @@
 #include "feededit/FeedEditor.h"
 
-#include "feededit/CtreeView.h"
 #include "core/FeedList.h"
+#include "feededit/FeedTreeFile.h"
 #include "feededit/FeedTreeMenu.h"
 #include "core/SaveFolder.h"
 #include "core/Seams.h"
 #include "feededit/TreeImageList.h"
 #include "feededit/TreeNode.h"
-#include "core/Units.h"
-#include "ui/DialogAccess.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -17,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -31,34 +30,44 @@ const char* const ListUnreadable = QT_TRANSLATE_NOOP(
     "FeedEditor", "无法读取新闻地址文件 %1:%2\n编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。");
 const char* const SaveFailed = QT_TRANSLATE_NOOP("FeedEditor", "无法写入 %1:%2\n新闻地址没有保存!");
 
-QRect twipsRect(int left, int top, int width, int height)
+// The buttons beside the tree, spread evenly over its height: stretches above, between and below them.
+QVBoxLayout* buttonColumn(const std::initializer_list<QPushButton*>& buttons)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
+    auto* column = new QVBoxLayout;
+    column->addStretch();
+    for (QPushButton* button : buttons) {
+        column->addWidget(button);
+        column->addStretch();
+    }
+    return column;
+}
+
+QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field = nullptr)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(field);
+    return label;
 }
 
 template <typename Control>
-Control* place(QWidget* parent, const char* name, QRect geometry)
+Control* control(QWidget* parent, const char* name)
 {
-    auto* control = new Control(parent);
-    control->setObjectName(QLatin1String(name));
-    control->setGeometry(geometry);
-    return control;
+    auto* made = new Control(parent);
+    made->setObjectName(QLatin1String(name));
+    return made;
 }
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, int left, int top)
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
-    auto* control = place<QLabel>(parent, name, twipsRect(left, top, 0, 0));
-    control->setText(caption);
-    control->adjustSize();
-    return control;
+    auto* made = control<QPushButton>(parent, name);
+    made->setText(caption);
+    return made;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, int top)
-{
-    auto* control = place<QPushButton>(parent, name, twipsRect(4140, top, 1305, 390));
-    control->setText(caption);
-    return control;
-}
+// The size the editor was drawn at; the layout's minimum wins where a language, a larger font or the
+// scaling needs more room.
+constexpr QSize DesignedSize(376, 446);
 
 QString feedListPath() { return seams::settingsFile(FeedListFileName); }
 
@@ -83,11 +92,10 @@ FeedEditor::FeedEditor()
     // A fixed dialog frame without minimise and maximise buttons; as a dialog it stays off the taskbar.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(twipsToPixels(5640), twipsToPixels(6690));
-    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     createControls();
-    dialogaccess::labelFields(this);
-    dialogaccess::chainTabs(dialogaccess::tabStops(this));
+    layOutControls();
+    setFixedSize(DesignedSize.expandedTo(minimumSizeHint()));
+    move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &FeedEditor::focusWindowChanged);
     // A list that cannot be read opens as an empty tree: once the editor shows, the user learns why
     // and what Save would do to the file.
@@ -111,60 +119,76 @@ void FeedEditor::focusWindowChanged(QWindow* window)
         reloadFeedList();
 }
 
+// Created in reading order, which is the order Tab takes.
 void FeedEditor::createControls()
 {
-    Label1 = label(this, "Label1", tr("新闻名称:"), 135, 135);
-    txtlb = place<QLineEdit>(this, "txtlb", twipsRect(150, 375, 5340, 285));
-    Label2 = label(this, "Label2", tr("新闻地址:"), 135, 735);
-    txtml = place<QLineEdit>(this, "txtml", twipsRect(150, 990, 5340, 285));
-    Label3 = label(this, "Label3", tr("多个新闻地址联播请在新闻名称前勾选"), 165, 1425);
-    QPalette darkBlue = Label3->palette();
-    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
-    Label3->setPalette(darkBlue);
+    m_nameEdit = control<QLineEdit>(this, "nameEdit");
+    m_addressEdit = control<QLineEdit>(this, "addressEdit");
+    m_feedTree = control<QTreeWidget>(this, "feedTree");
+    m_feedTree->setHeaderHidden(true);
+    m_feedTree->setAccessibleName(tr("新闻源列表"));
+    m_feedTree->setIconSize(QSize(16, 16));
+    auto* pictures = new TreeImageList({QStringLiteral(":/feededit/root.png"), QStringLiteral(":/feededit/group.png"),
+                                        QStringLiteral(":/feededit/group_open.png"), QStringLiteral(":/feededit/feed.png")},
+                                       m_feedTree);
+    pictures->setObjectName(QStringLiteral("nodePictures"));
+    m_feedTree->setItemDelegate(pictures);
 
-    TreeM = place<QTreeWidget>(this, "TreeM", twipsRect(165, 1785, 3735, 4755));
-    TreeM->setHeaderHidden(true);
-    TreeM->setAccessibleName(tr("新闻源列表"));
-    TreeM->setIconSize(QSize(16, 16));
-    ImageList2 = new TreeImageList({QStringLiteral(":/feededit/root.png"), QStringLiteral(":/feededit/group.png"),
-                                    QStringLiteral(":/feededit/group_open.png"), QStringLiteral(":/feededit/feed.png")},
-                                   TreeM);
-    ImageList2->setObjectName(QStringLiteral("ImageList2"));
-    TreeM->setItemDelegate(ImageList2);
+    m_modifyButton = button(this, "modifyButton", tr("修改(&R)"));
+    m_modifyButton->setDefault(true);
+    m_addButton = button(this, "addButton", tr("添加(&A)"));
+    m_saveButton = button(this, "saveButton", tr("保存(&S)"));
+    m_deleteButton = button(this, "deleteButton", tr("删除(&D)"));
+    m_exitButton = button(this, "exitButton", tr("退出(&X)"));
 
-    Command7 = button(this, "Command7", tr("修改(&R)"), 2355);
-    Command7->setDefault(true);
-    Command6 = button(this, "Command6", tr("添加(&A)"), 3180);
-    Command2 = button(this, "Command2", tr("保存(&S)"), 4020);
-    Command4 = button(this, "Command4", tr("删除(&D)"), 4845);
-    Command3 = button(this, "Command3", tr("退出(&X)"), 5685);
-
-    m_treeMenu = new FeedTreeMenu(*this, *TreeM);
+    m_treeMenu = new FeedTreeMenu(*this, *m_feedTree);
     connect(m_treeMenu, &FeedTreeMenu::pageFeedChosen, this, &FeedEditor::replaceFeedAddress);
-    TreeM->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(TreeM, &QTreeWidget::customContextMenuRequested, m_treeMenu, &FeedTreeMenu::showTreeMenu);
-    connect(TreeM, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { onNodeClicked(node); });
-    connect(TreeM->model(), &QAbstractItemModel::dataChanged, this,
+    m_feedTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_feedTree, &QTreeWidget::customContextMenuRequested, m_treeMenu, &FeedTreeMenu::showTreeMenu);
+    connect(m_feedTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* node) { onNodeClicked(node); });
+    connect(m_feedTree->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& changed, const QModelIndex&, const QList<int>& roles) {
                 if (roles.contains(Qt::CheckStateRole))
-                    onNodeChecked(TreeM->itemFromIndex(changed));
+                    onNodeChecked(m_feedTree->itemFromIndex(changed));
             });
-    txtlb->installEventFilter(this);
-    txtml->installEventFilter(this);
-    connect(Command7, &QPushButton::clicked, this, &FeedEditor::onModifyClicked);
-    connect(Command6, &QPushButton::clicked, this, &FeedEditor::onAddClicked);
-    connect(Command2, &QPushButton::clicked, this, &FeedEditor::onSaveClicked);
-    connect(Command4, &QPushButton::clicked, this, &FeedEditor::onDeleteClicked);
-    connect(Command3, &QPushButton::clicked, this, &FeedEditor::onExitClicked);
+    m_nameEdit->installEventFilter(this);
+    m_addressEdit->installEventFilter(this);
+    connect(m_modifyButton, &QPushButton::clicked, this, &FeedEditor::onModifyClicked);
+    connect(m_addButton, &QPushButton::clicked, this, &FeedEditor::onAddClicked);
+    connect(m_saveButton, &QPushButton::clicked, this, &FeedEditor::onSaveClicked);
+    connect(m_deleteButton, &QPushButton::clicked, this, &FeedEditor::onDeleteClicked);
+    connect(m_exitButton, &QPushButton::clicked, this, &FeedEditor::onExitClicked);
+}
+
+// From the top: each field under its caption, the dark blue hint on checking several feeds, then the
+// tree with the column of buttons on its right.
+void FeedEditor::layOutControls()
+{
+    QLabel* checkHint = caption(this, "checkHint", tr("多个新闻地址联播请在新闻名称前勾选"));
+    QPalette darkBlue = checkHint->palette();
+    darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
+    checkHint->setPalette(darkBlue);
+
+    auto* treeRow = new QHBoxLayout;
+    treeRow->addWidget(m_feedTree, 1);
+    treeRow->addLayout(buttonColumn({m_modifyButton, m_addButton, m_saveButton, m_deleteButton, m_exitButton}));
+
+    auto* page = new QVBoxLayout(this);
+    page->addWidget(caption(this, "nameLabel", tr("新闻名称:"), m_nameEdit));
+    page->addWidget(m_nameEdit);
+    page->addWidget(caption(this, "addressLabel", tr("新闻地址:"), m_addressEdit));
+    page->addWidget(m_addressEdit);
+    page->addWidget(checkHint);
+    page->addLayout(treeRow, 1);
 }
 
 bool FeedEditor::eventFilter(QObject* watched, QEvent* event)
 {
     // Queued, so that the click that gave the focus has placed its cursor before the text is selected.
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtlb)
+        if (watched == m_nameEdit)
             QMetaObject::invokeMethod(this, &FeedEditor::onNameFieldFocused, Qt::QueuedConnection);
-        else if (watched == txtml)
+        else if (watched == m_addressEdit)
             QMetaObject::invokeMethod(this, &FeedEditor::onAddressFieldFocused, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
@@ -172,52 +196,51 @@ bool FeedEditor::eventFilter(QObject* watched, QEvent* event)
 
 QString FeedEditor::reloadFeedList()
 {
-    CtreeView view;
-    view.setTreeView(TreeM);
-    return view.LoadFromFile(feedListPath(), QStringLiteral("lb"));
+    FeedTreeFile file(m_feedTree);
+    return file.load(feedListPath());
 }
 
 void FeedEditor::onNodeClicked(QTreeWidgetItem* node)
 {
     if (!node)
         return;
-    const bool feed = !treenode::isRoot(TreeM, node) && !treenode::isGroup(TreeM, node);
-    Command7->setEnabled(feed);
-    txtml->setText(feed ? treenode::key(node) : QString());
-    txtlb->setText(feed ? node->text(0) : QString());
+    const bool feed = !treenode::isRoot(m_feedTree, node) && !treenode::isGroup(m_feedTree, node);
+    m_modifyButton->setEnabled(feed);
+    m_addressEdit->setText(feed ? treenode::key(node) : QString());
+    m_nameEdit->setText(feed ? node->text(0) : QString());
 }
 
 void FeedEditor::onNodeChecked(QTreeWidgetItem* node)
 {
-    if (!treenode::isGroup(TreeM, node))
+    if (!treenode::isGroup(m_feedTree, node))
         return;
     for (int i = 0; i < node->childCount(); ++i)
         node->child(i)->setCheckState(0, node->checkState(0));
 }
 
-void FeedEditor::onNameFieldFocused() { txtlb->selectAll(); }
+void FeedEditor::onNameFieldFocused() { m_nameEdit->selectAll(); }
 
-void FeedEditor::onAddressFieldFocused() { txtml->selectAll(); }
+void FeedEditor::onAddressFieldFocused() { m_addressEdit->selectAll(); }
 
 // Modify: only a feed is renamed and readdressed, and never to an address another node has.
 void FeedEditor::onModifyClicked()
 {
-    QTreeWidgetItem* node = TreeM->currentItem();
-    if (!node || treenode::isRoot(TreeM, node) || treenode::isGroup(TreeM, node))
+    QTreeWidgetItem* node = m_feedTree->currentItem();
+    if (!node || treenode::isRoot(m_feedTree, node) || treenode::isGroup(m_feedTree, node))
         return;
-    const QTreeWidgetItem* owner = treenode::findByKey(TreeM, txtml->text());
+    const QTreeWidgetItem* owner = treenode::findByKey(m_feedTree, m_addressEdit->text());
     if (owner && owner != node) {
         seams::showMessage(tr(AddressTaken), MessageIcon::Stop, DuplicateTitle, this);
         return;
     }
-    node->setText(0, txtlb->text());
-    treenode::setKey(node, txtml->text());
+    node->setText(0, m_nameEdit->text());
+    treenode::setKey(node, m_addressEdit->text());
 }
 
 // The first node in number order whose address or name matches decides the message.
 bool FeedEditor::refuseDuplicate(const QString& name, const QString& address)
 {
-    for (const QTreeWidgetItem* node : treenode::inNumberOrder(TreeM)) {
+    for (const QTreeWidgetItem* node : treenode::inNumberOrder(m_feedTree)) {
         if (treenode::key(node) == address) {
             seams::showMessage(tr(AddressTaken), MessageIcon::Stop, DuplicateTitle, this);
             return true;
@@ -232,32 +255,32 @@ bool FeedEditor::refuseDuplicate(const QString& name, const QString& address)
 
 void FeedEditor::addNode(QTreeWidgetItem* parent, int index, const QString& key, const QString& text)
 {
-    if (treenode::findByKey(TreeM, key))
+    if (treenode::findByKey(m_feedTree, key))
         return;
     // The root's children are groups; every other new node is a feed.
-    const int picture = parent && treenode::isRoot(TreeM, parent) ? treenode::GroupPicture : treenode::FeedPicture;
-    treenode::insert(TreeM, parent, index, {key, text, QString(), picture, 0, false});
+    const int picture = parent && treenode::isRoot(m_feedTree, parent) ? treenode::GroupPicture : treenode::FeedPicture;
+    treenode::insert(m_feedTree, parent, index, {key, text, QString(), picture, 0, false});
 }
 
 // Add: a category under the root, a feed at the end of a category or right after a feed.
 void FeedEditor::onAddClicked()
 {
-    const QString name = txtlb->text();
-    const QString address = txtml->text();
+    const QString name = m_nameEdit->text();
+    const QString address = m_addressEdit->text();
     if (name.isEmpty() || refuseDuplicate(name, address))
         return;
-    QTreeWidgetItem* selected = TreeM->currentItem();
+    QTreeWidgetItem* selected = m_feedTree->currentItem();
     if (!selected)
         return;
-    if (treenode::isRoot(TreeM, selected)) {
+    if (treenode::isRoot(m_feedTree, selected)) {
         addNode(selected, selected->childCount(), name, name);
     } else if (address.isEmpty()) {
         return; // a feed needs its address
-    } else if (treenode::isGroup(TreeM, selected)) {
+    } else if (treenode::isGroup(m_feedTree, selected)) {
         addNode(selected, selected->childCount(), address, name);
     } else {
         QTreeWidgetItem* parent = selected->parent();
-        const int index = parent ? parent->indexOfChild(selected) : TreeM->indexOfTopLevelItem(selected);
+        const int index = parent ? parent->indexOfChild(selected) : m_feedTree->indexOfTopLevelItem(selected);
         addNode(parent, index + 1, address, name);
     }
 }
@@ -265,27 +288,26 @@ void FeedEditor::onAddClicked()
 // The node is looked up again: the tree may have been edited or reloaded while the check ran.
 void FeedEditor::replaceFeedAddress(const QString& oldAddress, const QString& newAddress)
 {
-    QTreeWidgetItem* node = treenode::findByKey(TreeM, oldAddress);
+    QTreeWidgetItem* node = treenode::findByKey(m_feedTree, oldAddress);
     if (!node)
         return;
-    if (treenode::findByKey(TreeM, newAddress)) {
+    if (treenode::findByKey(m_feedTree, newAddress)) {
         seams::showMessage(tr(AddressTaken), MessageIcon::Stop, DuplicateTitle, this);
         return;
     }
     treenode::setKey(node, newAddress);
-    if (TreeM->currentItem() == node)
-        txtml->setText(newAddress);
+    if (m_feedTree->currentItem() == node)
+        m_addressEdit->setText(newAddress);
 }
 
 void FeedEditor::onSaveClicked()
 {
-    if (std::ranges::none_of(treenode::inNumberOrder(TreeM), treenode::isChecked)) {
+    if (std::ranges::none_of(treenode::inNumberOrder(m_feedTree), treenode::isChecked)) {
         seams::showMessage(tr(NothingChecked), MessageIcon::Information, windowTitle(), this);
         return;
     }
-    CtreeView view;
-    view.setTreeView(TreeM);
-    if (!view.SaveToFile(feedListPath())) {
+    FeedTreeFile file(m_feedTree);
+    if (!file.save(feedListPath())) {
         seams::showMessage(tr(SaveFailed).arg(QDir::toNativeSeparators(feedListPath()), SaveFolder::lastFailure()),
                            MessageIcon::Exclamation, windowTitle(), this);
         return;
@@ -294,6 +316,6 @@ void FeedEditor::onSaveClicked()
     close();
 }
 
-void FeedEditor::onDeleteClicked() { delete TreeM->currentItem(); }
+void FeedEditor::onDeleteClicked() { delete m_feedTree->currentItem(); }
 
 void FeedEditor::onExitClicked() { close(); }

@@ -34,21 +34,21 @@ QMenu* FeedTreeMenu::createTreeMenu(QTreeWidgetItem* node)
     auto* menu = new QMenu(&m_editor);
     if (node && !treenode::isRoot(&m_tree, node) && !treenode::isGroup(&m_tree, node)) {
         // The popup holds the input while it is open, so the node outlives the menu's choice.
-        menu->addAction(tr(CheckTitle), this, [this, node] { CheckFeed(node); });
-        menu->addAction(tr("关键词过滤…"), this, [this, node] { EditKeywords(node); });
+        menu->addAction(tr(CheckTitle), this, [this, node] { checkFeed(node); });
+        menu->addAction(tr("关键词过滤…"), this, [this, node] { editKeywords(node); });
         menu->addSeparator();
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->addAction(tr("导入 OPML…"), this, [this] {
         const QString path = QFileDialog::getOpenFileName(&m_editor, tr(ImportTitle), QString(), tr(OpmlFilter));
         if (!path.isEmpty())
-            ImportOpml(path);
+            importOpml(path);
     });
     menu->addAction(tr("导出 OPML…"), this, [this] {
         const QString path =
             QFileDialog::getSaveFileName(&m_editor, tr(ExportTitle), QStringLiteral("quorvalen.opml"), tr(OpmlFilter));
         if (!path.isEmpty())
-            ExportOpml(path);
+            exportOpml(path);
     });
     return menu;
 }
@@ -59,7 +59,7 @@ void FeedTreeMenu::showTreeMenu(const QPoint& position)
     createTreeMenu(tree->itemAt(position))->popup(tree->viewport()->mapToGlobal(position));
 }
 
-void FeedTreeMenu::ImportOpml(const QString& path)
+void FeedTreeMenu::importOpml(const QString& path)
 {
     if (m_import)
         return; // one import at a time
@@ -88,7 +88,7 @@ void FeedTreeMenu::finishImport(const OpmlOutlines& outlines)
     Q_EMIT importFinished();
 }
 
-void FeedTreeMenu::CheckFeed(QTreeWidgetItem* feed)
+void FeedTreeMenu::checkFeed(QTreeWidgetItem* feed)
 {
     if (!m_checker)
         m_checker = new FeedReader(this);
@@ -100,7 +100,7 @@ void FeedTreeMenu::CheckFeed(QTreeWidgetItem* feed)
     m_checker->fetch(address);
 }
 
-FeedKeywordsDialog* FeedTreeMenu::EditKeywords(QTreeWidgetItem* feed)
+FeedKeywordsDialog* FeedTreeMenu::editKeywords(QTreeWidgetItem* feed)
 {
     auto* dialog = new FeedKeywordsDialog(feed->text(0), treenode::keywords(feed), &m_editor);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
@@ -128,7 +128,7 @@ void FeedTreeMenu::reportCheck(const QString& name, const QString& address, cons
     }
 }
 
-void FeedTreeMenu::ExportOpml(const QString& path)
+void FeedTreeMenu::exportOpml(const QString& path)
 {
     if (const std::optional<QString> error = opmltree::exportTreeToFile(&m_tree, path))
         seams::showMessage(tr("%1\nOPML 没有导出!").arg(*error), MessageIcon::Exclamation, tr(ExportTitle), &m_editor);

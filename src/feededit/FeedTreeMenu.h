@@ -27,19 +27,19 @@ public:
     // Merges an OPML file into the tree as Add would and says what was added and skipped; a refused
     // file says why and leaves the tree as it was. Nothing is saved until Save. The file is read on a
     // worker thread, so the editor stays responsive; the tree changes when importFinished is emitted.
-    void ImportOpml(const QString& path);
+    void importOpml(const QString& path);
     // Whether an import is reading its file.
     bool isImporting() const { return m_import != nullptr; }
     // Writes the tree as shown, saved or not, to an OPML file.
-    void ExportOpml(const QString& path);
+    void exportOpml(const QString& path);
     // Fetches the feed's address in the background as the bar does and says what it found: the format
     // and the number of items, or why it cannot be read; for an HTML page that names feeds, it offers
     // to put the first one in place of the page's address. A newer check or closing the editor cancels it.
-    void CheckFeed(QTreeWidgetItem* feed);
+    void checkFeed(QTreeWidgetItem* feed);
     FeedReader* feedChecker() const { return m_checker; }
     // Opens the dialog of the feed's own keyword lists, modal to the editor; accepting it sets them on
     // the feed's node, which Save writes. The dialog, which closes itself.
-    FeedKeywordsDialog* EditKeywords(QTreeWidgetItem* feed);
+    FeedKeywordsDialog* editKeywords(QTreeWidgetItem* feed);
 
 Q_SIGNALS:
     void importFinished();

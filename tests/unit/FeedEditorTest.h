@@ -5,6 +5,7 @@
 #include "feededit/FeedKeywordsDialog.h"
 #include "feededit/FeedTreeMenu.h"
 #include "feededit/FeedEditor.h"
+#include "support/Controls.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 #include "ticker/Ticker.h"
@@ -75,18 +76,24 @@ protected:
         ProgramTest::TearDown();
     }
 
-    QTreeWidgetItem* node(const char* key) { return treenode::findByKey(dialog->TreeM, QString::fromUtf8(key)); }
+    // The editor's controls by their object names; a button is clicked as the user would.
+    QTreeWidget* feedTree() { return child<QTreeWidget>(dialog, "feedTree"); }
+    QLineEdit* nameEdit() { return child<QLineEdit>(dialog, "nameEdit"); }
+    QLineEdit* addressEdit() { return child<QLineEdit>(dialog, "addressEdit"); }
+    void click(const char* button) { child<QPushButton>(dialog, button)->click(); }
+
+    QTreeWidgetItem* node(const char* key) { return treenode::findByKey(feedTree(), QString::fromUtf8(key)); }
     QString tree()
     {
         QStringList top;
-        for (int i = 0; i < dialog->TreeM->topLevelItemCount(); ++i)
-            top << outline(dialog->TreeM->topLevelItem(i));
+        for (int i = 0; i < feedTree()->topLevelItemCount(); ++i)
+            top << outline(feedTree()->topLevelItem(i));
         return top.join(u',');
     }
     QStringList checkedKeys()
     {
         QStringList keys;
-        for (const QTreeWidgetItem* n : treenode::inNumberOrder(dialog->TreeM)) {
+        for (const QTreeWidgetItem* n : treenode::inNumberOrder(feedTree())) {
             if (treenode::isChecked(n))
                 keys << treenode::key(n);
         }
@@ -94,16 +101,16 @@ protected:
     }
     void add(const char* selected, const char* name, const char* address)
     {
-        dialog->TreeM->setCurrentItem(selected ? node(selected) : nullptr);
-        dialog->txtlb->setText(QString::fromUtf8(name));
-        dialog->txtml->setText(QString::fromUtf8(address));
-        dialog->onAddClicked();
+        feedTree()->setCurrentItem(selected ? node(selected) : nullptr);
+        nameEdit()->setText(QString::fromUtf8(name));
+        addressEdit()->setText(QString::fromUtf8(address));
+        click("addButton");
     }
     // Imports an OPML file and waits for the worker thread that reads it.
     void importOpml(const QString& path)
     {
         QSignalSpy finished(&dialog->treeMenu(), &FeedTreeMenu::importFinished);
-        dialog->treeMenu().ImportOpml(path);
+        dialog->treeMenu().importOpml(path);
         ASSERT_TRUE(finished.wait(30000)) << qPrintable(path);
     }
     void activate(QWidget* window)

@@ -2,6 +2,7 @@
 // every control has a name a screen reader can say.
 #include "SettingsDialogTest.h"
 #include "feededit/FeedEditor.h"
+#include "support/Controls.h"
 
 #include <QAccessible>
 
@@ -89,11 +90,12 @@ TEST_F(FeedEditorKeysTest, TabGoesThroughEveryNamedControlInReadingOrder)
 {
     copyShippedFile(QStringLiteral("rss.xml"));
     auto* editor = new FeedEditor; // deleted on close
-    std::vector<QWidget*> stops{editor->txtlb};
-    const std::vector<QWidget*> walked = tabWalk(editor, editor->txtlb);
+    QWidget* nameField = child<QWidget>(editor, "nameEdit");
+    std::vector<QWidget*> stops{nameField};
+    const std::vector<QWidget*> walked = tabWalk(editor, nameField);
     stops.insert(stops.end(), walked.begin(), walked.end());
     expectReachableAndNamed(editor, stops);
-    EXPECT_EQ(stops.back(), editor->Command3);
+    EXPECT_EQ(stops.back(), child<QWidget>(editor, "exitButton"));
     delete editor;
 }
 

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTreeWidget>
 #include <memory>
@@ -113,7 +114,7 @@ TEST_F(EnglishTest, EveryWindowAndMenu)
     FeedEditor* editor = wiring.feedEditor();
     ASSERT_NE(editor, nullptr);
     expectEnglish(shownTexts(*editor), "feed editor");
-    for (QTreeWidgetItemIterator it(editor->TreeM); *it; ++it) {
+    for (QTreeWidgetItemIterator it(child<QTreeWidget>(editor, "feedTree")); *it; ++it) {
         const std::unique_ptr<QMenu> menu(editor->treeMenu().createTreeMenu(*it));
         expectEnglish(menuTexts(*menu), "feed tree menu");
     }
@@ -122,7 +123,7 @@ TEST_F(EnglishTest, EveryWindowAndMenu)
 TEST_F(EnglishTest, MessageBoxes)
 {
     wiring.openFeedEditor();
-    wiring.feedEditor()->onSaveClicked(); // nothing checked
+    child<QPushButton>(wiring.feedEditor(), "saveButton")->click(); // nothing checked
     wiring.openSettingsDialog();
     SettingsDialog* dialog = wiring.settingsDialog();
     dialog->Frame3->TxtNews->setEnabled(true); // a custom prompt without text

@@ -1,19 +1,64 @@
 #include "FeedEditorTest.h"
+#include "core/Language.h"
+#include "support/LayoutCheck.h"
+
+#include <QApplication>
+#include <QScopeGuard>
 #include <cerrno>
 #include <cstring>
 
 namespace feededitor_test {
 
+// From the top: the name field, the address field, then the tree with the buttons in a column on its
+// right, Modify first and Exit last, within the tree's height.
 TEST_F(FeedEditorTest, ControlsAsDesigned)
 {
     EXPECT_EQ(dialog->windowTitle(), Caption);
     EXPECT_EQ(dialog->size(), QSize(376, 446));
-    EXPECT_EQ(dialog->TreeM->geometry(), QRect(11, 119, 249, 317));
-    EXPECT_EQ(dialog->txtml->geometry(), QRect(10, 66, 356, 19));
-    EXPECT_EQ(dialog->Command3->geometry(), QRect(276, 379, 87, 26));
-    EXPECT_EQ(dialog->Command7->text(), QStringLiteral("修改(&R)"));
-    EXPECT_TRUE(dialog->Command7->isDefault());
+    dialog->show();
+    const QRect list = feedTree()->geometry();
+    const QRect address = addressEdit()->geometry();
+    EXPECT_LT(nameEdit()->geometry().bottom(), address.top());
+    EXPECT_LT(address.bottom(), list.top());
+    EXPECT_EQ(address.left(), list.left());
+    EXPECT_GT(list.height(), dialog->height() / 2);
+    int above = list.top() - 1;
+    for (const char* name : {"modifyButton", "addButton", "saveButton", "deleteButton", "exitButton"}) {
+        SCOPED_TRACE(name);
+        const QRect button = child<QPushButton>(dialog, name)->geometry();
+        EXPECT_GT(button.left(), list.right());
+        EXPECT_EQ(button.right(), address.right());
+        EXPECT_GT(button.top(), above);
+        above = button.bottom();
+    }
+    EXPECT_LE(above, list.bottom());
+    QPushButton* modify = child<QPushButton>(dialog, "modifyButton");
+    EXPECT_EQ(modify->text(), QStringLiteral("修改(&R)"));
+    EXPECT_TRUE(modify->isDefault());
     EXPECT_EQ(tree(), QString::fromUtf8(Unchanged)) << "loaded from rss.xml";
+}
+
+// The layout makes room for the captions of either language and for a large font: the window grows
+// where the drawn size is too small, and no control covers another or cuts its caption.
+TEST_F(FeedEditorTest, TheLayoutFitsEitherLanguageAndALargeFont)
+{
+    const QFont font = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(font); });
+    QFont large = font;
+    large.setPointSize(24);
+    for (const QString& language : QStringList{language::source()} + language::translated()) {
+        for (const QFont& shown : {font, large}) {
+            SCOPED_TRACE(language.toStdString() + " " + std::to_string(shown.pointSize()) + "pt");
+            language::install(language);
+            QApplication::setFont(shown);
+            delete dialog;
+            dialog = new FeedEditor;
+            dialog->show();
+            EXPECT_GE(dialog->width(), 376);
+            EXPECT_GE(dialog->height(), 446);
+            expectLaidOutWhole(*dialog);
+        }
+    }
 }
 
 TEST_F(FeedEditorTest, AddPlacesByTheSelectedNodeAfterTheDuplicateCheck)
@@ -115,18 +160,18 @@ TEST_F(FeedEditorTest, ClickingANodeFillsTheFieldsOnlyForFeeds)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        const QRect place = dialog->TreeM->visualItemRect(node(c.key));
-        QTest::mouseClick(dialog->TreeM->viewport(), Qt::LeftButton, {}, place.center());
-        EXPECT_EQ(dialog->txtlb->text(), QString::fromUtf8(c.name));
-        EXPECT_EQ(dialog->txtml->text(), QString::fromUtf8(c.address));
-        EXPECT_EQ(dialog->Command7->isEnabled(), c.modify);
+        const QRect place = feedTree()->visualItemRect(node(c.key));
+        QTest::mouseClick(feedTree()->viewport(), Qt::LeftButton, {}, place.center());
+        EXPECT_EQ(nameEdit()->text(), QString::fromUtf8(c.name));
+        EXPECT_EQ(addressEdit()->text(), QString::fromUtf8(c.address));
+        EXPECT_EQ(child<QPushButton>(dialog, "modifyButton")->isEnabled(), c.modify);
     }
 }
 
 TEST_F(FeedEditorTest, ClickingAFieldSelectsItsWholeText)
 {
     activate(dialog);
-    for (QLineEdit* field : {dialog->txtlb, dialog->txtml}) {
+    for (QLineEdit* field : {nameEdit(), addressEdit()}) {
         SCOPED_TRACE(qPrintable(field->objectName()));
         field->setText(QStringLiteral("旧的文字"));
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(5, 5));
@@ -137,24 +182,24 @@ TEST_F(FeedEditorTest, ClickingAFieldSelectsItsWholeText)
 
 TEST_F(FeedEditorTest, ModifyChangesAFeedButNeverToAnotherNodesAddress)
 {
-    dialog->TreeM->setCurrentItem(node("http://a"));
-    dialog->txtlb->setText(QStringLiteral("BBC 中文"));
-    dialog->txtml->setText(QStringLiteral("http://b"));
-    dialog->onModifyClicked();
+    feedTree()->setCurrentItem(node("http://a"));
+    nameEdit()->setText(QStringLiteral("BBC 中文"));
+    addressEdit()->setText(QStringLiteral("http://b"));
+    click("modifyButton");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, AddressTaken);
     EXPECT_EQ(messages[0].title, Ondravi);
     EXPECT_EQ(tree(), QString::fromUtf8(Unchanged));
 
-    dialog->txtml->setText(QStringLiteral("http://zh"));
-    dialog->onModifyClicked();
-    dialog->txtml->setText(QStringLiteral("http://zh")); // its own address again: a new name only
-    dialog->txtlb->setText(QStringLiteral("BBC 中文网"));
-    dialog->onModifyClicked();
+    addressEdit()->setText(QStringLiteral("http://zh"));
+    click("modifyButton");
+    addressEdit()->setText(QStringLiteral("http://zh")); // its own address again: a new name only
+    nameEdit()->setText(QStringLiteral("BBC 中文网"));
+    click("modifyButton");
     EXPECT_EQ(tree(), QStringLiteral("新闻频道[国际新闻[BBC 中文网<http://zh>,NPR<http://b>],科技[Hacker News<http://c>],空分类]"));
 
-    dialog->TreeM->setCurrentItem(node("科技")); // selected without a click
-    dialog->onModifyClicked();
+    feedTree()->setCurrentItem(node("科技")); // selected without a click
+    click("modifyButton");
     EXPECT_TRUE(node("科技"));
     EXPECT_EQ(messages.size(), 1u);
 }
@@ -206,7 +251,7 @@ TEST_F(FeedEditorTest, SaveWritesTheTreeAndRebuildsTheActiveLists)
         dialog->show();
         add("http://a", "新闻 1", "http://n1");
         node(c.checked)->setCheckState(0, Qt::Checked);
-        dialog->onSaveClicked();
+        click("saveButton");
 
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(dialog->isVisible()) << "closed after saving";
@@ -220,11 +265,11 @@ TEST_F(FeedEditorTest, SaveWritesTheTreeAndRebuildsTheActiveLists)
 TEST_F(FeedEditorTest, SaveRefusesATreeWithoutChecksAndKeepsTheFile)
 {
     dialog->show();
-    dialog->TreeM->setCurrentItem(node("国际新闻"));
-    dialog->onDeleteClicked();
+    feedTree()->setCurrentItem(node("国际新闻"));
+    click("deleteButton");
     EXPECT_EQ(tree(), QStringLiteral("新闻频道[科技[Hacker News<http://c>],空分类]")) << "a category goes with its feeds";
 
-    dialog->onSaveClicked();
+    click("saveButton");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, NothingChecked);
     EXPECT_EQ(messages[0].icon, MessageIcon::Information);
@@ -233,10 +278,10 @@ TEST_F(FeedEditorTest, SaveRefusesATreeWithoutChecksAndKeepsTheFile)
     EXPECT_TRUE(dialog->isVisible());
 
     node("新闻频道")->setCheckState(0, Qt::Checked);
-    dialog->TreeM->setCurrentItem(node("新闻频道"));
-    dialog->onDeleteClicked();
-    EXPECT_EQ(dialog->TreeM->topLevelItemCount(), 0) << "deleting the root empties the tree";
-    dialog->onSaveClicked();
+    feedTree()->setCurrentItem(node("新闻频道"));
+    click("deleteButton");
+    EXPECT_EQ(feedTree()->topLevelItemCount(), 0) << "deleting the root empties the tree";
+    click("saveButton");
     ASSERT_EQ(messages.size(), 2u);
     EXPECT_EQ(messages[1].text, NothingChecked);
     EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree);
@@ -248,7 +293,7 @@ TEST_F(FeedEditorTest, FailedSaveWarnsAndStaysOpen)
     node("http://a")->setCheckState(0, Qt::Checked);
     ASSERT_TRUE(QFile::remove(programFile(QStringLiteral("rss.xml"))));
     ASSERT_TRUE(QDir().mkdir(programFile(QStringLiteral("rss.xml")))); // cannot be replaced by a file
-    dialog->onSaveClicked();
+    click("saveButton");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages[0].text, QStringLiteral("无法写入 %1:%2\n新闻地址没有保存!")
@@ -268,7 +313,7 @@ TEST_F(FeedEditorTest, DamagedListIsNamedWhenTheEditorOpens)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("无法读取新闻地址文件 %1:不是格式正确的 XML 文件(第 2 行第 14 列出错)\n"
                                                "编辑器从空的列表开始;按“保存”会用这里的列表替换这个文件。").arg(path));
-    EXPECT_EQ(dialog->TreeM->topLevelItemCount(), 0);
+    EXPECT_EQ(feedTree()->topLevelItemCount(), 0);
     EXPECT_EQ(readFile(path), "<NODE>\n<NODE Key=\"x\">");
 }
 
@@ -308,15 +353,16 @@ TEST_F(FeedEditorTest, OneEditorOpensOnTopAndClosingUnloadsIt)
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(first->windowFlags() & Qt::WindowStaysOnTopHint);
 
-    first->TreeM->setCurrentItem(treenode::findByKey(first->TreeM, QStringLiteral("新闻频道")));
-    first->onDeleteClicked();
+    QTreeWidget* tree = child<QTreeWidget>(first, "feedTree");
+    tree->setCurrentItem(treenode::findByKey(tree, QStringLiteral("新闻频道")));
+    child<QPushButton>(first, "deleteButton")->click();
     QWidget other;
     activate(&other);
     wiring.openFeedEditor(); // brought forward: reloaded
     EXPECT_EQ(wiring.feedEditor(), first);
-    EXPECT_EQ(first->TreeM->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
 
-    first->onExitClicked();
+    child<QPushButton>(first, "exitButton")->click();
     EXPECT_EQ(wiring.feedEditor(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(first) << "unloaded";

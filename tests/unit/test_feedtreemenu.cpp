@@ -30,7 +30,7 @@ TEST_F(FeedEditorTest, OpmlImportMergesIntoTheTreeUntilSave)
     EXPECT_TRUE(messages[0].text.endsWith(QStringLiteral("导入的内容要按“保存”才会保留。")));
 
     node("http://d")->setCheckState(0, Qt::Checked);
-    dialog->onSaveClicked();
+    click("saveButton");
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://d")});
 }
 
@@ -43,7 +43,7 @@ TEST_F(FeedEditorTest, ABigOpmlFileIsReadWhileTheEditorRuns)
         body += "<outline text=\"f" + QByteArray::number(i) + "\" xmlUrl=\"http://f/" + QByteArray::number(i) + "\"/>";
     const QString path = writeProgramFile(QStringLiteral("big.opml"), "<opml><body>" + body + "</body></opml>");
     QSignalSpy finished(&dialog->treeMenu(), &FeedTreeMenu::importFinished);
-    dialog->treeMenu().ImportOpml(path);
+    dialog->treeMenu().importOpml(path);
     EXPECT_TRUE(dialog->treeMenu().isImporting());
     EXPECT_EQ(tree(), QString::fromUtf8(Unchanged));
     ASSERT_TRUE(finished.wait(30000));
@@ -84,7 +84,7 @@ TEST_F(FeedEditorTest, OpmlExportWritesTheTreeAsShown)
 {
     add("科技", "新的", "https://new.example/rss");
     const QString path = programFile(QStringLiteral("out.opml"));
-    dialog->treeMenu().ExportOpml(path);
+    dialog->treeMenu().exportOpml(path);
     const QString written = QString::fromUtf8(readFile(path));
     EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline text="科技" title="科技">)"))) << qPrintable(written);
     EXPECT_TRUE(written.contains(QStringLiteral(R"(<outline type="rss" text="新的" title="新的" xmlUrl="https://new.example/rss" />)")));
@@ -99,7 +99,7 @@ TEST_F(FeedEditorTest, OpmlExportWritesTheTreeAsShown)
                              "跳过 \"空分类\":既没有新闻地址,也没有下级项。"));
 
     messages.clear();
-    dialog->treeMenu().ExportOpml(folder.path()); // a folder cannot be replaced by a file
+    dialog->treeMenu().exportOpml(folder.path()); // a folder cannot be replaced by a file
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
 }
@@ -122,7 +122,7 @@ TEST_F(FeedEditorTest, FeedCheckSaysWhatTheAddressServes)
     for (const auto& [path, expected] : cases) {
         messages.clear();
         treenode::setKey(bbc, server.url(QLatin1String(path)).toString());
-        dialog->treeMenu().CheckFeed(bbc);
+        dialog->treeMenu().checkFeed(bbc);
         EXPECT_TRUE(messages.empty()) << "reported before the answer came";
         QSignalSpy finished(dialog->treeMenu().feedChecker(), &FeedReader::finished);
         ASSERT_TRUE(finished.wait(10000)) << path;
@@ -164,7 +164,7 @@ TEST_F(FeedEditorTest, FeedCheckOffersTheFeedAnHtmlPageNames)
         treenode::setKey(bbc, page);
         if (c.takenBy)
             treenode::setKey(node(c.takenBy), first);
-        dialog->treeMenu().CheckFeed(bbc);
+        dialog->treeMenu().checkFeed(bbc);
         QSignalSpy finished(dialog->treeMenu().feedChecker(), &FeedReader::finished);
         ASSERT_TRUE(finished.wait(10000));
         ASSERT_EQ(questions.size(), 1);
@@ -196,27 +196,30 @@ TEST_F(FeedEditorTest, TheContextMenuOffersTheCheckAndTheKeywordsOnFeedsOnly)
 // rss.xml, from where the bar takes them; switched off, the feed follows the global lists again.
 TEST_F(FeedEditorTest, AFeedsOwnKeywordListsAreSavedWithTheTree)
 {
-    FeedKeywordsDialog* keywords = dialog->treeMenu().EditKeywords(node("http://a"));
-    EXPECT_FALSE(keywords->chkOwn->isChecked());
-    EXPECT_FALSE(keywords->txtHide->isEnabled());
-    keywords->chkOwn->setChecked(true);
-    EXPECT_TRUE(keywords->txtHide->isEnabled());
-    keywords->txtHide->setPlainText(QStringLiteral("体育\n\n 娱乐 "));
-    keywords->buttons->button(QDialogButtonBox::Ok)->click();
+    FeedKeywordsDialog* keywords = dialog->treeMenu().editKeywords(node("http://a"));
+    const auto own = [&] { return child<QCheckBox>(keywords, "ownKeywordsCheck"); };
+    const auto hide = [&] { return child<QPlainTextEdit>(keywords, "hideEdit"); };
+    const auto ok = [&] { child<QDialogButtonBox>(keywords, "buttonBox")->button(QDialogButtonBox::Ok)->click(); };
+    EXPECT_FALSE(own()->isChecked());
+    EXPECT_FALSE(hide()->isEnabled());
+    own()->setChecked(true);
+    EXPECT_TRUE(hide()->isEnabled());
+    hide()->setPlainText(QStringLiteral("体育\n\n 娱乐 "));
+    ok();
     EXPECT_EQ(treenode::keywords(node("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("娱乐")}, {}}));
     EXPECT_EQ(readFile(programFile(QStringLiteral("rss.xml"))), FeedTree) << "nothing is saved before Save";
 
     node("http://a")->setCheckState(0, Qt::Checked);
-    dialog->onSaveClicked();
+    click("saveButton");
     ASSERT_TRUE(messages.empty());
     EXPECT_EQ(keywordListsFor(QStringLiteral("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("娱乐")}, {}}));
 
     dialog = new FeedEditor;
-    keywords = dialog->treeMenu().EditKeywords(node("http://a"));
-    EXPECT_TRUE(keywords->chkOwn->isChecked());
-    EXPECT_EQ(keywords->txtHide->toPlainText(), QStringLiteral("体育\n娱乐"));
-    keywords->chkOwn->setChecked(false);
-    keywords->buttons->button(QDialogButtonBox::Ok)->click();
+    keywords = dialog->treeMenu().editKeywords(node("http://a"));
+    EXPECT_TRUE(own()->isChecked());
+    EXPECT_EQ(hide()->toPlainText(), QStringLiteral("体育\n娱乐"));
+    own()->setChecked(false);
+    ok();
     EXPECT_EQ(treenode::keywords(node("http://a")), std::nullopt);
 }
 

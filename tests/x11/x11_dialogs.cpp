@@ -2,12 +2,14 @@
 #include "settings/SettingsDialog.h"
 #include "feededit/FeedEditor.h"
 #include "platform/Platform.h"
+#include "support/Controls.h"
 #include "support/DialogFixture.h"
 #include "XProbe.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -35,7 +37,7 @@ TEST_F(X11DialogTest, TheEditorsMessageBoxIsAboveTheEditor)
     FeedEditor* editor = wiring.feedEditor();
     ASSERT_NE(editor, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(editor));
-    for (QTreeWidgetItemIterator it(editor->TreeM); *it; ++it)
+    for (QTreeWidgetItemIterator it(child<QTreeWidget>(editor, "feedTree")); *it; ++it)
         (*it)->setCheckState(0, Qt::Unchecked);
 
     platform::installDesktopServices(); // the real message box, answered below while it shows
@@ -51,7 +53,7 @@ TEST_F(X11DialogTest, TheEditorsMessageBoxIsAboveTheEditor)
         onScreen = QRect(QPoint(0, 0), QSize(1920, 1080)).contains(QRect(probe.screenPosition(id(box)), box->size()));
         static_cast<QMessageBox*>(box)->accept();
     });
-    editor->onSaveClicked(); // nothing checked
+    child<QPushButton>(editor, "saveButton")->click(); // nothing checked
     EXPECT_TRUE(above);
     EXPECT_TRUE(onScreen);
 }

@@ -1,4 +1,4 @@
-#include "feededit/CtreeView.h"
+#include "feededit/FeedTreeFile.h"
 #include "core/FeedList.h"
 #include "support/TestEnvironment.h"
 #include "feededit/TreeNode.h"
@@ -40,12 +40,12 @@ QString attributes(const XmlElement& element)
     return pairs.join(u' ');
 }
 
-class TreeViewTest : public ProgramTest {
+class FeedTreeFileTest : public ProgramTest {
 protected:
     void SetUp() override
     {
         ProgramTest::SetUp();
-        view.setTreeView(&tree);
+        treeFile.setTree(&tree);
         path = programFile(QStringLiteral("rss.xml"));
     }
 
@@ -61,18 +61,17 @@ protected:
     {
         writeProgramFile(QStringLiteral("rss.xml"), xml);
         QTreeWidget loaded;
-        CtreeView loader;
-        loader.setTreeView(&loaded);
-        loader.LoadFromFile(path, QStringLiteral("lb"));
+        FeedTreeFile loader(&loaded);
+        loader.load(path);
         return outline(loaded);
     }
 
     QTreeWidget tree;
-    CtreeView view;
+    FeedTreeFile treeFile;
     QString path;
 };
 
-TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
+TEST_F(FeedTreeFileTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
 {
     QTreeWidgetItem* root =
         add(nullptr, {QStringLiteral("新闻频道"), QStringLiteral("新闻频道"), QStringLiteral(""), 1, 0, false}, true);
@@ -84,7 +83,7 @@ TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
     treenode::insert(&tree, group, 0,
                      {QStringLiteral("http://a/rss"), QStringLiteral("Feed A"), QStringLiteral(""), 4, 0, false});
 
-    ASSERT_TRUE(view.SaveToFile(path));
+    ASSERT_TRUE(treeFile.save(path));
 
     XmlDocument file;
     ASSERT_TRUE(file.loadFile(path));
@@ -108,13 +107,13 @@ TEST_F(TreeViewTest, SavesFlatPreOrderEntriesAndLoadsThemBack)
     EXPECT_EQ(feedLists().FeedParents, QStringList{QStringLiteral("国际新闻")});
 
     QTreeWidget loaded;
-    view.setTreeView(&loaded);
-    view.LoadFromFile(path, QStringLiteral("lb"));
+    treeFile.setTree(&loaded);
+    treeFile.load(path);
     EXPECT_EQ(outline(loaded), outline(tree));
 }
 
 // A checked group is no address: its checked feeds are listed on their own.
-TEST_F(TreeViewTest, CheckedGroupIsNotListedButItsCheckedFeedsAre)
+TEST_F(FeedTreeFileTest, CheckedGroupIsNotListedButItsCheckedFeedsAre)
 {
     QTreeWidgetItem* root =
         add(nullptr, {QStringLiteral("Root"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, false});
@@ -122,13 +121,13 @@ TEST_F(TreeViewTest, CheckedGroupIsNotListedButItsCheckedFeedsAre)
         add(root, {QStringLiteral("Tech"), QStringLiteral("Tech"), QStringLiteral(""), 2, 3, true});
     add(group, {QStringLiteral("http://a/rss"), QStringLiteral("A"), QStringLiteral(""), 4, 0, true});
     add(group, {QStringLiteral("http://b/rss"), QStringLiteral("B"), QStringLiteral(""), 4, 0, false});
-    ASSERT_TRUE(view.SaveToFile(path));
+    ASSERT_TRUE(treeFile.save(path));
     LoadFeedList(path);
     EXPECT_EQ(feedLists().FeedUrls, QStringList{QStringLiteral("http://a/rss")});
     EXPECT_EQ(feedLists().FeedParents, QStringList{QStringLiteral("Tech")});
 }
 
-TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
+TEST_F(FeedTreeFileTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
 {
     const QStringList loaded = loadFile(R"(<NODE Expanded="-1" Key="root-element" Text="X" Chk="-1" Image="1">
   <NODE Expanded="-1" Key="R" Text="Root" Tag="" Chk="0" Image="1" SelectedImage="" Parentkey=""/>
@@ -155,7 +154,7 @@ TEST_F(TreeViewTest, LoadsEntriesByTheirRulesAndSkipsThoseThatCannotBeAdded)
                     }));
 }
 
-TEST_F(TreeViewTest, UnreadableFilesGiveAnEmptyTree)
+TEST_F(FeedTreeFileTest, UnreadableFilesGiveAnEmptyTree)
 {
     const struct {
         const char* what;
@@ -172,27 +171,27 @@ TEST_F(TreeViewTest, UnreadableFilesGiveAnEmptyTree)
     }
 
     add(nullptr, {QStringLiteral("R"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, false});
-    view.LoadFromFile(programFile(QStringLiteral("missing.xml")), QStringLiteral("lb"));
+    treeFile.load(programFile(QStringLiteral("missing.xml")));
     EXPECT_EQ(tree.topLevelItemCount(), 0);
 
     copyShippedFile(QStringLiteral("rss.xml"));
-    view.LoadFromFile(path, QStringLiteral("other"));
+    treeFile.load(path, QStringLiteral("other"));
     EXPECT_EQ(tree.topLevelItemCount(), 0) << "only the mode word lb loads";
 }
 
-TEST_F(TreeViewTest, ShippedFileRoundTripsUnchanged)
+TEST_F(FeedTreeFileTest, ShippedFileRoundTripsUnchanged)
 {
     copyShippedFile(QStringLiteral("rss.xml"));
-    view.LoadFromFile(path, QStringLiteral("lb"));
+    treeFile.load(path);
     const QStringList shipped = outline(tree);
     ASSERT_EQ(shipped.size(), 14);
-    ASSERT_TRUE(view.SaveToFile(path));
+    ASSERT_TRUE(treeFile.save(path));
     EXPECT_EQ(loadFile(readFile(path)), shipped);
 }
 
 // A feed's own keyword lists (several lines, CJK, quotes) survive a save and a load, in attributes
 // after the ones older builds read; the active feed lists take them from the same file.
-TEST_F(TreeViewTest, OwnKeywordListsRoundTripAfterTheOlderAttributes)
+TEST_F(FeedTreeFileTest, OwnKeywordListsRoundTripAfterTheOlderAttributes)
 {
     QTreeWidgetItem* root = add(nullptr, {QStringLiteral("R"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, true});
     const KeywordLists own{{QStringLiteral("体育"), QStringLiteral("\"quoted\" & <b>")}, {}};
@@ -200,7 +199,7 @@ TEST_F(TreeViewTest, OwnKeywordListsRoundTripAfterTheOlderAttributes)
     treenode::setKeywords(add(root, {QStringLiteral("http://b/rss"), QStringLiteral("B"), QStringLiteral(""), 4, 0, true}),
                           KeywordLists());
     add(root, {QStringLiteral("http://c/rss"), QStringLiteral("C"), QStringLiteral(""), 4, 0, true});
-    ASSERT_TRUE(view.SaveToFile(path));
+    ASSERT_TRUE(treeFile.save(path));
 
     XmlDocument doc;
     ASSERT_TRUE(doc.loadFile(path));
@@ -212,9 +211,8 @@ TEST_F(TreeViewTest, OwnKeywordListsRoundTripAfterTheOlderAttributes)
     EXPECT_TRUE(attributes(entries[4]).endsWith(QStringLiteral("Parentkey=R")));
 
     QTreeWidget loaded;
-    CtreeView loader;
-    loader.setTreeView(&loaded);
-    loader.LoadFromFile(path, QStringLiteral("lb"));
+    FeedTreeFile loader(&loaded);
+    loader.load(path);
     const QTreeWidgetItem* loadedRoot = loaded.topLevelItem(0);
     EXPECT_EQ(treenode::keywords(loadedRoot->child(0)), own);
     EXPECT_EQ(treenode::keywords(loadedRoot->child(1)), KeywordLists());
@@ -226,12 +224,12 @@ TEST_F(TreeViewTest, OwnKeywordListsRoundTripAfterTheOlderAttributes)
     EXPECT_FALSE(feedLists().OwnKeywords.contains(QStringLiteral("http://c/rss")));
 }
 
-TEST_F(TreeViewTest, FailedSaveIsReported)
+TEST_F(FeedTreeFileTest, FailedSaveIsReported)
 {
     add(nullptr, {QStringLiteral("R"), QStringLiteral("Root"), QStringLiteral(""), 1, 0, true});
     ASSERT_TRUE(QDir().mkdir(path)); // a folder where the file should go
-    EXPECT_FALSE(view.SaveToFile(path));
-    EXPECT_FALSE(CtreeView().SaveToFile(programFile(QStringLiteral("other.xml")))) << "no tree set";
+    EXPECT_FALSE(treeFile.save(path));
+    EXPECT_FALSE(FeedTreeFile().save(programFile(QStringLiteral("other.xml")))) << "no tree set";
 }
 
 } // namespace

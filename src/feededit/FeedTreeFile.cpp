@@ -1,4 +1,4 @@
-#include "feededit/CtreeView.h"
+#include "feededit/FeedTreeFile.h"
 
 #include "core/FeedList.h"
 #include "core/Settings.h"
@@ -28,21 +28,21 @@ QString pictureText(int number) { return number > 0 ? QString::number(number) : 
 
 } // namespace
 
-bool CtreeView::SaveToFile(const QString& strFileName)
+bool FeedTreeFile::save(const QString& path)
 {
-    if (!m_treeView)
+    if (!m_tree)
         return false;
     XmlDocument doc;
     m_root = doc.appendChild(NodeTag);
     // Pre-order over the whole tree without recursion: a hand-made file can nest or list nodes
     // deeper than the stack would allow.
-    for (QTreeWidgetItemIterator it(m_treeView); *it; ++it)
-        WriteTreeNode(*it);
+    for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+        writeNode(*it);
     m_root = XmlElement();
-    return doc.save(strFileName);
+    return doc.save(path);
 }
 
-void CtreeView::WriteTreeNode(const QTreeWidgetItem* node)
+void FeedTreeFile::writeNode(const QTreeWidgetItem* node)
 {
     XmlElement element = m_root.appendChild(NodeTag);
     element.setAttribute(QStringLiteral("Expanded"), node->isExpanded());
@@ -59,15 +59,15 @@ void CtreeView::WriteTreeNode(const QTreeWidgetItem* node)
     }
 }
 
-QString CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeBJ)
+QString FeedTreeFile::load(const QString& path, const QString& mode)
 {
-    if (!m_treeView)
+    if (!m_tree)
         return QString();
-    m_treeView->clear();
-    if (TreeBJ != QLatin1String("lb"))
+    m_tree->clear();
+    if (mode != EveryNode)
         return QString();
     XmlDocument doc;
-    const QString failure = readFeedListFile(doc, strFileName);
+    const QString failure = readFeedListFile(doc, path);
     const std::vector<XmlElement> entries = doc.elementsByTag(NodeTag);
     QHash<QString, QTreeWidgetItem*> byKey;
     for (size_t i = 1; i < entries.size(); ++i) { // the first is the root element
@@ -83,8 +83,8 @@ QString CtreeView::LoadFromFile(const QString& strFileName, const QString& TreeB
                                       pictureNumber(attributeText(entry, "Image")),
                                       pictureNumber(attributeText(entry, "SelectedImage")),
                                       parseSettingBool(attributeText(entry, "Chk")).value_or(false)};
-        const int index = parent ? parent->childCount() : m_treeView->topLevelItemCount();
-        QTreeWidgetItem* node = treenode::insert(m_treeView, parent, index, data);
+        const int index = parent ? parent->childCount() : m_tree->topLevelItemCount();
+        QTreeWidgetItem* node = treenode::insert(m_tree, parent, index, data);
         node->setExpanded(parseSettingBool(attributeText(entry, "Expanded")).value_or(false));
         treenode::setKeywords(node, ownKeywords(entry));
         if (!key.isEmpty())
