@@ -23,23 +23,44 @@ void placePanel(QGroupBox* panel, const QString& name, const QString& title)
 {
     panel->setObjectName(name);
     place(panel, 1905, 105, 5970, 4140);
+    // Without a layout of its own the panel asks for the design's size.
+    panel->setMinimumSize(panel->size());
     panel->setTitle(title);
+}
+
+void fitCaptions(QGroupBox* panel)
+{
+    const auto widen = [](QWidget* control) {
+        const int wanted = control->sizeHint().width();
+        if (wanted > control->width())
+            control->resize(wanted, std::max(control->height(), control->sizeHint().height()));
+        QWidget* box = control->parentWidget();
+        if (!qobject_cast<QGroupBox*>(box))
+            box->resize(
+                box->size().expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1)));
+    };
+    for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+        widen(button);
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            widen(label);
 }
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-ClickLabel* colourBox(QWidget* parent, int index, int left, int top)
+ClickLabel* colourBox(QWidget* parent, const QString& name)
 {
-    auto* box = make<ClickLabel>(parent, indexed("Picture1", index), left, top, 615, 285);
+    auto* box = named<ClickLabel>(parent, name);
+    box->setFixedSize(ColourBoxSize);
     box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setBackColor(box, 0);
     box->setCursor(Qt::PointingHandCursor);
     return box;
 }
 
-QSlider* slider(QWidget* parent, const QString& name, int top)
+QSlider* slider(QWidget* parent, const QString& name)
 {
-    auto* control = make<QSlider>(parent, name, 1935, top, 3195, 240);
+    auto* control = named<QSlider>(parent, name);
     control->setOrientation(Qt::Horizontal);
     control->setRange(SettingSteps::MinStep, SettingSteps::MaxStep);
     control->setSingleStep(1);
@@ -48,9 +69,16 @@ QSlider* slider(QWidget* parent, const QString& name, int top)
     return control;
 }
 
-ClickLabel* link(QWidget* parent, const QString& name, const QString& text, int left, int top)
+QSlider* slider(QWidget* parent, const QString& name, int top)
 {
-    ClickLabel* label = caption<ClickLabel>(parent, name, text, left, top);
+    QSlider* control = slider(parent, name);
+    place(control, 1935, top, 3195, 240);
+    return control;
+}
+
+ClickLabel* link(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = named<ClickLabel>(parent, name, text);
     setForeColor(label, 0xFF0000);
     label->setCursor(Qt::PointingHandCursor);
     return label;
