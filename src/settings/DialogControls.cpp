@@ -14,6 +14,26 @@
 
 namespace dialogcontrols {
 
+ClickLabel* colourBox(QWidget* parent, const QString& name)
+{
+    auto* box = named<ClickLabel>(parent, name);
+    box->setFixedSize(ColourBoxSize);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackColor(box, 0);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+ClickLabel* link(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = named<ClickLabel>(parent, name, text);
+    setForeColor(label, 0xFF0000);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+// Placed panels.
+
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -48,40 +68,15 @@ void fitCaptions(QGroupBox* panel)
 
 QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
-ClickLabel* colourBox(QWidget* parent, const QString& name)
+QSlider* slider(QWidget* parent, const QString& name, int top)
 {
-    auto* box = named<ClickLabel>(parent, name);
-    box->setFixedSize(ColourBoxSize);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackColor(box, 0);
-    box->setCursor(Qt::PointingHandCursor);
-    return box;
-}
-
-QSlider* slider(QWidget* parent, const QString& name)
-{
-    auto* control = named<QSlider>(parent, name);
+    auto* control = make<QSlider>(parent, name, 1935, top, 3195, 240);
     control->setOrientation(Qt::Horizontal);
     control->setRange(SettingSteps::MinStep, SettingSteps::MaxStep);
     control->setSingleStep(1);
     control->setPageStep(5);
     control->setTickPosition(QSlider::TicksBelow);
     return control;
-}
-
-QSlider* slider(QWidget* parent, const QString& name, int top)
-{
-    QSlider* control = slider(parent, name);
-    place(control, 1935, top, 3195, 240);
-    return control;
-}
-
-ClickLabel* link(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = named<ClickLabel>(parent, name, text);
-    setForeColor(label, 0xFF0000);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
 }
 
 namespace {

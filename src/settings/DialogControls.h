@@ -37,12 +37,11 @@ inline constexpr QSize ColourBoxSize(41, 19);
 
 // A colour box: a sunken frame showing one colour.
 ClickLabel* colourBox(QWidget* parent, const QString& name);
-// A horizontal slider through the steps of a setting (SettingSteps).
-QSlider* slider(QWidget* parent, const QString& name);
 // A blue caption that is clicked like a link.
 ClickLabel* link(QWidget* parent, const QString& name, const QString& text);
 
-// Panels that still stand at the design's fixed places, in twips relative to their container.
+// Panels that still stand at the design's fixed places, in twips relative to their container. None
+// of this is needed once every panel has a layout of its own.
 
 void place(QWidget* widget, int left, int top, int width, int height);
 
@@ -80,7 +79,7 @@ void fitCaptions(QGroupBox* panel);
 void placePanel(QGroupBox* panel, const QString& name, const QString& title);
 // The object name of a control array's element: "Label1(4)".
 QString indexed(const char* name, int index);
-// One of the position panel's sliders.
+// One of the position panel's sliders, through the steps of a setting (SettingSteps).
 QSlider* slider(QWidget* parent, const QString& name, int top);
 
 // Where a caption shows its text, in its own coordinates: the ink of the text of a check box, radio
