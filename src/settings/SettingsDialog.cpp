@@ -121,21 +121,26 @@ void SettingsDialog::createPanels()
     m_timingPanel = new TimingPanel(this, m_placedCaptions, m_cancelButton);
     m_choicesPanel = new ChoicesPanel(this);
     m_aboutPanel = new AboutPanel(this);
-    for (QGroupBox* panel : panels())
-        if (!panel->layout())
+    // Panels that still stand at fixed places take the names the laid-out ones give themselves, and
+    // room for their captions.
+    const std::pair<QGroupBox*, const char*> placed[] = {{m_effectsPanel, "effectsPanel"},
+                                                         {m_positionPanel, "positionPanel"},
+                                                         {m_timingPanel, "timingPanel"},
+                                                         {m_choicesPanel, "choicesPanel"}};
+    for (const auto& [panel, name] : placed) {
+        if (!panel->layout()) {
+            panel->setObjectName(QLatin1String(name));
             dialogcontrols::fitCaptions(panel);
+        }
+    }
 }
 
 // The page list on the left, the panel shown beside it behind a divider, the buttons below the panel.
 // The dialog takes the size its layout asks for and keeps it.
 void SettingsDialog::layOut()
 {
-    const char* const names[] = {"appearancePanel", "effectsPanel", "positionPanel", "timingPanel", "choicesPanel", "aboutPanel"};
-    const QList<QGroupBox*> panels = this->panels();
-    for (int i = 0; i < panels.size(); ++i) {
-        panels[i]->setObjectName(QLatin1String(names[i]));
-        m_pages->addWidget(panels[i]);
-    }
+    for (QGroupBox* panel : panels())
+        m_pages->addWidget(panel);
     auto* divider = named<QFrame>(this, QStringLiteral("divider"));
     divider->setFrameShape(QFrame::VLine);
     divider->setFrameShadow(QFrame::Sunken);
