@@ -87,8 +87,8 @@ protected:
         dialog->setCommonDialogs(std::move(preset));
         return *dialog;
     }
-    // The panels, found as the user finds them: by the page list.
     AppearancePanel& appearance() { return *child<AppearancePanel>(dialog, "appearancePanel"); }
+    // The panels whose controls the tests still reach as members.
     EffectsPanel& effects() { return *child<EffectsPanel>(dialog, "effectsPanel"); }
     PositionPanel& position() { return *child<PositionPanel>(dialog, "positionPanel"); }
     TimingPanel& timing() { return *child<TimingPanel>(dialog, "timingPanel"); }

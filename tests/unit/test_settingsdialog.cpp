@@ -314,12 +314,12 @@ TEST_F(SettingsDialogTest, ArrowKeysInTheTreeShowThePanelTheySelect)
     QTest::keyClick(&pageList(), Qt::Key_Down);
     QTest::keyClick(&pageList(), Qt::Key_Down);
     EXPECT_EQ(pageList().currentItem(), pageList().topLevelItem(2));
-    EXPECT_FALSE(position().isHidden());
+    EXPECT_FALSE(child<QGroupBox>(dialog, "positionPanel")->isHidden());
     EXPECT_TRUE(appearance().isHidden());
-    EXPECT_TRUE(effects().isHidden());
+    EXPECT_TRUE(child<QGroupBox>(dialog, "effectsPanel")->isHidden());
     QTest::keyClick(&pageList(), Qt::Key_Up);
-    EXPECT_FALSE(effects().isHidden());
-    EXPECT_TRUE(position().isHidden());
+    EXPECT_FALSE(child<QGroupBox>(dialog, "effectsPanel")->isHidden());
+    EXPECT_TRUE(child<QGroupBox>(dialog, "positionPanel")->isHidden());
 }
 
 // The wheel over the bar moves the speed one slider step a notch, within the slider's range, saves it
