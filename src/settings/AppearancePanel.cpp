@@ -62,7 +62,8 @@ AppearancePanel::AppearancePanel(QWidget* parent, Ticker& ticker, const std::uni
     // the schemes below in two columns.
     auto* grid = new QGridLayout(this);
     createColourRows(grid);
-    createRightColumn(grid);
+    createButtonColumn(grid);
+    createPictures(grid);
     createSchemeChoice(grid);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(grid->rowCount(), 1);
@@ -96,20 +97,35 @@ void AppearancePanel::createColourRows(QGridLayout* grid)
     grid->addWidget(m_summarySample, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-// The font, logo and picture buttons with the title sample and the pictures they choose, and the
-// check boxes of the summary.
-void AppearancePanel::createRightColumn(QGridLayout* grid)
+// The font, logo and picture buttons and the check boxes of the summary.
+void AppearancePanel::createButtonColumn(QGridLayout* grid)
 {
     m_titleFontButton = named<QPushButton>(this, QStringLiteral("titleFontButton"), tr("滚动新闻字体"));
+    m_logoButton = named<QPushButton>(this, QStringLiteral("logoButton"), tr("新闻LOGO图标"));
+    m_summaryPictureButton = named<QPushButton>(this, QStringLiteral("summaryPictureButton"), tr("新闻摘要底图"));
+    auto* randomNote = named<QLabel>(this, QStringLiteral("randomPictureNote"), tr("随机显示时无效"));
+    setForeColor(randomNote, 0x800000);
+    m_randomPictureCheck = named<QCheckBox>(this, QStringLiteral("randomPictureCheck"), tr("随机显示新闻摘要底图"));
+    m_summaryOnHoverCheck = named<QCheckBox>(this, QStringLiteral("summaryOnHoverCheck"), tr("鼠标悬浮时显示新闻摘要"));
+    grid->addWidget(m_titleFontButton, 0, 2);
+    grid->addWidget(m_logoButton, 1, 2);
+    grid->addWidget(m_summaryPictureButton, 3, 2);
+    grid->addWidget(randomNote, 4, 2);
+    grid->addWidget(m_randomPictureCheck, 5, 2, 1, 2);
+    grid->addWidget(m_summaryOnHoverCheck, 6, 2, 1, 2);
+}
+
+// Right of the buttons: the title sample, the logo and the summary's picture, each clicked as its
+// button is.
+void AppearancePanel::createPictures(QGridLayout* grid)
+{
     m_titleSample = named<ClickLabel>(this, QStringLiteral("titleSample"), tr("新闻"));
     m_titleSample->setFont(QFont(QStringLiteral("黑体"), 24, QFont::Bold));
     setForeColor(m_titleSample, 0xFFFFFF);
     setBackColor(m_titleSample, 0xFF0000);
-    m_logoButton = named<QPushButton>(this, QStringLiteral("logoButton"), tr("新闻LOGO图标"));
     m_logoPreview = named<ClickLabel>(this, QStringLiteral("logoPreview"));
     m_logoPreview->setFixedSize(LogoPreviewSize);
     m_logoPreview->setAccessibleName(m_logoButton->text());
-    m_summaryPictureButton = named<QPushButton>(this, QStringLiteral("summaryPictureButton"), tr("新闻摘要底图"));
     m_summaryPicturePreview = named<ClickLabel>(this, QStringLiteral("summaryPicturePreview"));
     // A corner of the picture, as much as the box shows; hidden, it keeps its room.
     m_summaryPicturePreview->setFixedSize(SummaryPreviewSize);
@@ -118,44 +134,34 @@ void AppearancePanel::createRightColumn(QGridLayout* grid)
     QSizePolicy keepsRoom = m_summaryPicturePreview->sizePolicy();
     keepsRoom.setRetainSizeWhenHidden(true);
     m_summaryPicturePreview->setSizePolicy(keepsRoom);
-    auto* randomNote = named<QLabel>(this, QStringLiteral("randomPictureNote"), tr("随机显示时无效"));
-    setForeColor(randomNote, 0x800000);
-    m_randomPictureCheck = named<QCheckBox>(this, QStringLiteral("randomPictureCheck"), tr("随机显示新闻摘要底图"));
-    m_summaryOnHoverCheck = named<QCheckBox>(this, QStringLiteral("summaryOnHoverCheck"), tr("鼠标悬浮时显示新闻摘要"));
     for (ClickLabel* sample : {m_titleSample, m_summarySample})
         sample->setFrameStyle(QFrame::Box | QFrame::Plain);
-    for (QWidget* clickable : std::initializer_list<QWidget*>{m_titleSample, m_summarySample, m_logoPreview, m_summaryPicturePreview})
+    for (ClickLabel* clickable : {m_titleSample, m_summarySample, m_logoPreview, m_summaryPicturePreview})
         clickable->setCursor(Qt::PointingHandCursor);
-    grid->addWidget(m_titleFontButton, 0, 2);
     grid->addWidget(m_titleSample, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(m_logoButton, 1, 2);
     grid->addWidget(m_logoPreview, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(m_summaryPictureButton, 3, 2);
     grid->addWidget(m_summaryPicturePreview, 3, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    grid->addWidget(randomNote, 4, 2);
-    grid->addWidget(m_randomPictureCheck, 5, 2, 1, 2);
-    grid->addWidget(m_summaryOnHoverCheck, 6, 2, 1, 2);
 }
 
 void AppearancePanel::createSchemeChoice(QGridLayout* grid)
 {
     const struct { const char* name; const char* text; } schemes[] = {
-        {"scheme1Button", QT_TR_NOOP("配色方案 1(深蓝)")}, {"scheme2Button", QT_TR_NOOP("配色方案 2(黄)")},
-        {"scheme3Button", QT_TR_NOOP("配色方案 3(红)")},   {"scheme4Button", QT_TR_NOOP("配色方案 4(蓝)")},
-        {"scheme5Button", QT_TR_NOOP("配色方案 5(黑白)")}, {"customSchemeButton", QT_TR_NOOP("自定义...")}};
+        {"scheme1Radio", QT_TR_NOOP("配色方案 1(深蓝)")}, {"scheme2Radio", QT_TR_NOOP("配色方案 2(黄)")},
+        {"scheme3Radio", QT_TR_NOOP("配色方案 3(红)")},   {"scheme4Radio", QT_TR_NOOP("配色方案 4(蓝)")},
+        {"scheme5Radio", QT_TR_NOOP("配色方案 5(黑白)")}, {"customSchemeRadio", QT_TR_NOOP("自定义...")}};
     constexpr int FirstRow = 7;
     for (int i = 0; i < 6; ++i) {
-        m_schemeButtons[size_t(i)] = named<QRadioButton>(this, QLatin1String(schemes[i].name), tr(schemes[i].text));
-        grid->addWidget(m_schemeButtons[size_t(i)], FirstRow + i % 3, i < 3 ? 0 : 2, 1, 2);
+        m_schemeRadios[size_t(i)] = named<QRadioButton>(this, QLatin1String(schemes[i].name), tr(schemes[i].text));
+        grid->addWidget(m_schemeRadios[size_t(i)], FirstRow + i % 3, i < 3 ? 0 : 2, 1, 2);
     }
-    m_schemeButtons[0]->setChecked(true);
-    m_schemeButtons[CustomScheme]->setEnabled(false);
+    m_schemeRadios[0]->setChecked(true);
+    m_schemeRadios[CustomScheme]->setEnabled(false);
 }
 
 void AppearancePanel::connectControls()
 {
-    for (int i = 0; i < int(m_schemeButtons.size()); ++i)
-        connect(m_schemeButtons[size_t(i)], &QRadioButton::clicked, this, [this, i] { onSchemeClicked(i); });
+    for (int i = 0; i < int(m_schemeRadios.size()); ++i)
+        connect(m_schemeRadios[size_t(i)], &QRadioButton::clicked, this, [this, i] { onSchemeClicked(i); });
     for (int i = 0; i < int(m_colourBoxes.size()); ++i)
         connect(m_colourBoxes[size_t(i)], &ClickLabel::clicked, this, [this, i] { onColourBoxClicked(ColourBox(i)); });
     const std::pair<QPushButton*, ClickLabel*> fonts[] = {{m_titleFontButton, m_titleSample},
@@ -202,12 +208,12 @@ void AppearancePanel::loadLogo()
 
 void AppearancePanel::loadScheme()
 {
-    m_schemeButtons[CustomScheme]->setEnabled(true);
+    m_schemeRadios[CustomScheme]->setEnabled(true);
     m_chosenScheme = settings().mfPsfangan;
     bool isNumber = false;
     const int scheme = m_chosenScheme.trimmed().toInt(&isNumber);
-    if (isNumber && scheme >= 0 && scheme < int(m_schemeButtons.size())) {
-        m_schemeButtons[size_t(scheme)]->setChecked(true);
+    if (isNumber && scheme >= 0 && scheme < int(m_schemeRadios.size())) {
+        m_schemeRadios[size_t(scheme)]->setChecked(true);
         onSchemeClicked(scheme);
     }
 }
@@ -324,7 +330,7 @@ void AppearancePanel::onColourBoxClicked(ColourBox index)
     }
     if (index == SummaryBackground)
         return;
-    m_schemeButtons[CustomScheme]->setChecked(true);
+    m_schemeRadios[CustomScheme]->setChecked(true);
     chooseScheme(CustomScheme);
 }
 

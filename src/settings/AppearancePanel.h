@@ -48,7 +48,8 @@ private:
     enum ColourBox { BarBackground1, BarBackground2, SummaryBackground, Shadow, PanelColour1, PanelColour2 };
 
     void createColourRows(QGridLayout* grid);
-    void createRightColumn(QGridLayout* grid);
+    void createButtonColumn(QGridLayout* grid);
+    void createPictures(QGridLayout* grid);
     void createSchemeChoice(QGridLayout* grid);
     void connectControls();
     void onSchemeClicked(int index);
@@ -80,7 +81,7 @@ private:
     ClickLabel* m_summaryPicturePreview = nullptr;
     QCheckBox* m_randomPictureCheck = nullptr;
     QCheckBox* m_summaryOnHoverCheck = nullptr;
-    std::array<QRadioButton*, 6> m_schemeButtons{}; // schemes 1 to 5, then the user's own colours
+    std::array<QRadioButton*, 6> m_schemeRadios{}; // schemes 1 to 5, then the user's own colours
 
     QString m_chosenLogoPath;
     QString m_chosenScheme;

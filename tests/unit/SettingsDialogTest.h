@@ -95,10 +95,10 @@ protected:
     ChoicesPanel& choices() { return *child<ChoicesPanel>(dialog, "choicesPanel"); }
     QTreeWidget& pageList() { return *child<QTreeWidget>(dialog, "pageList"); }
     // The appearance panel's scheme options: 0 to 4 the schemes, 5 the user's own colours.
-    QRadioButton* schemeButton(int scheme)
+    QRadioButton* schemeRadio(int scheme)
     {
-        const char* const names[] = {"scheme1Button", "scheme2Button", "scheme3Button",
-                                     "scheme4Button", "scheme5Button", "customSchemeButton"};
+        const char* const names[] = {"scheme1Radio", "scheme2Radio", "scheme3Radio",
+                                     "scheme4Radio", "scheme5Radio", "customSchemeRadio"};
         return child<QRadioButton>(dialog, names[scheme]);
     }
     // A click on a colour box, sample or picture of the dialog, by its name.

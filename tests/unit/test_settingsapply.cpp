@@ -294,11 +294,11 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
         Qt::KeyboardModifiers modifiers;
         std::function<bool(SettingsDialog&)> happened;
     } cases[] = {
-        {"tab", Qt::Key_Tab, {}, [this](SettingsDialog&) { return !timing().txtcishu->hasFocus(); }},
+        {"tab", Qt::Key_Tab, {}, [](SettingsDialog& d) { return !child<QLineEdit>(&d, "txtcishu")->hasFocus(); }},
         {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier,
-         [this](SettingsDialog&) { return !timing().txtcishu->hasFocus(); }},
+         [](SettingsDialog& d) { return !child<QLineEdit>(&d, "txtcishu")->hasFocus(); }},
         {"ctrl+a", Qt::Key_A, Qt::ControlModifier,
-         [this](SettingsDialog&) { return timing().txtcishu->selectedText() == QStringLiteral("12"); }},
+         [](SettingsDialog& d) { return child<QLineEdit>(&d, "txtcishu")->selectedText() == QStringLiteral("12"); }},
         {"escape", Qt::Key_Escape, {}, [](SettingsDialog& d) { return !d.isVisible(); }},
     };
     for (const auto& c : cases) {
@@ -324,7 +324,7 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
         std::function<void(SettingsDialog&)> leave;
         bool warned;
     } cases[] = {
-        {"tab to the next control", [this](SettingsDialog&) { timing().txtfenzhong->setFocus(Qt::TabFocusReason); },
+        {"tab to the next control", [](SettingsDialog& d) { child<QLineEdit>(&d, "txtfenzhong")->setFocus(Qt::TabFocusReason); },
          true},
         {"click on a button", [](SettingsDialog& d) { child<QPushButton>(&d, "applyButton")->setFocus(Qt::MouseFocusReason); }, true},
         {"cancel", [](SettingsDialog& d) { QTest::mouseClick(child<QPushButton>(&d, "cancelButton"), Qt::LeftButton); }, false},
@@ -333,9 +333,9 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
              otherWindow.show();
              QApplication::setActiveWindow(&otherWindow);
          }, false},
-        {"the field's context menu", [this](SettingsDialog&) {
+        {"the field's context menu", [](SettingsDialog& d) {
              QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-             QApplication::sendEvent(timing().txtcishu, &popup);
+             QApplication::sendEvent(child<QLineEdit>(&d, "txtcishu"), &popup);
          }, false},
     };
     for (const auto& c : cases) {

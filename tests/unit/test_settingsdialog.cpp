@@ -53,14 +53,14 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
         settings().mfPsfangan = stored;
         const qint32 before = barColours().gradient1;
         open();
-        EXPECT_TRUE(schemeButton(0)->isChecked());
-        EXPECT_TRUE(schemeButton(5)->isEnabled());
+        EXPECT_TRUE(schemeRadio(0)->isChecked());
+        EXPECT_TRUE(schemeRadio(5)->isEnabled());
         EXPECT_EQ(barColours().gradient1, before);
         EXPECT_FALSE(restarting());
     }
     settings().mfPsfangan = QStringLiteral("3");
     open();
-    EXPECT_TRUE(schemeButton(3)->isChecked());
+    EXPECT_TRUE(schemeRadio(3)->isChecked());
     EXPECT_FALSE(restarting());
 }
 
@@ -195,7 +195,7 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
         settings().Color4 = 0x123456;
         open();
         ticker.reloadTimer().setEnabled(false);
-        schemeButton(c.scheme)->click();
+        schemeRadio(c.scheme)->click();
         EXPECT_EQ(appearance().chosenScheme(), QString::number(c.scheme));
         EXPECT_EQ(settings().mfPsfangan, QStringLiteral("5")); // until Apply
         EXPECT_EQ(barColours().gradient1, c.gradient1);
@@ -212,7 +212,7 @@ TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
     settings().mfPsfangan = QStringLiteral("2");
     open();
     const qint32 before = barColours().gradient1;
-    schemeButton(2)->click();
+    schemeRadio(2)->click();
     EXPECT_EQ(barColours().gradient1, before);
     EXPECT_FALSE(restarting());
 }
@@ -232,7 +232,7 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
     dialogs->color.reset();
     const qint32 before = barColours().gradient2;
     clickOn("barBackground1Box"); // cancelled, still the custom scheme and a restart
-    EXPECT_TRUE(schemeButton(5)->isChecked());
+    EXPECT_TRUE(schemeRadio(5)->isChecked());
     EXPECT_EQ(appearance().chosenScheme(), QStringLiteral("5"));
     EXPECT_EQ(barColours().gradient2, before);
     EXPECT_TRUE(restarting());
@@ -272,7 +272,7 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     dialogs->file = picture(QStringLiteral("logo/mine.png"));
     press("logoButton");
     EXPECT_EQ(appearance().chosenLogoPath(), dialogs->file);
-    schemeButton(2)->click();
+    schemeRadio(2)->click();
     EXPECT_EQ(barColours().gradient1, 128);
     position().HScroll4->setValue(3);
     dialog->onCancelClicked();
@@ -295,7 +295,7 @@ TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
     if (child<QCheckBox>(dialog, "randomPictureCheck")->isChecked())
         press("randomPictureCheck");
     press("summaryPictureButton");
-    schemeButton(2)->click();
+    schemeRadio(2)->click();
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfPsfangan, QStringLiteral("2"));
     EXPECT_EQ(settings().Color1, 128);
