@@ -8,8 +8,10 @@
 #include "core/Version.h"
 #include "settings/VersionCheck.h"
 
+#include <QGridLayout>
 #include <QPushButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 using namespace dialogcontrols;
 
@@ -20,24 +22,36 @@ const QString LumenoPage = QStringLiteral("https://lumeno.invalid/");
 
 } // namespace
 
-AboutPanel::AboutPanel(QWidget* dialog) : QGroupBox(dialog)
+AboutPanel::AboutPanel(QWidget* parent) : QGroupBox(tr("说明"), parent)
 {
-    placePanel(this, QStringLiteral("Frame4"), tr("说明"));
-    Label5 = make<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Ondravi"), 360, 615, 5280, 2025);
-    QFont large = Label5->font();
+    setObjectName(QStringLiteral("aboutPanel"));
+    m_programName = named<QLabel>(this, QStringLiteral("programName"), QStringLiteral("Ondravi"));
+    QFont large = m_programName->font();
     large.setPointSize(36);
     large.setBold(true);
-    Label5->setFont(large);
-    Label5->setAlignment(Qt::AlignCenter);
-    labVersion = make<QLabel>(this, QStringLiteral("labVersion"), tr("版本 %1").arg(QLatin1String(ProgramVersion)),
-                              360, 2205, 5280, 300);
-    labVersion->setAlignment(Qt::AlignCenter);
-    Label6 = link(this, QStringLiteral("Label6"), tr("打开程序文件夹"), 3525, 2580);
-    labZC = link(this, QStringLiteral("labZC"), tr("点击访问Lumeno"), 3525, 2970);
-    Command5 = make<QPushButton>(this, QStringLiteral("Command5"), tr("检测新版本"), 1140, 3330, 1485, 405);
-    connect(Label6, &ClickLabel::clicked, this, &AboutPanel::onProgramFolderClicked);
-    connect(labZC, &ClickLabel::clicked, this, &AboutPanel::onHomePageClicked);
-    connect(Command5, &QPushButton::clicked, this, &AboutPanel::onCheckVersionClicked);
+    m_programName->setFont(large);
+    m_programName->setAlignment(Qt::AlignCenter);
+    m_versionLabel = named<QLabel>(this, QStringLiteral("versionLabel"), tr("版本 %1").arg(QLatin1String(ProgramVersion)));
+    m_versionLabel->setAlignment(Qt::AlignCenter);
+    m_programFolderLink = link(this, QStringLiteral("programFolderLink"), tr("打开程序文件夹"));
+    m_homePageLink = link(this, QStringLiteral("homePageLink"), tr("点击访问Lumeno"));
+    m_checkVersionButton = named<QPushButton>(this, QStringLiteral("checkVersionButton"), tr("检测新版本"));
+    // The name and version in the middle; the links below them on the right, then the button on the left.
+    auto* column = new QVBoxLayout(this);
+    column->addStretch(3);
+    column->addWidget(m_programName);
+    column->addWidget(m_versionLabel);
+    auto* below = new QGridLayout;
+    below->addWidget(m_programFolderLink, 0, 1, Qt::AlignLeft);
+    below->addWidget(m_homePageLink, 1, 1, Qt::AlignLeft);
+    below->addWidget(m_checkVersionButton, 2, 0, Qt::AlignCenter);
+    below->setColumnStretch(0, 1);
+    below->setColumnStretch(1, 1);
+    column->addLayout(below);
+    column->addStretch(1);
+    connect(m_programFolderLink, &ClickLabel::clicked, this, &AboutPanel::onProgramFolderClicked);
+    connect(m_homePageLink, &ClickLabel::clicked, this, &AboutPanel::onHomePageClicked);
+    connect(m_checkVersionButton, &QPushButton::clicked, this, &AboutPanel::onCheckVersionClicked);
 }
 
 // The label names the program's folder, which is what the shell's default for an empty target opens.
@@ -53,13 +67,13 @@ void AboutPanel::onCheckVersionClicked()
         m_versionRequest = new HttpRequest(this);
         connect(m_versionRequest, &HttpRequest::finished, this, &AboutPanel::versionAnswered);
     }
-    Command5->setEnabled(false);
+    m_checkVersionButton->setEnabled(false);
     m_versionRequest->get(versioncheck::documentUrl(), versioncheck::DeadlineMs);
 }
 
 void AboutPanel::versionAnswered()
 {
-    Command5->setEnabled(true);
+    m_checkVersionButton->setEnabled(true);
     if (const std::optional<QString> atProxy = m_versionRequest->proxyFailure()) {
         // Silence would leave the user guessing; the desktop's proxy is for the user to mend.
         seams::showMessage(*atProxy, MessageIcon::Exclamation, QString(), window());

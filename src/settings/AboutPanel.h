@@ -12,21 +12,19 @@ class QPushButton;
 class AboutPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit AboutPanel(QWidget* dialog);
+    explicit AboutPanel(QWidget* parent);
 
-    QLabel* Label5 = nullptr;
-    QLabel* labVersion = nullptr; // the program's version, under its name
-    ClickLabel* Label6 = nullptr;
-    ClickLabel* labZC = nullptr;
-    QPushButton* Command5 = nullptr;
-
+private:
     void onProgramFolderClicked();
     void onHomePageClicked();
     // Asks the update server for the version document; the messages come when it has answered.
     void onCheckVersionClicked();
-
-private:
     void versionAnswered();
 
+    QLabel* m_programName = nullptr;
+    QLabel* m_versionLabel = nullptr; // the program's version, under its name
+    ClickLabel* m_programFolderLink = nullptr;
+    ClickLabel* m_homePageLink = nullptr;
+    QPushButton* m_checkVersionButton = nullptr;
     HttpRequest* m_versionRequest = nullptr;
 };

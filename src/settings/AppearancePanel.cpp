@@ -10,6 +10,7 @@
 #include "settings/WidgetColours.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -28,6 +29,10 @@ constexpr std::array<BarColours, 5> Schemes = {{
 }};
 
 constexpr int CustomScheme = 5;
+
+// The pictures' previews show what fits in them, in device-independent pixels.
+constexpr QSize LogoPreviewSize(100, 36);
+constexpr QSize SummaryPreviewSize(112, 58);
 
 const char* const FileDialogTitle = QT_TRANSLATE_NOOP("AppearancePanel", "打开文件");
 
@@ -48,115 +53,137 @@ FontTexts fontTexts(const QLabel* sample)
 
 } // namespace
 
-AppearancePanel::AppearancePanel(QWidget* dialog, std::vector<QLabel*>& captions, Ticker& ticker,
-                                 const std::unique_ptr<CommonDialog>& dialogs, std::function<bool()> colourKeyed)
-    : QGroupBox(dialog), m_ticker(ticker), m_dialogs(dialogs), m_colourKeyed(std::move(colourKeyed))
+AppearancePanel::AppearancePanel(QWidget* parent, Ticker& ticker, const std::unique_ptr<CommonDialog>& dialogs,
+                                 std::function<bool()> colourKeyed)
+    : QGroupBox(tr("外观"), parent), m_ticker(ticker), m_dialogs(dialogs), m_colourKeyed(std::move(colourKeyed))
 {
-    placePanel(this, QStringLiteral("Frame1"), tr("外观"));
-    createControls(captions);
+    setObjectName(QStringLiteral("appearancePanel"));
+    // Captions and colour boxes on the left, the buttons beside them, the samples and pictures right;
+    // the schemes below in two columns.
+    auto* grid = new QGridLayout(this);
+    createColourRows(grid);
+    createButtonColumn(grid);
+    createPictures(grid);
+    createSchemeChoice(grid);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(grid->rowCount(), 1);
     connectControls();
 }
 
-void AppearancePanel::createControls(std::vector<QLabel*>& captions)
+// The colour rows, the summary's font button and sample among them.
+void AppearancePanel::createColourRows(QGridLayout* grid)
 {
-    // The left column's rows are spaced so that the summary background's row fits in the box too.
-    Picture5 = make<QWidget>(this, QStringLiteral("Picture5"), -150, 210, 4290, 2025);
-    // It hides the part of the summary picture's preview that lies under it, behind its controls.
-    Picture5->setAutoFillBackground(true);
-    Picture1.assign(6, nullptr);
-    const struct { int label; int box; const char* text; int labelTop; int boxTop; } rows[] = {
-        {0, 0, QT_TR_NOOP("滚动条背景颜色-1"), 195, 105}, {1, 1, QT_TR_NOOP("滚动条背景颜色-2"), 570, 495},
-        {10, 3, QT_TR_NOOP("新闻主题阴影颜色"), 945, 885}, {2, 2, QT_TR_NOOP("新闻摘要背景颜色"), 1770, 1710}};
-    std::vector<QWidget*> boxes;
-    std::vector<const QWidget*> boxCaptions;
+    const struct { ColourBox box; const char* name; const char* text; int row; } rows[] = {
+        {BarBackground1, "barBackground1", QT_TR_NOOP("滚动条背景颜色-1"), 0},
+        {BarBackground2, "barBackground2", QT_TR_NOOP("滚动条背景颜色-2"), 1},
+        {Shadow, "shadow", QT_TR_NOOP("新闻主题阴影颜色"), 2},
+        {SummaryBackground, "summaryBackground", QT_TR_NOOP("新闻摘要背景颜色"), 4},
+        {PanelColour1, "panelColour1", QT_TR_NOOP("新闻主题颜色-1"), 5},
+        {PanelColour2, "panelColour2", QT_TR_NOOP("新闻主题颜色-2"), 6}};
     for (const auto& row : rows) {
-        captions[size_t(row.label)] = caption(Picture5, indexed("Label1", row.label), tr(row.text), 345, row.labelTop);
-        Picture1[size_t(row.box)] = colourBox(Picture5, row.box, 1860, row.boxTop);
-        boxes.push_back(Picture1[size_t(row.box)]);
-        boxCaptions.push_back(captions[size_t(row.label)]);
+        const QString role = QLatin1String(row.name);
+        auto* caption = named<QLabel>(this, role + QStringLiteral("Caption"), tr(row.text));
+        ClickLabel* box = colourBox(this, role + QStringLiteral("Box"));
+        box->setAccessibleName(caption->text());
+        m_colourBoxes[row.box] = box;
+        grid->addWidget(caption, row.row, 0);
+        grid->addWidget(box, row.row, 1, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    followCaptions(boxes, boxCaptions);
-    cmdzy = make<QPushButton>(Picture5, QStringLiteral("cmdzy"), tr("新闻摘要字体"), 390, 1260, 1320, 375);
-    Label2.assign(2, nullptr);
-    Label2[1] = caption<ClickLabel>(Picture5, indexed("Label2", 1), tr("新闻摘要"), 1860, 1305);
-    cmdnews = make<QPushButton>(Picture5, QStringLiteral("cmdnews"), tr("滚动新闻字体"), 2895, 75, 1320, 375);
-    Cmdlogo = make<QPushButton>(Picture5, QStringLiteral("Cmdlogo"), tr("新闻LOGO图标"), 2895, 600, 1320, 375);
-    Command2 = make<QPushButton>(Picture5, QStringLiteral("Command2"), tr("新闻摘要底图"), 2895, 1110, 1320, 375);
-    captions[14] = caption(Picture5, indexed("Label1", 14), tr("随机显示时无效"), 2970, 1620);
-    setForeColor(captions[14], 0x800000);
-    createSamples();
-    Piclogo = make<ClickLabel>(this, QStringLiteral("Piclogo"), 4140, 765, 1110, 540);
-    picback = make<ClickLabel>(this, QStringLiteral("picback"), -2310, 1290, 8145, 870);
-    picback->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picback->stackUnder(Picture5);
-    Picture6 = make<QWidget>(this, QStringLiteral("Picture6"), 4065, 1290, 90, 870);
-    Picture6->setAutoFillBackground(true);
-    Picture12 = make<QWidget>(this, QStringLiteral("Picture12"), 90, 2175, 5730, 795);
-    captions[15] = caption(Picture12, indexed("Label1", 15), tr("新闻主题颜色-1"), 105, 60);
-    Picture1[4] = colourBox(Picture12, 4, 1620, 0);
-    captions[16] = caption(Picture12, indexed("Label1", 16), tr("新闻主题颜色-2"), 105, 510);
-    Picture1[5] = colourBox(Picture12, 5, 1620, 450);
-    followCaptions({Picture1[4], Picture1[5]}, {captions[15], captions[16]});
-    Chkbackpic = make<QCheckBox>(Picture12, QStringLiteral("Chkbackpic"), tr("随机显示新闻摘要底图"), 2700, 75, 2160, 255);
-    chkmousedisp = make<QCheckBox>(Picture12, QStringLiteral("chkmousedisp"), tr("鼠标悬浮时显示新闻摘要"), 2700, 495, 2415, 225);
-    createSchemeChoice();
-    for (QWidget* clickable : std::initializer_list<QWidget*>{Label2[0], Label2[1], Piclogo, picback})
-        clickable->setCursor(Qt::PointingHandCursor);
+    m_summaryFontButton = named<QPushButton>(this, QStringLiteral("summaryFontButton"), tr("新闻摘要字体"));
+    m_summarySample = named<ClickLabel>(this, QStringLiteral("summarySample"), tr("新闻摘要"));
+    setForeColor(m_summarySample, 0x800000);
+    setBackColor(m_summarySample, 0xE0E0E0);
+    grid->addWidget(m_summaryFontButton, 3, 0);
+    grid->addWidget(m_summarySample, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void AppearancePanel::createSamples()
+// The font, logo and picture buttons and the check boxes of the summary.
+void AppearancePanel::createButtonColumn(QGridLayout* grid)
 {
-    Picture3 = make<QWidget>(this, QStringLiteral("Picture3"), 4140, 150, 1665, 630);
-    Label2[0] = caption<ClickLabel>(Picture3, indexed("Label2", 0), tr("新闻"), 0, 0);
-    QFont sampleFont(QStringLiteral("黑体"), 24, QFont::Bold);
-    Label2[0]->setFont(sampleFont);
-    setForeColor(Label2[0], 0xFFFFFF);
-    setBackColor(Label2[0], 0xFF0000);
-    setForeColor(Label2[1], 0x800000);
-    setBackColor(Label2[1], 0xE0E0E0);
-    for (ClickLabel* sample : Label2) {
+    m_titleFontButton = named<QPushButton>(this, QStringLiteral("titleFontButton"), tr("滚动新闻字体"));
+    m_logoButton = named<QPushButton>(this, QStringLiteral("logoButton"), tr("新闻LOGO图标"));
+    m_summaryPictureButton = named<QPushButton>(this, QStringLiteral("summaryPictureButton"), tr("新闻摘要底图"));
+    auto* randomNote = named<QLabel>(this, QStringLiteral("randomPictureNote"), tr("随机显示时无效"));
+    setForeColor(randomNote, 0x800000);
+    m_randomPictureCheck = named<QCheckBox>(this, QStringLiteral("randomPictureCheck"), tr("随机显示新闻摘要底图"));
+    m_summaryOnHoverCheck = named<QCheckBox>(this, QStringLiteral("summaryOnHoverCheck"), tr("鼠标悬浮时显示新闻摘要"));
+    grid->addWidget(m_titleFontButton, 0, 2);
+    grid->addWidget(m_logoButton, 1, 2);
+    grid->addWidget(m_summaryPictureButton, 3, 2);
+    grid->addWidget(randomNote, 4, 2);
+    grid->addWidget(m_randomPictureCheck, 5, 2, 1, 2);
+    grid->addWidget(m_summaryOnHoverCheck, 6, 2, 1, 2);
+}
+
+// Right of the buttons: the title sample, the logo and the summary's picture, each clicked as its
+// button is.
+void AppearancePanel::createPictures(QGridLayout* grid)
+{
+    m_titleSample = named<ClickLabel>(this, QStringLiteral("titleSample"), tr("新闻"));
+    m_titleSample->setFont(QFont(QStringLiteral("黑体"), 24, QFont::Bold));
+    setForeColor(m_titleSample, 0xFFFFFF);
+    setBackColor(m_titleSample, 0xFF0000);
+    m_logoPreview = named<ClickLabel>(this, QStringLiteral("logoPreview"));
+    m_logoPreview->setFixedSize(LogoPreviewSize);
+    m_logoPreview->setAccessibleName(m_logoButton->text());
+    m_summaryPicturePreview = named<ClickLabel>(this, QStringLiteral("summaryPicturePreview"));
+    // A corner of the picture, as much as the box shows; hidden, it keeps its room.
+    m_summaryPicturePreview->setFixedSize(SummaryPreviewSize);
+    m_summaryPicturePreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_summaryPicturePreview->setAccessibleName(m_summaryPictureButton->text());
+    QSizePolicy keepsRoom = m_summaryPicturePreview->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    m_summaryPicturePreview->setSizePolicy(keepsRoom);
+    for (ClickLabel* sample : {m_titleSample, m_summarySample})
         sample->setFrameStyle(QFrame::Box | QFrame::Plain);
-        sample->adjustSize();
-    }
+    for (ClickLabel* clickable : {m_titleSample, m_summarySample, m_logoPreview, m_summaryPicturePreview})
+        clickable->setCursor(Qt::PointingHandCursor);
+    grid->addWidget(m_titleSample, 0, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_logoPreview, 2, 3, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_summaryPicturePreview, 3, 3, 2, 1, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-void AppearancePanel::createSchemeChoice()
+void AppearancePanel::createSchemeChoice(QGridLayout* grid)
 {
-    Picture9 = make<QWidget>(this, QStringLiteral("Picture9"), 165, 3045, 4905, 1020);
-    const struct { const char* text; int left; int top; } schemes[] = {
-        {QT_TR_NOOP("配色方案 1(深蓝)"), 0, 0}, {QT_TR_NOOP("配色方案 2(黄)"), 0, 330}, {QT_TR_NOOP("配色方案 3(红)"), 0, 645},
-        {QT_TR_NOOP("配色方案 4(蓝)"), 2670, 0}, {QT_TR_NOOP("配色方案 5(黑白)"), 2670, 330}, {QT_TR_NOOP("自定义..."), 2670, 645}};
-    for (int i = 0; i < 6; ++i)
-        OptFa.push_back(make<QRadioButton>(Picture9, indexed("OptFa", i), tr(schemes[i].text),
-                                           schemes[i].left, schemes[i].top, 1860, 270));
-    OptFa[0]->setChecked(true);
-    OptFa[5]->setEnabled(false);
+    const struct { const char* name; const char* text; } schemes[] = {
+        {"scheme1Radio", QT_TR_NOOP("配色方案 1(深蓝)")}, {"scheme2Radio", QT_TR_NOOP("配色方案 2(黄)")},
+        {"scheme3Radio", QT_TR_NOOP("配色方案 3(红)")},   {"scheme4Radio", QT_TR_NOOP("配色方案 4(蓝)")},
+        {"scheme5Radio", QT_TR_NOOP("配色方案 5(黑白)")}, {"customSchemeRadio", QT_TR_NOOP("自定义...")}};
+    constexpr int FirstRow = 7;
+    for (int i = 0; i < 6; ++i) {
+        m_schemeRadios[size_t(i)] = named<QRadioButton>(this, QLatin1String(schemes[i].name), tr(schemes[i].text));
+        grid->addWidget(m_schemeRadios[size_t(i)], FirstRow + i % 3, i < 3 ? 0 : 2, 1, 2);
+    }
+    m_schemeRadios[0]->setChecked(true);
+    m_schemeRadios[CustomScheme]->setEnabled(false);
 }
 
 void AppearancePanel::connectControls()
 {
-    for (int i = 0; i < int(OptFa.size()); ++i)
-        connect(OptFa[size_t(i)], &QRadioButton::clicked, this, [this, i] { onSchemeClicked(i); });
-    for (int i = 0; i < int(Picture1.size()); ++i)
-        connect(Picture1[size_t(i)], &ClickLabel::clicked, this, [this, i] { onColorClicked(i); });
-    connect(cmdnews, &QPushButton::clicked, this, &AppearancePanel::onTitleFontClicked);
-    connect(Label2[0], &ClickLabel::clicked, this, &AppearancePanel::onTitleFontClicked);
-    connect(cmdzy, &QPushButton::clicked, this, &AppearancePanel::onSummaryFontClicked);
-    connect(Label2[1], &ClickLabel::clicked, this, &AppearancePanel::onSummaryFontClicked);
-    connect(Cmdlogo, &QPushButton::clicked, this, &AppearancePanel::onChooseLogoClicked);
-    connect(Piclogo, &ClickLabel::clicked, this, &AppearancePanel::onChooseLogoClicked);
-    connect(Command2, &QPushButton::clicked, this, &AppearancePanel::onSummaryPictureClicked);
-    connect(picback, &ClickLabel::clicked, this, &AppearancePanel::onSummaryPictureClicked);
-    connect(Chkbackpic, &QCheckBox::clicked, this, &AppearancePanel::onRandomPictureClicked);
+    for (int i = 0; i < int(m_schemeRadios.size()); ++i)
+        connect(m_schemeRadios[size_t(i)], &QRadioButton::clicked, this, [this, i] { onSchemeClicked(i); });
+    for (int i = 0; i < int(m_colourBoxes.size()); ++i)
+        connect(m_colourBoxes[size_t(i)], &ClickLabel::clicked, this, [this, i] { onColourBoxClicked(ColourBox(i)); });
+    const std::pair<QPushButton*, ClickLabel*> fonts[] = {{m_titleFontButton, m_titleSample},
+                                                          {m_summaryFontButton, m_summarySample}};
+    for (const auto& [button, sample] : fonts) {
+        connect(button, &QPushButton::clicked, this, [this, sample = sample] { chooseFont(sample); });
+        connect(sample, &ClickLabel::clicked, this, [this, sample = sample] { chooseFont(sample); });
+    }
+    connect(m_logoButton, &QPushButton::clicked, this, &AppearancePanel::onChooseLogoClicked);
+    connect(m_logoPreview, &ClickLabel::clicked, this, &AppearancePanel::onChooseLogoClicked);
+    connect(m_summaryPictureButton, &QPushButton::clicked, this, &AppearancePanel::onSummaryPictureClicked);
+    connect(m_summaryPicturePreview, &ClickLabel::clicked, this, &AppearancePanel::onSummaryPictureClicked);
+    connect(m_randomPictureCheck, &QCheckBox::clicked, this, &AppearancePanel::onRandomPictureClicked);
 }
 
 void AppearancePanel::load()
 {
     loadColours();
-    ChosenBackPicture = settings().mfBackpic;
-    Chkbackpic->setChecked(settings().mfIfBackpic);
+    m_chosenBackPicture = settings().mfBackpic;
+    m_randomPictureCheck->setChecked(settings().mfIfBackpic);
     onRandomPictureClicked();
-    chkmousedisp->setChecked(settings().mfMouseDisp);
+    m_summaryOnHoverCheck->setChecked(settings().mfMouseDisp);
     loadLogo();
     loadScheme();
     loadSamples();
@@ -166,7 +193,7 @@ void AppearancePanel::load()
 void AppearancePanel::loadColours()
 {
     showSchemeColours(BarColours::fromSettings());
-    setBackColor(Picture1[2], settings().Color4);
+    setBackColor(m_colourBoxes[SummaryBackground], settings().Color4);
 }
 
 // Without a logo of its own the bar shows the default one.
@@ -174,21 +201,19 @@ void AppearancePanel::loadLogo()
 {
     const QString& path = settings().mfPicLogo;
     const QPixmap logo = settingsPicture(path.isEmpty() ? QStringLiteral("logo/VOXA-NEWS.gif") : path);
-    if (!logo.isNull()) {
-        Piclogo->setPixmap(logo);
-        Piclogo->adjustSize();
-    }
-    setBackColor(Piclogo, settings().Color2);
+    if (!logo.isNull())
+        showLogo(logo);
+    setBackColor(m_logoPreview, settings().Color2);
 }
 
 void AppearancePanel::loadScheme()
 {
-    OptFa[5]->setEnabled(true);
-    ChosenScheme = settings().mfPsfangan;
+    m_schemeRadios[CustomScheme]->setEnabled(true);
+    m_chosenScheme = settings().mfPsfangan;
     bool isNumber = false;
-    const int scheme = ChosenScheme.trimmed().toInt(&isNumber);
-    if (isNumber && scheme >= 0 && scheme < int(OptFa.size())) {
-        OptFa[size_t(scheme)]->setChecked(true);
+    const int scheme = m_chosenScheme.trimmed().toInt(&isNumber);
+    if (isNumber && scheme >= 0 && scheme < int(m_schemeRadios.size())) {
+        m_schemeRadios[size_t(scheme)]->setChecked(true);
         onSchemeClicked(scheme);
     }
 }
@@ -196,7 +221,7 @@ void AppearancePanel::loadScheme()
 void AppearancePanel::loadSamples()
 {
     const SettingsRecord& s = settings();
-    QFont news = Label2[0]->font();
+    QFont news = m_titleSample->font();
     news.setFamily(s.NewsFontName);
     const double points = settingNumber(s.NewsFontSize);
     if (points > 0)
@@ -205,15 +230,13 @@ void AppearancePanel::loadSamples()
     news.setItalic(settingBool(s.NewsFontItalic));
     news.setStrikeOut(settingBool(s.NewsFontStrikethru));
     news.setUnderline(settingBool(s.NewsFontUnderline));
-    Label2[0]->setFont(news);
-    setForeColor(Label2[0], settingColor(s.NewsForeColor));
-    setBackColor(Label2[0], s.Color2);
+    m_titleSample->setFont(news);
+    setForeColor(m_titleSample, settingColor(s.NewsForeColor));
+    setBackColor(m_titleSample, s.Color2);
     // The summary sample shows what the popup shows: its label's font once it is loaded.
-    Label2[1]->setFont(m_ticker.summaryFont());
-    setForeColor(Label2[1], m_ticker.summaryColor());
-    setBackColor(Label2[1], s.Color4);
-    for (ClickLabel* sample : Label2)
-        sample->adjustSize();
+    m_summarySample->setFont(m_ticker.summaryFont());
+    setForeColor(m_summarySample, m_ticker.summaryColor());
+    setBackColor(m_summarySample, s.Color4);
 }
 
 void AppearancePanel::store(SettingsRecord& s) const
@@ -222,21 +245,21 @@ void AppearancePanel::store(SettingsRecord& s) const
     s.Color1 = colours.gradient1;
     s.Color2 = colours.gradient2;
     s.Color3 = colours.shadow;
-    s.Color4 = backColor(Picture1[2]);
+    s.Color4 = backColor(m_colourBoxes[SummaryBackground]);
     s.Color5 = colours.panel2;
     s.Color6 = colours.panel1;
-    s.mfPsfangan = ChosenScheme;
-    s.mfMouseDisp = chkmousedisp->isChecked();
-    s.mfIfBackpic = Chkbackpic->isChecked();
-    s.mfBackpic = ChosenBackPicture;
-    if (!ChosenLogoPath.isEmpty())
-        s.mfPicLogo = seams::storedPicturePath(ChosenLogoPath);
+    s.mfPsfangan = m_chosenScheme;
+    s.mfMouseDisp = m_summaryOnHoverCheck->isChecked();
+    s.mfIfBackpic = m_randomPictureCheck->isChecked();
+    s.mfBackpic = m_chosenBackPicture;
+    if (!m_chosenLogoPath.isEmpty())
+        s.mfPicLogo = seams::storedPicturePath(m_chosenLogoPath);
 }
 
 void AppearancePanel::storeFonts(SettingsRecord& s) const
 {
-    const FontTexts news = fontTexts(Label2[0]);
-    const FontTexts summary = fontTexts(Label2[1]);
+    const FontTexts news = fontTexts(m_titleSample);
+    const FontTexts summary = fontTexts(m_summarySample);
     s.NewsFontName = news.name;
     s.NewsFontSize = news.size;
     s.NewsFontBold = news.bold;
@@ -257,7 +280,7 @@ void AppearancePanel::storeFonts(SettingsRecord& s) const
 void AppearancePanel::onSchemeClicked(int index)
 {
     bool isNumber = false;
-    const double chosen = ChosenScheme.trimmed().toDouble(&isNumber);
+    const double chosen = m_chosenScheme.trimmed().toDouble(&isNumber);
     if (isNumber && chosen == index)
         return;
     chooseScheme(index);
@@ -266,7 +289,7 @@ void AppearancePanel::onSchemeClicked(int index)
 // The custom scheme keeps the colours the boxes show; the bar previews the scheme until Apply.
 void AppearancePanel::chooseScheme(int index)
 {
-    ChosenScheme = QString::number(index);
+    m_chosenScheme = QString::number(index);
     if (index != CustomScheme)
         showSchemeColours(Schemes[size_t(index)]);
     m_ticker.previewColours(shownColours());
@@ -274,45 +297,42 @@ void AppearancePanel::chooseScheme(int index)
 
 void AppearancePanel::showSchemeColours(const BarColours& colours)
 {
-    setBackColor(Picture1[1], colours.gradient1);
-    setBackColor(Picture1[0], colours.gradient2);
-    setBackColor(Picture1[3], colours.shadow);
-    setBackColor(Picture1[4], colours.panel2);
-    setBackColor(Picture1[5], colours.panel1);
-    setBackColor(Label2[0], colours.gradient2);
-    setForeColor(Label2[0], colours.text);
-    setBackColor(Piclogo, colours.gradient2);
+    setBackColor(m_colourBoxes[BarBackground2], colours.gradient1);
+    setBackColor(m_colourBoxes[BarBackground1], colours.gradient2);
+    setBackColor(m_colourBoxes[Shadow], colours.shadow);
+    setBackColor(m_colourBoxes[PanelColour1], colours.panel2);
+    setBackColor(m_colourBoxes[PanelColour2], colours.panel1);
+    setBackColor(m_titleSample, colours.gradient2);
+    setForeColor(m_titleSample, colours.text);
+    setBackColor(m_logoPreview, colours.gradient2);
 }
 
 BarColours AppearancePanel::shownColours() const
 {
-    return {backColor(Picture1[1]), backColor(Picture1[0]), backColor(Picture1[3]),
-            backColor(Picture1[4]), backColor(Picture1[5]), foreColor(Label2[0])};
+    return {backColor(m_colourBoxes[BarBackground2]), backColor(m_colourBoxes[BarBackground1]),
+            backColor(m_colourBoxes[Shadow]),         backColor(m_colourBoxes[PanelColour1]),
+            backColor(m_colourBoxes[PanelColour2]),   foreColor(m_titleSample)};
 }
 
 // Every box but the summary background's ends in the custom scheme and a restart, chosen or cancelled.
-void AppearancePanel::onColorClicked(int index)
+void AppearancePanel::onColourBoxClicked(ColourBox index)
 {
-    ClickLabel* box = Picture1[size_t(index)];
+    ClickLabel* box = m_colourBoxes[index];
     if (const std::optional<QColor> chosen = m_dialogs->chooseColor(window(), box->palette().color(QPalette::Window))) {
         const qint32 colour = bgrFromColor(*chosen);
         setBackColor(box, colour);
-        if (index == 0) {
-            setBackColor(Label2[0], colour);
-            setBackColor(Piclogo, colour);
-        } else if (index == 2) {
-            setBackColor(Label2[1], colour);
+        if (index == BarBackground1) {
+            setBackColor(m_titleSample, colour);
+            setBackColor(m_logoPreview, colour);
+        } else if (index == SummaryBackground) {
+            setBackColor(m_summarySample, colour);
         }
     }
-    if (index == 2)
+    if (index == SummaryBackground)
         return;
-    OptFa[CustomScheme]->setChecked(true);
+    m_schemeRadios[CustomScheme]->setChecked(true);
     chooseScheme(CustomScheme);
 }
-
-void AppearancePanel::onTitleFontClicked() { chooseFont(Label2[0]); }
-
-void AppearancePanel::onSummaryFontClicked() { chooseFont(Label2[1]); }
 
 void AppearancePanel::chooseFont(ClickLabel* sample)
 {
@@ -322,9 +342,7 @@ void AppearancePanel::chooseFont(ClickLabel* sample)
         return;
     sample->setFont(chosen->font);
     setForeColor(sample, bgrFromColor(chosen->color));
-    sample->adjustSize();
 }
-
 
 void AppearancePanel::onChooseLogoClicked()
 {
@@ -333,9 +351,15 @@ void AppearancePanel::onChooseLogoClicked()
     const QPixmap logo(path);
     if (path.isEmpty() || logo.isNull())
         return;
-    Piclogo->setPixmap(logo);
-    Piclogo->adjustSize();
-    ChosenLogoPath = path;
+    showLogo(logo);
+    m_chosenLogoPath = path;
+}
+
+// A logo larger than its preview is shown scaled down, whole.
+void AppearancePanel::showLogo(const QPixmap& logo)
+{
+    const bool fits = logo.width() <= LogoPreviewSize.width() && logo.height() <= LogoPreviewSize.height();
+    m_logoPreview->setPixmap(fits ? logo : logo.scaled(LogoPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void AppearancePanel::onSummaryPictureClicked()
@@ -348,24 +372,23 @@ void AppearancePanel::onSummaryPictureClicked()
     const QPixmap picture(path);
     if (path.isEmpty() || picture.isNull())
         return;
-    picback->setPixmap(picture);
-    ChosenBackPicture = seams::storedPicturePath(path);
+    m_summaryPicturePreview->setPixmap(picture);
+    m_chosenBackPicture = seams::storedPicturePath(path);
 }
 
 void AppearancePanel::onRandomPictureClicked()
 {
-    const bool random = Chkbackpic->isChecked();
-    Command2->setEnabled(!random);
-    picback->setEnabled(!random);
-    picback->setVisible(!random);
-    Picture6->setVisible(!random);
+    const bool random = m_randomPictureCheck->isChecked();
+    m_summaryPictureButton->setEnabled(!random);
+    m_summaryPicturePreview->setEnabled(!random);
+    m_summaryPicturePreview->setVisible(!random);
     if (random)
         return;
-    if (ChosenBackPicture.isEmpty())
-        ChosenBackPicture = seams::storedPicturePath(numberedBackPicture(0));
-    const QPixmap picture = settingsPicture(ChosenBackPicture);
+    if (m_chosenBackPicture.isEmpty())
+        m_chosenBackPicture = seams::storedPicturePath(numberedBackPicture(0));
+    const QPixmap picture = settingsPicture(m_chosenBackPicture);
     if (!picture.isNull())
-        picback->setPixmap(picture);
+        m_summaryPicturePreview->setPixmap(picture);
 }
 
 QPixmap AppearancePanel::settingsPicture(const QString& path)

@@ -14,6 +14,26 @@
 
 namespace dialogcontrols {
 
+ClickLabel* colourBox(QWidget* parent, const QString& name)
+{
+    auto* box = named<ClickLabel>(parent, name);
+    box->setFixedSize(ColourBoxSize);
+    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setBackColor(box, 0);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+}
+
+ClickLabel* link(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = named<ClickLabel>(parent, name, text);
+    setForeColor(label, 0xFF0000);
+    label->setCursor(Qt::PointingHandCursor);
+    return label;
+}
+
+// Placed panels.
+
 void place(QWidget* widget, int left, int top, int width, int height)
 {
     widget->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width), twipsToPixels(height));
@@ -23,19 +43,30 @@ void placePanel(QGroupBox* panel, const QString& name, const QString& title)
 {
     panel->setObjectName(name);
     place(panel, 1905, 105, 5970, 4140);
+    // Without a layout of its own the panel asks for the design's size.
+    panel->setMinimumSize(panel->size());
     panel->setTitle(title);
 }
 
-QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
-
-ClickLabel* colourBox(QWidget* parent, int index, int left, int top)
+void fitCaptions(QGroupBox* panel)
 {
-    auto* box = make<ClickLabel>(parent, indexed("Picture1", index), left, top, 615, 285);
-    box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setBackColor(box, 0);
-    box->setCursor(Qt::PointingHandCursor);
-    return box;
+    const auto widen = [](QWidget* control) {
+        const int wanted = control->sizeHint().width();
+        if (wanted > control->width())
+            control->resize(wanted, std::max(control->height(), control->sizeHint().height()));
+        QWidget* box = control->parentWidget();
+        if (!qobject_cast<QGroupBox*>(box))
+            box->resize(
+                box->size().expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1)));
+    };
+    for (QAbstractButton* button : panel->findChildren<QAbstractButton*>())
+        widen(button);
+    for (QLabel* label : panel->findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            widen(label);
 }
+
+QString indexed(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
 
 QSlider* slider(QWidget* parent, const QString& name, int top)
 {
@@ -46,14 +77,6 @@ QSlider* slider(QWidget* parent, const QString& name, int top)
     control->setPageStep(5);
     control->setTickPosition(QSlider::TicksBelow);
     return control;
-}
-
-ClickLabel* link(QWidget* parent, const QString& name, const QString& text, int left, int top)
-{
-    ClickLabel* label = caption<ClickLabel>(parent, name, text, left, top);
-    setForeColor(label, 0xFF0000);
-    label->setCursor(Qt::PointingHandCursor);
-    return label;
 }
 
 namespace {

@@ -14,19 +14,22 @@
 #include "core/SettingsChanges.h"
 #include "ticker/Ticker.h"
 #include "settings/TimingPanel.h"
-#include "core/Units.h"
 #include "ui/DialogAccess.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
+#include <QStackedWidget>
+#include <QStyle>
 #include <QTreeWidget>
 
-using namespace dialogcontrols;
+using dialogcontrols::named;
 
 namespace {
 
@@ -69,78 +72,88 @@ SettingsDialog::SettingsDialog(Ticker& ticker) : m_ticker(ticker)
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
         if (m_applying)
             return;
-        Frame6->showSetting(key);
-        Frame2->showSetting(key);
-        Frame7->showSetting(key);
+        m_effectsPanel->showSetting(key);
+        m_positionPanel->showSetting(key);
+        m_choicesPanel->showSetting(key);
         const SettingKeyInfo& shown = settingKeyInfo(key);
         setSettingFromText(m_shown, shown, settingText(controlSettings(), shown));
     });
-    setFixedSize(twipsToPixels(8080), twipsToPixels(5480));
+    adjustSize();
     move(QGuiApplication::primaryScreen()->geometry().center() - rect().center());
 }
 
 SettingsDialog::~SettingsDialog() = default;
 
-// The buttons come before the panels' controls in the tab order, as designed.
+void SettingsDialog::setCommonDialogs(std::unique_ptr<CommonDialog> dialogs) { m_commonDialogs = std::move(dialogs); }
+
 void SettingsDialog::createControls()
 {
-    TreeView1 = make<QTreeWidget>(this, QStringLiteral("TreeView1"), 15, 15, 1815, 4890);
-    TreeView1->setHeaderHidden(true);
-    TreeView1->setAccessibleName(tr("设置类别"));
-    TreeView1->setRootIsDecorated(false);
-    Picture10 = make<QWidget>(this, QStringLiteral("Picture10"), 1845, 135, 165, 4320);
-    auto* divider = make<QFrame>(Picture10, QStringLiteral("Frame5"), 30, -30, 225, 4140);
-    divider->setFrameShape(QFrame::VLine);
-    divider->setFrameShadow(QFrame::Sunken);
-    Frame5 = divider;
-    Command1 = {make<QPushButton>(this, indexed("Command1", 0), tr("应用(&A)"), 3855, 4425, 990, 375),
-                make<QPushButton>(this, indexed("Command1", 1), tr("保存(&S)"), 5077, 4425, 990, 375)};
-    Command3 = make<QPushButton>(this, QStringLiteral("Command3"), tr("取消(&C)"), 6300, 4425, 990, 375);
-    for (QPushButton* button : {Command1[0], Command1[1], Command3})
+    m_pageList = named<QTreeWidget>(this, QStringLiteral("pageList"));
+    m_pageList->setHeaderHidden(true);
+    m_pageList->setAccessibleName(tr("设置类别"));
+    m_pageList->setRootIsDecorated(false);
+    m_pages = named<QStackedWidget>(this, QStringLiteral("pages"));
+    m_applyButton = named<QPushButton>(this, QStringLiteral("applyButton"), tr("应用(&A)"));
+    m_saveButton = named<QPushButton>(this, QStringLiteral("saveButton"), tr("保存(&S)"));
+    m_cancelButton = named<QPushButton>(this, QStringLiteral("cancelButton"), tr("取消(&C)"));
+    for (QPushButton* button : {m_applyButton, m_saveButton, m_cancelButton})
         button->setAutoDefault(false);
     createPanels();
-    fitCaptions();
-    connect(TreeView1, &QTreeWidget::itemClicked, this, &SettingsDialog::onPageListClicked);
+    layOut();
+    connect(m_pageList, &QTreeWidget::itemClicked, this, &SettingsDialog::onPageListClicked);
     // The arrow keys move the current node without a click; the panel follows all the same.
-    connect(TreeView1, &QTreeWidget::currentItemChanged, this, &SettingsDialog::onPageListClicked);
-    connect(Command1[0], &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(0); });
-    connect(Command1[1], &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(1); });
-    connect(Command3, &QPushButton::clicked, this, &SettingsDialog::onCancelClicked);
+    connect(m_pageList, &QTreeWidget::currentItemChanged, this, &SettingsDialog::onPageListClicked);
+    connect(m_applyButton, &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(0); });
+    connect(m_saveButton, &QPushButton::clicked, this, [this] { onApplyOrSaveClicked(1); });
+    connect(m_cancelButton, &QPushButton::clicked, this, &SettingsDialog::onCancelClicked);
 }
 
 void SettingsDialog::createPanels()
 {
     // The popup's pictures are colour-keyed as the dialog now stands: its fade and opacity controls
     // are other panels', made next, before any click reaches the picture chooser.
-    Frame1 = new AppearancePanel(this, Label1, m_ticker, cdlColor, [this] {
-        return ColourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
+    m_appearancePanel = new AppearancePanel(this, m_ticker, m_commonDialogs, [this] {
+        return ColourKeyMode(m_effectsPanel->Chktran2->isChecked(),
+                             settingsteps::Opacity.value(m_positionPanel->HScroll5->value()));
     });
-    Frame6 = new EffectsPanel(this);
-    Frame2 = new PositionPanel(this, Label1);
-    Frame3 = new TimingPanel(this, Label1, Command3);
-    Frame7 = new ChoicesPanel(this);
-    Frame4 = new AboutPanel(this);
+    m_effectsPanel = new EffectsPanel(this);
+    m_positionPanel = new PositionPanel(this, m_placedCaptions);
+    m_timingPanel = new TimingPanel(this, m_placedCaptions, m_cancelButton);
+    m_choicesPanel = new ChoicesPanel(this);
+    m_aboutPanel = new AboutPanel(this);
+    // Panels that still stand at fixed places take the names the laid-out ones give themselves, and
+    // room for their captions.
+    const std::pair<QGroupBox*, const char*> placed[] = {{m_effectsPanel, "effectsPanel"},
+                                                         {m_positionPanel, "positionPanel"},
+                                                         {m_timingPanel, "timingPanel"},
+                                                         {m_choicesPanel, "choicesPanel"}};
+    for (const auto& [panel, name] : placed) {
+        if (!panel->layout()) {
+            panel->setObjectName(QLatin1String(name));
+            dialogcontrols::fitCaptions(panel);
+        }
+    }
 }
 
-// Captions are laid out for the original's font; in the chosen font or language a caption may need
-// more room, and a clipped caption is worse than a control that reaches a little further. The box
-// around it grows to hold it, down to a radio button's circle that the design's box cut off.
-void SettingsDialog::fitCaptions()
+// The page list on the left, the panel shown beside it behind a divider, the buttons below the panel.
+// The dialog takes the size its layout asks for and keeps it.
+void SettingsDialog::layOut()
 {
-    const auto widen = [this](QWidget* control) {
-        const int wanted = control->sizeHint().width();
-        if (wanted > control->width())
-            control->resize(wanted, std::max(control->height(), control->sizeHint().height()));
-        QWidget* box = control->parentWidget();
-        if (box && box != this && !qobject_cast<QGroupBox*>(box))
-            box->resize(
-                box->size().expandedTo(QSize(control->geometry().right() + 1, control->geometry().bottom() + 1)));
-    };
-    for (QAbstractButton* button : findChildren<QAbstractButton*>())
-        widen(button);
-    for (QLabel* label : findChildren<QLabel*>())
-        if (!label->text().isEmpty())
-            widen(label);
+    for (QGroupBox* panel : panels())
+        m_pages->addWidget(panel);
+    auto* divider = named<QFrame>(this, QStringLiteral("divider"));
+    divider->setFrameShape(QFrame::VLine);
+    divider->setFrameShadow(QFrame::Sunken);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {m_applyButton, m_saveButton, m_cancelButton})
+        buttons->addWidget(button);
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(m_pageList, 0, 0, 2, 1);
+    grid->addWidget(divider, 0, 1);
+    grid->addWidget(m_pages, 0, 2);
+    grid->addLayout(buttons, 1, 1, 1, 2);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // Loading: the controls take the current settings. A value that does not fit its control leaves the
@@ -153,54 +166,63 @@ void SettingsDialog::loadPages()
                                                  {QT_TR_NOOP("位置"), 3}, {QT_TR_NOOP("定时"), 4},
                                                  {QT_TR_NOOP("筛选"), 6}, {QT_TR_NOOP("说明"), 5}};
     for (const auto& [text, picture] : nodes) {
-        auto* node = new QTreeWidgetItem(TreeView1, {QStringLiteral("   ") + tr(text)});
+        auto* node = new QTreeWidgetItem(m_pageList, {QStringLiteral("   ") + tr(text)});
         node->setIcon(0, QIcon(QStringLiteral(":/settings/node%1.png").arg(picture)));
     }
-    Frame1->load();
-    Frame6->load();
-    Frame2->load();
-    Frame3->load();
-    Frame7->load();
+    fitPageListToNodes();
+    m_appearancePanel->load();
+    m_effectsPanel->load();
+    m_positionPanel->load();
+    m_timingPanel->load();
+    m_choicesPanel->load();
     m_shown = controlSettings();
-    for (QGroupBox* panel : panels().mid(1)) {
-        panel->move(Frame1->pos());
-        panel->hide();
-    }
-    Frame5->move(twipsToPixels(Frame1->x() * TwipsPerPixel - 1807), Frame5->y());
     orderTabs();
 }
 
+// The page list is as wide as its widest node, and no wider.
+void SettingsDialog::fitPageListToNodes()
+{
+    m_pageList->resizeColumnToContents(0);
+    m_pageList->setFixedWidth(m_pageList->columnWidth(0) + 2 * m_pageList->frameWidth()
+                              + m_pageList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+}
+
 // Tab goes from the page list through the page shown, row by row, to Apply, Save and Cancel; every
-// field is named by the caption before it.
+// field is named by the caption before it. The pages not shown are laid out first, so that their
+// rows are known.
 void SettingsDialog::orderTabs()
 {
-    std::vector<QWidget*> order{TreeView1};
+    layout()->activate();
+    std::vector<QWidget*> order{m_pageList};
     for (QGroupBox* panel : panels()) {
+        panel->resize(m_pages->size());
+        if (panel->layout())
+            panel->layout()->activate();
         dialogaccess::labelFields(panel);
         const std::vector<QWidget*> stops = dialogaccess::tabStops(panel);
         order.insert(order.end(), stops.begin(), stops.end());
     }
-    order.insert(order.end(), {Command1[0], Command1[1], Command3});
+    order.insert(order.end(), {m_applyButton, m_saveButton, m_cancelButton});
     dialogaccess::chainTabs(order);
 }
 
-QList<QGroupBox*> SettingsDialog::panels() const { return {Frame1, Frame6, Frame2, Frame3, Frame7, Frame4}; }
+QList<QGroupBox*> SettingsDialog::panels() const
+{
+    return {m_appearancePanel, m_effectsPanel, m_positionPanel, m_timingPanel, m_choicesPanel, m_aboutPanel};
+}
 
 void SettingsDialog::onPageListClicked()
 {
-    const QList<QGroupBox*> panels = this->panels();
-    const int index = TreeView1->indexOfTopLevelItem(TreeView1->currentItem()); // -1 without a node
-    if (index < 0 || index >= panels.size())
-        return;
-    for (int i = 0; i < panels.size(); ++i)
-        panels[i]->setVisible(i == index);
+    const int index = m_pageList->indexOfTopLevelItem(m_pageList->currentItem()); // -1 without a node
+    if (index >= 0 && index < m_pages->count())
+        m_pages->setCurrentIndex(index);
 }
 
 void SettingsDialog::onCancelClicked() { close(); }
 
 void SettingsDialog::onApplyOrSaveClicked(int index)
 {
-    if (Frame3->promptMissing()) {
+    if (m_timingPanel->promptMissing()) {
         seams::showMessage(tr(EmptyPromptMessage), MessageIcon::Exclamation, QString(), this);
         return;
     }
@@ -228,19 +250,19 @@ SettingsRecord SettingsDialog::editedSettings() const
     for (const SettingKeyInfo& key : settingKeys())
         if (settingText(edited, key) == settingText(m_shown, key))
             setSettingFromText(edited, key, settingText(settings(), key));
-    Frame2->boundToSteps(edited);
+    m_positionPanel->boundToSteps(edited);
     return edited;
 }
 
 SettingsRecord SettingsDialog::controlSettings() const
 {
     SettingsRecord edited = settings();
-    Frame1->store(edited);
-    Frame6->store(edited);
-    Frame2->store(edited);
-    Frame3->store(edited);
-    Frame7->store(edited);
-    Frame1->storeFonts(edited);
+    m_appearancePanel->store(edited);
+    m_effectsPanel->store(edited);
+    m_positionPanel->store(edited);
+    m_timingPanel->store(edited);
+    m_choicesPanel->store(edited);
+    m_appearancePanel->storeFonts(edited);
     return edited;
 }
 

@@ -13,8 +13,10 @@ class AppearancePanel;
 class ChoicesPanel;
 class EffectsPanel;
 class PositionPanel;
+class QGroupBox;
 class QLabel;
 class QPushButton;
+class QStackedWidget;
 class QTreeWidget;
 class Ticker;
 class TimingPanel;
@@ -23,29 +25,14 @@ class TimingPanel;
 // timing, the headlines chosen, about) that edit every setting but the feed address. It reads the settings when it is
 // loaded, writes them back on Apply and Save and restarts the bar so that it shows them. Closing it
 // unloads it; what it has not applied is lost, and a colour scheme it only previewed goes.
-class QGroupBox;
-
 class SettingsDialog : public QDialog {
     Q_OBJECT
 public:
     explicit SettingsDialog(Ticker& ticker);
     ~SettingsDialog() override;
 
-    QTreeWidget* TreeView1 = nullptr;
-    QWidget* Picture10 = nullptr;
-    QWidget* Frame5 = nullptr;
-    std::vector<QPushButton*> Command1; // Apply, Save
-    QPushButton* Command3 = nullptr;    // Cancel
-    // Captions of every panel, indexed as laid out (0..16, some unused).
-    std::vector<QLabel*> Label1 = std::vector<QLabel*>(17, nullptr);
-    std::unique_ptr<CommonDialog> cdlColor = std::make_unique<CommonDialog>();
-    // The panels, in the order of the navigation tree's nodes.
-    AppearancePanel* Frame1 = nullptr; // 外观
-    EffectsPanel* Frame6 = nullptr;    // 特效
-    PositionPanel* Frame2 = nullptr;   // 位置
-    TimingPanel* Frame3 = nullptr;     // 定时
-    ChoicesPanel* Frame7 = nullptr;    // 筛选
-    AboutPanel* Frame4 = nullptr;      // 说明
+    // Where the dialog asks the user for colours, fonts and files (tests put preset answers there).
+    void setCommonDialogs(std::unique_ptr<CommonDialog> dialogs);
 
     // Navigation: shows the panel of the selected node.
     void onPageListClicked();
@@ -62,10 +49,10 @@ protected:
 private:
     void createControls();
     void createPanels();
+    void layOut();
+    void fitPageListToNodes();
     // The panels in the order of their nodes in the tree.
     QList<QGroupBox*> panels() const;
-    // Widens every captioned control whose caption is wider than its place.
-    void fitCaptions();
     void loadPages();
     void orderTabs();
 
@@ -76,6 +63,22 @@ private:
     SettingsRecord editedSettings() const;
     void giveSummaryItsPicture();
     bool saveToFile(const SettingsRecord& edited);
+
+    QTreeWidget* m_pageList = nullptr;
+    QStackedWidget* m_pages = nullptr; // the panels, one shown at a time
+    QPushButton* m_applyButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    std::unique_ptr<CommonDialog> m_commonDialogs = std::make_unique<CommonDialog>();
+    // The panels, in the order of the navigation tree's nodes.
+    AppearancePanel* m_appearancePanel = nullptr; // 外观
+    EffectsPanel* m_effectsPanel = nullptr;       // 特效
+    PositionPanel* m_positionPanel = nullptr;     // 位置
+    TimingPanel* m_timingPanel = nullptr;         // 定时
+    ChoicesPanel* m_choicesPanel = nullptr;       // 筛选
+    AboutPanel* m_aboutPanel = nullptr;           // 说明
+    // Captions the position and timing panels fill, while they stand at fixed places.
+    std::vector<QLabel*> m_placedCaptions = std::vector<QLabel*>(17, nullptr);
 
     Ticker& m_ticker;
     bool m_closed = false;

@@ -14,6 +14,7 @@
 #include "core/SettingsFile.h"
 #include "support/FullDisk.h"
 #include "support/BarFixture.h"
+#include "support/Controls.h"
 #include "ticker/Ticker.h"
 #include "core/TickTimer.h"
 #include "settings/TimingPanel.h"
@@ -83,9 +84,26 @@ protected:
         dialog = new SettingsDialog(ticker);
         auto preset = std::make_unique<PresetDialogs>();
         dialogs = preset.get();
-        dialog->cdlColor = std::move(preset);
+        dialog->setCommonDialogs(std::move(preset));
         return *dialog;
     }
+    AppearancePanel& appearance() { return *child<AppearancePanel>(dialog, "appearancePanel"); }
+    // The panels whose controls the tests still reach as members.
+    EffectsPanel& effects() { return *child<EffectsPanel>(dialog, "effectsPanel"); }
+    PositionPanel& position() { return *child<PositionPanel>(dialog, "positionPanel"); }
+    TimingPanel& timing() { return *child<TimingPanel>(dialog, "timingPanel"); }
+    ChoicesPanel& choices() { return *child<ChoicesPanel>(dialog, "choicesPanel"); }
+    QTreeWidget& pageList() { return *child<QTreeWidget>(dialog, "pageList"); }
+    // The appearance panel's scheme options: 0 to 4 the schemes, 5 the user's own colours.
+    QRadioButton* schemeRadio(int scheme)
+    {
+        const char* const names[] = {"scheme1Radio", "scheme2Radio", "scheme3Radio",
+                                     "scheme4Radio", "scheme5Radio", "customSchemeRadio"};
+        return child<QRadioButton>(dialog, names[scheme]);
+    }
+    // A click on a colour box, sample or picture of the dialog, by its name.
+    void clickOn(const char* name) { QTest::mouseClick(child<QWidget>(dialog, name), Qt::LeftButton); }
+    void press(const char* buttonName) { child<QAbstractButton>(dialog, buttonName)->click(); }
     bool restarting() { return ticker.reloadTimer().isEnabled(); }
     // The colours the bar shows: a previewed scheme's, or the settings'.
     BarColours barColours() { return ticker.barState().colours(); }

@@ -62,13 +62,14 @@ void expectReachableAndNamed(QWidget* container, const std::vector<QWidget*>& st
 TEST_F(SettingsDialogTest, TabReachesEveryNamedControlOfEachPageInReadingOrder)
 {
     SettingsDialog& d = open();
-    for (int page = 0; page < d.TreeView1->topLevelItemCount(); ++page) {
+    QTreeWidget& pages = pageList();
+    for (int page = 0; page < pages.topLevelItemCount(); ++page) {
         SCOPED_TRACE(page);
-        d.TreeView1->setCurrentItem(d.TreeView1->topLevelItem(page));
+        pages.setCurrentItem(pages.topLevelItem(page));
         // The timing page's fields follow their check boxes: switched on, they are reachable too.
         for (QCheckBox* box : d.findChildren<QCheckBox*>())
             box->setChecked(true);
-        const std::vector<QWidget*> stops = tabWalk(&d, d.TreeView1);
+        const std::vector<QWidget*> stops = tabWalk(&d, &pages);
         QGroupBox* shown = nullptr;
         for (QGroupBox* panel : d.findChildren<QGroupBox*>()) {
             if (panel->isVisible())
@@ -79,8 +80,9 @@ TEST_F(SettingsDialogTest, TabReachesEveryNamedControlOfEachPageInReadingOrder)
         ASSERT_GE(stops.size(), 3u);
         // Then the dialog's buttons, last.
         EXPECT_EQ(std::vector<QWidget*>(stops.end() - 3, stops.end()),
-                  (std::vector<QWidget*>{d.Command1[0], d.Command1[1], d.Command3}));
-        EXPECT_FALSE(nameOf(d.TreeView1).isEmpty());
+                  (std::vector<QWidget*>{child<QWidget>(&d, "applyButton"), child<QWidget>(&d, "saveButton"),
+                                         child<QWidget>(&d, "cancelButton")}));
+        EXPECT_FALSE(nameOf(&pages).isEmpty());
     }
 }
 

@@ -126,8 +126,9 @@ TEST_F(EnglishTest, MessageBoxes)
     child<QPushButton>(wiring.feedEditor(), "saveButton")->click(); // nothing checked
     wiring.openSettingsDialog();
     SettingsDialog* dialog = wiring.settingsDialog();
-    dialog->Frame3->TxtNews->setEnabled(true); // a custom prompt without text
-    dialog->Frame3->TxtNews->clear();
+    auto* prompt = child<QPlainTextEdit>(dialog, "TxtNews");
+    prompt->setEnabled(true); // a custom prompt without text
+    prompt->clear();
     dialog->onApplyOrSaveClicked(0);
     ASSERT_EQ(messages.size(), 2u);
     for (const RecordedMessage& message : messages)
@@ -139,7 +140,7 @@ TEST_F(EnglishTest, MessageBoxes)
 TEST_F(EnglishTest, ThePromptTimeFieldShowsItsWholeTime)
 {
     wiring.openSettingsDialog();
-    const QDateTimeEdit& time = *wiring.settingsDialog()->Frame3->DTP1;
+    const QDateTimeEdit& time = *child<QDateTimeEdit>(wiring.settingsDialog(), "DTP1");
     EXPECT_GE(time.width(), time.sizeHint().width());
     EXPECT_LE(time.geometry().right(), time.parentWidget()->contentsRect().right());
 }

@@ -11,8 +11,8 @@ TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("x");
     open();
-    dialog->Frame3->TxtNews->clear();
-    dialog->Frame2->hsbSpeed->setValue(10);
+    timing().TxtNews->clear();
+    position().hsbSpeed->setValue(10);
     const qint16 speed = settings().mfSpeed;
     dialog->onApplyOrSaveClicked(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("自定义新闻不能为空!")});
@@ -26,11 +26,11 @@ TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
 {
     open();
     const struct { QSlider* slider; qint16* setting; qint16 low, high; } cases[] = {
-        {dialog->Frame2->HScroll4, &settings().Dtra, 55, 255},
-        {dialog->Frame2->HScroll5, &settings().Dtra2, 55, 255},
-        {dialog->Frame2->HScroll1, &settings().mfHeight, 0, 1200},
-        {dialog->Frame2->hsbAngle, &settings().mfNewsZytop, 0, 3400},
-        {dialog->Frame2->hsbSpeed, &settings().mfSpeed, 0, 40}};
+        {position().HScroll4, &settings().Dtra, 55, 255},
+        {position().HScroll5, &settings().Dtra2, 55, 255},
+        {position().HScroll1, &settings().mfHeight, 0, 1200},
+        {position().hsbAngle, &settings().mfNewsZytop, 0, 3400},
+        {position().hsbSpeed, &settings().mfSpeed, 0, 40}};
     for (const auto& c : cases) {
         c.slider->setValue(0);
         dialog->onApplyOrSaveClicked(0);
@@ -68,8 +68,8 @@ TEST_F(SettingsDialogTest, SpeedOrHeightZeroIsExplainedWhenApplied)
         if (!dialog || dialog->isClosed())
             open();
         messages.clear();
-        dialog->Frame2->hsbSpeed->setValue(c.speed);
-        dialog->Frame2->HScroll1->setValue(c.height);
+        position().hsbSpeed->setValue(c.speed);
+        position().HScroll1->setValue(c.height);
         dialog->onApplyOrSaveClicked(c.button);
         EXPECT_EQ(messageTexts(), c.said);
         for (const RecordedMessage& message : messages)
@@ -85,7 +85,7 @@ TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("x");
     open();
-    dialog->Frame3->TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
+    timing().TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNews, QStringLiteral("first\nsecond"));
 }
@@ -114,11 +114,11 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("Itra2"), QString()}}));
     open();
-    dialog->Frame2->hsbSpeed->setValue(7);
-    dialog->Frame6->chkAbd->setChecked(!dialog->Frame6->chkAbd->isChecked());
-    dialog->Frame6->Chktran2->setChecked(true);
+    position().hsbSpeed->setValue(7);
+    effects().chkAbd->setChecked(!effects().chkAbd->isChecked());
+    effects().Chktran2->setChecked(true);
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Sans"), 11), QColor(0x80, 0, 0)};
-    dialog->Frame1->onSummaryFontClicked();
+    press("summaryFontButton");
     const QString shippedUrl = settings().mfUrl;
     settings().mfUrl = QStringLiteral("http://not.saved/");
     dialog->onApplyOrSaveClicked(1);
@@ -175,9 +175,9 @@ TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
 {
     ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
     open();
-    dialog->Frame2->HScroll2->setValue(dialog->Frame2->HScroll2->value() + 1);
-    dialog->Frame3->Chkzdy->click();
-    EXPECT_EQ(dialog->Frame3->TxtNews->toPlainText(), settings().mfNews); // the stored prompt comes back
+    position().HScroll2->setValue(position().HScroll2->value() + 1);
+    timing().Chkzdy->click();
+    EXPECT_EQ(timing().TxtNews->toPlainText(), settings().mfNews); // the stored prompt comes back
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNewstop, 120);
     EXPECT_EQ(settings().mfNewsZytop, 2400);
@@ -185,7 +185,7 @@ TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
     EXPECT_TRUE(settings().mfZdy);
     EXPECT_EQ(settings().mfTime, QStringLiteral("12:00:00"));
     // Back to the step it showed first: the change is the user's and is written.
-    dialog->Frame2->HScroll2->setValue(dialog->Frame2->HScroll2->value() - 1);
+    position().HScroll2->setValue(position().HScroll2->value() - 1);
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNewstop, 100);
 }
@@ -195,7 +195,7 @@ TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
     writeProgramFile(QStringLiteral("config.xml"), "<other/>");
     open();
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Serif"), 15), QColor(0, 0, 0)};
-    dialog->Frame1->onTitleFontClicked();
+    press("titleFontButton");
     const QString font = settings().NewsFontName;
     dialog->onApplyOrSaveClicked(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("配置文件错误,请重新安装程序!")});
@@ -245,10 +245,10 @@ TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
     settings().Itra = false;
     ticker.loadPopup();
     open();
-    setBackColor(dialog->Frame1->Picture1[2], 0xFF0000); // BGR: pure blue
-    QFont font = dialog->Frame1->Label2[1]->font();
+    setBackColor(child<ClickLabel>(dialog, "summaryBackgroundBox"), 0xFF0000); // BGR: pure blue
+    QFont font = child<ClickLabel>(dialog, "summarySample")->font();
     font.setPointSize(23);
-    dialog->Frame1->Label2[1]->setFont(font);
+    child<ClickLabel>(dialog, "summarySample")->setFont(font);
     dialog->onApplyOrSaveClicked(0);
     ticker.onReloadFadeTick(ticker.reloadTimer());
     SummaryPopup& popup = ticker.loadPopup(); // the next hover
@@ -263,7 +263,7 @@ TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
     settings().mfBackpic = QStringLiteral("kept");
     random = 0.5; // 0.5 * 56 = 28
     open();
-    dialog->Frame6->Chktran2->setChecked(true);
+    effects().Chktran2->setChecked(true);
     dialog->onApplyOrSaveClicked(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
@@ -276,11 +276,11 @@ TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
 {
     settings().mfTimeDisp = true; // the field is enabled
     open();
-    dialog->Frame3->txttime->clear();
-    QTest::keyClicks(dialog->Frame3->txttime, QStringLiteral("1a2"));
-    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("12"));
-    QTest::keyClick(dialog->Frame3->txttime, Qt::Key_Backspace);
-    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("1"));
+    timing().txttime->clear();
+    QTest::keyClicks(timing().txttime, QStringLiteral("1a2"));
+    EXPECT_EQ(timing().txttime->text(), QStringLiteral("12"));
+    QTest::keyClick(timing().txttime, Qt::Key_Backspace);
+    EXPECT_EQ(timing().txttime->text(), QStringLiteral("1"));
 }
 
 // Only keys that type a character meet the digit filter; Tab, Escape and shortcuts do their usual work.
@@ -294,23 +294,23 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
         Qt::KeyboardModifiers modifiers;
         std::function<bool(SettingsDialog&)> happened;
     } cases[] = {
-        {"tab", Qt::Key_Tab, {}, [](SettingsDialog& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+        {"tab", Qt::Key_Tab, {}, [](SettingsDialog& d) { return !child<QLineEdit>(&d, "txtcishu")->hasFocus(); }},
         {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier,
-         [](SettingsDialog& d) { return !d.Frame3->txtcishu->hasFocus(); }},
+         [](SettingsDialog& d) { return !child<QLineEdit>(&d, "txtcishu")->hasFocus(); }},
         {"ctrl+a", Qt::Key_A, Qt::ControlModifier,
-         [](SettingsDialog& d) { return d.Frame3->txtcishu->selectedText() == QStringLiteral("12"); }},
+         [](SettingsDialog& d) { return child<QLineEdit>(&d, "txtcishu")->selectedText() == QStringLiteral("12"); }},
         {"escape", Qt::Key_Escape, {}, [](SettingsDialog& d) { return !d.isVisible(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open().show();
         QApplication::setActiveWindow(dialog);
-        dialog->Frame3->txtcishu->setText(QStringLiteral("12"));
-        dialog->Frame3->txtcishu->setFocus();
-        ASSERT_TRUE(dialog->Frame3->txtcishu->hasFocus());
-        QTest::keyClick(dialog->Frame3->txtcishu, c.key, c.modifiers);
+        timing().txtcishu->setText(QStringLiteral("12"));
+        timing().txtcishu->setFocus();
+        ASSERT_TRUE(timing().txtcishu->hasFocus());
+        QTest::keyClick(timing().txtcishu, c.key, c.modifiers);
         EXPECT_TRUE(c.happened(*dialog));
-        EXPECT_EQ(dialog->Frame3->txtcishu->text(), QStringLiteral("12"));
+        EXPECT_EQ(timing().txtcishu->text(), QStringLiteral("12"));
     }
 }
 
@@ -324,10 +324,10 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
         std::function<void(SettingsDialog&)> leave;
         bool warned;
     } cases[] = {
-        {"tab to the next control", [](SettingsDialog& d) { d.Frame3->txtfenzhong->setFocus(Qt::TabFocusReason); },
+        {"tab to the next control", [](SettingsDialog& d) { child<QLineEdit>(&d, "txtfenzhong")->setFocus(Qt::TabFocusReason); },
          true},
-        {"click on a button", [](SettingsDialog& d) { d.Command1[0]->setFocus(Qt::MouseFocusReason); }, true},
-        {"cancel", [](SettingsDialog& d) { QTest::mouseClick(d.Command3, Qt::LeftButton); }, false},
+        {"click on a button", [](SettingsDialog& d) { child<QPushButton>(&d, "applyButton")->setFocus(Qt::MouseFocusReason); }, true},
+        {"cancel", [](SettingsDialog& d) { QTest::mouseClick(child<QPushButton>(&d, "cancelButton"), Qt::LeftButton); }, false},
         {"dialog closed", [](SettingsDialog& d) { d.close(); }, false},
         {"another window", [&](SettingsDialog&) {
              otherWindow.show();
@@ -335,15 +335,15 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
          }, false},
         {"the field's context menu", [](SettingsDialog& d) {
              QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-             QApplication::sendEvent(d.Frame3->txtcishu, &popup);
+             QApplication::sendEvent(child<QLineEdit>(&d, "txtcishu"), &popup);
          }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open().show();
         QApplication::setActiveWindow(dialog);
-        dialog->Frame3->txtcishu->setFocus();
-        dialog->Frame3->txtcishu->setText(QStringLiteral("0"));
+        timing().txtcishu->setFocus();
+        timing().txtcishu->setText(QStringLiteral("0"));
         messages.clear();
         c.leave(*dialog);
         EXPECT_EQ(messageTexts().size(), c.warned ? 1u : 0u);
@@ -379,7 +379,8 @@ TEST_F(SettingsDialogTest, PromptRefusesCharactersBeyondItsLimit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        QPlainTextEdit* prompt = open().Frame3->TxtNews;
+        open();
+        QPlainTextEdit* prompt = timing().TxtNews;
         prompt->setPlainText(c.text);
         QTextCursor cursor = prompt->textCursor();
         cursor.setPosition(c.cursor);
@@ -396,14 +397,14 @@ TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
     const QString few = QStringLiteral("请输入1-99之间的整数!");
     const QString many = QStringLiteral("请输入1-999之间的整数!");
     const struct { QLineEdit* field; const char* text; QString message; const char* after; } cases[] = {
-        {dialog->Frame3->txtcishu, "0", few, "3"},     {dialog->Frame3->txtcishu, "05", few, "3"},
-        {dialog->Frame3->txtcishu, "", few, "3"},      {dialog->Frame3->txttime, "0", many, "60"},
-        {dialog->Frame3->txtfenzhong, "", many, "60"}, {dialog->Frame3->txttime, "999", {}, "999"},
-        {dialog->Frame3->txtcishu, "99", {}, "99"},    {dialog->Frame3->txtfenzhong, "1", {}, "1"}};
+        {timing().txtcishu, "0", few, "3"},     {timing().txtcishu, "05", few, "3"},
+        {timing().txtcishu, "", few, "3"},      {timing().txttime, "0", many, "60"},
+        {timing().txtfenzhong, "", many, "60"}, {timing().txttime, "999", {}, "999"},
+        {timing().txtcishu, "99", {}, "99"},    {timing().txtfenzhong, "1", {}, "1"}};
     for (const auto& c : cases) {
         messages.clear();
         c.field->setText(QLatin1String(c.text));
-        dialog->Frame3->onNumberFieldFocusLost(c.field);
+        timing().onNumberFieldFocusLost(c.field);
         EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message})
             << c.text;
         EXPECT_EQ(c.field->text(), QLatin1String(c.after));
@@ -417,35 +418,35 @@ TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
     settings().mfTimeAround = 5000;
     settings().mfRtimes = 250;
     open();
-    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("5000"));
-    EXPECT_EQ(dialog->Frame3->txtcishu->text(), QStringLiteral("250"));
+    EXPECT_EQ(timing().txttime->text(), QStringLiteral("5000"));
+    EXPECT_EQ(timing().txtcishu->text(), QStringLiteral("250"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfTimeAround, 5000);
     EXPECT_EQ(settings().mfRtimes, 250);
 
-    dialog->Frame3->onNumberFieldFocusLost(dialog->Frame3->txttime);
+    timing().onNumberFieldFocusLost(timing().txttime);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
-    EXPECT_EQ(dialog->Frame3->txttime->text(), QStringLiteral("60"));
+    EXPECT_EQ(timing().txttime->text(), QStringLiteral("60"));
 }
 
 TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
 {
     settings().mfTimeDisp = true;
     open();
-    EXPECT_TRUE(dialog->Frame3->txttime->isEnabled());
-    dialog->Frame3->chktime->setChecked(false);
-    dialog->Frame3->onTimedShowClicked();
-    for (QWidget* control : std::initializer_list<QWidget*>{dialog->Frame3->Option1[0], dialog->Frame3->Option1[1], dialog->Frame3->txttime, dialog->Label1[4]})
+    EXPECT_TRUE(timing().txttime->isEnabled());
+    timing().chktime->setChecked(false);
+    timing().onTimedShowClicked();
+    for (QWidget* control : std::initializer_list<QWidget*>{timing().Option1[0], timing().Option1[1], timing().txttime, child<QLabel>(dialog, "Label1(4)")})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    dialog->Frame3->txttime->setText(QStringLiteral("45"));
+    timing().txttime->setText(QStringLiteral("45"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfTimeAround, 45);
     EXPECT_FALSE(settings().mfTimeDisp);
 
-    dialog->Frame3->Chkzdy->setChecked(true);
-    dialog->Frame3->onCustomPromptClicked();
-    EXPECT_TRUE(dialog->Frame3->DTP1->isEnabled());
-    EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
+    timing().Chkzdy->setChecked(true);
+    timing().onCustomPromptClicked();
+    EXPECT_TRUE(timing().DTP1->isEnabled());
+    EXPECT_FALSE(timing().TxtNews->isHidden());
 }
 
 // The panel of the headlines the user chooses shows the settings, and Save writes its keys beside the
@@ -455,7 +456,7 @@ TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
     settings().mfHideWords = QStringLiteral("体育\nＡＩ");
     settings().mfShowTimes = 3;
     open();
-    ChoicesPanel& panel = *dialog->Frame7;
+    ChoicesPanel& panel = choices();
     EXPECT_EQ(panel.txtHide->toPlainText(), QStringLiteral("体育\nＡＩ"));
     EXPECT_TRUE(panel.txtOnly->toPlainText().isEmpty());
     EXPECT_FALSE(panel.chkStream->isChecked());

@@ -11,15 +11,17 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     const struct { qint16 speed; int slider; } cases[] = {{10, 2}, {14, 4}, {12, 3}, {0, 0}};
     for (const auto& c : cases) {
         settings().mfSpeed = c.speed;
-        EXPECT_EQ(open().Frame2->hsbSpeed->value(), c.slider) << c.speed;
-        EXPECT_EQ(dialog->Frame2->lblspeed->text(), QString::number(c.slider));
+        open();
+        EXPECT_EQ(position().hsbSpeed->value(), c.slider) << c.speed;
+        EXPECT_EQ(position().lblspeed->text(), QString::number(c.slider));
     }
     settings().Dtra = 200;
-    EXPECT_EQ(open().Frame2->HScroll4->value(), 7);
-    EXPECT_EQ(dialog->Frame2->Label3->text(), QStringLiteral("7"));
+    open();
+    EXPECT_EQ(position().HScroll4->value(), 7);
+    EXPECT_EQ(position().Label3->text(), QStringLiteral("7"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().Dtra, 200); // untouched, the value between two steps stays
-    dialog->Frame2->HScroll4->setValue(8);
+    position().HScroll4->setValue(8);
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().Dtra, 215);
 }
@@ -38,7 +40,8 @@ TEST_F(SettingsDialogTest, StoredValuesBeyondASliderPutItAtTheNearerEnd)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         *c.setting = c.stored;
-        EXPECT_EQ((open().Frame2->*c.slider)->value(), c.position);
+        open();
+        EXPECT_EQ((position().*c.slider)->value(), c.position);
         dialog->onApplyOrSaveClicked(0);
         EXPECT_EQ(*c.setting, c.applied);
     }
@@ -50,13 +53,14 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
         settings().mfPsfangan = stored;
         const qint32 before = barColours().gradient1;
         open();
-        EXPECT_TRUE(dialog->Frame1->OptFa[0]->isChecked());
-        EXPECT_TRUE(dialog->Frame1->OptFa[5]->isEnabled());
+        EXPECT_TRUE(schemeRadio(0)->isChecked());
+        EXPECT_TRUE(schemeRadio(5)->isEnabled());
         EXPECT_EQ(barColours().gradient1, before);
         EXPECT_FALSE(restarting());
     }
     settings().mfPsfangan = QStringLiteral("3");
-    EXPECT_TRUE(open().Frame1->OptFa[3]->isChecked());
+    open();
+    EXPECT_TRUE(schemeRadio(3)->isChecked());
     EXPECT_FALSE(restarting());
 }
 
@@ -67,9 +71,9 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
     settings().mfNews = QStringLiteral("old prompt");
     settings().mfTime = QStringLiteral("07:45:00");
     open();
-    EXPECT_TRUE(dialog->Frame3->TxtNews->isHidden());
-    EXPECT_FALSE(dialog->Frame3->TxtNews->isEnabled());
-    EXPECT_FALSE(dialog->Frame3->DTP1->isEnabled());
+    EXPECT_TRUE(timing().TxtNews->isHidden());
+    EXPECT_FALSE(timing().TxtNews->isEnabled());
+    EXPECT_FALSE(timing().DTP1->isEnabled());
     dialog->onApplyOrSaveClicked(0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfNews, QStringLiteral("old prompt"));
@@ -79,9 +83,9 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
     settings().mfNews = QStringLiteral("prompt");
     settings().mfTime = QStringLiteral("08:30:15");
     open();
-    EXPECT_EQ(dialog->Frame3->TxtNews->toPlainText(), QStringLiteral("prompt"));
-    EXPECT_FALSE(dialog->Frame3->TxtNews->isHidden());
-    EXPECT_EQ(dialog->Frame3->DTP1->time(), QTime(8, 30, 15));
+    EXPECT_EQ(timing().TxtNews->toPlainText(), QStringLiteral("prompt"));
+    EXPECT_FALSE(timing().TxtNews->isHidden());
+    EXPECT_EQ(timing().DTP1->time(), QTime(8, 30, 15));
 }
 
 TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
@@ -94,40 +98,40 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
         settings().Itra2 = c.fades;
         settings().Dtra2 = c.opacity;
         open();
-        EXPECT_EQ(dialog->Frame1->ChosenBackPicture, QLatin1String(c.file)) << "stored relative to the program's folder";
-        EXPECT_TRUE(dialog->Frame1->Command2->isEnabled());
-        EXPECT_FALSE(dialog->Frame1->picback->isHidden());
+        EXPECT_EQ(appearance().chosenBackPicture(), QLatin1String(c.file)) << "stored relative to the program's folder";
+        EXPECT_TRUE(child<QPushButton>(dialog, "summaryPictureButton")->isEnabled());
+        EXPECT_FALSE(child<ClickLabel>(dialog, "summaryPicturePreview")->isHidden());
     }
     settings().mfIfBackpic = true;
     open();
-    EXPECT_FALSE(dialog->Frame1->Command2->isEnabled());
-    EXPECT_TRUE(dialog->Frame1->picback->isHidden());
-    EXPECT_TRUE(dialog->Frame1->Picture6->isHidden());
+    EXPECT_FALSE(child<QPushButton>(dialog, "summaryPictureButton")->isEnabled());
+    EXPECT_TRUE(child<ClickLabel>(dialog, "summaryPicturePreview")->isHidden());
 }
 
 // Every control of the appearance panel is where the pointer can reach it: none lies under the
-// summary picture's preview (which shows right of its divider) or outside the box that holds it.
+// summary picture's preview or another control, or outside the box that holds it.
 TEST_F(SettingsDialogTest, AppearanceControlsAreAboveThePreviewAndInView)
 {
     settings().mfIfBackpic = false;
     open();
-    AppearancePanel* panel = dialog->Frame1;
-    ASSERT_FALSE(panel->picback->isHidden());
-    std::vector<QWidget*> controls{panel->cmdzy, panel->Label2[1], panel->Command2, panel->cmdnews, panel->Cmdlogo};
-    controls.insert(controls.end(), panel->Picture1.begin(), panel->Picture1.end());
-    for (QWidget* control : controls) {
+    AppearancePanel* panel = &appearance();
+    ASSERT_FALSE(child<ClickLabel>(dialog, "summaryPicturePreview")->isHidden());
+    for (const char* name : {"summaryFontButton", "summarySample", "summaryPictureButton", "titleFontButton", "logoButton",
+                             "barBackground1Box", "barBackground2Box", "shadowBox", "summaryBackgroundBox",
+                             "panelColour1Box", "panelColour2Box", "summaryPicturePreview"}) {
+        QWidget* control = child<QWidget>(panel, name);
         const QPoint centre = control->mapTo(panel, control->rect().center());
-        EXPECT_EQ(panel->childAt(centre), control) << qPrintable(control->objectName());
+        EXPECT_EQ(panel->childAt(centre), control) << name;
+        EXPECT_TRUE(panel->contentsRect().contains(control->geometry())) << name;
     }
-    const QPoint rightOfDivider = panel->Picture6->geometry().topRight() + QPoint(10, 10);
-    EXPECT_EQ(panel->childAt(rightOfDivider), panel->picback);
 }
 
 TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
 {
     open();
-    const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2,
-                                            dialog->Frame3, dialog->Frame7, dialog->Frame4};
+    std::vector<QGroupBox*> panels;
+    for (const char* name : {"appearancePanel", "effectsPanel", "positionPanel", "timingPanel", "choicesPanel", "aboutPanel"})
+        panels.push_back(child<QGroupBox>(dialog, name));
     const auto shown = [&] {
         std::vector<bool> visible;
         for (QGroupBox* panel : panels)
@@ -137,16 +141,16 @@ TEST_F(SettingsDialogTest, TreeShowsOnePanelAtATime)
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false, false}));
     dialog->onPageListClicked(); // no node selected yet
     EXPECT_EQ(shown(), (std::vector<bool>{true, false, false, false, false, false}));
-    ASSERT_EQ(dialog->TreeView1->topLevelItemCount(), 6);
-    EXPECT_EQ(dialog->TreeView1->topLevelItem(3)->text(0), QStringLiteral("   定时"));
-    EXPECT_EQ(dialog->TreeView1->topLevelItem(4)->text(0), QStringLiteral("   筛选"));
+    ASSERT_EQ(pageList().topLevelItemCount(), 6);
+    EXPECT_EQ(pageList().topLevelItem(3)->text(0), QStringLiteral("   定时"));
+    EXPECT_EQ(pageList().topLevelItem(4)->text(0), QStringLiteral("   筛选"));
     for (int i = 0; i < 6; ++i) {
-        dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
+        pageList().setCurrentItem(pageList().topLevelItem(i));
         dialog->onPageListClicked();
         std::vector<bool> expected(6, false);
         expected[size_t(i)] = true;
         EXPECT_EQ(shown(), expected) << i;
-        EXPECT_FALSE(dialog->TreeView1->topLevelItem(i)->icon(0).isNull()) << i;
+        EXPECT_FALSE(pageList().topLevelItem(i)->icon(0).isNull()) << i;
     }
 }
 
@@ -157,10 +161,10 @@ TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
     SettingsDialog* first = wiring.settingsDialog();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("设置..."));
-    first->Frame2->hsbSpeed->setValue(9);
+    child<QSlider>(first, "hsbSpeed")->setValue(9);
     wiring.openSettingsDialog();
     EXPECT_EQ(wiring.settingsDialog(), first);
-    EXPECT_EQ(first->Frame2->hsbSpeed->value(), 9);
+    EXPECT_EQ(child<QSlider>(first, "hsbSpeed")->value(), 9);
     wiring.closeSettingsDialog();
     EXPECT_EQ(wiring.settingsDialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -191,14 +195,14 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
         settings().Color4 = 0x123456;
         open();
         ticker.reloadTimer().setEnabled(false);
-        dialog->Frame1->onSchemeClicked(c.scheme);
-        EXPECT_EQ(dialog->Frame1->ChosenScheme, QString::number(c.scheme));
+        schemeRadio(c.scheme)->click();
+        EXPECT_EQ(appearance().chosenScheme(), QString::number(c.scheme));
         EXPECT_EQ(settings().mfPsfangan, QStringLiteral("5")); // until Apply
         EXPECT_EQ(barColours().gradient1, c.gradient1);
         EXPECT_EQ(barColours().text, QString::fromLatin1(c.text).toInt());
-        EXPECT_EQ(backColor(dialog->Frame1->Picture1[1]), c.gradient1);
+        EXPECT_EQ(backColor(child<ClickLabel>(dialog, "barBackground2Box")), c.gradient1);
         EXPECT_EQ(settings().Color4, 0x123456);
-        EXPECT_EQ(backColor(dialog->Frame1->Picture1[2]), 0x123456);
+        EXPECT_EQ(backColor(child<ClickLabel>(dialog, "summaryBackgroundBox")), 0x123456);
         EXPECT_TRUE(restarting());
     }
 }
@@ -208,7 +212,7 @@ TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
     settings().mfPsfangan = QStringLiteral("2");
     open();
     const qint32 before = barColours().gradient1;
-    dialog->Frame1->onSchemeClicked(2);
+    schemeRadio(2)->click();
     EXPECT_EQ(barColours().gradient1, before);
     EXPECT_FALSE(restarting());
 }
@@ -217,38 +221,39 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
 {
     settings().mfPsfangan = QStringLiteral("0");
     open();
-    dialog->Frame1->onColorClicked(2); // cancelled
-    EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("0"));
+    clickOn("summaryBackgroundBox"); // cancelled
+    EXPECT_EQ(appearance().chosenScheme(), QStringLiteral("0"));
     EXPECT_FALSE(restarting());
     dialogs->color = QColor(0x11, 0x22, 0x33);
-    dialog->Frame1->onColorClicked(2);
-    EXPECT_EQ(backColor(dialog->Frame1->Label2[1]), 0x332211);
+    clickOn("summaryBackgroundBox");
+    EXPECT_EQ(backColor(child<ClickLabel>(dialog, "summarySample")), 0x332211);
     EXPECT_FALSE(restarting());
 
     dialogs->color.reset();
     const qint32 before = barColours().gradient2;
-    dialog->Frame1->onColorClicked(0); // cancelled, still the custom scheme and a restart
-    EXPECT_TRUE(dialog->Frame1->OptFa[5]->isChecked());
-    EXPECT_EQ(dialog->Frame1->ChosenScheme, QStringLiteral("5"));
+    clickOn("barBackground1Box"); // cancelled, still the custom scheme and a restart
+    EXPECT_TRUE(schemeRadio(5)->isChecked());
+    EXPECT_EQ(appearance().chosenScheme(), QStringLiteral("5"));
     EXPECT_EQ(barColours().gradient2, before);
     EXPECT_TRUE(restarting());
 
     dialogs->color = QColor(0x10, 0x20, 0x30);
-    dialog->Frame1->onColorClicked(0);
+    clickOn("barBackground1Box");
     EXPECT_EQ(barColours().gradient2, 0x302010);
-    EXPECT_EQ(backColor(dialog->Frame1->Label2[0]), 0x302010);
-    EXPECT_EQ(backColor(dialog->Frame1->Piclogo), 0x302010);
+    EXPECT_EQ(backColor(child<ClickLabel>(dialog, "titleSample")), 0x302010);
+    EXPECT_EQ(backColor(child<ClickLabel>(dialog, "logoPreview")), 0x302010);
 }
 
 TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
 {
     settings().Itra2 = false;
     settings().Dtra2 = 255;
+    settings().mfIfBackpic = false;
     open();
-    dialog->Frame1->onSummaryPictureClicked();
-    dialog->Frame2->HScroll5->setValue(9);
+    press("summaryPictureButton");
+    position().HScroll5->setValue(9);
     EXPECT_EQ(settings().Dtra2, 255); // until Apply
-    dialog->Frame1->onSummaryPictureClicked();
+    press("summaryPictureButton");
     ASSERT_EQ(dialogs->filters.size(), 2);
     EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.png *.bmp)")));
     EXPECT_TRUE(dialogs->filters[1].startsWith(QStringLiteral("图片文件 (*.jpg)")));
@@ -258,17 +263,18 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
 // chosen in the dialog reaches the settings, and a scheme it only previewed leaves the bar.
 TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
 {
+    settings().mfIfBackpic = false; // the fixed picture is chosen
     const SettingsRecord before = settings();
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
-    dialog->Frame1->onSummaryPictureClicked();
-    EXPECT_EQ(dialog->Frame1->ChosenBackPicture, QStringLiteral("BackPic/mine.jpg"));
+    press("summaryPictureButton");
+    EXPECT_EQ(appearance().chosenBackPicture(), QStringLiteral("BackPic/mine.jpg"));
     dialogs->file = picture(QStringLiteral("logo/mine.png"));
-    dialog->Frame1->onChooseLogoClicked();
-    EXPECT_EQ(dialog->Frame1->ChosenLogoPath, dialogs->file);
-    dialog->Frame1->onSchemeClicked(2);
+    press("logoButton");
+    EXPECT_EQ(appearance().chosenLogoPath(), dialogs->file);
+    schemeRadio(2)->click();
     EXPECT_EQ(barColours().gradient1, 128);
-    dialog->Frame2->HScroll4->setValue(3);
+    position().HScroll4->setValue(3);
     dialog->onCancelClicked();
     EXPECT_FALSE(ticker.barState().Preview.has_value());
     EXPECT_EQ(barColours(), BarColours::fromSettings());
@@ -278,18 +284,18 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     dialogs = nullptr;
     open();
     dialogs->file = programFile(QStringLiteral("logo/missing.gif")); // no picture: nothing happens
-    dialog->Frame1->onChooseLogoClicked();
-    EXPECT_TRUE(dialog->Frame1->ChosenLogoPath.isEmpty());
+    press("logoButton");
+    EXPECT_TRUE(appearance().chosenLogoPath().isEmpty());
 }
 
 TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
 {
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
-    dialog->Frame1->Chkbackpic->setChecked(false);
-    dialog->Frame1->onRandomPictureClicked();
-    dialog->Frame1->onSummaryPictureClicked();
-    dialog->Frame1->onSchemeClicked(2);
+    if (child<QCheckBox>(dialog, "randomPictureCheck")->isChecked())
+        press("randomPictureCheck");
+    press("summaryPictureButton");
+    schemeRadio(2)->click();
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfPsfangan, QStringLiteral("2"));
     EXPECT_EQ(settings().Color1, 128);
@@ -304,16 +310,16 @@ TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
 TEST_F(SettingsDialogTest, ArrowKeysInTheTreeShowThePanelTheySelect)
 {
     open();
-    dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(0));
-    QTest::keyClick(dialog->TreeView1, Qt::Key_Down);
-    QTest::keyClick(dialog->TreeView1, Qt::Key_Down);
-    EXPECT_EQ(dialog->TreeView1->currentItem(), dialog->TreeView1->topLevelItem(2));
-    EXPECT_FALSE(dialog->Frame2->isHidden());
-    EXPECT_TRUE(dialog->Frame1->isHidden());
-    EXPECT_TRUE(dialog->Frame6->isHidden());
-    QTest::keyClick(dialog->TreeView1, Qt::Key_Up);
-    EXPECT_FALSE(dialog->Frame6->isHidden());
-    EXPECT_TRUE(dialog->Frame2->isHidden());
+    pageList().setCurrentItem(pageList().topLevelItem(0));
+    QTest::keyClick(&pageList(), Qt::Key_Down);
+    QTest::keyClick(&pageList(), Qt::Key_Down);
+    EXPECT_EQ(pageList().currentItem(), pageList().topLevelItem(2));
+    EXPECT_FALSE(child<QGroupBox>(dialog, "positionPanel")->isHidden());
+    EXPECT_TRUE(appearance().isHidden());
+    EXPECT_TRUE(child<QGroupBox>(dialog, "effectsPanel")->isHidden());
+    QTest::keyClick(&pageList(), Qt::Key_Up);
+    EXPECT_FALSE(child<QGroupBox>(dialog, "effectsPanel")->isHidden());
+    EXPECT_TRUE(child<QGroupBox>(dialog, "positionPanel")->isHidden());
 }
 
 // The wheel over the bar moves the speed one slider step a notch, within the slider's range, saves it
@@ -340,8 +346,8 @@ TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShows
         turn(t.angleDelta);
         EXPECT_EQ(settings().mfSpeed, t.speed) << t.angleDelta;
         EXPECT_EQ(saved(), QString::number(t.speed)) << t.angleDelta;
-        EXPECT_EQ(dialog->Frame2->hsbSpeed->value(), t.speed / 4) << t.angleDelta;
-        EXPECT_EQ(dialog->Frame2->lblspeed->text(), QString::number(t.speed / 4)) << t.angleDelta;
+        EXPECT_EQ(position().hsbSpeed->value(), t.speed / 4) << t.angleDelta;
+        EXPECT_EQ(position().lblspeed->text(), QString::number(t.speed / 4)) << t.angleDelta;
     }
     turn(120);
     dialog->onApplyOrSaveClicked(0);
@@ -353,7 +359,7 @@ TEST_F(SettingsDialogTest, MonitorChoiceListsThePrimaryAndKeepsAnAbsentOne)
 {
     const QString screenName = QGuiApplication::primaryScreen()->name();
     open();
-    QComboBox* monitors = dialog->Frame2->cboMonitor;
+    QComboBox* monitors = position().cboMonitor;
     ASSERT_EQ(monitors->count(), 1 + int(QGuiApplication::screens().size()));
     EXPECT_EQ(monitors->currentText(), QStringLiteral("主显示器"));
     EXPECT_EQ(monitors->itemText(1), screenName);
@@ -363,7 +369,7 @@ TEST_F(SettingsDialogTest, MonitorChoiceListsThePrimaryAndKeepsAnAbsentOne)
 
     settings().mfMonitor = QStringLiteral("HDMI-9");
     open();
-    EXPECT_EQ(dialog->Frame2->cboMonitor->currentText(), QStringLiteral("HDMI-9(未连接)"));
+    EXPECT_EQ(position().cboMonitor->currentText(), QStringLiteral("HDMI-9(未连接)"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-9"));
     EXPECT_EQ(bar().x(), QGuiApplication::primaryScreen()->geometry().x());
@@ -375,7 +381,7 @@ TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
     settings().mfOntop = false;
     open();
     ticker.setAlwaysOnTop(true);
-    EXPECT_TRUE(dialog->Frame6->chktop->isChecked());
+    EXPECT_TRUE(effects().chktop->isChecked());
     dialog->onApplyOrSaveClicked(0);
     EXPECT_TRUE(settings().mfOntop);
 }
@@ -393,11 +399,12 @@ TEST_F(SettingsDialogTest, PicturesInTheProgramFolderAreStoredRelative)
         {picture(QStringLiteral("BackPic/mine.jpg")), QStringLiteral("BackPic/mine.jpg")},
         {outside, outside},
     };
+    settings().mfIfBackpic = false; // the fixed picture is chosen
     for (const auto& [chosen, stored] : cases) {
         open();
         dialogs->file = chosen;
-        dialog->Frame1->onSummaryPictureClicked();
-        dialog->Frame1->onChooseLogoClicked();
+        press("summaryPictureButton");
+        press("logoButton");
         dialog->onApplyOrSaveClicked(0);
         EXPECT_EQ(settings().mfBackpic, stored);
         EXPECT_EQ(settings().mfPicLogo, stored);
@@ -413,12 +420,12 @@ TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
     chosen.setUnderline(true);
     dialogs->font = CommonDialog::FontChoice{chosen, QColor(0, 0, 255)};
     const QString before = settings().NewsFontName;
-    dialog->Frame1->onTitleFontClicked();
+    press("titleFontButton");
     EXPECT_EQ(settings().NewsFontName, before);
-    EXPECT_EQ(dialog->Frame1->Label2[0]->font().family(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(child<ClickLabel>(dialog, "titleSample")->font().family(), QStringLiteral("DejaVu Serif"));
     dialogs->font.reset();
-    dialog->Frame1->onTitleFontClicked(); // cancelled: the sample stays
-    EXPECT_TRUE(dialog->Frame1->Label2[0]->font().strikeOut());
+    press("titleFontButton"); // cancelled: the sample stays
+    EXPECT_TRUE(child<ClickLabel>(dialog, "titleSample")->font().strikeOut());
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().NewsFontName, QStringLiteral("DejaVu Serif"));
     EXPECT_EQ(settings().NewsFontSize, QStringLiteral("13"));

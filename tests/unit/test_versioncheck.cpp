@@ -1,17 +1,16 @@
-#include "settings/AboutPanel.h"
-#include "settings/ClickLabel.h"
 #include "settings/SettingsDialog.h"
 #include "core/HttpRequest.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
+#include "support/Controls.h"
 #include "support/TestEnvironment.h"
 #include "support/TestHttpServer.h"
 #include "ticker/Ticker.h"
 #include "settings/VersionCheck.h"
 #include "core/Version.h"
 
+#include <QGroupBox>
 #include <QLabel>
-
 #include <QPushButton>
 #include <QSignalSpy>
 
@@ -41,7 +40,7 @@ protected:
     // Presses the button and waits for the answer; the messages shown.
     QStringList check()
     {
-        dialog->Frame4->onCheckVersionClicked();
+        child<QPushButton>(dialog.get(), "checkVersionButton")->click();
         auto* request = dialog->findChild<HttpRequest*>();
         QSignalSpy answered(request, &HttpRequest::finished);
         EXPECT_TRUE(answered.wait(10000));
@@ -80,7 +79,7 @@ TEST_F(VersionCheckTest, ComparesEveryOfferedVersionWithOurs)
         messages.clear();
         server.route("/images/QVversion.xml", TestHttpServer::Response::ok(versions(c.offered)));
         EXPECT_EQ(check(), c.shown) << c.offered.join(u',').toStdString();
-        EXPECT_TRUE(dialog->Frame4->Command5->isEnabled());
+        EXPECT_TRUE(child<QPushButton>(dialog.get(), "checkVersionButton")->isEnabled());
     }
     EXPECT_EQ(server.requests().back().method, "GET");
 }
@@ -88,10 +87,10 @@ TEST_F(VersionCheckTest, ComparesEveryOfferedVersionWithOurs)
 // What the check compares with is shown: the panel names the program's version.
 TEST_F(VersionCheckTest, TheAboutPanelShowsOurVersion)
 {
-    const QLabel* version = dialog->Frame4->labVersion;
+    const QLabel* version = child<QLabel>(dialog.get(), "versionLabel");
     EXPECT_EQ(version->text(), QStringLiteral("版本 %1").arg(QLatin1String(ProgramVersion)));
-    EXPECT_TRUE(dialog->Frame4->rect().contains(version->geometry()));
-    EXPECT_FALSE(version->geometry().intersects(dialog->Frame4->Label6->geometry()));
+    EXPECT_TRUE(child<QGroupBox>(dialog.get(), "aboutPanel")->rect().contains(version->geometry()));
+    EXPECT_FALSE(version->geometry().intersects(child<QLabel>(dialog.get(), "programFolderLink")->geometry()));
 }
 
 TEST_F(VersionCheckTest, NothingFetchedSaysNothing)

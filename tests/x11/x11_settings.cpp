@@ -1,15 +1,10 @@
 // The fixed-size dialogs on a real X display, in the fonts the desktop really has, in every language
 // the program speaks.
-#include "settings/AboutPanel.h"
-#include "settings/AppearancePanel.h"
-#include "settings/ChoicesPanel.h"
 #include "settings/DialogControls.h"
-#include "settings/EffectsPanel.h"
 #include "settings/SettingsDialog.h"
-#include "settings/PositionPanel.h"
 #include "core/Language.h"
+#include "support/Controls.h"
 #include "support/DialogFixture.h"
-#include "settings/TimingPanel.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -115,11 +110,13 @@ TEST_F(X11SettingsTest, EveryPanelShowsItsControlsUnclippedInEveryLanguage)
         SettingsDialog* dialog = wiring.settingsDialog();
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-        const std::vector<QGroupBox*> panels = {dialog->Frame1, dialog->Frame6, dialog->Frame2,
-                                                dialog->Frame3, dialog->Frame7, dialog->Frame4};
+        std::vector<QGroupBox*> panels;
+        for (const char* name : {"appearancePanel", "effectsPanel", "positionPanel", "timingPanel", "choicesPanel", "aboutPanel"})
+            panels.push_back(child<QGroupBox>(dialog, name));
+        QTreeWidget* pageList = child<QTreeWidget>(dialog, "pageList");
         for (int i = 0; i < int(panels.size()); ++i) {
             SCOPED_TRACE(i);
-            dialog->TreeView1->setCurrentItem(dialog->TreeView1->topLevelItem(i));
+            pageList->setCurrentItem(pageList->topLevelItem(i));
             dialog->onPageListClicked();
             EXPECT_TRUE(panels[size_t(i)]->isVisible());
             EXPECT_TRUE(QTest::qWaitFor([&] { return coloursShown(*panels[size_t(i)]) > 8; }, 5000))

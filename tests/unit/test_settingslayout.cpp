@@ -1,0 +1,98 @@
+// The settings dialog is laid out by its layouts: in either language and with a large font, the
+// controls of every panel stand apart, inside their panel, and get at least the room they ask for,
+// so that no caption is clipped.
+#include "SettingsDialogTest.h"
+#include "core/Language.h"
+
+#include <QAbstractSpinBox>
+#include <QPlainTextEdit>
+
+namespace settingsdialog_test {
+namespace {
+
+// What the user reads or works: captions, buttons and fields. Not the colour boxes and pictures,
+// which show what fits in their fixed boxes, nor the parts of a compound control.
+bool isControl(const QWidget* widget)
+{
+    if (qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
+        return false;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        return !label->text().isEmpty();
+    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
+        || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
+        || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
+}
+
+struct Look {
+    const char* language; // empty: the source language
+    double fontScale;
+};
+
+class SettingsLayoutTest : public SettingsDialogTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void TearDown() override
+    {
+        QApplication::setFont(m_font);
+        language::remove();
+        SettingsDialogTest::TearDown();
+    }
+    // The dialog as the user sees it in look, showing the panel of the test.
+    QGroupBox* shownPanel(const Look& look)
+    {
+        QApplication::setFont(m_font);
+        QFont font = m_font;
+        font.setPointSizeF(m_font.pointSizeF() * look.fontScale);
+        QApplication::setFont(font);
+        if (*look.language)
+            language::install(QLatin1String(look.language));
+        else
+            language::remove();
+        open().show();
+        auto* panel = child<QGroupBox>(dialog, GetParam());
+        QTreeWidget& pages = pageList();
+        for (int i = 0; i < pages.topLevelItemCount(); ++i) {
+            pages.setCurrentItem(pages.topLevelItem(i));
+            if (panel->isVisible())
+                break;
+        }
+        QCoreApplication::sendPostedEvents();
+        EXPECT_TRUE(panel->isVisible());
+        return panel;
+    }
+
+    const QFont m_font = QApplication::font();
+};
+
+TEST_P(SettingsLayoutTest, ControlsStandApartWithTheRoomTheyAskFor)
+{
+    // Panels that still stand at the places of their design, until they are laid out too.
+    for (const char* placed : {"effectsPanel", "positionPanel", "timingPanel", "choicesPanel"})
+        if (QLatin1String(GetParam()) == QLatin1String(placed))
+            GTEST_SKIP() << placed << " is not laid out by layouts yet";
+    for (const Look& look : {Look{"", 1}, Look{"en", 1}, Look{"", 2}, Look{"en", 2}}) {
+        SCOPED_TRACE(std::string(*look.language ? look.language : "zh_CN") + " x" + std::to_string(look.fontScale));
+        QGroupBox* panel = shownPanel(look);
+        std::vector<std::pair<QWidget*, QRect>> controls;
+        for (QWidget* widget : panel->findChildren<QWidget*>())
+            if (widget->isVisible() && isControl(widget))
+                controls.emplace_back(widget, QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size()));
+        ASSERT_FALSE(controls.empty());
+        for (const auto& [control, place] : controls) {
+            const std::string name = control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name;
+            EXPECT_GE(control->height(), control->minimumSizeHint().height()) << name;
+            EXPECT_TRUE(panel->rect().contains(place)) << name;
+            for (const auto& [other, otherPlace] : controls)
+                if (other < control && place.intersects(otherPlace))
+                    ADD_FAILURE() << name << " overlaps " << other->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPanel, SettingsLayoutTest,
+                         ::testing::Values("appearancePanel", "effectsPanel", "positionPanel", "timingPanel",
+                                           "choicesPanel", "aboutPanel"),
+                         [](const ::testing::TestParamInfo<const char*>& panel) { return std::string(panel.param); });
+
+} // namespace
+} // namespace settingsdialog_test
