@@ -21,6 +21,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QSlider>
@@ -113,11 +114,11 @@ void SettingsDialog::createPanels()
     // The popup's pictures are colour-keyed as the dialog now stands: its fade and opacity controls
     // are other panels', made next, before any click reaches the picture chooser.
     Frame1 = new AppearancePanel(this, Label1, m_ticker, cdlColor, [this] {
-        return ColourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
+        return ColourKeyMode(Frame6->summaryFades(), Frame2->summaryOpacity());
     });
     Frame6 = new EffectsPanel(this);
-    Frame2 = new PositionPanel(this, Label1);
-    Frame3 = new TimingPanel(this, Label1, Command3);
+    Frame2 = new PositionPanel(this);
+    Frame3 = new TimingPanel(this, Command3);
     Frame7 = new ChoicesPanel(this);
     Frame4 = new AboutPanel(this);
 }
@@ -163,7 +164,9 @@ void SettingsDialog::loadPages()
     Frame7->load();
     m_shown = controlSettings();
     for (QGroupBox* panel : panels().mid(1)) {
-        panel->move(Frame1->pos());
+        panel->setGeometry(Frame1->geometry());
+        if (panel->layout())
+            panel->layout()->activate(); // its controls in place before the tab order reads their places
         panel->hide();
     }
     Frame5->move(twipsToPixels(Frame1->x() * TwipsPerPixel - 1807), Frame5->y());

@@ -14,6 +14,7 @@
 #include "core/SettingsFile.h"
 #include "support/FullDisk.h"
 #include "support/BarFixture.h"
+#include "support/Controls.h"
 #include "ticker/Ticker.h"
 #include "core/TickTimer.h"
 #include "settings/TimingPanel.h"

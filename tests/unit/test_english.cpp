@@ -3,7 +3,7 @@
 #include "core/Language.h"
 #include "feededit/FeedTreeMenu.h"
 #include "feededit/FeedEditor.h"
-#include "settings/TimingPanel.h"
+#include "support/Controls.h"
 #include "ticker/TitleStrip.h"
 #include "settings/SettingsDialog.h"
 #include "support/DialogFixture.h"
@@ -124,8 +124,8 @@ TEST_F(EnglishTest, MessageBoxes)
     wiring.feedEditor()->onSaveClicked(); // nothing checked
     wiring.openSettingsDialog();
     SettingsDialog* dialog = wiring.settingsDialog();
-    dialog->Frame3->TxtNews->setEnabled(true); // a custom prompt without text
-    dialog->Frame3->TxtNews->clear();
+    child<QPlainTextEdit>(dialog, "promptText")->setEnabled(true); // a custom prompt without text
+    child<QPlainTextEdit>(dialog, "promptText")->clear();
     dialog->onApplyOrSaveClicked(0);
     ASSERT_EQ(messages.size(), 2u);
     for (const RecordedMessage& message : messages)
@@ -137,7 +137,7 @@ TEST_F(EnglishTest, MessageBoxes)
 TEST_F(EnglishTest, ThePromptTimeFieldShowsItsWholeTime)
 {
     wiring.openSettingsDialog();
-    const QDateTimeEdit& time = *wiring.settingsDialog()->Frame3->DTP1;
+    const QDateTimeEdit& time = *child<QDateTimeEdit>(wiring.settingsDialog(), "promptTime");
     EXPECT_GE(time.width(), time.sizeHint().width());
     EXPECT_LE(time.geometry().right(), time.parentWidget()->contentsRect().right());
 }

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QString>
+#include <initializer_list>
+
+class QAbstractButton;
+class QHBoxLayout;
+
+// Building blocks of the settings panels, which Qt layouts arrange.
+namespace panelcontrols {
+
+// A control named for its role (tests and the accessibility tools find it by that name).
+template <class Control>
+Control* make(QWidget* parent, const QString& name)
+{
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    return control;
+}
+
+template <class Control>
+Control* make(QWidget* parent, const QString& name, const QString& text)
+{
+    Control* control = make<Control>(parent, name);
+    control->setText(text);
+    return control;
+}
+
+// A row of controls from the left; what is left of the row stays empty.
+QHBoxLayout* row(std::initializer_list<QWidget*> controls);
+
+// Options of which one is chosen, whatever other options share their parent.
+void exclusive(QWidget* parent, std::initializer_list<QAbstractButton*> options);
+
+// How far the options that belong to a check box stand in: their indicators line up with its text.
+int optionIndent(const QWidget* checkBox);
+
+// A plain-text editor that asks for the height of a few lines of its font rather than Qt's
+// default, so that a panel holding it keeps the size of the panels beside it.
+class LinesEdit : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    LinesEdit(int lines, QWidget* parent);
+    QSize sizeHint() const override;
+
+private:
+    int m_lines;
+};
+
+} // namespace panelcontrols
