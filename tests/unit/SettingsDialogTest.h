@@ -87,6 +87,7 @@ protected:
         dialog->cdlColor = std::move(preset);
         return *dialog;
     }
+    TimingPanel& timing() { return *child<TimingPanel>(dialog, "timingPanel"); }
     bool restarting() { return ticker.reloadTimer().isEnabled(); }
     // The colours the bar shows: a previewed scheme's, or the settings'.
     BarColours barColours() { return ticker.barState().colours(); }

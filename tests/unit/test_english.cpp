@@ -3,9 +3,10 @@
 #include "core/Language.h"
 #include "feededit/FeedTreeMenu.h"
 #include "feededit/FeedEditor.h"
-#include "support/Controls.h"
+#include "settings/TimingPanel.h"
 #include "ticker/TitleStrip.h"
 #include "settings/SettingsDialog.h"
+#include "support/Controls.h"
 #include "support/DialogFixture.h"
 #include "ticker/TickerBar.h"
 #include "tray/TrayHost.h"
@@ -124,8 +125,9 @@ TEST_F(EnglishTest, MessageBoxes)
     wiring.feedEditor()->onSaveClicked(); // nothing checked
     wiring.openSettingsDialog();
     SettingsDialog* dialog = wiring.settingsDialog();
-    child<QPlainTextEdit>(dialog, "promptText")->setEnabled(true); // a custom prompt without text
-    child<QPlainTextEdit>(dialog, "promptText")->clear();
+    auto* prompt = child<QPlainTextEdit>(dialog, "promptText");
+    prompt->setEnabled(true); // a custom prompt without text
+    prompt->clear();
     dialog->onApplyOrSaveClicked(0);
     ASSERT_EQ(messages.size(), 2u);
     for (const RecordedMessage& message : messages)

@@ -406,7 +406,7 @@ TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
         messages.clear();
         auto* field = child<QLineEdit>(dialog, c.field);
         field->setText(QLatin1String(c.text));
-        child<TimingPanel>(dialog, "timingPanel")->onNumberFieldFocusLost(field);
+        timing().onNumberFieldFocusLost(field);
         EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message})
             << c.text;
         EXPECT_EQ(field->text(), QLatin1String(c.after));
@@ -427,7 +427,7 @@ TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
     EXPECT_EQ(settings().mfTimeAround, 5000);
     EXPECT_EQ(settings().mfRtimes, 250);
 
-    child<TimingPanel>(dialog, "timingPanel")->onNumberFieldFocusLost(minutes);
+    timing().onNumberFieldFocusLost(minutes);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
     EXPECT_EQ(minutes->text(), QStringLiteral("60"));
 }
@@ -439,8 +439,7 @@ TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
     auto* minutes = child<QLineEdit>(dialog, "everyMinutesField");
     EXPECT_TRUE(minutes->isEnabled());
     child<QCheckBox>(dialog, "timedShowCheck")->setChecked(false);
-    auto* timing = child<TimingPanel>(dialog, "timingPanel");
-    timing->onTimedShowClicked();
+    timing().onTimedShowClicked();
     for (const char* control : {"onTheHourRadio", "everyMinutesRadio", "everyMinutesField", "everyMinutesCaption"})
         EXPECT_FALSE(child<QWidget>(dialog, control)->isEnabled()) << control;
     minutes->setText(QStringLiteral("45"));
@@ -449,7 +448,7 @@ TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
     EXPECT_FALSE(settings().mfTimeDisp);
 
     child<QCheckBox>(dialog, "promptCheck")->setChecked(true);
-    timing->onCustomPromptClicked();
+    timing().onCustomPromptClicked();
     EXPECT_TRUE(child<QDateTimeEdit>(dialog, "promptTime")->isEnabled());
     EXPECT_FALSE(child<QPlainTextEdit>(dialog, "promptText")->isHidden());
 }
