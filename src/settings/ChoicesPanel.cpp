@@ -20,10 +20,10 @@ ChoicesPanel::ChoicesPanel(QWidget* parent) : QGroupBox(tr("筛选"), parent)
     auto* column = new QVBoxLayout(this);
     m_hideList = createList(column, QStringLiteral("hideList"), hideListCaption());
     m_onlyList = createList(column, QStringLiteral("onlyList"), onlyListCaption());
-    m_oneStreamCheck = make<QCheckBox>(this, QStringLiteral("oneStreamCheck"), tr("所有勾选的新闻源合成一条新闻流(从新到旧)"));
+    m_oneStreamCheck = named<QCheckBox>(this, QStringLiteral("oneStreamCheck"), tr("所有勾选的新闻源合成一条新闻流(从新到旧)"));
     column->addWidget(m_oneStreamCheck);
     createShowTimes(column);
-    m_newMarkCheck = make<QCheckBox>(this, QStringLiteral("newMarkCheck"), tr("在新出现的新闻前显示“新”字"));
+    m_newMarkCheck = named<QCheckBox>(this, QStringLiteral("newMarkCheck"), tr("在新出现的新闻前显示“新”字"));
     column->addWidget(m_newMarkCheck);
     column->addStretch();
 }
@@ -31,7 +31,7 @@ ChoicesPanel::ChoicesPanel(QWidget* parent) : QGroupBox(tr("筛选"), parent)
 // A keyword list under its caption.
 QPlainTextEdit* ChoicesPanel::createList(QVBoxLayout* column, const QString& role, const QString& caption)
 {
-    auto* label = make<QLabel>(this, role + QStringLiteral("Caption"), caption);
+    auto* label = named<QLabel>(this, role + QStringLiteral("Caption"), caption);
     auto* list = new LinesEdit(3, this);
     list->setObjectName(role);
     list->setTabChangesFocus(true);
@@ -46,11 +46,11 @@ QPlainTextEdit* ChoicesPanel::createList(QVBoxLayout* column, const QString& rol
 // "Each headline at most [N] times", one row.
 void ChoicesPanel::createShowTimes(QVBoxLayout* column)
 {
-    m_showTimesCheck = make<QCheckBox>(this, QStringLiteral("showTimesCheck"), tr("每条新闻最多显示"));
-    m_showTimesSpin = make<QSpinBox>(this, QStringLiteral("showTimesSpin"));
+    m_showTimesCheck = named<QCheckBox>(this, QStringLiteral("showTimesCheck"), tr("每条新闻最多显示"));
+    m_showTimesSpin = named<QSpinBox>(this, QStringLiteral("showTimesSpin"));
     m_showTimesSpin->setRange(1, MaxShowTimes);
     m_showTimesSpin->setAccessibleName(m_showTimesCheck->text());
-    auto* caption = make<QLabel>(this, QStringLiteral("showTimesCaption"), tr("次(打开过的新闻不再显示)"));
+    auto* caption = named<QLabel>(this, QStringLiteral("showTimesCaption"), tr("次(打开过的新闻不再显示)"));
     for (QWidget* control : std::initializer_list<QWidget*>{m_showTimesCheck, m_showTimesSpin, caption})
         control->setToolTip(tr("新闻完整滚动过这么多次后不再显示;打开过的新闻马上不再显示。"));
     column->addLayout(row({m_showTimesCheck, m_showTimesSpin, caption}));

@@ -31,14 +31,14 @@ EffectsPanel::EffectsPanel(QWidget* parent) : QGroupBox(tr("特效"), parent)
     };
     auto* column = new QVBoxLayout(this);
     for (const auto& box : boxes) {
-        auto* control = make<QCheckBox>(this, QLatin1String(box.name), tr(box.text));
+        auto* control = named<QCheckBox>(this, QLatin1String(box.name), tr(box.text));
         column->addWidget(control);
         m_boxes.push_back({control, box.key, box.field});
         if (box.key == K::Itra2)
             m_summaryFadeCheck = control;
     }
-    m_calmCheck = make<QCheckBox>(this, QStringLiteral("calmCheck"), tr("一次只显示一条新闻,每条显示"));
-    m_calmSecondsSpin = make<QSpinBox>(this, QStringLiteral("calmSecondsSpin"));
+    m_calmCheck = named<QCheckBox>(this, QStringLiteral("calmCheck"), tr("一次只显示一条新闻,每条显示"));
+    m_calmSecondsSpin = named<QSpinBox>(this, QStringLiteral("calmSecondsSpin"));
     m_calmSecondsSpin->setRange(1, MaxCalmSeconds);
     m_calmSecondsSpin->setSuffix(tr(" 秒"));
     m_calmSecondsSpin->setAccessibleName(m_calmCheck->text());

@@ -12,7 +12,7 @@ namespace panelcontrols {
 
 // A control named for its role (tests and the accessibility tools find it by that name).
 template <class Control>
-Control* make(QWidget* parent, const QString& name)
+Control* named(QWidget* parent, const QString& name)
 {
     auto* control = new Control(parent);
     control->setObjectName(name);
@@ -20,9 +20,9 @@ Control* make(QWidget* parent, const QString& name)
 }
 
 template <class Control>
-Control* make(QWidget* parent, const QString& name, const QString& text)
+Control* named(QWidget* parent, const QString& name, const QString& text)
 {
-    Control* control = make<Control>(parent, name);
+    Control* control = named<Control>(parent, name);
     control->setText(text);
     return control;
 }

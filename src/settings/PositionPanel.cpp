@@ -19,7 +19,7 @@ namespace {
 // A slider through the steps of a setting (SettingSteps).
 QSlider* stepSlider(QWidget* parent, const QString& name)
 {
-    auto* slider = make<QSlider>(parent, name);
+    auto* slider = named<QSlider>(parent, name);
     slider->setOrientation(Qt::Horizontal);
     slider->setRange(SettingSteps::MinStep, SettingSteps::MaxStep);
     slider->setSingleStep(1);
@@ -42,11 +42,11 @@ PositionPanel::PositionPanel(QWidget* parent) : QGroupBox(tr("位置"), parent)
 // The edge on the left, the monitor on the right.
 QLayout* PositionPanel::createEdgeAndMonitor()
 {
-    m_topEdgeRadio = make<QRadioButton>(this, QStringLiteral("topEdgeRadio"), tr("新闻显示在上端"));
-    m_bottomEdgeRadio = make<QRadioButton>(this, QStringLiteral("bottomEdgeRadio"), tr("新闻显示在下端"));
+    m_topEdgeRadio = named<QRadioButton>(this, QStringLiteral("topEdgeRadio"), tr("新闻显示在上端"));
+    m_bottomEdgeRadio = named<QRadioButton>(this, QStringLiteral("bottomEdgeRadio"), tr("新闻显示在下端"));
     exclusive(this, {m_topEdgeRadio, m_bottomEdgeRadio});
-    auto* monitorCaption = make<QLabel>(this, QStringLiteral("monitorCaption"), tr("显示在显示器"));
-    m_monitorChoice = make<QComboBox>(this, QStringLiteral("monitorChoice"));
+    auto* monitorCaption = named<QLabel>(this, QStringLiteral("monitorCaption"), tr("显示在显示器"));
+    m_monitorChoice = named<QComboBox>(this, QStringLiteral("monitorChoice"));
     monitorCaption->setBuddy(m_monitorChoice);
 
     auto* edges = new QVBoxLayout;
@@ -87,9 +87,9 @@ QLayout* PositionPanel::createSliders()
     grid->setColumnStretch(1, 1);
     for (const auto& row : rows) {
         const QString role = QLatin1String(row.role);
-        auto* caption = make<QLabel>(this, role + QStringLiteral("Caption"), tr(row.text));
+        auto* caption = named<QLabel>(this, role + QStringLiteral("Caption"), tr(row.text));
         QSlider* slider = stepSlider(this, role + QStringLiteral("Slider"));
-        auto* value = make<QLabel>(this, role + QStringLiteral("Value"), QStringLiteral("0"));
+        auto* value = named<QLabel>(this, role + QStringLiteral("Value"), QStringLiteral("0"));
         value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QString::number(SettingSteps::MaxStep)));
         caption->setBuddy(slider);
         connect(slider, &QSlider::valueChanged, value, qOverload<int>(&QLabel::setNum));

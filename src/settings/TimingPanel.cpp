@@ -74,10 +74,21 @@ public:
 // A number field of some digits, named by the option it belongs to.
 QLineEdit* numberField(QWidget* parent, const QString& name, int digits, const QAbstractButton* option)
 {
-    QLineEdit* field = make<NumberField>(parent, name);
+    QLineEdit* field = named<NumberField>(parent, name);
     field->setMaxLength(digits);
     field->setAccessibleName(option->text());
     return field;
+}
+
+// A check box with its options under it, standing in; what is left of their rows stays empty.
+QLayout* withOptions(QCheckBox* checkBox, QGridLayout* options)
+{
+    options->setContentsMargins(optionIndent(checkBox), 0, 0, 0);
+    options->setColumnStretch(options->columnCount(), 1);
+    auto* group = new QVBoxLayout;
+    group->addWidget(checkBox);
+    group->addLayout(options);
+    return group;
 }
 
 } // namespace
@@ -96,56 +107,46 @@ TimingPanel::TimingPanel(QWidget* parent, const QPushButton* cancel) : QGroupBox
 // The check box, and under it on the hour or every N minutes.
 QLayout* TimingPanel::createTimedShow()
 {
-    m_timedShowCheck = make<QCheckBox>(this, QStringLiteral("timedShowCheck"), tr("定时显示"));
-    m_onTheHourRadio = make<QRadioButton>(this, QStringLiteral("onTheHourRadio"), tr("整点播报"));
-    m_everyMinutesRadio = make<QRadioButton>(this, QStringLiteral("everyMinutesRadio"), tr("每隔"));
+    m_timedShowCheck = named<QCheckBox>(this, QStringLiteral("timedShowCheck"), tr("定时显示"));
+    m_onTheHourRadio = named<QRadioButton>(this, QStringLiteral("onTheHourRadio"), tr("整点播报"));
+    m_everyMinutesRadio = named<QRadioButton>(this, QStringLiteral("everyMinutesRadio"), tr("每隔"));
     m_everyMinutesField = numberField(this, QStringLiteral("everyMinutesField"), MinutesDigits, m_everyMinutesRadio);
-    m_everyMinutesCaption = make<QLabel>(this, QStringLiteral("everyMinutesCaption"), tr("分种播报"));
+    m_everyMinutesCaption = named<QLabel>(this, QStringLiteral("everyMinutesCaption"), tr("分种播报"));
     exclusive(this, {m_onTheHourRadio, m_everyMinutesRadio});
     auto* options = new QGridLayout;
-    options->setContentsMargins(optionIndent(m_timedShowCheck), 0, 0, 0);
     options->addWidget(m_onTheHourRadio, 0, 0, 1, 3);
     options->addWidget(m_everyMinutesRadio, 1, 0);
     options->addWidget(m_everyMinutesField, 1, 1);
     options->addWidget(m_everyMinutesCaption, 1, 2);
-    options->setColumnStretch(3, 1);
-    auto* group = new QVBoxLayout;
-    group->addWidget(m_timedShowCheck);
-    group->addLayout(options);
-    return group;
+    return withOptions(m_timedShowCheck, options);
 }
 
 // The check box, and under it after N rounds or N seconds.
 QLayout* TimingPanel::createTimedClose()
 {
-    m_timedCloseCheck = make<QCheckBox>(this, QStringLiteral("timedCloseCheck"), tr("定时关闭"));
-    m_afterRoundsRadio = make<QRadioButton>(this, QStringLiteral("afterRoundsRadio"), tr("滚动播报"));
+    m_timedCloseCheck = named<QCheckBox>(this, QStringLiteral("timedCloseCheck"), tr("定时关闭"));
+    m_afterRoundsRadio = named<QRadioButton>(this, QStringLiteral("afterRoundsRadio"), tr("滚动播报"));
     m_roundsField = numberField(this, QStringLiteral("roundsField"), RoundsDigits, m_afterRoundsRadio);
-    m_roundsCaption = make<QLabel>(this, QStringLiteral("roundsCaption"), tr("次后停止"));
-    m_afterSecondsRadio = make<QRadioButton>(this, QStringLiteral("afterSecondsRadio"), tr("滚动播报"));
+    m_roundsCaption = named<QLabel>(this, QStringLiteral("roundsCaption"), tr("次后停止"));
+    m_afterSecondsRadio = named<QRadioButton>(this, QStringLiteral("afterSecondsRadio"), tr("滚动播报"));
     m_secondsField = numberField(this, QStringLiteral("secondsField"), SecondsDigits, m_afterSecondsRadio);
-    m_secondsCaption = make<QLabel>(this, QStringLiteral("secondsCaption"), tr("秒后停止"));
+    m_secondsCaption = named<QLabel>(this, QStringLiteral("secondsCaption"), tr("秒后停止"));
     exclusive(this, {m_afterRoundsRadio, m_afterSecondsRadio});
     auto* options = new QGridLayout;
-    options->setContentsMargins(optionIndent(m_timedCloseCheck), 0, 0, 0);
     options->addWidget(m_afterRoundsRadio, 0, 0);
     options->addWidget(m_roundsField, 0, 1);
     options->addWidget(m_roundsCaption, 0, 2);
     options->addWidget(m_afterSecondsRadio, 1, 0);
     options->addWidget(m_secondsField, 1, 1);
     options->addWidget(m_secondsCaption, 1, 2);
-    options->setColumnStretch(3, 1);
-    auto* group = new QVBoxLayout;
-    group->addWidget(m_timedCloseCheck);
-    group->addLayout(options);
-    return group;
+    return withOptions(m_timedCloseCheck, options);
 }
 
 // The check box with the prompt's time beside it, the prompt's text under them.
 void TimingPanel::createPrompt(QVBoxLayout* column)
 {
-    m_promptCheck = make<QCheckBox>(this, QStringLiteral("promptCheck"), tr("显示自定义提示"));
-    m_promptTime = make<QDateTimeEdit>(this, QStringLiteral("promptTime"));
+    m_promptCheck = named<QCheckBox>(this, QStringLiteral("promptCheck"), tr("显示自定义提示"));
+    m_promptTime = named<QDateTimeEdit>(this, QStringLiteral("promptTime"));
     m_promptTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_promptTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
     m_promptText = new LinesEdit(3, this);
