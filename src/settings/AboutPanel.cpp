@@ -1,7 +1,7 @@
 #include "settings/AboutPanel.h"
 
 #include "settings/ClickLabel.h"
-#include "settings/DialogControls.h"
+#include "settings/PanelControls.h"
 #include "core/HttpRequest.h"
 #include "platform/Platform.h"
 #include "core/Seams.h"
@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-using namespace dialogcontrols;
+using namespace panelcontrols;
 
 namespace {
 

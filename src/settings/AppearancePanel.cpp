@@ -1,7 +1,7 @@
 #include "settings/AppearancePanel.h"
 
 #include "settings/ClickLabel.h"
-#include "settings/DialogControls.h"
+#include "settings/PanelControls.h"
 #include "core/PopupPicture.h"
 #include "core/Seams.h"
 #include "ui/SettingFonts.h"
@@ -15,7 +15,7 @@
 #include <QRadioButton>
 #include <array>
 
-using namespace dialogcontrols;
+using namespace panelcontrols;
 
 namespace {
 

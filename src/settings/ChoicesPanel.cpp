@@ -3,47 +3,65 @@
 #include "core/KeywordLists.h"
 #include "core/SettingBounds.h"
 #include "core/Settings.h"
-#include "settings/DialogControls.h"
+#include "settings/PanelControls.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QVBoxLayout>
 #include <algorithm>
 
-using namespace dialogcontrols;
+using namespace panelcontrols;
 
-ChoicesPanel::ChoicesPanel(QWidget* dialog) : QGroupBox(dialog)
+ChoicesPanel::ChoicesPanel(QWidget* parent) : QGroupBox(tr("筛选"), parent)
 {
-    placePanel(this, QStringLiteral("Frame7"), tr("筛选"));
-    caption(this, QStringLiteral("lblHide"), hideListCaption(), 240, 300);
-    txtHide = make<QPlainTextEdit>(this, QStringLiteral("txtHide"), 240, 540, 5490, 900);
-    caption(this, QStringLiteral("lblOnly"), onlyListCaption(), 240, 1530);
-    txtOnly = make<QPlainTextEdit>(this, QStringLiteral("txtOnly"), 240, 1770, 5490, 900);
-    for (QPlainTextEdit* list : {txtHide, txtOnly}) {
-        list->setTabChangesFocus(true);
-        list->setLineWrapMode(QPlainTextEdit::NoWrap);
-        list->setToolTip(keywordMatchHelp());
-    }
-    chkStream = make<QCheckBox>(this, QStringLiteral("chkStream"), tr("所有勾选的新闻源合成一条新闻流(从新到旧)"), 240, 2790, 5490, 255);
-    chkTimes = make<QCheckBox>(this, QStringLiteral("chkTimes"), tr("每条新闻最多显示"), 240, 3150, 1900, 255);
-    spnTimes = make<QSpinBox>(this, QStringLiteral("spnTimes"), 2200, 3105, 700, 315);
-    spnTimes->setRange(1, MaxShowTimes);
-    QLabel* timesCaption = caption(this, QStringLiteral("lblTimes"), tr("次(打开过的新闻不再显示)"), 2985, 3150);
-    followCaptions({spnTimes}, {chkTimes});
-    followCaptions({timesCaption}, {spnTimes});
-    for (QWidget* control : std::initializer_list<QWidget*>{chkTimes, spnTimes, timesCaption})
+    setObjectName(QStringLiteral("choicesPanel"));
+    auto* column = new QVBoxLayout(this);
+    m_hideList = createList(column, QStringLiteral("hideList"), hideListCaption());
+    m_onlyList = createList(column, QStringLiteral("onlyList"), onlyListCaption());
+    m_oneStreamCheck = named<QCheckBox>(this, QStringLiteral("oneStreamCheck"), tr("所有勾选的新闻源合成一条新闻流(从新到旧)"));
+    column->addWidget(m_oneStreamCheck);
+    createShowTimes(column);
+    m_newMarkCheck = named<QCheckBox>(this, QStringLiteral("newMarkCheck"), tr("在新出现的新闻前显示“新”字"));
+    column->addWidget(m_newMarkCheck);
+    column->addStretch();
+}
+
+// A keyword list under its caption.
+QPlainTextEdit* ChoicesPanel::createList(QVBoxLayout* column, const QString& role, const QString& caption)
+{
+    auto* label = named<QLabel>(this, role + QStringLiteral("Caption"), caption);
+    auto* list = new LinesEdit(3, this);
+    list->setObjectName(role);
+    list->setTabChangesFocus(true);
+    list->setLineWrapMode(QPlainTextEdit::NoWrap);
+    list->setToolTip(keywordMatchHelp());
+    label->setBuddy(list);
+    column->addWidget(label);
+    column->addWidget(list);
+    return list;
+}
+
+// "Each headline at most [N] times", one row.
+void ChoicesPanel::createShowTimes(QVBoxLayout* column)
+{
+    m_showTimesCheck = named<QCheckBox>(this, QStringLiteral("showTimesCheck"), tr("每条新闻最多显示"));
+    m_showTimesSpin = named<QSpinBox>(this, QStringLiteral("showTimesSpin"));
+    m_showTimesSpin->setRange(1, MaxShowTimes);
+    m_showTimesSpin->setAccessibleName(m_showTimesCheck->text());
+    auto* caption = named<QLabel>(this, QStringLiteral("showTimesCaption"), tr("次(打开过的新闻不再显示)"));
+    for (QWidget* control : std::initializer_list<QWidget*>{m_showTimesCheck, m_showTimesSpin, caption})
         control->setToolTip(tr("新闻完整滚动过这么多次后不再显示;打开过的新闻马上不再显示。"));
-    chkNewMark = make<QCheckBox>(this, QStringLiteral("chkNewMark"), tr("在新出现的新闻前显示“新”字"), 240, 3510, 5490, 255);
-    connect(chkTimes, &QCheckBox::toggled, spnTimes, &QSpinBox::setEnabled);
+    column->addLayout(row({m_showTimesCheck, m_showTimesSpin, caption}));
+    connect(m_showTimesCheck, &QCheckBox::toggled, m_showTimesSpin, &QSpinBox::setEnabled);
 }
 
 void ChoicesPanel::showTimes(int times)
 {
-    chkTimes->setChecked(times > 0);
-    spnTimes->setEnabled(times > 0);
-    spnTimes->setValue(std::clamp(times, 1, MaxShowTimes));
+    m_showTimesCheck->setChecked(times > 0);
+    m_showTimesSpin->setEnabled(times > 0);
+    m_showTimesSpin->setValue(std::clamp(times, 1, MaxShowTimes));
 }
 
 void ChoicesPanel::load()
@@ -58,19 +76,19 @@ void ChoicesPanel::showSetting(SettingKey key)
     const SettingsRecord& s = settings();
     switch (key) {
     case SettingKey::mfHideWords:
-        txtHide->setPlainText(keywordText(globalKeywordLists(s).hide));
+        m_hideList->setPlainText(keywordText(globalKeywordLists(s).hide));
         break;
     case SettingKey::mfOnlyWords:
-        txtOnly->setPlainText(keywordText(globalKeywordLists(s).only));
+        m_onlyList->setPlainText(keywordText(globalKeywordLists(s).only));
         break;
     case SettingKey::mfOneStream:
-        chkStream->setChecked(s.mfOneStream);
+        m_oneStreamCheck->setChecked(s.mfOneStream);
         break;
     case SettingKey::mfShowTimes:
         showTimes(s.mfShowTimes);
         break;
     case SettingKey::mfNewMark:
-        chkNewMark->setChecked(s.mfNewMark);
+        m_newMarkCheck->setChecked(s.mfNewMark);
         break;
     default:
         break; // not this panel's
@@ -79,9 +97,9 @@ void ChoicesPanel::showSetting(SettingKey key)
 
 void ChoicesPanel::store(SettingsRecord& s) const
 {
-    s.mfHideWords = keywordText(keywordPhrases(txtHide->toPlainText()));
-    s.mfOnlyWords = keywordText(keywordPhrases(txtOnly->toPlainText()));
-    s.mfOneStream = chkStream->isChecked();
-    s.mfShowTimes = qint16(chkTimes->isChecked() ? spnTimes->value() : 0);
-    s.mfNewMark = chkNewMark->isChecked();
+    s.mfHideWords = keywordText(keywordPhrases(m_hideList->toPlainText()));
+    s.mfOnlyWords = keywordText(keywordPhrases(m_onlyList->toPlainText()));
+    s.mfOneStream = m_oneStreamCheck->isChecked();
+    s.mfShowTimes = qint16(m_showTimesCheck->isChecked() ? m_showTimesSpin->value() : 0);
+    s.mfNewMark = m_newMarkCheck->isChecked();
 }

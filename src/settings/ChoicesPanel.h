@@ -5,9 +5,9 @@
 struct SettingsRecord;
 enum class SettingKey : quint8;
 class QCheckBox;
-class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
+class QVBoxLayout;
 
 // The settings dialog's panel "筛选": the headlines the user chooses. The two keyword lists (one
 // phrase a line), all checked feeds in one stream, each headline at most N times, and the badge of
@@ -15,14 +15,7 @@ class QSpinBox;
 class ChoicesPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit ChoicesPanel(QWidget* dialog);
-
-    QPlainTextEdit* txtHide = nullptr;
-    QPlainTextEdit* txtOnly = nullptr;
-    QCheckBox* chkStream = nullptr;
-    QCheckBox* chkTimes = nullptr;
-    QSpinBox* spnTimes = nullptr; // enabled while chkTimes is checked
-    QCheckBox* chkNewMark = nullptr;
+    explicit ChoicesPanel(QWidget* parent);
 
     // The controls take the current settings.
     void load();
@@ -32,5 +25,14 @@ public:
     void store(SettingsRecord& s) const;
 
 private:
+    QPlainTextEdit* createList(QVBoxLayout* column, const QString& role, const QString& caption);
+    void createShowTimes(QVBoxLayout* column);
     void showTimes(int times);
+
+    QPlainTextEdit* m_hideList = nullptr;
+    QPlainTextEdit* m_onlyList = nullptr;
+    QCheckBox* m_oneStreamCheck = nullptr;
+    QCheckBox* m_showTimesCheck = nullptr;
+    QSpinBox* m_showTimesSpin = nullptr; // enabled while m_showTimesCheck is checked
+    QCheckBox* m_newMarkCheck = nullptr;
 };

@@ -1,51 +1,57 @@
 #include "settings/EffectsPanel.h"
 
-#include "settings/DialogControls.h"
-#include "core/Settings.h"
-
 #include "core/SettingBounds.h"
+#include "core/Settings.h"
+#include "settings/PanelControls.h"
 
 #include <QCheckBox>
 #include <QSpinBox>
+#include <QVBoxLayout>
 
-using namespace dialogcontrols;
+using namespace panelcontrols;
 
-EffectsPanel::EffectsPanel(QWidget* dialog) : QGroupBox(dialog)
+EffectsPanel::EffectsPanel(QWidget* parent) : QGroupBox(tr("特效"), parent)
 {
-    placePanel(this, QStringLiteral("Frame6"), tr("特效"));
-    Picture15 = make<QWidget>(this, QStringLiteral("Picture15"), 720, 360, 4755, 3345);
-    const auto box = [this](const char* name, const QString& text, int top, int width = 4000) {
-        return make<QCheckBox>(Picture15, QLatin1String(name), text, 90, top, width, 255);
-    };
-    Chklogo = box("Chklogo", tr("显示新闻LOGO图标"), 90);
-    ChknewsZT = box("ChknewsZT", tr("显示新闻主题框"), 510);
-    chktop = box("chktop", tr("始终在最前端显示新闻"), 945);
-    chkmouse = box("chkmouse", tr("鼠标悬浮时新闻暂停滚动"), 1365);
-    Chktran = box("Chktran", tr("新闻标题淡入淡出"), 1755);
-    Chktran2 = box("Chktran2", tr("新闻摘要淡入淡出"), 2175);
-    chkAbd = box("chkAbd", tr("显示在其它窗口之外(IE等窗口最大化时不会遮挡)"), 2610, 4650);
+    setObjectName(QStringLiteral("effectsPanel"));
     using K = SettingKey;
     using R = SettingsRecord;
-    m_boxes = {{chkmouse, K::mfMousestop, &R::mfMousestop},
-               {Chktran, K::Itra, &R::Itra},
-               {Chktran2, K::Itra2, &R::Itra2},
-               {chkAbd, K::mfAbd, &R::mfAbd},
-               {chktop, K::mfOntop, &R::mfOntop},
-               {Chklogo, K::mfLogo, &R::mfLogo},
-               {ChknewsZT, K::mfnewsZT, &R::mfnewsZT}};
-    chkCalm = box("chkCalm", tr("一次只显示一条新闻,每条显示"), 3030, 3050);
-    spnCalm = make<QSpinBox>(Picture15, QStringLiteral("spnCalm"), 3180, 2985, 700, 315);
-    spnCalm->setRange(1, MaxCalmSeconds);
-    spnCalm->setSuffix(tr(" 秒"));
-    followCaptions({spnCalm}, {chkCalm});
-    connect(chkCalm, &QCheckBox::toggled, spnCalm, &QSpinBox::setEnabled);
+    const struct {
+        const char* name;
+        const char* text;
+        K key;
+        bool R::*field;
+    } boxes[] = {
+        {"logoCheck", QT_TR_NOOP("显示新闻LOGO图标"), K::mfLogo, &R::mfLogo},
+        {"feedNameCheck", QT_TR_NOOP("显示新闻主题框"), K::mfnewsZT, &R::mfnewsZT},
+        {"onTopCheck", QT_TR_NOOP("始终在最前端显示新闻"), K::mfOntop, &R::mfOntop},
+        {"pauseUnderPointerCheck", QT_TR_NOOP("鼠标悬浮时新闻暂停滚动"), K::mfMousestop, &R::mfMousestop},
+        {"titleFadeCheck", QT_TR_NOOP("新闻标题淡入淡出"), K::Itra, &R::Itra},
+        {"summaryFadeCheck", QT_TR_NOOP("新闻摘要淡入淡出"), K::Itra2, &R::Itra2},
+        {"reserveSpaceCheck", QT_TR_NOOP("显示在其它窗口之外(IE等窗口最大化时不会遮挡)"), K::mfAbd, &R::mfAbd},
+    };
+    auto* column = new QVBoxLayout(this);
+    for (const auto& box : boxes) {
+        auto* control = named<QCheckBox>(this, QLatin1String(box.name), tr(box.text));
+        column->addWidget(control);
+        m_boxes.push_back({control, box.key, box.field});
+        if (box.key == K::Itra2)
+            m_summaryFadeCheck = control;
+    }
+    m_calmCheck = named<QCheckBox>(this, QStringLiteral("calmCheck"), tr("一次只显示一条新闻,每条显示"));
+    m_calmSecondsSpin = named<QSpinBox>(this, QStringLiteral("calmSecondsSpin"));
+    m_calmSecondsSpin->setRange(1, MaxCalmSeconds);
+    m_calmSecondsSpin->setSuffix(tr(" 秒"));
+    m_calmSecondsSpin->setAccessibleName(m_calmCheck->text());
+    column->addLayout(row({m_calmCheck, m_calmSecondsSpin}));
+    column->addStretch();
+    connect(m_calmCheck, &QCheckBox::toggled, m_calmSecondsSpin, &QSpinBox::setEnabled);
 }
 
 void EffectsPanel::showCalm(int seconds)
 {
-    chkCalm->setChecked(seconds > 0);
-    spnCalm->setEnabled(seconds > 0);
-    spnCalm->setValue(seconds > 0 ? std::min(seconds, MaxCalmSeconds) : DefaultCalmSeconds);
+    m_calmCheck->setChecked(seconds > 0);
+    m_calmSecondsSpin->setEnabled(seconds > 0);
+    m_calmSecondsSpin->setValue(seconds > 0 ? std::min(seconds, MaxCalmSeconds) : DefaultCalmSeconds);
 }
 
 void EffectsPanel::load()
@@ -68,5 +74,7 @@ void EffectsPanel::store(SettingsRecord& s) const
 {
     for (const Box& box : m_boxes)
         s.*box.field = box.control->isChecked();
-    s.mfCalm = qint16(chkCalm->isChecked() ? spnCalm->value() : 0);
+    s.mfCalm = qint16(m_calmCheck->isChecked() ? m_calmSecondsSpin->value() : 0);
 }
+
+bool EffectsPanel::summaryFades() const { return m_summaryFadeCheck->isChecked(); }

@@ -14,18 +14,7 @@ class QSpinBox;
 class EffectsPanel : public QGroupBox {
     Q_OBJECT
 public:
-    explicit EffectsPanel(QWidget* dialog);
-
-    QWidget* Picture15 = nullptr;
-    QCheckBox* Chklogo = nullptr;
-    QCheckBox* ChknewsZT = nullptr;
-    QCheckBox* chktop = nullptr;
-    QCheckBox* chkmouse = nullptr;
-    QCheckBox* Chktran = nullptr;
-    QCheckBox* Chktran2 = nullptr;
-    QCheckBox* chkAbd = nullptr;
-    QCheckBox* chkCalm = nullptr;
-    QSpinBox* spnCalm = nullptr; // seconds each headline stays
+    explicit EffectsPanel(QWidget* parent);
 
     // The check boxes take the current settings.
     void load();
@@ -33,6 +22,8 @@ public:
     void showSetting(SettingKey key);
     // The check boxes go into s.
     void store(SettingsRecord& s) const;
+    // Whether the summary fades in and out as the panel stands now, not yet applied.
+    bool summaryFades() const;
 
 private:
     void showCalm(int seconds);
@@ -44,4 +35,7 @@ private:
         bool SettingsRecord::*field;
     };
     std::vector<Box> m_boxes;
+    QCheckBox* m_summaryFadeCheck = nullptr;
+    QCheckBox* m_calmCheck = nullptr;
+    QSpinBox* m_calmSecondsSpin = nullptr; // seconds each headline stays
 };

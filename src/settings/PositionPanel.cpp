@@ -1,94 +1,132 @@
 #include "settings/PositionPanel.h"
 
-#include "settings/DialogControls.h"
 #include "core/Settings.h"
+#include "settings/PanelControls.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
 #include <QSlider>
-#include <algorithm>
-#include <cmath>
+#include <QVBoxLayout>
 
-using namespace dialogcontrols;
+using namespace panelcontrols;
 
-PositionPanel::PositionPanel(QWidget* dialog, std::vector<QLabel*>& captions) : QGroupBox(dialog)
+namespace {
+
+// A slider through the steps of a setting (SettingSteps).
+QSlider* stepSlider(QWidget* parent, const QString& name)
 {
-    placePanel(this, QStringLiteral("Frame2"), tr("位置"));
-    createControls(captions);
-    for (QSlider* slider : {hsbSpeed, HScroll1, HScroll2, hsbAngle, HScroll3, HScroll4, HScroll5})
-        connect(slider, &QSlider::valueChanged, this, [this, slider] { onSliderChanged(slider); });
+    auto* slider = named<QSlider>(parent, name);
+    slider->setOrientation(Qt::Horizontal);
+    slider->setRange(SettingSteps::MinStep, SettingSteps::MaxStep);
+    slider->setSingleStep(1);
+    slider->setPageStep(5);
+    slider->setTickPosition(QSlider::TicksBelow);
+    return slider;
 }
 
-void PositionPanel::createControls(std::vector<QLabel*>& captions)
+} // namespace
+
+PositionPanel::PositionPanel(QWidget* parent) : QGroupBox(tr("位置"), parent)
 {
-    Picture16 = make<QWidget>(this, QStringLiteral("Picture16"), 705, 345, 2760, 660);
-    Option4 = {make<QRadioButton>(Picture16, indexed("Option4", 0), tr("新闻显示在上端"), 45, 60, 2400, 255),
-               make<QRadioButton>(Picture16, indexed("Option4", 1), tr("新闻显示在下端"), 45, 375, 2400, 255)};
-    caption(this, QStringLiteral("lblMonitor"), tr("显示在显示器"), 3600, 405);
-    cboMonitor = make<QComboBox>(this, QStringLiteral("cboMonitor"), 3600, 660, 2250, 315);
-    const struct { int label; const char* text; QSlider** control; const char* name; QLabel** echo; const char* echoName; int top; int echoLeft; } rows[] = {
-        {11, QT_TR_NOOP("新闻阴影距离"), &HScroll3, "HScroll3", &lblyy, "lblyy", 1110, 5145},
-        {5, QT_TR_NOOP("新闻滚动速度"), &hsbSpeed, "hsbSpeed", &lblspeed, "lblspeed", 1515, 5145},
-        {3, QT_TR_NOOP("新闻摘要高度"), &hsbAngle, "hsbAngle", &lblAngle, "lblAngle", 1920, 5145},
-        {8, QT_TR_NOOP("新闻背景高度"), &HScroll1, "HScroll1", &lblkd, "lblkd", 2325, 5145},
-        {9, QT_TR_NOOP("新闻高低位置"), &HScroll2, "HScroll2", &lblgd, "lblgd", 2730, 5160},
-        {12, QT_TR_NOOP("新闻标题透明"), &HScroll4, "HScroll4", &Label3, "Label3", 3135, 5160},
-        {13, QT_TR_NOOP("新闻摘要透明"), &HScroll5, "HScroll5", &Label4, "Label4", 3540, 5160}};
-    std::vector<QWidget*> sliders;
-    std::vector<const QWidget*> sliderCaptions;
-    for (const auto& row : rows) {
-        captions[size_t(row.label)] = caption(this, indexed("Label1", row.label), tr(row.text), 810, row.top);
-        *row.control = slider(this, QLatin1String(row.name), row.top);
-        *row.echo = make<QLabel>(this, QLatin1String(row.echoName), QStringLiteral("0"), row.echoLeft, row.top, 600, 240);
-        sliders.push_back(*row.control);
-        sliderCaptions.push_back(captions[size_t(row.label)]);
-    }
-    followCaptions(sliders, sliderCaptions, true); // the values stay beside the sliders' ends
+    setObjectName(QStringLiteral("positionPanel"));
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(createEdgeAndMonitor());
+    column->addLayout(createSliders());
+    column->addStretch();
+}
+
+// The edge on the left, the monitor on the right.
+QLayout* PositionPanel::createEdgeAndMonitor()
+{
+    m_topEdgeRadio = named<QRadioButton>(this, QStringLiteral("topEdgeRadio"), tr("新闻显示在上端"));
+    m_bottomEdgeRadio = named<QRadioButton>(this, QStringLiteral("bottomEdgeRadio"), tr("新闻显示在下端"));
+    exclusive(this, {m_topEdgeRadio, m_bottomEdgeRadio});
+    auto* monitorCaption = named<QLabel>(this, QStringLiteral("monitorCaption"), tr("显示在显示器"));
+    m_monitorChoice = named<QComboBox>(this, QStringLiteral("monitorChoice"));
+    monitorCaption->setBuddy(m_monitorChoice);
+
+    auto* edges = new QVBoxLayout;
+    edges->addWidget(m_topEdgeRadio);
+    edges->addWidget(m_bottomEdgeRadio);
+    auto* monitor = new QVBoxLayout;
+    monitor->addWidget(monitorCaption);
+    monitor->addWidget(m_monitorChoice);
+    auto* top = new QHBoxLayout;
+    top->addLayout(edges);
+    top->addStretch();
+    top->addLayout(monitor);
+    return top;
+}
+
+// One row a slider: its caption, the slider, the step it stands at.
+QLayout* PositionPanel::createSliders()
+{
     using namespace settingsteps;
     using K = SettingKey;
     using R = SettingsRecord;
-    m_rows = {{hsbSpeed, K::mfSpeed, &R::mfSpeed, Speed},
-              {HScroll1, K::mfHeight, &R::mfHeight, Height},
-              {HScroll2, K::mfNewstop, &R::mfNewstop, TitleTop},
-              {hsbAngle, K::mfNewsZytop, &R::mfNewsZytop, SummaryHeight},
-              {HScroll4, K::Dtra, &R::Dtra, Opacity},
-              {HScroll5, K::Dtra2, &R::Dtra2, Opacity},
-              {HScroll3, K::mfYinying, &R::mfYinying, Shadow}};
-}
-
-void PositionPanel::onSliderChanged(QSlider* slider)
-{
-    const std::pair<QSlider*, QLabel*> echoes[] = {{hsbSpeed, lblspeed}, {HScroll1, lblkd}, {HScroll2, lblgd},
-                                                   {hsbAngle, lblAngle}, {HScroll3, lblyy}, {HScroll4, Label3},
-                                                   {HScroll5, Label4}};
-    for (const auto& [control, echo] : echoes)
-        if (control == slider)
-            echo->setText(QString::number(slider->value()));
+    const struct {
+        const char* role;
+        const char* text;
+        K key;
+        qint16 R::*field;
+        SettingSteps steps;
+    } rows[] = {
+        {"shadow", QT_TR_NOOP("新闻阴影距离"), K::mfYinying, &R::mfYinying, Shadow},
+        {"speed", QT_TR_NOOP("新闻滚动速度"), K::mfSpeed, &R::mfSpeed, Speed},
+        {"summaryHeight", QT_TR_NOOP("新闻摘要高度"), K::mfNewsZytop, &R::mfNewsZytop, SummaryHeight},
+        {"height", QT_TR_NOOP("新闻背景高度"), K::mfHeight, &R::mfHeight, Height},
+        {"titleTop", QT_TR_NOOP("新闻高低位置"), K::mfNewstop, &R::mfNewstop, TitleTop},
+        {"titleOpacity", QT_TR_NOOP("新闻标题透明"), K::Dtra, &R::Dtra, Opacity},
+        {"summaryOpacity", QT_TR_NOOP("新闻摘要透明"), K::Dtra2, &R::Dtra2, Opacity},
+    };
+    auto* grid = new QGridLayout;
+    grid->setColumnStretch(1, 1);
+    for (const auto& row : rows) {
+        const QString role = QLatin1String(row.role);
+        auto* caption = named<QLabel>(this, role + QStringLiteral("Caption"), tr(row.text));
+        QSlider* slider = stepSlider(this, role + QStringLiteral("Slider"));
+        auto* value = named<QLabel>(this, role + QStringLiteral("Value"), QStringLiteral("0"));
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QString::number(SettingSteps::MaxStep)));
+        caption->setBuddy(slider);
+        connect(slider, &QSlider::valueChanged, value, qOverload<int>(&QLabel::setNum));
+        const int line = grid->rowCount();
+        grid->addWidget(caption, line, 0);
+        grid->addWidget(slider, line, 1);
+        grid->addWidget(value, line, 2);
+        m_rows.push_back({slider, row.key, row.field, row.steps});
+        if (row.key == K::Dtra2)
+            m_summaryOpacitySlider = slider;
+    }
+    return grid;
 }
 
 // A value beyond the slider's steps (a hand-edited file) puts it at the nearer end, so that a later
 // Apply stores a value the slider can show.
 void PositionPanel::showRow(const Row& row) { row.control->setValue(row.steps.step(settings().*row.field)); }
 
+void PositionPanel::showEdge() { (settings().mfTop ? m_topEdgeRadio : m_bottomEdgeRadio)->setChecked(true); }
+
 void PositionPanel::showMonitor()
 {
-    cboMonitor->clear();
-    cboMonitor->addItem(tr("主显示器"), QString());
+    m_monitorChoice->clear();
+    m_monitorChoice->addItem(tr("主显示器"), QString());
     for (const QScreen* screen : QGuiApplication::screens())
-        cboMonitor->addItem(screen->name(), screen->name());
+        m_monitorChoice->addItem(screen->name(), screen->name());
     const QString chosen = settings().mfMonitor;
-    if (!chosen.isEmpty() && cboMonitor->findData(chosen) < 0)
-        cboMonitor->addItem(tr("%1(未连接)").arg(chosen), chosen);
-    cboMonitor->setCurrentIndex(cboMonitor->findData(chosen));
+    if (!chosen.isEmpty() && m_monitorChoice->findData(chosen) < 0)
+        m_monitorChoice->addItem(tr("%1(未连接)").arg(chosen), chosen);
+    m_monitorChoice->setCurrentIndex(m_monitorChoice->findData(chosen));
 }
 
 void PositionPanel::load()
 {
     for (const Row& row : m_rows)
         showRow(row);
-    Option4[settings().mfTop ? 0 : 1]->setChecked(true);
+    showEdge();
     showMonitor();
 }
 
@@ -98,7 +136,7 @@ void PositionPanel::showSetting(SettingKey key)
         if (key == row.key)
             showRow(row);
     if (key == SettingKey::mfTop)
-        Option4[settings().mfTop ? 0 : 1]->setChecked(true);
+        showEdge();
     if (key == SettingKey::mfMonitor)
         showMonitor();
 }
@@ -107,8 +145,8 @@ void PositionPanel::store(SettingsRecord& s) const
 {
     for (const Row& row : m_rows)
         s.*row.field = row.steps.value(row.control->value());
-    s.mfTop = Option4[0]->isChecked();
-    s.mfMonitor = cboMonitor->currentData().toString();
+    s.mfTop = m_topEdgeRadio->isChecked();
+    s.mfMonitor = m_monitorChoice->currentData().toString();
 }
 
 void PositionPanel::boundToSteps(SettingsRecord& s) const
@@ -116,3 +154,5 @@ void PositionPanel::boundToSteps(SettingsRecord& s) const
     for (const Row& row : m_rows)
         s.*row.field = row.steps.bounded(s.*row.field);
 }
+
+qint16 PositionPanel::summaryOpacity() const { return settingsteps::Opacity.value(m_summaryOpacitySlider->value()); }

@@ -8,7 +8,7 @@
 struct SettingsRecord;
 enum class SettingKey : quint8;
 class QComboBox;
-class QLabel;
+class QLayout;
 class QRadioButton;
 class QSlider;
 
@@ -18,40 +18,18 @@ class QSlider;
 class PositionPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // captions: the dialog's Label1 array, whose entries this panel fills.
-    PositionPanel(QWidget* dialog, std::vector<QLabel*>& captions);
-
-    QWidget* Picture16 = nullptr;
-    std::vector<QRadioButton*> Option4;
-    // The primary monitor (whichever it is at the time), then each connected monitor by name; a
-    // chosen monitor that is not connected stays listed, so that applying the dialog keeps it.
-    QComboBox* cboMonitor = nullptr;
-    QSlider* HScroll3 = nullptr;
-    QSlider* hsbSpeed = nullptr;
-    QSlider* hsbAngle = nullptr;
-    QSlider* HScroll1 = nullptr;
-    QSlider* HScroll2 = nullptr;
-    QSlider* HScroll4 = nullptr;
-    QSlider* HScroll5 = nullptr;
-    QLabel* lblyy = nullptr;
-    QLabel* lblspeed = nullptr;
-    QLabel* lblAngle = nullptr;
-    QLabel* lblkd = nullptr;
-    QLabel* lblgd = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-
-    // Shows the slider's position beside it.
-    void onSliderChanged(QSlider* slider);
+    explicit PositionPanel(QWidget* parent);
 
     // The controls take the current settings.
     void load();
     // The control of one setting takes its current value; other keys are not this panel's.
     void showSetting(SettingKey key);
-    // The sliders and the edge go into s.
+    // The sliders, the edge and the monitor go into s.
     void store(SettingsRecord& s) const;
     // The sliders' settings within the sliders' ends.
     void boundToSteps(SettingsRecord& s) const;
+    // The summary's opacity as its slider stands now, not yet applied.
+    qint16 summaryOpacity() const;
 
 private:
     // Each slider, the setting it shows and the steps it stands for.
@@ -61,8 +39,17 @@ private:
         qint16 SettingsRecord::*field;
         SettingSteps steps;
     };
-    void createControls(std::vector<QLabel*>& captions);
+    QLayout* createEdgeAndMonitor();
+    QLayout* createSliders();
     void showRow(const Row& row);
+    void showEdge();
     void showMonitor();
+
+    QRadioButton* m_topEdgeRadio = nullptr;
+    QRadioButton* m_bottomEdgeRadio = nullptr;
+    // The primary monitor (whichever it is at the time), then each connected monitor by name; a
+    // chosen monitor that is not connected stays listed, so that applying the dialog keeps it.
+    QComboBox* m_monitorChoice = nullptr;
+    QSlider* m_summaryOpacitySlider = nullptr;
     std::vector<Row> m_rows;
 };

@@ -4,11 +4,10 @@
 #include "settings/ApplyNotes.h"
 #include "settings/AppearancePanel.h"
 #include "settings/ChoicesPanel.h"
-#include "settings/DialogControls.h"
+#include "settings/PanelControls.h"
 #include "settings/EffectsPanel.h"
 #include "core/PopupPicture.h"
 #include "settings/PositionPanel.h"
-#include "core/SettingBounds.h"
 #include "core/Settings.h"
 #include "core/Seams.h"
 #include "core/SettingsChanges.h"
@@ -16,7 +15,6 @@
 #include "settings/TimingPanel.h"
 #include "ui/DialogAccess.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QCloseEvent>
@@ -24,12 +22,11 @@
 #include <QIcon>
 #include <QPushButton>
 #include <QScreen>
-#include <QSlider>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QTreeWidget>
 
-using dialogcontrols::named;
+using panelcontrols::named;
 
 namespace {
 
@@ -113,26 +110,13 @@ void SettingsDialog::createPanels()
     // The popup's pictures are colour-keyed as the dialog now stands: its fade and opacity controls
     // are other panels', made next, before any click reaches the picture chooser.
     m_appearancePanel = new AppearancePanel(this, m_ticker, m_commonDialogs, [this] {
-        return ColourKeyMode(m_effectsPanel->Chktran2->isChecked(),
-                             settingsteps::Opacity.value(m_positionPanel->HScroll5->value()));
+        return ColourKeyMode(m_effectsPanel->summaryFades(), m_positionPanel->summaryOpacity());
     });
     m_effectsPanel = new EffectsPanel(this);
-    m_positionPanel = new PositionPanel(this, m_placedCaptions);
-    m_timingPanel = new TimingPanel(this, m_placedCaptions, m_cancelButton);
+    m_positionPanel = new PositionPanel(this);
+    m_timingPanel = new TimingPanel(this, m_cancelButton);
     m_choicesPanel = new ChoicesPanel(this);
     m_aboutPanel = new AboutPanel(this);
-    // Panels that still stand at fixed places take the names the laid-out ones give themselves, and
-    // room for their captions.
-    const std::pair<QGroupBox*, const char*> placed[] = {{m_effectsPanel, "effectsPanel"},
-                                                         {m_positionPanel, "positionPanel"},
-                                                         {m_timingPanel, "timingPanel"},
-                                                         {m_choicesPanel, "choicesPanel"}};
-    for (const auto& [panel, name] : placed) {
-        if (!panel->layout()) {
-            panel->setObjectName(QLatin1String(name));
-            dialogcontrols::fitCaptions(panel);
-        }
-    }
 }
 
 // The page list on the left, the panel shown beside it behind a divider, the buttons below the panel.

@@ -6,7 +6,6 @@
 
 #include <QDialog>
 #include <memory>
-#include <vector>
 
 class AboutPanel;
 class AppearancePanel;
@@ -14,7 +13,6 @@ class ChoicesPanel;
 class EffectsPanel;
 class PositionPanel;
 class QGroupBox;
-class QLabel;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidget;
@@ -77,8 +75,6 @@ private:
     TimingPanel* m_timingPanel = nullptr;         // 定时
     ChoicesPanel* m_choicesPanel = nullptr;       // 筛选
     AboutPanel* m_aboutPanel = nullptr;           // 说明
-    // Captions the position and timing panels fill, while they stand at fixed places.
-    std::vector<QLabel*> m_placedCaptions = std::vector<QLabel*>(17, nullptr);
 
     Ticker& m_ticker;
     bool m_closed = false;

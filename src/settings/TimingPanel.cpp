@@ -1,25 +1,29 @@
 #include "settings/TimingPanel.h"
 
-#include "settings/DialogControls.h"
 #include "platform/Platform.h"
 #include "core/PromptTime.h"
 #include "core/Seams.h"
 #include "core/Settings.h"
+#include "settings/PanelControls.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
 
-using namespace dialogcontrols;
+using namespace panelcontrols;
 
 namespace {
 
@@ -30,6 +34,10 @@ struct NumberRule {
 };
 
 constexpr int PromptMaxLength = 100;
+// The digits each number field is made for.
+constexpr int MinutesDigits = 3;
+constexpr int RoundsDigits = 2;
+constexpr int SecondsDigits = 3;
 
 // A timing field's text as a whole number; a text that is none leaves the setting as it was.
 void storeNumber(qint16& setting, const QLineEdit* field)
@@ -44,71 +52,131 @@ void showNumber(QLineEdit* field, qint16 value, int designLength)
 {
     const QString text = QString::number(value);
     field->setMaxLength(std::max(designLength, int(text.size())));
+    field->updateGeometry(); // its width follows its length
     field->setText(text);
+}
+
+// A line edit as wide as the longest number it takes, its maximum length in digits.
+class NumberField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+    QSize sizeHint() const override
+    {
+        // Qt's hint holds 17 'x'; the digits replace them, and the cursor after the last one.
+        const QFontMetrics metrics = fontMetrics();
+        const int digits = metrics.horizontalAdvance(QString(maxLength(), u'0'))
+            + style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this);
+        return QLineEdit::sizeHint() + QSize(digits - 17 * metrics.horizontalAdvance(u'x'), 0);
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
+// A number field of some digits, named by the option it belongs to.
+QLineEdit* numberField(QWidget* parent, const QString& name, int digits, const QAbstractButton* option)
+{
+    QLineEdit* field = named<NumberField>(parent, name);
+    field->setMaxLength(digits);
+    field->setAccessibleName(option->text());
+    return field;
+}
+
+// A check box with its options under it, standing in; what is left of their rows stays empty.
+QLayout* withOptions(QCheckBox* checkBox, QGridLayout* options)
+{
+    options->setContentsMargins(optionIndent(checkBox), 0, 0, 0);
+    options->setColumnStretch(options->columnCount(), 1);
+    auto* group = new QVBoxLayout;
+    group->addWidget(checkBox);
+    group->addLayout(options);
+    return group;
 }
 
 } // namespace
 
-TimingPanel::TimingPanel(QWidget* dialog, std::vector<QLabel*>& captions, const QPushButton* cancel)
-    : QGroupBox(dialog), m_captions(captions), m_cancel(cancel)
+TimingPanel::TimingPanel(QWidget* parent, const QPushButton* cancel) : QGroupBox(tr("定时"), parent), m_cancel(cancel)
 {
-    placePanel(this, QStringLiteral("Frame3"), tr("定时"));
-    createControls(captions);
+    setObjectName(QStringLiteral("timingPanel"));
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(createTimedShow());
+    column->addLayout(createTimedClose());
+    createPrompt(column);
+    column->addStretch();
     connectControls();
 }
 
-void TimingPanel::createControls(std::vector<QLabel*>& captions)
+// The check box, and under it on the hour or every N minutes.
+QLayout* TimingPanel::createTimedShow()
 {
-    Picture13 = make<QWidget>(this, QStringLiteral("Picture13"), 555, 285, 1200, 315);
-    chktime = make<QCheckBox>(Picture13, QStringLiteral("chktime"), tr("定时显示"), 60, 30, 1095, 255);
-    Picture8 = make<QWidget>(this, QStringLiteral("Picture8"), 1020, 645, 2220, 615);
-    Option1 = {make<QRadioButton>(Picture8, indexed("Option1", 0), tr("整点播报"), 30, 90, 1400, 255),
-               make<QRadioButton>(Picture8, indexed("Option1", 1), tr("每隔"), 30, 390, 700, 255)};
-    txttime = make<QLineEdit>(Picture8, QStringLiteral("txttime"), QStringLiteral("30"), 735, 345, 360, 270);
-    txttime->setMaxLength(3);
-    captions[4] = caption(Picture8, indexed("Label1", 4), tr("分种播报"), 1140, 405);
-    Picture14 = make<QWidget>(this, QStringLiteral("Picture14"), 525, 1320, 1200, 345);
-    chkclose = make<QCheckBox>(Picture14, QStringLiteral("chkclose"), tr("定时关闭"), 90, 45, 1095, 255);
-    Picture2 = make<QWidget>(this, QStringLiteral("Picture2"), 1050, 1740, 1050, 675);
-    Option2 = {make<QRadioButton>(Picture2, indexed("Option2", 0), tr("滚动播报"), 0, -15, 1050, 300),
-               make<QRadioButton>(Picture2, indexed("Option2", 1), tr("滚动播报"), 0, 315, 1050, 300)};
-    txtcishu = make<QLineEdit>(this, QStringLiteral("txtcishu"), QStringLiteral("3"), 2130, 1695, 360, 270);
-    txtcishu->setMaxLength(2);
-    captions[6] = caption(this, indexed("Label1", 6), tr("次后停止"), 2535, 1725);
-    txtfenzhong = make<QLineEdit>(this, QStringLiteral("txtfenzhong"), QStringLiteral("1"), 2130, 2025, 360, 270);
-    txtfenzhong->setMaxLength(3);
-    captions[7] = caption(this, indexed("Label1", 7), tr("秒后停止"), 2535, 2085);
-    Picture17 = make<QWidget>(this, QStringLiteral("Picture17"), 555, 2445, 1700, 315);
-    Chkzdy = make<QCheckBox>(Picture17, QStringLiteral("Chkzdy"), tr("显示自定义提示"), 60, 30, 1605, 255);
-    DTP1 = make<QDateTimeEdit>(this, QStringLiteral("DTP1"), 2325, 2430, 1125, 315);
-    followCaptions({txttime}, {Option1[1]});
-    followCaptions({captions[4]}, {txttime});
-    followCaptions({txtcishu, txtfenzhong}, {Option2[0], Option2[1]});
-    followCaptions({captions[6], captions[7]}, {txtcishu, txtfenzhong});
-    followCaptions({DTP1}, {Chkzdy});
-    DTP1->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    // Wide enough for its whole time in the dialog's font: narrower, the field scrolls its first digit away.
-    DTP1->resize(std::max(DTP1->width(), DTP1->sizeHint().width()), DTP1->height());
-    DTP1->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
-    TxtNews = make<QPlainTextEdit>(this, QStringLiteral("TxtNews"), 630, 2835, 4785, 1035);
-    TxtNews->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TxtNews->setEnabled(false);
+    m_timedShowCheck = named<QCheckBox>(this, QStringLiteral("timedShowCheck"), tr("定时显示"));
+    m_onTheHourRadio = named<QRadioButton>(this, QStringLiteral("onTheHourRadio"), tr("整点播报"));
+    m_everyMinutesRadio = named<QRadioButton>(this, QStringLiteral("everyMinutesRadio"), tr("每隔"));
+    m_everyMinutesField = numberField(this, QStringLiteral("everyMinutesField"), MinutesDigits, m_everyMinutesRadio);
+    m_everyMinutesCaption = named<QLabel>(this, QStringLiteral("everyMinutesCaption"), tr("分种播报"));
+    exclusive(this, {m_onTheHourRadio, m_everyMinutesRadio});
+    auto* options = new QGridLayout;
+    options->addWidget(m_onTheHourRadio, 0, 0, 1, 3);
+    options->addWidget(m_everyMinutesRadio, 1, 0);
+    options->addWidget(m_everyMinutesField, 1, 1);
+    options->addWidget(m_everyMinutesCaption, 1, 2);
+    return withOptions(m_timedShowCheck, options);
+}
+
+// The check box, and under it after N rounds or N seconds.
+QLayout* TimingPanel::createTimedClose()
+{
+    m_timedCloseCheck = named<QCheckBox>(this, QStringLiteral("timedCloseCheck"), tr("定时关闭"));
+    m_afterRoundsRadio = named<QRadioButton>(this, QStringLiteral("afterRoundsRadio"), tr("滚动播报"));
+    m_roundsField = numberField(this, QStringLiteral("roundsField"), RoundsDigits, m_afterRoundsRadio);
+    m_roundsCaption = named<QLabel>(this, QStringLiteral("roundsCaption"), tr("次后停止"));
+    m_afterSecondsRadio = named<QRadioButton>(this, QStringLiteral("afterSecondsRadio"), tr("滚动播报"));
+    m_secondsField = numberField(this, QStringLiteral("secondsField"), SecondsDigits, m_afterSecondsRadio);
+    m_secondsCaption = named<QLabel>(this, QStringLiteral("secondsCaption"), tr("秒后停止"));
+    exclusive(this, {m_afterRoundsRadio, m_afterSecondsRadio});
+    auto* options = new QGridLayout;
+    options->addWidget(m_afterRoundsRadio, 0, 0);
+    options->addWidget(m_roundsField, 0, 1);
+    options->addWidget(m_roundsCaption, 0, 2);
+    options->addWidget(m_afterSecondsRadio, 1, 0);
+    options->addWidget(m_secondsField, 1, 1);
+    options->addWidget(m_secondsCaption, 1, 2);
+    return withOptions(m_timedCloseCheck, options);
+}
+
+// The check box with the prompt's time beside it, the prompt's text under them.
+void TimingPanel::createPrompt(QVBoxLayout* column)
+{
+    m_promptCheck = named<QCheckBox>(this, QStringLiteral("promptCheck"), tr("显示自定义提示"));
+    m_promptTime = named<QDateTimeEdit>(this, QStringLiteral("promptTime"));
+    m_promptTime->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+    m_promptTime->setDateTime(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    m_promptText = new LinesEdit(3, this);
+    m_promptText->setObjectName(QStringLiteral("promptText"));
+    m_promptText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_promptText->setEnabled(false);
+    // Hidden while the prompt is off, it keeps its room: the dialog keeps its size.
+    QSizePolicy keepsRoom = m_promptText->sizePolicy();
+    keepsRoom.setRetainSizeWhenHidden(true);
+    m_promptText->setSizePolicy(keepsRoom);
+    for (QWidget* field : std::initializer_list<QWidget*>{m_promptTime, m_promptText})
+        field->setAccessibleName(m_promptCheck->text());
+    column->addLayout(row({m_promptCheck, m_promptTime}));
+    column->addWidget(m_promptText);
 }
 
 void TimingPanel::connectControls()
 {
-    for (QLineEdit* field : {txttime, txtcishu, txtfenzhong})
+    for (QLineEdit* field : {m_everyMinutesField, m_roundsField, m_secondsField})
         field->installEventFilter(this);
-    connect(chktime, &QCheckBox::clicked, this, &TimingPanel::onTimedShowClicked);
-    connect(chkclose, &QCheckBox::clicked, this, &TimingPanel::onTimedCloseClicked);
-    connect(Chkzdy, &QCheckBox::clicked, this, &TimingPanel::onCustomPromptClicked);
+    connect(m_timedShowCheck, &QCheckBox::clicked, this, &TimingPanel::onTimedShowClicked);
+    connect(m_timedCloseCheck, &QCheckBox::clicked, this, &TimingPanel::onTimedCloseClicked);
+    connect(m_promptCheck, &QCheckBox::clicked, this, &TimingPanel::onCustomPromptClicked);
     // A text box of at most 100 characters: what goes beyond is refused at the end of the insertion,
     // which keeps the first characters of a paste that fit and the cursor where the typing left it.
-    connect(TxtNews->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-        const qsizetype excess = TxtNews->toPlainText().size() - PromptMaxLength;
+    connect(m_promptText->document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+        const qsizetype excess = m_promptText->toPlainText().size() - PromptMaxLength;
         if (excess <= 0)
             return;
-        QTextCursor refused(TxtNews->document());
+        QTextCursor refused(m_promptText->document());
         refused.setPosition(position + added - int(excess));
         refused.setPosition(position + added, QTextCursor::KeepAnchor);
         refused.removeSelectedText();
@@ -118,44 +186,44 @@ void TimingPanel::connectControls()
 void TimingPanel::load()
 {
     const SettingsRecord& s = settings();
-    chktime->setChecked(s.mfTimeDisp);
-    chkclose->setChecked(s.mfTimeClose);
+    m_timedShowCheck->setChecked(s.mfTimeDisp);
+    m_timedCloseCheck->setChecked(s.mfTimeClose);
     onTimedShowClicked();
     onTimedCloseClicked();
-    Option1[s.mfHourDisp ? 0 : 1]->setChecked(true);
-    Option2[s.mfRorT ? 0 : 1]->setChecked(true);
-    showNumber(txttime, s.mfTimeAround, 3);
-    showNumber(txtcishu, s.mfRtimes, 2);
-    showNumber(txtfenzhong, s.mfRtime, 3);
+    (s.mfHourDisp ? m_onTheHourRadio : m_everyMinutesRadio)->setChecked(true);
+    (s.mfRorT ? m_afterRoundsRadio : m_afterSecondsRadio)->setChecked(true);
+    showNumber(m_everyMinutesField, s.mfTimeAround, MinutesDigits);
+    showNumber(m_roundsField, s.mfRtimes, RoundsDigits);
+    showNumber(m_secondsField, s.mfRtime, SecondsDigits);
     loadCustomPrompt();
 }
 
 void TimingPanel::loadCustomPrompt()
 {
     const SettingsRecord& s = settings();
-    Chkzdy->setChecked(s.mfZdy);
+    m_promptCheck->setChecked(s.mfZdy);
     onCustomPromptClicked();
     // A prompt that is switched off keeps its time and text: switching it on brings them back.
     if (const std::optional<QTime> time = promptTimeOfDay(s.mfTime))
-        DTP1->setTime(*time);
-    TxtNews->setPlainText(s.mfNews);
+        m_promptTime->setTime(*time);
+    m_promptText->setPlainText(s.mfNews);
 }
 
 void TimingPanel::store(SettingsRecord& s) const
 {
-    s.mfTimeDisp = chktime->isChecked();
-    s.mfTimeClose = chkclose->isChecked();
-    s.mfHourDisp = Option1[0]->isChecked();
-    s.mfRorT = Option2[0]->isChecked();
-    storeNumber(s.mfTimeAround, txttime);
-    storeNumber(s.mfRtimes, txtcishu);
-    storeNumber(s.mfRtime, txtfenzhong);
-    s.mfZdy = Chkzdy->isChecked();
-    s.mfTime = DTP1->time().toString(QStringLiteral("HH:mm:ss"));
-    s.mfNews = TxtNews->toPlainText().remove(QChar(u'\r'));
+    s.mfTimeDisp = m_timedShowCheck->isChecked();
+    s.mfTimeClose = m_timedCloseCheck->isChecked();
+    s.mfHourDisp = m_onTheHourRadio->isChecked();
+    s.mfRorT = m_afterRoundsRadio->isChecked();
+    storeNumber(s.mfTimeAround, m_everyMinutesField);
+    storeNumber(s.mfRtimes, m_roundsField);
+    storeNumber(s.mfRtime, m_secondsField);
+    s.mfZdy = m_promptCheck->isChecked();
+    s.mfTime = m_promptTime->time().toString(QStringLiteral("HH:mm:ss"));
+    s.mfNews = m_promptText->toPlainText().remove(QChar(u'\r'));
 }
 
-bool TimingPanel::promptMissing() const { return TxtNews->isEnabled() && TxtNews->toPlainText().isEmpty(); }
+bool TimingPanel::promptMissing() const { return m_promptText->isEnabled() && m_promptText->toPlainText().isEmpty(); }
 
 bool TimingPanel::eventFilter(QObject* watched, QEvent* event)
 {
@@ -203,7 +271,7 @@ int TimingPanel::onNumberFieldKeyPressed(int keyAscii)
 // Valid: the decimal text of a number from 1 to the field's maximum, without leading zeros or spaces.
 void TimingPanel::onNumberFieldFocusLost(QLineEdit* field)
 {
-    const NumberRule rule = field == txtcishu ? NumberRule{99, QT_TR_NOOP("请输入1-99之间的整数!"), "3"}
+    const NumberRule rule = field == m_roundsField ? NumberRule{99, QT_TR_NOOP("请输入1-99之间的整数!"), "3"}
                                               : NumberRule{999, QT_TR_NOOP("请输入1-999之间的整数!"), "60"};
     bool isNumber = false;
     const int value = field->text().toInt(&isNumber);
@@ -215,23 +283,23 @@ void TimingPanel::onNumberFieldFocusLost(QLineEdit* field)
 
 void TimingPanel::onTimedShowClicked()
 {
-    const bool on = chktime->checkState() != Qt::Unchecked;
-    for (QWidget* control : std::initializer_list<QWidget*>{Option1[0], Option1[1], txttime, m_captions[4]})
+    const bool on = m_timedShowCheck->checkState() != Qt::Unchecked;
+    for (QWidget* control : std::initializer_list<QWidget*>{m_onTheHourRadio, m_everyMinutesRadio, m_everyMinutesField, m_everyMinutesCaption})
         control->setEnabled(on);
 }
 
 void TimingPanel::onTimedCloseClicked()
 {
-    const bool on = chkclose->checkState() != Qt::Unchecked;
+    const bool on = m_timedCloseCheck->checkState() != Qt::Unchecked;
     for (QWidget* control :
-         std::initializer_list<QWidget*>{Option2[0], Option2[1], txtcishu, txtfenzhong, m_captions[6], m_captions[7]})
+         std::initializer_list<QWidget*>{m_afterRoundsRadio, m_afterSecondsRadio, m_roundsField, m_secondsField, m_roundsCaption, m_secondsCaption})
         control->setEnabled(on);
 }
 
 void TimingPanel::onCustomPromptClicked()
 {
-    const bool on = Chkzdy->isChecked();
-    DTP1->setEnabled(on);
-    TxtNews->setEnabled(on);
-    TxtNews->setVisible(on);
+    const bool on = m_promptCheck->isChecked();
+    m_promptTime->setEnabled(on);
+    m_promptText->setEnabled(on);
+    m_promptText->setVisible(on);
 }

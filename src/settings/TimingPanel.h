@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QGroupBox>
-#include <vector>
 
 struct SettingsRecord;
 class QCheckBox;
@@ -9,10 +8,12 @@ class QDateTimeEdit;
 class QFocusEvent;
 class QKeyEvent;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 // The settings dialog's timing panel "定时": showing the bar on the hour or every N minutes, closing
 // it after N rounds or seconds, and the custom prompt with its time. Its number fields take digits
@@ -20,28 +21,9 @@ class QRadioButton;
 class TimingPanel : public QGroupBox {
     Q_OBJECT
 public:
-    // captions: the dialog's Label1 array, whose entries this panel fills; cancel: the dialog's
-    // Cancel button, which a field does not check its range for.
-    TimingPanel(QWidget* dialog, std::vector<QLabel*>& captions, const QPushButton* cancel);
+    // cancel: the dialog's Cancel button, which a field does not check its range for.
+    TimingPanel(QWidget* parent, const QPushButton* cancel);
 
-    QWidget* Picture13 = nullptr;
-    QWidget* Picture8 = nullptr;
-    QWidget* Picture14 = nullptr;
-    QWidget* Picture2 = nullptr;
-    QWidget* Picture17 = nullptr;
-    QCheckBox* chktime = nullptr;
-    QCheckBox* chkclose = nullptr;
-    QCheckBox* Chkzdy = nullptr;
-    std::vector<QRadioButton*> Option1;
-    std::vector<QRadioButton*> Option2;
-    QLineEdit* txttime = nullptr;
-    QLineEdit* txtcishu = nullptr;
-    QLineEdit* txtfenzhong = nullptr;
-    QDateTimeEdit* DTP1 = nullptr;
-    QPlainTextEdit* TxtNews = nullptr;
-
-    // Returns the key that gets through, 0 when swallowed.
-    int onNumberFieldKeyPressed(int keyAscii);
     void onNumberFieldFocusLost(QLineEdit* field);
     void onTimedShowClicked();
     void onTimedCloseClicked();
@@ -58,12 +40,30 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void createControls(std::vector<QLabel*>& captions);
+    QLayout* createTimedShow();
+    QLayout* createTimedClose();
+    void createPrompt(QVBoxLayout* column);
     void connectControls();
     void loadCustomPrompt();
+    // Returns the key that gets through, 0 when swallowed.
+    static int onNumberFieldKeyPressed(int keyAscii);
     static int typedCharacter(const QKeyEvent& key);
     bool movesWithinDialog(const QFocusEvent& event) const;
 
-    std::vector<QLabel*>& m_captions;
     const QPushButton* m_cancel;
+    QCheckBox* m_timedShowCheck = nullptr;
+    QRadioButton* m_onTheHourRadio = nullptr;
+    QRadioButton* m_everyMinutesRadio = nullptr;
+    QLineEdit* m_everyMinutesField = nullptr;
+    QLabel* m_everyMinutesCaption = nullptr;
+    QCheckBox* m_timedCloseCheck = nullptr;
+    QRadioButton* m_afterRoundsRadio = nullptr;
+    QRadioButton* m_afterSecondsRadio = nullptr;
+    QLineEdit* m_roundsField = nullptr;
+    QLineEdit* m_secondsField = nullptr;
+    QLabel* m_roundsCaption = nullptr;
+    QLabel* m_secondsCaption = nullptr;
+    QCheckBox* m_promptCheck = nullptr;
+    QDateTimeEdit* m_promptTime = nullptr;
+    QPlainTextEdit* m_promptText = nullptr;
 };

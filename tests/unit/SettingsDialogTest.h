@@ -88,11 +88,6 @@ protected:
         return *dialog;
     }
     AppearancePanel& appearance() { return *child<AppearancePanel>(dialog, "appearancePanel"); }
-    // The panels whose controls the tests still reach as members.
-    EffectsPanel& effects() { return *child<EffectsPanel>(dialog, "effectsPanel"); }
-    PositionPanel& position() { return *child<PositionPanel>(dialog, "positionPanel"); }
-    TimingPanel& timing() { return *child<TimingPanel>(dialog, "timingPanel"); }
-    ChoicesPanel& choices() { return *child<ChoicesPanel>(dialog, "choicesPanel"); }
     QTreeWidget& pageList() { return *child<QTreeWidget>(dialog, "pageList"); }
     // The appearance panel's scheme options: 0 to 4 the schemes, 5 the user's own colours.
     QRadioButton* schemeRadio(int scheme)
@@ -104,6 +99,7 @@ protected:
     // A click on a colour box, sample or picture of the dialog, by its name.
     void clickOn(const char* name) { QTest::mouseClick(child<QWidget>(dialog, name), Qt::LeftButton); }
     void press(const char* buttonName) { child<QAbstractButton>(dialog, buttonName)->click(); }
+    TimingPanel& timing() { return *child<TimingPanel>(dialog, "timingPanel"); }
     bool restarting() { return ticker.reloadTimer().isEnabled(); }
     // The colours the bar shows: a previewed scheme's, or the settings'.
     BarColours barColours() { return ticker.barState().colours(); }

@@ -3,6 +3,7 @@
 #include "core/Settings.h"
 #include "settings/EffectsPanel.h"
 #include "support/BarFixture.h"
+#include "support/Controls.h"
 #include "ticker/ScrollPacing.h"
 #include "ticker/TitleStrip.h"
 #include "ticker/TickerBar.h"
@@ -123,15 +124,17 @@ TEST_F(CalmTest, TheEffectsPanelSwitchesItAndKeepsItsSeconds)
     settings().mfCalm = 0;
     EffectsPanel panel(nullptr);
     panel.load();
-    EXPECT_FALSE(panel.chkCalm->isChecked());
-    EXPECT_FALSE(panel.spnCalm->isEnabled());
-    panel.chkCalm->setChecked(true);
-    EXPECT_EQ(panel.spnCalm->value(), 8);
-    panel.spnCalm->setValue(12);
+    auto* calm = child<QCheckBox>(&panel, "calmCheck");
+    auto* seconds = child<QSpinBox>(&panel, "calmSecondsSpin");
+    EXPECT_FALSE(calm->isChecked());
+    EXPECT_FALSE(seconds->isEnabled());
+    calm->setChecked(true);
+    EXPECT_EQ(seconds->value(), 8);
+    seconds->setValue(12);
     SettingsRecord edited = settings();
     panel.store(edited);
     EXPECT_EQ(edited.mfCalm, 12);
-    panel.chkCalm->setChecked(false);
+    calm->setChecked(false);
     panel.store(edited);
     EXPECT_EQ(edited.mfCalm, 0);
 }

@@ -126,7 +126,7 @@ TEST_F(EnglishTest, MessageBoxes)
     child<QPushButton>(wiring.feedEditor(), "saveButton")->click(); // nothing checked
     wiring.openSettingsDialog();
     SettingsDialog* dialog = wiring.settingsDialog();
-    auto* prompt = child<QPlainTextEdit>(dialog, "TxtNews");
+    auto* prompt = child<QPlainTextEdit>(dialog, "promptText");
     prompt->setEnabled(true); // a custom prompt without text
     prompt->clear();
     dialog->onApplyOrSaveClicked(0);
@@ -140,7 +140,7 @@ TEST_F(EnglishTest, MessageBoxes)
 TEST_F(EnglishTest, ThePromptTimeFieldShowsItsWholeTime)
 {
     wiring.openSettingsDialog();
-    const QDateTimeEdit& time = *child<QDateTimeEdit>(wiring.settingsDialog(), "DTP1");
+    const QDateTimeEdit& time = *child<QDateTimeEdit>(wiring.settingsDialog(), "promptTime");
     EXPECT_GE(time.width(), time.sizeHint().width());
     EXPECT_LE(time.geometry().right(), time.parentWidget()->contentsRect().right());
 }

@@ -11,8 +11,8 @@ TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("x");
     open();
-    timing().TxtNews->clear();
-    position().hsbSpeed->setValue(10);
+    child<QPlainTextEdit>(dialog, "promptText")->clear();
+    child<QSlider>(dialog, "speedSlider")->setValue(10);
     const qint16 speed = settings().mfSpeed;
     dialog->onApplyOrSaveClicked(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("自定义新闻不能为空!")});
@@ -26,11 +26,11 @@ TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
 {
     open();
     const struct { QSlider* slider; qint16* setting; qint16 low, high; } cases[] = {
-        {position().HScroll4, &settings().Dtra, 55, 255},
-        {position().HScroll5, &settings().Dtra2, 55, 255},
-        {position().HScroll1, &settings().mfHeight, 0, 1200},
-        {position().hsbAngle, &settings().mfNewsZytop, 0, 3400},
-        {position().hsbSpeed, &settings().mfSpeed, 0, 40}};
+        {child<QSlider>(dialog, "titleOpacitySlider"), &settings().Dtra, 55, 255},
+        {child<QSlider>(dialog, "summaryOpacitySlider"), &settings().Dtra2, 55, 255},
+        {child<QSlider>(dialog, "heightSlider"), &settings().mfHeight, 0, 1200},
+        {child<QSlider>(dialog, "summaryHeightSlider"), &settings().mfNewsZytop, 0, 3400},
+        {child<QSlider>(dialog, "speedSlider"), &settings().mfSpeed, 0, 40}};
     for (const auto& c : cases) {
         c.slider->setValue(0);
         dialog->onApplyOrSaveClicked(0);
@@ -68,8 +68,8 @@ TEST_F(SettingsDialogTest, SpeedOrHeightZeroIsExplainedWhenApplied)
         if (!dialog || dialog->isClosed())
             open();
         messages.clear();
-        position().hsbSpeed->setValue(c.speed);
-        position().HScroll1->setValue(c.height);
+        child<QSlider>(dialog, "speedSlider")->setValue(c.speed);
+        child<QSlider>(dialog, "heightSlider")->setValue(c.height);
         dialog->onApplyOrSaveClicked(c.button);
         EXPECT_EQ(messageTexts(), c.said);
         for (const RecordedMessage& message : messages)
@@ -85,7 +85,7 @@ TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
     settings().mfZdy = true;
     settings().mfNews = QStringLiteral("x");
     open();
-    timing().TxtNews->setPlainText(QStringLiteral("first\r\nsecond"));
+    child<QPlainTextEdit>(dialog, "promptText")->setPlainText(QStringLiteral("first\r\nsecond"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNews, QStringLiteral("first\nsecond"));
 }
@@ -114,9 +114,9 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("Itra2"), QString()}}));
     open();
-    position().hsbSpeed->setValue(7);
-    effects().chkAbd->setChecked(!effects().chkAbd->isChecked());
-    effects().Chktran2->setChecked(true);
+    child<QSlider>(dialog, "speedSlider")->setValue(7);
+    child<QCheckBox>(dialog, "reserveSpaceCheck")->setChecked(!child<QCheckBox>(dialog, "reserveSpaceCheck")->isChecked());
+    child<QCheckBox>(dialog, "summaryFadeCheck")->setChecked(true);
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Sans"), 11), QColor(0x80, 0, 0)};
     press("summaryFontButton");
     const QString shippedUrl = settings().mfUrl;
@@ -175,9 +175,9 @@ TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
 {
     ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
     open();
-    position().HScroll2->setValue(position().HScroll2->value() + 1);
-    timing().Chkzdy->click();
-    EXPECT_EQ(timing().TxtNews->toPlainText(), settings().mfNews); // the stored prompt comes back
+    child<QSlider>(dialog, "titleTopSlider")->setValue(child<QSlider>(dialog, "titleTopSlider")->value() + 1);
+    child<QCheckBox>(dialog, "promptCheck")->click();
+    EXPECT_EQ(child<QPlainTextEdit>(dialog, "promptText")->toPlainText(), settings().mfNews); // the stored prompt comes back
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNewstop, 120);
     EXPECT_EQ(settings().mfNewsZytop, 2400);
@@ -185,7 +185,7 @@ TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
     EXPECT_TRUE(settings().mfZdy);
     EXPECT_EQ(settings().mfTime, QStringLiteral("12:00:00"));
     // Back to the step it showed first: the change is the user's and is written.
-    position().HScroll2->setValue(position().HScroll2->value() - 1);
+    child<QSlider>(dialog, "titleTopSlider")->setValue(child<QSlider>(dialog, "titleTopSlider")->value() - 1);
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfNewstop, 100);
 }
@@ -263,7 +263,7 @@ TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
     settings().mfBackpic = QStringLiteral("kept");
     random = 0.5; // 0.5 * 56 = 28
     open();
-    effects().Chktran2->setChecked(true);
+    child<QCheckBox>(dialog, "summaryFadeCheck")->setChecked(true);
     dialog->onApplyOrSaveClicked(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
@@ -276,11 +276,12 @@ TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
 {
     settings().mfTimeDisp = true; // the field is enabled
     open();
-    timing().txttime->clear();
-    QTest::keyClicks(timing().txttime, QStringLiteral("1a2"));
-    EXPECT_EQ(timing().txttime->text(), QStringLiteral("12"));
-    QTest::keyClick(timing().txttime, Qt::Key_Backspace);
-    EXPECT_EQ(timing().txttime->text(), QStringLiteral("1"));
+    auto* minutes = child<QLineEdit>(dialog, "everyMinutesField");
+    minutes->clear();
+    QTest::keyClicks(minutes, QStringLiteral("1a2"));
+    EXPECT_EQ(minutes->text(), QStringLiteral("12"));
+    QTest::keyClick(minutes, Qt::Key_Backspace);
+    EXPECT_EQ(minutes->text(), QStringLiteral("1"));
 }
 
 // Only keys that type a character meet the digit filter; Tab, Escape and shortcuts do their usual work.
@@ -294,23 +295,24 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
         Qt::KeyboardModifiers modifiers;
         std::function<bool(SettingsDialog&)> happened;
     } cases[] = {
-        {"tab", Qt::Key_Tab, {}, [](SettingsDialog& d) { return !child<QLineEdit>(&d, "txtcishu")->hasFocus(); }},
+        {"tab", Qt::Key_Tab, {}, [](SettingsDialog& d) { return !child<QLineEdit>(&d, "roundsField")->hasFocus(); }},
         {"shift+tab", Qt::Key_Backtab, Qt::ShiftModifier,
-         [](SettingsDialog& d) { return !child<QLineEdit>(&d, "txtcishu")->hasFocus(); }},
+         [](SettingsDialog& d) { return !child<QLineEdit>(&d, "roundsField")->hasFocus(); }},
         {"ctrl+a", Qt::Key_A, Qt::ControlModifier,
-         [](SettingsDialog& d) { return child<QLineEdit>(&d, "txtcishu")->selectedText() == QStringLiteral("12"); }},
+         [](SettingsDialog& d) { return child<QLineEdit>(&d, "roundsField")->selectedText() == QStringLiteral("12"); }},
         {"escape", Qt::Key_Escape, {}, [](SettingsDialog& d) { return !d.isVisible(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open().show();
         QApplication::setActiveWindow(dialog);
-        timing().txtcishu->setText(QStringLiteral("12"));
-        timing().txtcishu->setFocus();
-        ASSERT_TRUE(timing().txtcishu->hasFocus());
-        QTest::keyClick(timing().txtcishu, c.key, c.modifiers);
+        auto* rounds = child<QLineEdit>(dialog, "roundsField");
+        rounds->setText(QStringLiteral("12"));
+        rounds->setFocus();
+        ASSERT_TRUE(rounds->hasFocus());
+        QTest::keyClick(rounds, c.key, c.modifiers);
         EXPECT_TRUE(c.happened(*dialog));
-        EXPECT_EQ(timing().txtcishu->text(), QStringLiteral("12"));
+        EXPECT_EQ(rounds->text(), QStringLiteral("12"));
     }
 }
 
@@ -324,7 +326,7 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
         std::function<void(SettingsDialog&)> leave;
         bool warned;
     } cases[] = {
-        {"tab to the next control", [](SettingsDialog& d) { child<QLineEdit>(&d, "txtfenzhong")->setFocus(Qt::TabFocusReason); },
+        {"tab to the next control", [](SettingsDialog& d) { child<QLineEdit>(&d, "secondsField")->setFocus(Qt::TabFocusReason); },
          true},
         {"click on a button", [](SettingsDialog& d) { child<QPushButton>(&d, "applyButton")->setFocus(Qt::MouseFocusReason); }, true},
         {"cancel", [](SettingsDialog& d) { QTest::mouseClick(child<QPushButton>(&d, "cancelButton"), Qt::LeftButton); }, false},
@@ -335,15 +337,15 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
          }, false},
         {"the field's context menu", [](SettingsDialog& d) {
              QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
-             QApplication::sendEvent(child<QLineEdit>(&d, "txtcishu"), &popup);
+             QApplication::sendEvent(child<QLineEdit>(&d, "roundsField"), &popup);
          }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         open().show();
         QApplication::setActiveWindow(dialog);
-        timing().txtcishu->setFocus();
-        timing().txtcishu->setText(QStringLiteral("0"));
+        child<QLineEdit>(dialog, "roundsField")->setFocus();
+        child<QLineEdit>(dialog, "roundsField")->setText(QStringLiteral("0"));
         messages.clear();
         c.leave(*dialog);
         EXPECT_EQ(messageTexts().size(), c.warned ? 1u : 0u);
@@ -379,8 +381,7 @@ TEST_F(SettingsDialogTest, PromptRefusesCharactersBeyondItsLimit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        open();
-        QPlainTextEdit* prompt = timing().TxtNews;
+        QPlainTextEdit* prompt = child<QPlainTextEdit>(&open(), "promptText");
         prompt->setPlainText(c.text);
         QTextCursor cursor = prompt->textCursor();
         cursor.setPosition(c.cursor);
@@ -396,18 +397,19 @@ TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
     open();
     const QString few = QStringLiteral("请输入1-99之间的整数!");
     const QString many = QStringLiteral("请输入1-999之间的整数!");
-    const struct { QLineEdit* field; const char* text; QString message; const char* after; } cases[] = {
-        {timing().txtcishu, "0", few, "3"},     {timing().txtcishu, "05", few, "3"},
-        {timing().txtcishu, "", few, "3"},      {timing().txttime, "0", many, "60"},
-        {timing().txtfenzhong, "", many, "60"}, {timing().txttime, "999", {}, "999"},
-        {timing().txtcishu, "99", {}, "99"},    {timing().txtfenzhong, "1", {}, "1"}};
+    const struct { const char* field; const char* text; QString message; const char* after; } cases[] = {
+        {"roundsField", "0", few, "3"},         {"roundsField", "05", few, "3"},
+        {"roundsField", "", few, "3"},          {"everyMinutesField", "0", many, "60"},
+        {"secondsField", "", many, "60"},       {"everyMinutesField", "999", {}, "999"},
+        {"roundsField", "99", {}, "99"},        {"secondsField", "1", {}, "1"}};
     for (const auto& c : cases) {
         messages.clear();
-        c.field->setText(QLatin1String(c.text));
-        timing().onNumberFieldFocusLost(c.field);
+        auto* field = child<QLineEdit>(dialog, c.field);
+        field->setText(QLatin1String(c.text));
+        timing().onNumberFieldFocusLost(field);
         EXPECT_EQ(messageTexts(), c.message.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.message})
             << c.text;
-        EXPECT_EQ(c.field->text(), QLatin1String(c.after));
+        EXPECT_EQ(field->text(), QLatin1String(c.after));
     }
 }
 
@@ -418,35 +420,37 @@ TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
     settings().mfTimeAround = 5000;
     settings().mfRtimes = 250;
     open();
-    EXPECT_EQ(timing().txttime->text(), QStringLiteral("5000"));
-    EXPECT_EQ(timing().txtcishu->text(), QStringLiteral("250"));
+    auto* minutes = child<QLineEdit>(dialog, "everyMinutesField");
+    EXPECT_EQ(minutes->text(), QStringLiteral("5000"));
+    EXPECT_EQ(child<QLineEdit>(dialog, "roundsField")->text(), QStringLiteral("250"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfTimeAround, 5000);
     EXPECT_EQ(settings().mfRtimes, 250);
 
-    timing().onNumberFieldFocusLost(timing().txttime);
+    timing().onNumberFieldFocusLost(minutes);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
-    EXPECT_EQ(timing().txttime->text(), QStringLiteral("60"));
+    EXPECT_EQ(minutes->text(), QStringLiteral("60"));
 }
 
 TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
 {
     settings().mfTimeDisp = true;
     open();
-    EXPECT_TRUE(timing().txttime->isEnabled());
-    timing().chktime->setChecked(false);
+    auto* minutes = child<QLineEdit>(dialog, "everyMinutesField");
+    EXPECT_TRUE(minutes->isEnabled());
+    child<QCheckBox>(dialog, "timedShowCheck")->setChecked(false);
     timing().onTimedShowClicked();
-    for (QWidget* control : std::initializer_list<QWidget*>{timing().Option1[0], timing().Option1[1], timing().txttime, child<QLabel>(dialog, "Label1(4)")})
-        EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
-    timing().txttime->setText(QStringLiteral("45"));
+    for (const char* control : {"onTheHourRadio", "everyMinutesRadio", "everyMinutesField", "everyMinutesCaption"})
+        EXPECT_FALSE(child<QWidget>(dialog, control)->isEnabled()) << control;
+    minutes->setText(QStringLiteral("45"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfTimeAround, 45);
     EXPECT_FALSE(settings().mfTimeDisp);
 
-    timing().Chkzdy->setChecked(true);
+    child<QCheckBox>(dialog, "promptCheck")->setChecked(true);
     timing().onCustomPromptClicked();
-    EXPECT_TRUE(timing().DTP1->isEnabled());
-    EXPECT_FALSE(timing().TxtNews->isHidden());
+    EXPECT_TRUE(child<QDateTimeEdit>(dialog, "promptTime")->isEnabled());
+    EXPECT_FALSE(child<QPlainTextEdit>(dialog, "promptText")->isHidden());
 }
 
 // The panel of the headlines the user chooses shows the settings, and Save writes its keys beside the
@@ -456,21 +460,26 @@ TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
     settings().mfHideWords = QStringLiteral("体育\nＡＩ");
     settings().mfShowTimes = 3;
     open();
-    ChoicesPanel& panel = choices();
-    EXPECT_EQ(panel.txtHide->toPlainText(), QStringLiteral("体育\nＡＩ"));
-    EXPECT_TRUE(panel.txtOnly->toPlainText().isEmpty());
-    EXPECT_FALSE(panel.chkStream->isChecked());
-    EXPECT_TRUE(panel.chkTimes->isChecked());
-    EXPECT_EQ(panel.spnTimes->value(), 3);
-    EXPECT_FALSE(panel.chkNewMark->isChecked());
-    for (QPlainTextEdit* list : {panel.txtHide, panel.txtOnly}) // an example of each matching rule
+    auto* hideList = child<QPlainTextEdit>(dialog, "hideList");
+    auto* onlyList = child<QPlainTextEdit>(dialog, "onlyList");
+    auto* oneStream = child<QCheckBox>(dialog, "oneStreamCheck");
+    auto* showTimes = child<QCheckBox>(dialog, "showTimesCheck");
+    auto* times = child<QSpinBox>(dialog, "showTimesSpin");
+    auto* newMark = child<QCheckBox>(dialog, "newMarkCheck");
+    EXPECT_EQ(hideList->toPlainText(), QStringLiteral("体育\nＡＩ"));
+    EXPECT_TRUE(onlyList->toPlainText().isEmpty());
+    EXPECT_FALSE(oneStream->isChecked());
+    EXPECT_TRUE(showTimes->isChecked());
+    EXPECT_EQ(times->value(), 3);
+    EXPECT_FALSE(newMark->isChecked());
+    for (QPlainTextEdit* list : {hideList, onlyList}) // an example of each matching rule
         EXPECT_TRUE(list->toolTip().contains(QStringLiteral("rain")) && list->toolTip().contains(QStringLiteral("世界杯")));
 
-    panel.txtOnly->setPlainText(QStringLiteral("  rust \n\n 新闻 "));
-    panel.chkStream->setChecked(true);
-    panel.chkTimes->setChecked(false);
-    EXPECT_FALSE(panel.spnTimes->isEnabled());
-    panel.chkNewMark->setChecked(true);
+    onlyList->setPlainText(QStringLiteral("  rust \n\n 新闻 "));
+    oneStream->setChecked(true);
+    showTimes->setChecked(false);
+    EXPECT_FALSE(times->isEnabled());
+    newMark->setChecked(true);
     dialog->onApplyOrSaveClicked(1);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfOnlyWords, QStringLiteral("rust\n新闻"));

@@ -11,17 +11,15 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
     const struct { qint16 speed; int slider; } cases[] = {{10, 2}, {14, 4}, {12, 3}, {0, 0}};
     for (const auto& c : cases) {
         settings().mfSpeed = c.speed;
-        open();
-        EXPECT_EQ(position().hsbSpeed->value(), c.slider) << c.speed;
-        EXPECT_EQ(position().lblspeed->text(), QString::number(c.slider));
+        EXPECT_EQ(child<QSlider>(&open(), "speedSlider")->value(), c.slider) << c.speed;
+        EXPECT_EQ(child<QLabel>(dialog, "speedValue")->text(), QString::number(c.slider));
     }
     settings().Dtra = 200;
-    open();
-    EXPECT_EQ(position().HScroll4->value(), 7);
-    EXPECT_EQ(position().Label3->text(), QStringLiteral("7"));
+    EXPECT_EQ(child<QSlider>(&open(), "titleOpacitySlider")->value(), 7);
+    EXPECT_EQ(child<QLabel>(dialog, "titleOpacityValue")->text(), QStringLiteral("7"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().Dtra, 200); // untouched, the value between two steps stays
-    position().HScroll4->setValue(8);
+    child<QSlider>(dialog, "titleOpacitySlider")->setValue(8);
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().Dtra, 215);
 }
@@ -30,18 +28,17 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
 // Apply then stores that end's value, never the value of an untouched slider at 0.
 TEST_F(SettingsDialogTest, StoredValuesBeyondASliderPutItAtTheNearerEnd)
 {
-    const struct { qint16* setting; qint16 stored; QSlider* PositionPanel::*slider; int position; qint16 applied; } cases[] = {
-        {&settings().mfHeight, 2400, &PositionPanel::HScroll1, 10, 1200},
-        {&settings().mfHeight, -300, &PositionPanel::HScroll1, 0, 0},
-        {&settings().mfSpeed, 32767, &PositionPanel::hsbSpeed, 10, 40},
-        {&settings().mfYinying, -32768, &PositionPanel::HScroll3, 0, 0},
-        {&settings().Dtra, 20000, &PositionPanel::HScroll4, 10, 255},
+    const struct { qint16* setting; qint16 stored; const char* slider; int position; qint16 applied; } cases[] = {
+        {&settings().mfHeight, 2400, "heightSlider", 10, 1200},
+        {&settings().mfHeight, -300, "heightSlider", 0, 0},
+        {&settings().mfSpeed, 32767, "speedSlider", 10, 40},
+        {&settings().mfYinying, -32768, "shadowSlider", 0, 0},
+        {&settings().Dtra, 20000, "titleOpacitySlider", 10, 255},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         *c.setting = c.stored;
-        open();
-        EXPECT_EQ((position().*c.slider)->value(), c.position);
+        EXPECT_EQ(child<QSlider>(&open(), c.slider)->value(), c.position);
         dialog->onApplyOrSaveClicked(0);
         EXPECT_EQ(*c.setting, c.applied);
     }
@@ -71,9 +68,9 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
     settings().mfNews = QStringLiteral("old prompt");
     settings().mfTime = QStringLiteral("07:45:00");
     open();
-    EXPECT_TRUE(timing().TxtNews->isHidden());
-    EXPECT_FALSE(timing().TxtNews->isEnabled());
-    EXPECT_FALSE(timing().DTP1->isEnabled());
+    EXPECT_TRUE(child<QPlainTextEdit>(dialog, "promptText")->isHidden());
+    EXPECT_FALSE(child<QPlainTextEdit>(dialog, "promptText")->isEnabled());
+    EXPECT_FALSE(child<QDateTimeEdit>(dialog, "promptTime")->isEnabled());
     dialog->onApplyOrSaveClicked(0);
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(settings().mfNews, QStringLiteral("old prompt"));
@@ -83,9 +80,9 @@ TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
     settings().mfNews = QStringLiteral("prompt");
     settings().mfTime = QStringLiteral("08:30:15");
     open();
-    EXPECT_EQ(timing().TxtNews->toPlainText(), QStringLiteral("prompt"));
-    EXPECT_FALSE(timing().TxtNews->isHidden());
-    EXPECT_EQ(timing().DTP1->time(), QTime(8, 30, 15));
+    EXPECT_EQ(child<QPlainTextEdit>(dialog, "promptText")->toPlainText(), QStringLiteral("prompt"));
+    EXPECT_FALSE(child<QPlainTextEdit>(dialog, "promptText")->isHidden());
+    EXPECT_EQ(child<QDateTimeEdit>(dialog, "promptTime")->time(), QTime(8, 30, 15));
 }
 
 TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
@@ -161,10 +158,10 @@ TEST_F(SettingsDialogTest, OpeningTheOpenDialogKeepsItsEdits)
     SettingsDialog* first = wiring.settingsDialog();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->windowTitle(), QStringLiteral("设置..."));
-    child<QSlider>(first, "hsbSpeed")->setValue(9);
+    child<QSlider>(first, "speedSlider")->setValue(9);
     wiring.openSettingsDialog();
     EXPECT_EQ(wiring.settingsDialog(), first);
-    EXPECT_EQ(child<QSlider>(first, "hsbSpeed")->value(), 9);
+    EXPECT_EQ(child<QSlider>(first, "speedSlider")->value(), 9);
     wiring.closeSettingsDialog();
     EXPECT_EQ(wiring.settingsDialog(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -251,7 +248,7 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
     settings().mfIfBackpic = false;
     open();
     press("summaryPictureButton");
-    position().HScroll5->setValue(9);
+    child<QSlider>(dialog, "summaryOpacitySlider")->setValue(9);
     EXPECT_EQ(settings().Dtra2, 255); // until Apply
     press("summaryPictureButton");
     ASSERT_EQ(dialogs->filters.size(), 2);
@@ -274,7 +271,7 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     EXPECT_EQ(appearance().chosenLogoPath(), dialogs->file);
     schemeRadio(2)->click();
     EXPECT_EQ(barColours().gradient1, 128);
-    position().HScroll4->setValue(3);
+    child<QSlider>(dialog, "titleOpacitySlider")->setValue(3);
     dialog->onCancelClicked();
     EXPECT_FALSE(ticker.barState().Preview.has_value());
     EXPECT_EQ(barColours(), BarColours::fromSettings());
@@ -346,8 +343,8 @@ TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShows
         turn(t.angleDelta);
         EXPECT_EQ(settings().mfSpeed, t.speed) << t.angleDelta;
         EXPECT_EQ(saved(), QString::number(t.speed)) << t.angleDelta;
-        EXPECT_EQ(position().hsbSpeed->value(), t.speed / 4) << t.angleDelta;
-        EXPECT_EQ(position().lblspeed->text(), QString::number(t.speed / 4)) << t.angleDelta;
+        EXPECT_EQ(child<QSlider>(dialog, "speedSlider")->value(), t.speed / 4) << t.angleDelta;
+        EXPECT_EQ(child<QLabel>(dialog, "speedValue")->text(), QString::number(t.speed / 4)) << t.angleDelta;
     }
     turn(120);
     dialog->onApplyOrSaveClicked(0);
@@ -359,7 +356,7 @@ TEST_F(SettingsDialogTest, MonitorChoiceListsThePrimaryAndKeepsAnAbsentOne)
 {
     const QString screenName = QGuiApplication::primaryScreen()->name();
     open();
-    QComboBox* monitors = position().cboMonitor;
+    QComboBox* monitors = child<QComboBox>(dialog, "monitorChoice");
     ASSERT_EQ(monitors->count(), 1 + int(QGuiApplication::screens().size()));
     EXPECT_EQ(monitors->currentText(), QStringLiteral("主显示器"));
     EXPECT_EQ(monitors->itemText(1), screenName);
@@ -369,7 +366,7 @@ TEST_F(SettingsDialogTest, MonitorChoiceListsThePrimaryAndKeepsAnAbsentOne)
 
     settings().mfMonitor = QStringLiteral("HDMI-9");
     open();
-    EXPECT_EQ(position().cboMonitor->currentText(), QStringLiteral("HDMI-9(未连接)"));
+    EXPECT_EQ(child<QComboBox>(dialog, "monitorChoice")->currentText(), QStringLiteral("HDMI-9(未连接)"));
     dialog->onApplyOrSaveClicked(0);
     EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-9"));
     EXPECT_EQ(bar().x(), QGuiApplication::primaryScreen()->geometry().x());
@@ -381,7 +378,7 @@ TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
     settings().mfOntop = false;
     open();
     ticker.setAlwaysOnTop(true);
-    EXPECT_TRUE(effects().chktop->isChecked());
+    EXPECT_TRUE(child<QCheckBox>(dialog, "onTopCheck")->isChecked());
     dialog->onApplyOrSaveClicked(0);
     EXPECT_TRUE(settings().mfOntop);
 }

@@ -65,10 +65,6 @@ protected:
 
 TEST_P(SettingsLayoutTest, ControlsStandApartWithTheRoomTheyAskFor)
 {
-    // Panels that still stand at the places of their design, until they are laid out too.
-    for (const char* placed : {"effectsPanel", "positionPanel", "timingPanel", "choicesPanel"})
-        if (QLatin1String(GetParam()) == QLatin1String(placed))
-            GTEST_SKIP() << placed << " is not laid out by layouts yet";
     for (const Look& look : {Look{"", 1}, Look{"en", 1}, Look{"", 2}, Look{"en", 2}}) {
         SCOPED_TRACE(std::string(*look.language ? look.language : "zh_CN") + " x" + std::to_string(look.fontScale));
         QGroupBox* panel = shownPanel(look);

@@ -1,6 +1,5 @@
 // The fixed-size dialogs on a real X display, in the fonts the desktop really has, in every language
 // the program speaks.
-#include "settings/DialogControls.h"
 #include "settings/SettingsDialog.h"
 #include "core/Language.h"
 #include "support/Controls.h"
@@ -10,17 +9,48 @@
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTreeWidget>
 
 namespace {
+
+// The ink of a line of text laid out in box: the descent a glyph leaves empty may reach under what
+// comes next, as the design's rows do.
+QRect inkOf(const QWidget* widget, const QRect& box, int alignment, const QString& text)
+{
+    const QFontMetrics metrics = widget->fontMetrics();
+    const QRect laidOut = widget->style()->itemTextRect(metrics, box, alignment, true, text);
+    return metrics.tightBoundingRect(text).translated(laidOut.x(), laidOut.y() + metrics.ascent());
+}
+
+// Where a caption shows its text, in its own coordinates: the ink of the text of a check box, radio
+// button or plain label, the whole of a push button or framed label, the whole of a control without text.
+QRect captionRect(const QWidget* caption)
+{
+    const auto* label = qobject_cast<const QLabel*>(caption);
+    if (label && !label->text().isEmpty() && label->frameShape() == QFrame::NoFrame)
+        return inkOf(caption, label->contentsRect(), int(label->alignment()), label->text());
+    const bool radio = qobject_cast<const QRadioButton*>(caption);
+    const auto* button = qobject_cast<const QAbstractButton*>(caption);
+    if (!button || (!radio && !qobject_cast<const QCheckBox*>(caption)))
+        return caption->rect();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const QRect contents =
+        button->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    return inkOf(caption, contents, Qt::AlignLeft | Qt::AlignVCenter, QString(button->text()).remove(u'&'));
+}
 
 bool captioned(const QWidget* control)
 {
@@ -43,7 +73,7 @@ bool control(const QWidget* widget)
 // the whole control.
 QRect shown(const QWidget* control)
 {
-    const QRect caption = dialogcontrols::captionRect(control);
+    const QRect caption = captionRect(control);
     return qobject_cast<const QLabel*>(control) ? caption : QRect(QPoint(0, 0), QPoint(caption.right(), control->height() - 1));
 }
 
@@ -63,7 +93,7 @@ void expectCaptionsUnclipped(const QWidget& window)
             continue;
         const std::string name = caption->objectName().toStdString();
         EXPECT_GE(caption->width(), caption->sizeHint().width()) << name;
-        const QRect text = dialogcontrols::captionRect(caption);
+        const QRect text = captionRect(caption);
         for (const QWidget* holder = caption->parentWidget(); holder; holder = holder->parentWidget()) {
             EXPECT_TRUE(inWindow(holder, holder->rect()).contains(inWindow(caption, text)))
                 << name << " in " << holder->objectName().toStdString();
