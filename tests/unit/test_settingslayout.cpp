@@ -3,25 +3,10 @@
 // so that no caption is clipped.
 #include "SettingsDialogTest.h"
 #include "core/Language.h"
-
-#include <QAbstractSpinBox>
-#include <QPlainTextEdit>
+#include "support/LayoutCheck.h"
 
 namespace settingsdialog_test {
 namespace {
-
-// What the user reads or works: captions, buttons and fields. Not the colour boxes and pictures,
-// which show what fits in their fixed boxes, nor the parts of a compound control.
-bool isControl(const QWidget* widget)
-{
-    if (qobject_cast<const QAbstractSpinBox*>(widget->parentWidget()))
-        return false;
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return !label->text().isEmpty();
-    return qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QLineEdit*>(widget)
-        || qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QComboBox*>(widget)
-        || qobject_cast<const QAbstractSlider*>(widget) || qobject_cast<const QPlainTextEdit*>(widget);
-}
 
 struct Look {
     const char* language; // empty: the source language
@@ -67,21 +52,7 @@ TEST_P(SettingsLayoutTest, ControlsStandApartWithTheRoomTheyAskFor)
 {
     for (const Look& look : {Look{"", 1}, Look{"en", 1}, Look{"", 2}, Look{"en", 2}}) {
         SCOPED_TRACE(std::string(*look.language ? look.language : "zh_CN") + " x" + std::to_string(look.fontScale));
-        QGroupBox* panel = shownPanel(look);
-        std::vector<std::pair<QWidget*, QRect>> controls;
-        for (QWidget* widget : panel->findChildren<QWidget*>())
-            if (widget->isVisible() && isControl(widget))
-                controls.emplace_back(widget, QRect(widget->mapTo(panel, QPoint(0, 0)), widget->size()));
-        ASSERT_FALSE(controls.empty());
-        for (const auto& [control, place] : controls) {
-            const std::string name = control->objectName().toStdString();
-            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << name;
-            EXPECT_GE(control->height(), control->minimumSizeHint().height()) << name;
-            EXPECT_TRUE(panel->rect().contains(place)) << name;
-            for (const auto& [other, otherPlace] : controls)
-                if (other < control && place.intersects(otherPlace))
-                    ADD_FAILURE() << name << " overlaps " << other->objectName().toStdString();
-        }
+        expectLaidOutWhole(*shownPanel(look));
     }
 }
 
