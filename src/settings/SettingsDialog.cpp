@@ -113,7 +113,7 @@ void SettingsDialog::createPanels()
     // The popup's pictures are colour-keyed as the dialog now stands: its fade and opacity controls
     // are other panels', made next, before any click reaches the picture chooser.
     Frame1 = new AppearancePanel(this, Label1, m_ticker, cdlColor, [this] {
-        return ColourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
+        return colourKeyMode(Frame6->Chktran2->isChecked(), settingsteps::Opacity.value(Frame2->HScroll5->value()));
     });
     Frame6 = new EffectsPanel(this);
     Frame2 = new PositionPanel(this, Label1);

@@ -130,7 +130,7 @@ void TrayHost::onKeyboardTriggered() { m_ticker.focusBar(); }
 void TrayHost::onClickThroughTriggered()
 {
     // The action has already toggled its own check mark.
-    m_ticker.SetClickThrough(munyywx->isChecked() ? 0 : 1);
+    m_ticker.setClickThrough(munyywx->isChecked() ? 0 : 1);
 }
 
 // The setting holds for this run either way; a file that cannot keep it is said so.
