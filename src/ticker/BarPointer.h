@@ -83,7 +83,7 @@ private:
     BarState& m_state;
     std::function<bool()> m_clickThrough;
     std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up
-    bool m_dragging = false;
+    bool m_dragging = false;                    // the left button went down on the strip
     double m_dragOffset = 0;                    // pointer y minus the bar's top at the press, twips
     int m_wheelDelta = 0;                       // the part of a notch turned so far
     bool m_speedUnsavedSaid = false;            // a wheel that cannot save says so once, not at every notch

@@ -90,7 +90,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // PointedBar and ScrolledBar
+    // --- the PointedBar and ScrolledBar views ---
     QWidget& barWindow() override { return *this; }
     TitleStrip& strip() override { return *m_strip; }
     BarButton& button(Button which) override;

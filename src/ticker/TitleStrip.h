@@ -39,9 +39,9 @@ struct StripLogo {
     bool visible = false;
 };
 
-// The drawing strip of the bar. Its model is one very wide surface that moves left under
-// the bar: Left (0 or negative) and Width in twips, carrying the titles, their shadows
-// and the logos. The widget itself is only as wide as the visible part of the bar: it paints
+// The drawing strip of the bar. Its model is one very wide surface that moves left under the bar:
+// its left edge (0 or negative) and width in twips, carrying the titles, their shadows and the
+// logos. The widget itself is only as wide as the visible part of the bar: it paints
 // the items in view from cached text layouts over a gradient canvas. When the strip moves by whole
 // pixels, the X server moves a picture of it kept there (ServerScroll); where it cannot, the backing
 // store shifts the pixels and only the uncovered column is painted.
