@@ -256,30 +256,7 @@ std::optional<QString> TickerBar::titleSummary(int index) const
 
 // --- what the pointer and the keyboard work on ---
 
-BarButton& TickerBar::button(Button which)
-{
-    switch (which) {
-    case Button::Play:
-        return *m_playButton;
-    case Button::Pause:
-        return *m_pauseButton;
-    case Button::Minimize:
-        return *m_minimizeButton;
-    case Button::PreviousPage:
-        return *m_previousPageButton;
-    case Button::NextPage:
-        return *m_nextPageButton;
-    case Button::FeedEditor:
-        return *m_feedEditorButton;
-    case Button::Settings:
-        return *m_settingsButton;
-    case Button::PreviousFeed:
-        return *m_previousFeedButton;
-    case Button::NextFeed:
-        break;
-    }
-    return *m_nextFeedButton;
-}
+BarButton& TickerBar::button(Button which) { return *panelButtons()[size_t(which)]; }
 
 void TickerBar::watchPointer(QObject* filter)
 {

@@ -107,6 +107,7 @@ private:
     void showFeedName(const QString& group, const QString& name) override;
 
     void createControls();
+    // Every button of the two panels, in the order of PointedBar::Button.
     std::array<BarButton*, 9> panelButtons() const;
     void applyTitleFonts();
     void loadLogo();

@@ -2,6 +2,7 @@
 #include "feeds/FeedReader.h"
 #include "ticker/SummaryPopup.h"
 #include "ticker/TickerBar.h"
+#include "ticker/BarButton.h"
 #include "ticker/GradientPanel.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
@@ -469,6 +470,32 @@ TEST_F(PointerTest, PanelButtonsAskForTheEditorAndTheSettings)
     pointer().onSettingsClicked();
     EXPECT_EQ(editor, 1);
     EXPECT_EQ(dialog, 1);
+    child<BarButton>(&bar(), "feedEditorButton")->click(); // the user's press on the buttons themselves
+    child<BarButton>(&bar(), "settingsButton")->click();
+    EXPECT_EQ(editor, 2);
+    EXPECT_EQ(dialog, 2);
+}
+
+// Each button of the two panels runs its own handler.
+TEST_F(PointerTest, EachPanelButtonRunsItsOwnHandler)
+{
+    endPassAndWait(); // feed /a on the strip, /b next
+    child<BarButton>(&bar(), "pauseButton")->click();
+    EXPECT_TRUE(bar().isPaused());
+    child<BarButton>(&bar(), "playButton")->click();
+    EXPECT_FALSE(bar().isPaused());
+    const qint32 left = strip().stripLeft();
+    child<BarButton>(&bar(), "nextPageButton")->click();
+    EXPECT_LT(strip().stripLeft(), left);
+    strip().setStripLeft(-strip().titles[0].left - 100); // the first title has passed the left edge
+    const qint32 first = strip().titles[0].left;
+    child<BarButton>(&bar(), "previousPageButton")->click();
+    EXPECT_GT(strip().titles[0].left, first);
+    child<BarButton>(&bar(), "nextFeedButton")->click();
+    scroller().onScrollTick();
+    EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
+    child<BarButton>(&bar(), "minimizeButton")->click();
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
 } // namespace
