@@ -336,19 +336,17 @@ void BarPointer::onSettingsClicked() { Q_EMIT settingsRequested(); }
 
 void BarPointer::onPreviousFeedClicked()
 {
-    BarState& bar = m_state;
-    if (bar.NextFeedIndex <= 1)
+    if (m_state.NextFeedIndex <= 1)
         return;
-    bar.NextFeedIndex = qint16(bar.NextFeedIndex - 2);
+    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex - 2);
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }
 
 void BarPointer::onNextFeedClicked()
 {
-    BarState& bar = m_state;
-    if (bar.NextFeedIndex > feedLists().FeedUrls.size() - 1)
-        bar.NextFeedIndex = 0;
+    if (m_state.NextFeedIndex > feedLists().FeedUrls.size() - 1)
+        m_state.NextFeedIndex = 0;
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }

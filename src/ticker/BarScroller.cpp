@@ -161,7 +161,6 @@ void BarScroller::rebaseStrip()
 void BarScroller::endPass()
 {
     const FeedLists& feeds = feedLists();
-    BarState& bar = m_state;
     RuntimeState& st = state();
     SettingsRecord& s = settings();
 
@@ -169,9 +168,9 @@ void BarScroller::endPass()
     if (s.mfShowTimes > 0)
         m_state.seen().save(); // what this pass showed, in the background
     const bool stream = streaming();
-    if (bar.NextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
-        bar.NextFeedIndex = 0;
-    s.mfUrl = feeds.FeedUrls.value(bar.NextFeedIndex);
+    if (m_state.NextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
+        m_state.NextFeedIndex = 0;
+    s.mfUrl = feeds.FeedUrls.value(m_state.NextFeedIndex);
 
     for (StripLabel& label : m_strip->titles)
         label.visible = false;
@@ -194,14 +193,15 @@ void BarScroller::endPass()
         m_bar.showFeedName(tr("联播"), tr("%1 个新闻源").arg(feeds.FeedUrls.size()));
     } else {
         fetchFeed();
-        m_bar.showFeedName(feeds.FeedParents.value(bar.NextFeedIndex), feeds.FeedNames.value(bar.NextFeedIndex));
+        m_bar.showFeedName(feeds.FeedParents.value(m_state.NextFeedIndex),
+                           feeds.FeedNames.value(m_state.NextFeedIndex));
     }
     if (m_bar.isPaused())
         setScrollInterval(0);
 
     // One stream shows every feed in each pass, so each pass is a round.
-    bar.NextFeedIndex = qint16(bar.NextFeedIndex + 1);
-    if (bar.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
+    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex + 1);
+    if (m_state.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
         scrollOneStep();
         return;
     }

@@ -174,25 +174,24 @@ void Ticker::setClickThrough(qint16 mode)
 
 void Ticker::onBarFadeTick(TickerBar& bar)
 {
-    BarState& st = m_state;
     const qint16 full = settings().Dtra;
     if (m_shown) {
-        st.TickerAlpha = qint16(st.TickerAlpha + 10);
-        if (st.TickerAlpha >= full) {
-            st.TickerAlpha = full;
-            st.TickerFadedOut = false;
+        m_state.TickerAlpha = qint16(m_state.TickerAlpha + 10);
+        if (m_state.TickerAlpha >= full) {
+            m_state.TickerAlpha = full;
+            m_state.TickerFadedOut = false;
             bar.setFading(false);
         }
-        platform::setWindowOpacity(&bar, st.TickerAlpha);
+        platform::setWindowOpacity(&bar, m_state.TickerAlpha);
         return;
     }
-    st.TickerAlpha = qint16(st.TickerAlpha - 10);
-    if (st.TickerAlpha > 0) {
-        platform::setWindowOpacity(&bar, st.TickerAlpha);
+    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
+    if (m_state.TickerAlpha > 0) {
+        platform::setWindowOpacity(&bar, m_state.TickerAlpha);
         return;
     }
-    st.TickerAlpha = 0;
-    st.TickerFadedOut = true;
+    m_state.TickerAlpha = 0;
+    m_state.TickerFadedOut = true;
     unloadPopup();
     unloadBar();
     platform::trimWorkingSet();
@@ -208,23 +207,21 @@ void Ticker::applyBarAlpha()
 // The end of a fade-out: the popup and the bar go.
 void Ticker::unloadFadedBar()
 {
-    BarState& st = m_state;
-    st.TickerAlpha = 0;
-    st.TickerFadedOut = true;
+    m_state.TickerAlpha = 0;
+    m_state.TickerFadedOut = true;
     unloadPopup();
     unloadBar();
 }
 
 void Ticker::onShowHideFadeTick()
 {
-    BarState& st = m_state;
     if (m_shown) {
         showBar();
         m_hideTimer.setEnabled(false);
         return;
     }
-    st.TickerAlpha = qint16(st.TickerAlpha - 10);
-    if (st.TickerAlpha > 0) {
+    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
+    if (m_state.TickerAlpha > 0) {
         applyBarAlpha();
         return;
     }
@@ -234,7 +231,6 @@ void Ticker::onShowHideFadeTick()
 
 void Ticker::onReloadFadeTick(TickTimer& timer)
 {
-    BarState& st = m_state;
     if (!settings().Itra) {
         timer.setEnabled(false);
         unloadPopup(); // it comes back at the next hover in the new colours and fonts, as after a fade
@@ -242,15 +238,15 @@ void Ticker::onReloadFadeTick(TickTimer& timer)
         showBar();
         return;
     }
-    if (st.TickerAlpha <= 0) {
+    if (m_state.TickerAlpha <= 0) {
         showBar();
         timer.setEnabled(false);
         return;
     }
-    st.TickerAlpha = qint16(st.TickerAlpha - 10);
+    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
     if (m_bar)
         m_bar->setFading(false); // a fade-in still running must not work against this one
-    if (st.TickerAlpha <= 0)
+    if (m_state.TickerAlpha <= 0)
         unloadFadedBar();
     else
         applyBarAlpha();
@@ -293,26 +289,25 @@ void Ticker::endPopupHidden(TickerBar& bar, bool parkTails)
 
 void Ticker::popupFadeStep(TickerBar& bar)
 {
-    BarState& st = m_state;
     const qint16 full = settings().Dtra2;
-    if (st.SummaryActive) {
+    if (m_state.SummaryActive) {
         SummaryPopup& popup = loadPopup();
-        st.SummaryAlpha = qint16(st.SummaryAlpha + 30);
-        if (st.SummaryAlpha >= full) {
-            st.SummaryAlpha = full;
+        m_state.SummaryAlpha = qint16(m_state.SummaryAlpha + 30);
+        if (m_state.SummaryAlpha >= full) {
+            m_state.SummaryAlpha = full;
             bar.setPopupFading(false);
         }
         // The opacity goes first, so that the popup never shows at the one it had before.
-        platform::setWindowOpacity(&popup, st.SummaryAlpha);
+        platform::setWindowOpacity(&popup, m_state.SummaryAlpha);
         popup.show();
         return;
     }
-    st.SummaryAlpha = qint16(st.SummaryAlpha - 30);
-    if (st.SummaryAlpha > 0) {
-        platform::setWindowOpacity(m_popup, st.SummaryAlpha);
+    m_state.SummaryAlpha = qint16(m_state.SummaryAlpha - 30);
+    if (m_state.SummaryAlpha > 0) {
+        platform::setWindowOpacity(m_popup, m_state.SummaryAlpha);
         return;
     }
-    st.SummaryAlpha = 0;
+    m_state.SummaryAlpha = 0;
     endPopupHidden(bar, false);
 }
 
