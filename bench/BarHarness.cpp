@@ -7,6 +7,7 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 #include "core/SettingsFile.h"
+#include "support/Controls.h"
 #include "ticker/BarScroller.h"
 #include "ticker/Ticker.h"
 #include "ticker/TitleStrip.h"
@@ -78,7 +79,7 @@ double endPassAndWait(TickerBar& bar, int timeoutMs, int items)
     QSignalSpy laidOut(&bar.scroller(), &BarScroller::stripLaidOut);
     QElapsedTimer timer;
     timer.start();
-    bar.scroller().EndPass();
+    bar.scroller().endPass();
     if (!laidOut.wait(timeoutMs))
         fail("the feed never reached the strip");
     const double ms = timer.nsecsElapsed() / 1e6;
@@ -88,10 +89,12 @@ double endPassAndWait(TickerBar& bar, int timeoutMs, int items)
         runFor(1);
     if (bar.scroller().isLoading())
         fail("the rest of the feeds never reached the strip");
-    if (bar.picDraw->Label1.size() != size_t(items))
+    if (stripOf(bar).titles.size() != size_t(items))
         fail("the strip does not show the benchmark feed");
     return ms;
 }
+
+TitleStrip& stripOf(const TickerBar& bar) { return *child<TitleStrip>(&bar, "titleStrip"); }
 
 TickerBar& shownBar(Ticker& ticker)
 {

@@ -8,6 +8,7 @@
 
 class Ticker;
 class TickerBar;
+class TitleStrip;
 
 // What the bar benchmarks share: printing figures, a staged program folder, a bar on screen that
 // scrolls one local feed, and the CPU time of processes.
@@ -38,6 +39,8 @@ void useFeed(Ticker& ticker, const QUrl& url);
 // step follows at the next tick.
 double endPassAndWait(TickerBar& bar, int timeoutMs, int items);
 TickerBar& shownBar(Ticker& ticker);
+// The bar's strip of titles, found by its object name.
+TitleStrip& stripOf(const TickerBar& bar);
 // Runs the event loop for ms, as the program's own loop runs. QTest::qWait would sleep 10 ms at a
 // time between passes over the events, so timers would fire late and wake-ups be counted that the
 // program never makes.

@@ -207,10 +207,10 @@ void measureMemory(Ticker& ticker, TestHttpServer& server)
     const qint32 firstScreen = screenWidthTwips() + FirstTitleLead;
     QElapsedTimer timer;
     timer.start();
-    while (bar.picDraw->stripLeft() > -firstScreen && timer.elapsed() < 120000)
+    while (stripOf(bar).stripLeft() > -firstScreen && timer.elapsed() < 120000)
         runFor(50);
     ticker.barState().FastScroll = false;
-    if (bar.picDraw->stripLeft() > -firstScreen)
+    if (stripOf(bar).stripLeft() > -firstScreen)
         fail("the bar did not scroll its first screen");
     print("peak_rss_300_items_mib", peakRssMiB());
 }

@@ -79,7 +79,7 @@ private:
 void measurePacing(TickerBar& bar)
 {
     runFor(1000);
-    StepRecorder steps(*bar.picDraw);
+    StepRecorder steps(stripOf(bar));
     runFor(PacingMs);
     print("pacing_p99_ms", percentile(steps.deviationsMs(), 0.99));
 }
@@ -88,8 +88,8 @@ void measurePacing(TickerBar& bar)
 void hoverFirstTitle(Ticker& ticker)
 {
     const TickerBar& bar = *ticker.loadedBar();
-    const TitleStrip& strip = *bar.picDraw;
-    const auto titleX = [&] { return twipsToPixels(strip.stripLeft() + strip.Label1[0].Left) - strip.x(); };
+    const TitleStrip& strip = stripOf(bar);
+    const auto titleX = [&] { return twipsToPixels(strip.stripLeft() + strip.titles[0].left) - strip.x(); };
     QElapsedTimer waited;
     waited.start();
     while (titleX() > strip.width() / 2 && waited.elapsed() < 60000)

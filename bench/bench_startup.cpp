@@ -24,7 +24,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("picDraw") && !m_seen) {
+        if (event->type() == QEvent::Paint && watched->objectName() == QLatin1String("titleStrip") && !m_seen) {
             m_seen = true;
             QTimer::singleShot(0, this, [this] {
                 const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;

@@ -29,7 +29,7 @@ std::unique_ptr<NativeInterface> setNativeInterface(std::unique_ptr<NativeInterf
 
 // --- the free functions, for callers that need not know which implementation runs ---
 
-void SetWindowOpacity(QWidget* window, int alpha) { nativeInterface().setWindowOpacity(window, alpha); }
+void setWindowOpacity(QWidget* window, int alpha) { nativeInterface().setWindowOpacity(window, alpha); }
 void applyMagentaColorKey(QWidget* window) { nativeInterface().applyMagentaColorKey(window); }
 void setInputTransparent(QWidget* window, bool on) { nativeInterface().setInputTransparent(window, on); }
 void setStaysOnTop(QWidget* window, bool on) { nativeInterface().setStaysOnTop(window, on); }

@@ -23,7 +23,7 @@ namespace platform {
 // its opacity is kept for when it gets one) ---
 
 // Whole-window opacity, 0 (invisible) to 255 (opaque); values outside are clamped.
-void SetWindowOpacity(QWidget* window, int alpha);
+void setWindowOpacity(QWidget* window, int alpha);
 // Makes every magenta (255, 0, 255) pixel of the window's current rendering transparent to both
 // sight and pointer, by shaping the window; the rest stays opaque.
 void applyMagentaColorKey(QWidget* window);

@@ -38,7 +38,7 @@ QAccessibleInterface* barFactory(const QString& className, QObject* object)
         return new StripAccessible(static_cast<TitleStrip*>(widget));
     if (className == QLatin1String("BarButton"))
         return new BarButtonAccessible(static_cast<BarButton*>(widget));
-    if (className == QLatin1String("GradientPanel") && object->objectName() == QLatin1String("Pict1"))
+    if (className == QLatin1String("GradientPanel") && object->objectName() == QLatin1String("feedNamePanel"))
         return new QAccessibleWidget(widget, QAccessible::StaticText); // named by the feed it shows
     return nullptr;
 }

@@ -3,29 +3,29 @@
 #include "platform/Platform.h"
 #include "ticker/BarButton.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/TickerBar.h"
+#include "ticker/PointedBar.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-BarKeyboard::BarKeyboard(TickerBar& bar, QObject* parent) : QObject(parent), m_bar(bar)
+BarKeyboard::BarKeyboard(PointedBar& bar, QObject* parent) : QObject(parent), m_bar(bar)
 {
-    m_bar.picDraw->setFocusPolicy(Qt::StrongFocus);
-    m_bar.picDraw->installEventFilter(this);
+    m_bar.strip().setFocusPolicy(Qt::StrongFocus);
+    m_bar.strip().installEventFilter(this);
     // A new pass keeps a framed title only while there is one at its place.
-    connect(m_bar.picDraw, &TitleStrip::titlesChanged, this, [this] {
-        const int framed = m_bar.picDraw->focusedTitle();
-        if (framed >= m_bar.picDraw->titleCount())
+    connect(&m_bar.strip(), &TitleStrip::titlesChanged, this, [this] {
+        const int framed = m_bar.strip().focusedTitle();
+        if (framed >= m_bar.strip().titleCount())
             focusTitle(framed);
     });
 }
 
 void BarKeyboard::focusBar()
 {
-    platform::takeKeyboardFocus(&m_bar);
-    m_bar.picDraw->setFocus(Qt::OtherFocusReason);
+    platform::takeKeyboardFocus(&m_bar.barWindow());
+    m_bar.strip().setFocus(Qt::OtherFocusReason);
     // The first title not yet past the bar's left edge, or the last one.
-    const TitleStrip& strip = *m_bar.picDraw;
+    const TitleStrip& strip = m_bar.strip();
     int first = 0;
     while (first + 1 < strip.titleCount() && strip.titleArea(size_t(first)).right() < 0)
         ++first;
@@ -35,13 +35,13 @@ void BarKeyboard::focusBar()
 void BarKeyboard::giveBack()
 {
     leaveTitles();
-    m_bar.picDraw->clearFocus();
-    platform::returnKeyboardFocus(&m_bar);
+    m_bar.strip().clearFocus();
+    platform::returnKeyboardFocus(&m_bar.barWindow());
 }
 
 void BarKeyboard::focusTitle(int index)
 {
-    TitleStrip& strip = *m_bar.picDraw;
+    TitleStrip& strip = m_bar.strip();
     const int count = strip.titleCount();
     if (count == 0) {
         leaveTitles();
@@ -55,13 +55,14 @@ void BarKeyboard::focusTitle(int index)
         bringIntoView(index);
     strip.setFocusedTitle(index);
     const QRect area = strip.titleArea(size_t(index));
-    Q_EMIT titleFocused(index, (strip.mapTo(&m_bar, area.topLeft()).x() + area.width() / 4) * TwipsPerPixel);
+    Q_EMIT titleFocused(index,
+                        (strip.mapTo(&m_bar.barWindow(), area.topLeft()).x() + area.width() / 4) * TwipsPerPixel);
 }
 
 // A title not wholly in view is moved to a quarter of the strip's width from its left edge.
 void BarKeyboard::bringIntoView(int index)
 {
-    TitleStrip& strip = *m_bar.picDraw;
+    TitleStrip& strip = m_bar.strip();
     const QRect area = strip.titleArea(size_t(index));
     if (area.left() >= 0 && area.right() < strip.width())
         return;
@@ -71,9 +72,9 @@ void BarKeyboard::bringIntoView(int index)
 
 void BarKeyboard::leaveTitles()
 {
-    if (m_bar.picDraw->focusedTitle() < 0)
+    if (m_bar.strip().focusedTitle() < 0)
         return;
-    m_bar.picDraw->setFocusedTitle(-1);
+    m_bar.strip().setFocusedTitle(-1);
     m_bar.resumeUnlessPaused();
     m_bar.dismissPopup();
     Q_EMIT titlesLeft();
@@ -82,16 +83,16 @@ void BarKeyboard::leaveTitles()
 void BarKeyboard::togglePause()
 {
     if (m_bar.isPaused())
-        static_cast<BarButton*>(m_bar.ImgB)->click();
+        m_bar.button(PointedBar::Button::Play).click();
     else if (m_bar.scrollInterval() == 0) // standing still only for the framed title
         m_bar.setScrollInterval(10);
     else
-        static_cast<BarButton*>(m_bar.ImgZ)->click();
+        m_bar.button(PointedBar::Button::Pause).click();
 }
 
 bool BarKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_bar.picDraw)
+    if (watched != &m_bar.strip())
         return false;
     if (event->type() == QEvent::KeyPress)
         return keyPressed(static_cast<QKeyEvent*>(event)->key());
@@ -103,7 +104,7 @@ bool BarKeyboard::eventFilter(QObject* watched, QEvent* event)
 
 bool BarKeyboard::keyPressed(int key)
 {
-    const int framed = m_bar.picDraw->focusedTitle();
+    const int framed = m_bar.strip().focusedTitle();
     switch (key) {
     case Qt::Key_Left:
         focusTitle(framed - 1);
@@ -114,7 +115,7 @@ bool BarKeyboard::keyPressed(int key)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (framed >= 0)
-            m_bar.picDraw->activateTitle(framed);
+            m_bar.strip().activateTitle(framed);
         return true;
     case Qt::Key_Space:
         togglePause();

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class TickerBar;
+class PointedBar;
 
 // The bar from the keyboard. The bar never takes the keyboard on its own; focusBar() (the tray's
 // entry, the global key chord) gives it to the strip. Then Left and Right move from title to title
@@ -12,9 +12,10 @@ class TickerBar;
 class BarKeyboard : public QObject {
     Q_OBJECT
 public:
-    // Like BarPointer it must go before the bar it watches: the bar's own destruction sends events to
-    // its filters once it is only a QWidget.
-    BarKeyboard(TickerBar& bar, QObject* parent);
+    // It works on the bar through the same PointedBar view as BarPointer. Like BarPointer it must go
+    // before the bar it watches: the bar's own destruction sends events to its filters once it is
+    // only a QWidget.
+    BarKeyboard(PointedBar& bar, QObject* parent);
 
     void focusBar();
     // Gives the keyboard back and lets the strip move again (unless paused).
@@ -37,5 +38,5 @@ private:
     void leaveTitles();
     void bringIntoView(int index);
 
-    TickerBar& m_bar;
+    PointedBar& m_bar;
 };

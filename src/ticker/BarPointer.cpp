@@ -12,27 +12,19 @@
 #include "ticker/BarScreen.h"
 #include "ticker/BarScroller.h"
 #include "ticker/BarState.h"
-#include "ticker/GradientPanel.h"
+#include "core/TickTimer.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TitleStrip.h"
-#include "ticker/TickerBar.h"
+#include "ticker/PointedBar.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <utility>
 
-namespace {
-
-qint32 widthOf(const QWidget* w) { return w->width() * TwipsPerPixel; }
-qint32 leftOf(const QWidget* w) { return w->x() * TwipsPerPixel; }
-
-} // namespace
-
 // --- event routing ---
 
-BarPointer::BarPointer(TickerBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent)
+BarPointer::BarPointer(PointedBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent)
     : QObject(parent), m_bar(bar), m_state(state), m_clickThrough(std::move(clickThrough))
 {
     watch();
@@ -40,30 +32,27 @@ BarPointer::BarPointer(TickerBar& bar, BarState& state, std::function<bool()> cl
 
 void BarPointer::watch()
 {
-    const TickerBar& f = m_bar;
-    for (QWidget* w : std::initializer_list<QWidget*>{f.picDraw, f.Pict1, f.Lab1, f.Lab2, f.Pict2}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
-    const std::pair<QLabel*, void (BarPointer::*)()> clicks[] = {
-        {f.ImgB, &BarPointer::onPlayClicked},         {f.ImgZ, &BarPointer::onPauseClicked},
-        {f.ImgM, &BarPointer::onMinimizeClicked},     {f.ImgQ, &BarPointer::onPreviousPageClicked},
-        {f.ImgH, &BarPointer::onNextPageClicked},     {f.ImgL, &BarPointer::onFeedEditorClicked},
-        {f.ImgC, &BarPointer::onSettingsClicked},     {f.ImgS, &BarPointer::onPreviousFeedClicked},
-        {f.ImgX, &BarPointer::onNextFeedClicked},
+    using Button = PointedBar::Button;
+    m_bar.watchPointer(this);
+    const std::pair<Button, void (BarPointer::*)()> clicks[] = {
+        {Button::Play, &BarPointer::onPlayClicked},         {Button::Pause, &BarPointer::onPauseClicked},
+        {Button::Minimize, &BarPointer::onMinimizeClicked}, {Button::PreviousPage, &BarPointer::onPreviousPageClicked},
+        {Button::NextPage, &BarPointer::onNextPageClicked}, {Button::FeedEditor, &BarPointer::onFeedEditorClicked},
+        {Button::Settings, &BarPointer::onSettingsClicked}, {Button::PreviousFeed, &BarPointer::onPreviousFeedClicked},
+        {Button::NextFeed, &BarPointer::onNextFeedClicked},
     };
-    for (const auto& [control, click] : clicks) {
-        control->installEventFilter(this);
-        connect(static_cast<BarButton*>(control), &BarButton::clicked, this, click);
-    }
+    for (const auto& [button, click] : clicks)
+        connect(&m_bar.button(button), &BarButton::clicked, this, click);
     // The keyboard and assistive technologies open a title as a left press on it does.
-    connect(f.picDraw, &TitleStrip::titleActivated, this,
+    connect(&m_bar.strip(), &TitleStrip::titleActivated, this,
             [this](int index) { onTitlePressed(index, Qt::LeftButton); });
-    m_bar.installEventFilter(this); // the pointer entering the bar wakes the watcher
-    connect(&m_bar.Timer3, &TickTimer::tick, this, &BarPointer::onPointerTick);
+    m_bar.barWindow().installEventFilter(this); // the pointer entering the bar wakes the watcher
+    connect(&m_bar.pointerTimer(), &TickTimer::tick, this, &BarPointer::onPointerTick);
 }
 
-void BarPointer::wakeWatcher() { m_bar.Timer3.setEnabled(true); }
+void BarPointer::wakeWatcher() { m_bar.pointerTimer().setEnabled(true); }
+
+bool BarPointer::isWatching() const { return m_bar.pointerTimer().isEnabled(); }
 
 bool BarPointer::eventFilter(QObject* watched, QEvent* event)
 {
@@ -72,18 +61,19 @@ bool BarPointer::eventFilter(QObject* watched, QEvent* event)
         wheelTurned(static_cast<QWheelEvent*>(event)->angleDelta().y());
         return true;
     }
-    if (watched == &m_bar) {
+    if (watched == &m_bar.barWindow()) {
         if (event->type() == QEvent::Enter)
             wakeWatcher();
         return false;
     }
-    if (watched == m_bar.picDraw)
+    const PointedBar::Area area = m_bar.areaOf(watched);
+    if (area == PointedBar::Area::Strip)
         return stripEvent(event);
     if (event->type() == QEvent::MouseMove) {
-        if (watched == m_bar.Pict1 || watched == m_bar.Lab1 || watched == m_bar.Lab2)
+        if (area == PointedBar::Area::FeedNamePanel)
             onLeftPanelHovered();
-        else if (watched == m_bar.Pict2)
-            UpdateHoverPanels();
+        else if (area == PointedBar::Area::ControlPanel)
+            showPanelsNearPointer();
         return false;
     }
     if (event->type() != QEvent::MouseButtonRelease)
@@ -106,7 +96,7 @@ bool BarPointer::stripEvent(QEvent* event)
         && type != QEvent::MouseButtonDblClick)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const TitleStrip::Hit hit = m_pressed.value_or(m_bar.picDraw->hitTest(mouse->position().toPoint()));
+    const TitleStrip::Hit hit = m_pressed.value_or(m_bar.strip().hitTest(mouse->position().toPoint()));
     if (type == QEvent::MouseButtonPress)
         m_pressed = hit;
     else if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
@@ -128,9 +118,9 @@ void BarPointer::stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt:
             onStripPressed(button);
         break;
     case QEvent::MouseMove:
-        m_bar.picDraw->setCursor(m_bar.DragActive           ? Qt::SizeAllCursor
-                                 : hit.kind == Kind::Title ? handCursor()
-                                                           : Qt::ArrowCursor);
+        m_bar.strip().setCursor(m_dragging                    ? Qt::SizeAllCursor
+                                    : hit.kind == Kind::Title ? handCursor()
+                                                              : Qt::ArrowCursor);
         if (hit.kind == Kind::Title)
             onTitleHovered(hit.index);
         else if (hit.kind == Kind::Logo)
@@ -156,7 +146,7 @@ void BarPointer::stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt:
 // x from the bar's left edge, y from the screen's top, like the bar's own top.
 QPoint BarPointer::pointerTwips() const
 {
-    return (platform::cursorPos() - m_bar.geometry().topLeft()) * TwipsPerPixel + QPoint(0, m_bar.barTop());
+    return (platform::cursorPos() - m_bar.barWindow().geometry().topLeft()) * TwipsPerPixel + QPoint(0, m_bar.barTop());
 }
 
 void BarPointer::wheelTurned(int angleDelta)
@@ -175,7 +165,7 @@ void BarPointer::wheelTurned(int angleDelta)
         return;
     seams::showMessage(saveFailedMessage() + QStringLiteral("\n\n")
                            + QCoreApplication::translate("BarPointer", "新的滚动速度在程序退出之前有效。"),
-                       MessageIcon::Exclamation, QString(), &m_bar);
+                       MessageIcon::Exclamation, QString(), &m_bar.barWindow());
 }
 
 void BarPointer::onStripPressed(Qt::MouseButton button)
@@ -183,26 +173,26 @@ void BarPointer::onStripPressed(Qt::MouseButton button)
     if (button == Qt::MiddleButton)
         m_state.FastScroll = true;
     else if (button == Qt::LeftButton)
-        m_bar.DragActive = true;
-    m_bar.DragOffset = pointerTwips().y() - m_bar.barTop();
+        m_dragging = true;
+    m_dragOffset = pointerTwips().y() - m_bar.barTop();
 }
 
 void BarPointer::onStripHovered()
 {
-    if (m_bar.TitleHovered) {
+    if (m_bar.isTitleHovered()) {
         m_bar.resumeUnlessPaused();
         m_bar.dismissPopup();
     }
-    if (m_bar.DragActive)
-        m_bar.setBarTop(qint32(pointerTwips().y() - m_bar.DragOffset));
-    UpdateHoverPanels();
+    if (m_dragging)
+        m_bar.setBarTop(qint32(pointerTwips().y() - m_dragOffset));
+    showPanelsNearPointer();
 }
 
 void BarPointer::onStripReleased()
 {
     m_state.FastScroll = false;
-    m_bar.DragActive = false;
-    m_bar.picDraw->setCursor(Qt::ArrowCursor);
+    m_dragging = false;
+    m_bar.strip().setCursor(Qt::ArrowCursor);
 }
 
 void BarPointer::onStripDoubleClicked() { Q_EMIT closeRequested(); }
@@ -219,7 +209,7 @@ void BarPointer::onLogoHovered() { m_bar.resumeUnlessPaused(); }
 void BarPointer::onTitleOrLogoReleased()
 {
     m_state.FastScroll = false;
-    m_bar.DragActive = false;
+    m_dragging = false;
 }
 
 void BarPointer::onTitlePressed(int index, Qt::MouseButton button)
@@ -230,13 +220,13 @@ void BarPointer::onTitlePressed(int index, Qt::MouseButton button)
     }
     // The fetch messages and the custom prompt carry no link of their own.
     if (m_bar.scroller().stripContent() == BarScroller::StripContent::Items)
-        OpenItemLink(m_state, index);
+        openItemLink(m_state, index);
 }
 
 void BarPointer::onTitleHovered(int index)
 {
-    m_bar.TitleHovered = true;
-    UpdateHoverPanels();
+    m_bar.setTitleHovered(true);
+    showPanelsNearPointer();
     if (settings().mfMousestop)
         m_bar.setScrollInterval(0);
     // A fetch message's summary says why it is shown; the custom prompt has none.
@@ -249,41 +239,27 @@ void BarPointer::onTitleHovered(int index)
 void BarPointer::onLeftPanelHovered()
 {
     wakeWatcher();
-    for (QLabel* button : {m_bar.ImgC, m_bar.ImgL, m_bar.ImgS, m_bar.ImgX})
-        button->show();
+    m_bar.showFeedNameButtons(true);
 }
 
-void BarPointer::UpdateHoverPanels()
+void BarPointer::showPanelsNearPointer()
 {
     wakeWatcher();
     const QPoint pointer = pointerTwips();
-    if (pointer.x() - leftOf(m_bar.Pict2) > 0) {
-        m_bar.ImgQ->show();
-        m_bar.ImgH->show();
-        m_bar.ImgZ->setVisible(!m_bar.isPaused());
-        m_bar.ImgM->show();
-        m_bar.Pict2->show();
-    } else {
-        m_bar.Pict2->hide();
-    }
-    if (pointer.x() > widthOf(m_bar.Pict1)) {
-        for (QLabel* button : {m_bar.ImgC, m_bar.ImgL, m_bar.ImgS, m_bar.ImgX})
-            button->hide();
-    }
+    m_bar.showControlPanel(pointer.x() - m_bar.controlPanelLeft() > 0);
+    if (pointer.x() > m_bar.feedNamePanelWidth())
+        m_bar.showFeedNameButtons(false);
 }
 
-void BarPointer::LeaveBar()
+void BarPointer::onPointerLeft()
 {
-    if (m_bar.TitleHovered) {
+    if (m_bar.isTitleHovered()) {
         m_bar.resumeUnlessPaused();
         m_bar.dismissPopup();
         Q_EMIT titlesLeft();
-        m_bar.TitleHovered = false;
+        m_bar.setTitleHovered(false);
     }
-    const TickerBar& f = m_bar;
-    for (QLabel* button : {f.ImgQ, f.ImgH, f.ImgZ, f.ImgC, f.ImgM, f.ImgS, f.ImgX, f.ImgL})
-        button->hide();
-    m_bar.Pict2->hide();
+    m_bar.hidePanelButtons();
 }
 
 // Tidies up once the pointer has left the bar (an edge counts as inside), and in click-through mode
@@ -295,36 +271,26 @@ void BarPointer::onPointerTick()
     const QPoint pointer = pointerTwips();
     const bool away = pointer.y() < m_bar.barTop() || pointer.y() > m_bar.barTop() + m_bar.barHeight();
     if (away)
-        LeaveBar();
+        onPointerLeft();
     if (!m_clickThrough()) {
         if (away)
-            m_bar.Timer3.setEnabled(false);
+            m_bar.pointerTimer().setEnabled(false);
         return;
     }
-    const bool onPanel = pointer.x() > leftOf(m_bar.Pict2) + 100 || pointer.x() < widthOf(m_bar.Pict1) - 100;
+    const bool onPanel = pointer.x() > m_bar.controlPanelLeft() + 100 || pointer.x() < m_bar.feedNamePanelWidth() - 100;
     if (pointer.y() > m_bar.barTop() && onPanel) {
         Q_EMIT clickThroughWanted(1);
     } else {
         Q_EMIT clickThroughWanted(0);
-        LeaveBar();
+        onPointerLeft();
     }
 }
 
 // --- buttons ---
 
-void BarPointer::onPlayClicked()
-{
-    m_bar.ImgB->hide();
-    m_bar.ImgZ->show();
-    m_bar.setScrollInterval(10);
-}
+void BarPointer::onPlayClicked() { m_bar.play(); }
 
-void BarPointer::onPauseClicked()
-{
-    m_bar.ImgZ->hide();
-    m_bar.ImgB->show();
-    m_bar.setScrollInterval(0);
-}
+void BarPointer::onPauseClicked() { m_bar.pause(); }
 
 void BarPointer::onMinimizeClicked() { Q_EMIT closeRequested(); }
 
@@ -335,18 +301,18 @@ void BarPointer::onPreviousPageClicked()
         m_bar.dismissPopup();
         return;
     }
-    TitleStrip* picDraw = m_bar.picDraw;
-    if (picDraw->stripLeft() + picDraw->Label1[0].Left >= 0)
+    TitleStrip& strip = m_bar.strip();
+    if (strip.stripLeft() + strip.titles[0].left >= 0)
         return;
-    const qint32 page = screenWidthTwips() - widthOf(m_bar.Pict1);
-    for (size_t i = 0; i < picDraw->Label1.size(); ++i) {
-        picDraw->Label1[i].Left += page;
-        if (i < picDraw->Label2.size())
-            picDraw->Label2[i].Left += page;
-        if (i < picDraw->imglogo.size())
-            picDraw->imglogo[i].Left += page;
+    const qint32 page = screenWidthTwips() - m_bar.feedNamePanelWidth();
+    for (size_t i = 0; i < strip.titles.size(); ++i) {
+        strip.titles[i].left += page;
+        if (i < strip.shadows.size())
+            strip.shadows[i].left += page;
+        if (i < strip.logos.size())
+            strip.logos[i].left += page;
     }
-    picDraw->update();
+    strip.update();
     m_bar.dismissPopup();
 }
 
@@ -357,8 +323,9 @@ void BarPointer::onNextPageClicked()
         m_bar.dismissPopup();
         return;
     }
-    m_bar.picDraw->setStripLeft(m_bar.picDraw->stripLeft() - (screenWidthTwips() - widthOf(m_bar.Pict1)));
-    m_bar.picDraw->update();
+    TitleStrip& strip = m_bar.strip();
+    strip.setStripLeft(strip.stripLeft() - (screenWidthTwips() - m_bar.feedNamePanelWidth()));
+    strip.update();
     m_bar.dismissPopup();
     m_bar.scroller().onScrollTick(); // a jump past the last title ends the pass at once
 }
@@ -369,19 +336,17 @@ void BarPointer::onSettingsClicked() { Q_EMIT settingsRequested(); }
 
 void BarPointer::onPreviousFeedClicked()
 {
-    BarState& bar = m_state;
-    if (bar.NextFeedIndex <= 1)
+    if (m_state.NextFeedIndex <= 1)
         return;
-    bar.NextFeedIndex = qint16(bar.NextFeedIndex - 2);
+    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex - 2);
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }
 
 void BarPointer::onNextFeedClicked()
 {
-    BarState& bar = m_state;
-    if (bar.NextFeedIndex > feedLists().FeedUrls.size() - 1)
-        bar.NextFeedIndex = 0;
+    if (m_state.NextFeedIndex > feedLists().FeedUrls.size() - 1)
+        m_state.NextFeedIndex = 0;
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }

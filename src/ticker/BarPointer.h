@@ -7,10 +7,11 @@
 #include <functional>
 #include <optional>
 
-class TickerBar;
+class PointedBar;
 struct BarState;
 
-// Everything the pointer does on the bar: it watches the strip, the two panels and their buttons.
+// Everything the pointer does on the bar: it watches the strip, the two panels and their buttons,
+// through the bar's PointedBar view.
 // What reaches beyond the bar (the popup, closing the bar, the dialogs, click-through) it asks for
 // through its signals. It must go before the bar it watches: the bar's own destruction sends events
 // to its filters once it is only a QWidget.
@@ -18,11 +19,14 @@ class BarPointer : public QObject {
     Q_OBJECT
 public:
     // clickThrough: whether click-through mode is on.
-    BarPointer(TickerBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent);
+    BarPointer(PointedBar& bar, BarState& state, std::function<bool()> clickThrough, QObject* parent);
 
     // The watcher sleeps while the pointer is away from the bar and there is nothing to tidy; the
     // pointer coming back, a hover and click-through mode wake it.
     void wakeWatcher();
+    bool isWatching() const;
+    // The left button was pressed on the strip: the bar follows the pointer up and down.
+    bool isDragging() const { return m_dragging; }
 
     void onStripPressed(Qt::MouseButton button);
     void onStripHovered();
@@ -34,8 +38,11 @@ public:
     void onTitleHovered(int index);
     void onTitleOrLogoReleased();
     void onLeftPanelHovered();
-    void UpdateHoverPanels();
-    void LeaveBar();
+    // Shows the control panel while the pointer is over it, and hides the feed-name panel's buttons
+    // once the pointer is right of that panel.
+    void showPanelsNearPointer();
+    // The pointer left the bar: a hovered title lets go and the panels' buttons hide.
+    void onPointerLeft();
     void onPointerTick();
     // The wheel over the bar: each notch (120 eighths of a degree, the sum of finer steps) moves the
     // speed one step of the settings slider, up faster, down slower, and saves it as the slider does.
@@ -72,10 +79,12 @@ private:
     void stripEventOn(const TitleStrip::Hit& hit, QEvent::Type type, Qt::MouseButton button);
     QPoint pointerTwips() const; // in bar coordinates
 
-    TickerBar& m_bar;
+    PointedBar& m_bar;
     BarState& m_state;
     std::function<bool()> m_clickThrough;
     std::optional<TitleStrip::Hit> m_pressed; // what got the press, until every button is up
+    bool m_dragging = false;                    // the left button went down on the strip
+    double m_dragOffset = 0;                    // pointer y minus the bar's top at the press, twips
     int m_wheelDelta = 0;                       // the part of a notch turned so far
     bool m_speedUnsavedSaid = false;            // a wheel that cannot save says so once, not at every notch
 };

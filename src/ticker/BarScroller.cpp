@@ -16,7 +16,7 @@
 #include <algorithm>
 
 BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
-    : QObject(parent), m_bar(bar), m_state(state), picDraw(&bar.strip()), m_loader(state, this)
+    : QObject(parent), m_bar(bar), m_state(state), m_strip(&bar.strip()), m_loader(state, this)
 {
     connect(&m_bar.scrollTimer(), &TickTimer::tick, this, &BarScroller::onScrollTick);
     m_bar.scrollTimer().setPacing([this] {
@@ -37,25 +37,25 @@ bool BarScroller::streaming() { return settings().mfOneStream && !state().Custom
 void BarScroller::onScrollTick()
 {
     if (calm()) {
-        CalmTick();
+        calmTick();
         return;
     }
-    if (picDraw->stripLeft() < StripRebaseLimit)
-        RebaseStrip();
-    const StripLabel& last = picDraw->Label1.back();
-    if (picDraw->stripLeft() + last.Left + last.Width > 0) {
-        MoveStep();
+    if (m_strip->stripLeft() < StripRebaseLimit)
+        rebaseStrip();
+    const StripLabel& last = m_strip->titles.back();
+    if (m_strip->stripLeft() + last.left + last.width > 0) {
+        scrollOneStep();
         countPassedTitles();
     } else if (!isLoading()) { // a feed slower than a pass still gets its turn
-        EndPass();
+        endPass();
     }
 }
 
 void BarScroller::countPassedTitles()
 {
-    const auto& titles = picDraw->Label1;
+    const auto& titles = m_strip->titles;
     size_t end = m_nextToCount;
-    while (end < titles.size() && picDraw->stripLeft() + titles[end].Left + titles[end].Width <= 0)
+    while (end < titles.size() && m_strip->stripLeft() + titles[end].left + titles[end].width <= 0)
         ++end;
     countShownUpTo(end);
 }
@@ -83,32 +83,32 @@ int BarScroller::calmFadeTicks() { return settings().Itra ? CalmFadeTicks : 0; }
 
 qreal BarScroller::calmOpacityNow(int ticks) const { return calmOpacity(ticks, calmShownTicks(), calmFadeTicks()); }
 
-void BarScroller::CalmTick()
+void BarScroller::calmTick()
 {
-    if (picDraw->titleCount() == 0) { // a fetch under way, or none yet
+    if (m_strip->titleCount() == 0) { // a fetch under way, or none yet
         if (!isLoading())
-            EndPass();
+            endPass();
         return;
     }
-    if (picDraw->calmTitle() < 0 || picDraw->calmTitle() >= picDraw->titleCount()) {
+    if (m_strip->calmTitle() < 0 || m_strip->calmTitle() >= m_strip->titleCount()) {
         m_calmTicks = 0;
-        picDraw->showCalmTitle(0, calmOpacityNow(0));
+        m_strip->showCalmTitle(0, calmOpacityNow(0));
     }
     if (++m_calmTicks >= calmShownTicks()) {
         stepCalmTitle(1);
         return;
     }
-    picDraw->showCalmTitle(picDraw->calmTitle(), calmOpacityNow(m_calmTicks));
+    m_strip->showCalmTitle(m_strip->calmTitle(), calmOpacityNow(m_calmTicks));
 }
 
 void BarScroller::stepCalmTitle(int delta)
 {
-    const int next = std::max(0, picDraw->calmTitle() + delta);
+    const int next = std::max(0, m_strip->calmTitle() + delta);
     countShownUpTo(size_t(next));
     m_calmTicks = 0;
-    if (next >= picDraw->titleCount()) {
+    if (next >= m_strip->titleCount()) {
         if (!isLoading()) // the rest of one stream is still to come
-            EndPass();
+            endPass();
         return;
     }
     showCalmTitleAt(next);
@@ -119,49 +119,48 @@ void BarScroller::stepCalmTitle(int delta)
 void BarScroller::showCalmTitleAt(int index)
 {
     m_calmTicks = m_bar.scrollTimer().isRunning() ? 0 : calmFadeTicks();
-    picDraw->showCalmTitle(index, calmOpacityNow(m_calmTicks));
-    if (picDraw->focusedTitle() >= 0) // the keyboard's frame stays on the one title shown
-        picDraw->setFocusedTitle(index);
+    m_strip->showCalmTitle(index, calmOpacityNow(m_calmTicks));
+    if (m_strip->focusedTitle() >= 0) // the keyboard's frame stays on the one title shown
+        m_strip->setFocusedTitle(index);
 }
 
 qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
 
 void BarScroller::setScrollInterval(int ms) { m_bar.scrollTimer().setInterval(ms); }
 
-void BarScroller::MoveStep() { picDraw->setStripLeft(picDraw->stripLeft() - scrollStep()); }
+void BarScroller::scrollOneStep() { m_strip->setStripLeft(m_strip->stripLeft() - scrollStep()); }
 
 int BarScroller::scrollTicksUntilVisibleChange() const
 {
-    const StripLabel& last = picDraw->Label1.back();
-    return ticksUntilVisibleChange(picDraw->stripLeft(), last.Left + last.Width, scrollStep());
+    const StripLabel& last = m_strip->titles.back();
+    return ticksUntilVisibleChange(m_strip->stripLeft(), last.left + last.width, scrollStep());
 }
 
-void BarScroller::RebaseStrip()
+void BarScroller::rebaseStrip()
 {
-    picDraw->setStripLeft(0);
+    m_strip->setStripLeft(0);
     const qint32 shadow = settings().mfYinying;
-    auto& titles = picDraw->Label1;
-    auto& shadows = picDraw->Label2;
+    auto& titles = m_strip->titles;
+    auto& shadows = m_strip->shadows;
     for (size_t i = 0; i < titles.size(); ++i) {
-        titles[i].Left += StripRebaseLimit;
+        titles[i].left += StripRebaseLimit;
         if (i < shadows.size()) {
-            shadows[i].Left += StripRebaseLimit;
-            if (shadows[i].Left > 0) {
+            shadows[i].left += StripRebaseLimit;
+            if (shadows[i].left > 0) {
                 if (i > 0)
-                    titles[i].Left = titles[i - 1].Left + titles[i - 1].Width + TitleGap;
-                shadows[i].Left = titles[i].Left + shadow;
+                    titles[i].left = titles[i - 1].left + titles[i - 1].width + TitleGap;
+                shadows[i].left = titles[i].left + shadow;
             }
         }
-        if (i < picDraw->imglogo.size())
-            picDraw->imglogo[i].Left = titles[i].Left - LogoLead;
+        if (i < m_strip->logos.size())
+            m_strip->logos[i].left = titles[i].left - LogoLead;
     }
-    picDraw->update(); // the captions stay, only the places changed
+    m_strip->update(); // the captions stay, only the places changed
 }
 
-void BarScroller::EndPass()
+void BarScroller::endPass()
 {
     const FeedLists& feeds = feedLists();
-    BarState& bar = m_state;
     RuntimeState& st = state();
     SettingsRecord& s = settings();
 
@@ -169,40 +168,41 @@ void BarScroller::EndPass()
     if (s.mfShowTimes > 0)
         m_state.seen().save(); // what this pass showed, in the background
     const bool stream = streaming();
-    if (bar.NextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
-        bar.NextFeedIndex = 0;
-    s.mfUrl = feeds.FeedUrls.value(bar.NextFeedIndex);
+    if (m_state.NextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
+        m_state.NextFeedIndex = 0;
+    s.mfUrl = feeds.FeedUrls.value(m_state.NextFeedIndex);
 
-    for (StripLabel& label : picDraw->Label1)
-        label.Visible = false;
-    for (StripLabel& label : picDraw->Label2)
-        label.Visible = false;
-    for (StripLogo& logo : picDraw->imglogo)
-        logo.Visible = false;
-    picDraw->setStripWidth(2 * screenWidthTwips());
-    picDraw->setStripLeft(0);
+    for (StripLabel& label : m_strip->titles)
+        label.visible = false;
+    for (StripLabel& label : m_strip->shadows)
+        label.visible = false;
+    for (StripLogo& logo : m_strip->logos)
+        logo.visible = false;
+    m_strip->setStripWidth(2 * screenWidthTwips());
+    m_strip->setStripLeft(0);
     m_calmTicks = 0;
-    picDraw->showCalmTitle(calm() ? 0 : -1, calmOpacityNow(0));
-    picDraw->contentChanged();
+    m_strip->showCalmTitle(calm() ? 0 : -1, calmOpacityNow(0));
+    m_strip->contentChanged();
     setScrollInterval(0);
 
     if (st.CustomPromptActive) {
-        LayoutCustomPrompt();
+        layoutCustomPrompt();
         m_bar.showFeedName(tr("自定义"), tr("新闻"));
     } else if (stream) {
-        FetchFeed();
+        fetchFeed();
         m_bar.showFeedName(tr("联播"), tr("%1 个新闻源").arg(feeds.FeedUrls.size()));
     } else {
-        FetchFeed();
-        m_bar.showFeedName(feeds.FeedParents.value(bar.NextFeedIndex), feeds.FeedNames.value(bar.NextFeedIndex));
+        fetchFeed();
+        m_bar.showFeedName(feeds.FeedParents.value(m_state.NextFeedIndex),
+                           feeds.FeedNames.value(m_state.NextFeedIndex));
     }
     if (m_bar.isPaused())
         setScrollInterval(0);
 
     // One stream shows every feed in each pass, so each pass is a round.
-    bar.NextFeedIndex = qint16(bar.NextFeedIndex + 1);
-    if (bar.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
-        MoveStep();
+    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex + 1);
+    if (m_state.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
+        scrollOneStep();
         return;
     }
     incrementSaturating(st.RoundCount);
@@ -210,15 +210,15 @@ void BarScroller::EndPass()
         Q_EMIT closeRequested();
 }
 
-void BarScroller::LayoutCustomPrompt()
+void BarScroller::layoutCustomPrompt()
 {
     abortFetch(); // a fetch still under way must not replace the prompt
-    picDraw->Label1[0].Left = screenWidthTwips() + FirstTitleLead;
-    picDraw->Label1.resize(1);
-    picDraw->Label2.resize(1);
+    m_strip->titles[0].left = screenWidthTwips() + FirstTitleLead;
+    m_strip->titles.resize(1);
+    m_strip->shadows.resize(1);
     showSingleTitle(settings().mfNews, StripContent::Prompt);
-    const qint32 width = picDraw->Label1[0].Width;
-    picDraw->setStripWidth(picDraw->stripWidth() + 2 * width + TitleGap + 2 * screenWidthTwips());
+    const qint32 width = m_strip->titles[0].width;
+    m_strip->setStripWidth(m_strip->stripWidth() + 2 * width + TitleGap + 2 * screenWidthTwips());
     setScrollInterval(10);
 }
 
@@ -229,11 +229,11 @@ void BarScroller::endCurrentPass()
 {
     abortFetch();
     m_nextToCount = m_state.ItemIds.size(); // the titles skipped were not shown
-    StripLabel& title = picDraw->Label1.back();
-    title.Left = -title.Width;
-    StripLabel& shadow = picDraw->Label2.back();
-    shadow.Left = -shadow.Width;
-    picDraw->update();
+    StripLabel& title = m_strip->titles.back();
+    title.left = -title.width;
+    StripLabel& shadow = m_strip->shadows.back();
+    shadow.left = -shadow.width;
+    m_strip->update();
 }
 
 void BarScroller::onSecondTick()
@@ -247,20 +247,20 @@ void BarScroller::onSecondTick()
 
 // --- fetching the current feed and laying its items out on the strip ---
 
-void BarScroller::FetchFeed()
+void BarScroller::fetchFeed()
 {
-    picDraw->Label1[0].Left = screenWidthTwips() + FirstTitleLead;
+    m_strip->titles[0].left = screenWidthTwips() + FirstTitleLead;
     setScrollInterval(10);
-    picDraw->Label1.resize(1);
-    picDraw->Label2.resize(1);
+    m_strip->titles.resize(1);
+    m_strip->shadows.resize(1);
     m_streamTitles = PassTitles();
-    picDraw->contentChanged();
+    m_strip->contentChanged();
     // Whatever an earlier fetch still has in hand is not wanted any more.
     const FeedLists& feeds = feedLists();
     if (streaming())
-        m_loader.loadStream(feeds, picDraw->titleFont());
+        m_loader.loadStream(feeds, m_strip->titleFont());
     else
-        m_loader.loadFeed(settings().mfUrl, feeds.FeedNames.value(m_state.NextFeedIndex), picDraw->titleFont());
+        m_loader.loadFeed(settings().mfUrl, feeds.FeedNames.value(m_state.NextFeedIndex), m_strip->titleFont());
 }
 
 void BarScroller::abortFetch()
@@ -273,7 +273,7 @@ void BarScroller::onMessageReady(const QString& title, const QString& reason)
 {
     placeFirstTitle();
     showSingleTitle(title, StripContent::Message, reason);
-    picDraw->setStripWidth(picDraw->stripWidth() + 2 * picDraw->Label1[0].Width);
+    m_strip->setStripWidth(m_strip->stripWidth() + 2 * m_strip->titles[0].width);
     Q_EMIT stripLaidOut();
 }
 
@@ -284,10 +284,10 @@ void BarScroller::onTitlesReady(const PassTitles& titles)
     } else {
         placeFirstTitle();
         m_streamTitles = titles.ranks.empty() ? PassTitles() : titles;
-        layoutItems(titles, 0, picDraw->Label1[0].Left);
+        layoutItems(titles, 0, m_strip->titles[0].left);
         m_nextToCount = 0;
-        picDraw->contentChanged();
-        m_bar.PaintBackground();
+        m_strip->contentChanged();
+        m_bar.paintBackground();
     }
     Q_EMIT stripLaidOut();
 }
@@ -297,19 +297,18 @@ void BarScroller::onTitlesReady(const PassTitles& titles)
 // gone by already, the new ones come in from the right edge.
 void BarScroller::mergeStreamPart(const PassTitles& part)
 {
-    const auto& titles = picDraw->Label1;
-    const qint32 rightEdge = screenWidthTwips() - picDraw->stripLeft();
+    const auto& titles = m_strip->titles;
+    const qint32 rightEdge = screenWidthTwips() - m_strip->stripLeft();
     // A title's badge and logo stand in the gap before it.
-    const auto outOfView = std::partition_point(titles.begin(), titles.end(), [&](const StripLabel& title) {
-        return title.Left - TitleGap < rightEdge;
-    });
+    const auto outOfView = std::partition_point(
+        titles.begin(), titles.end(), [&](const StripLabel& title) { return title.left - TitleGap < rightEdge; });
     const size_t from = size_t(outOfView - titles.begin());
-    qint32 left = from > 0 ? std::max(titles[from - 1].Left + titles[from - 1].Width + TitleGap, rightEdge + TitleGap)
-                           : titles[0].Left;
-    qint32 width = picDraw->stripWidth();
+    qint32 left = from > 0 ? std::max(titles[from - 1].left + titles[from - 1].width + TitleGap, rightEdge + TitleGap)
+                           : titles[0].left;
+    qint32 width = m_strip->stripWidth();
     for (size_t i = from; i < titles.size(); ++i)
         width -= titleStripWidth(titles[i]);
-    picDraw->setStripWidth(width);
+    m_strip->setStripWidth(width);
     m_streamTitles.mergeFrom(from, part);
     layoutItems(m_streamTitles, from, left);
 }
@@ -318,33 +317,33 @@ void BarScroller::mergeStreamPart(const PassTitles& part)
 // the right edge, however long that took.
 void BarScroller::placeFirstTitle()
 {
-    picDraw->Label1[0].Left = screenWidthTwips() + FirstTitleLead - picDraw->stripLeft();
-    picDraw->setStripWidth(picDraw->stripWidth() - picDraw->stripLeft());
+    m_strip->titles[0].left = screenWidthTwips() + FirstTitleLead - m_strip->stripLeft();
+    m_strip->setStripWidth(m_strip->stripWidth() - m_strip->stripLeft());
 }
 
 // One caption (a fetch message or the custom prompt) as the only title; it scrolls like a title and
 // opens nothing. A message's summary is why it is shown.
 void BarScroller::showSingleTitle(const QString& caption, StripContent content, const QString& summary)
 {
-    StripLabel& title = picDraw->Label1[0];
-    StripLabel& shadow = picDraw->Label2[0];
-    title.Visible = true;
-    title.Badge = false;
-    shadow.Visible = true;
+    StripLabel& title = m_strip->titles[0];
+    StripLabel& shadow = m_strip->shadows[0];
+    title.visible = true;
+    title.badge = false;
+    shadow.visible = true;
     m_state.ItemIds.clear();
-    picDraw->setCaption(title, caption);
-    title.Tag = summary;
-    shadow.Top = title.Top + settings().mfYinying;
-    shadow.Left = title.Left + settings().mfYinying;
+    m_strip->setCaption(title, caption);
+    title.summary = summary;
+    shadow.top = title.top + settings().mfYinying;
+    shadow.left = title.left + settings().mfYinying;
     shadow.copyCaption(title);
-    picDraw->imglogo[0].Left = title.Left - LogoLead;
-    picDraw->imglogo[0].Visible = true;
+    m_strip->logos[0].left = title.left - LogoLead;
+    m_strip->logos[0].visible = true;
     m_content = content;
-    picDraw->contentChanged();
-    m_bar.PaintBackground();
+    m_strip->contentChanged();
+    m_bar.paintBackground();
 }
 
-qint32 BarScroller::titleStripWidth(const StripLabel& title) { return title.Width + 2 * screenWidthTwips(); }
+qint32 BarScroller::titleStripWidth(const StripLabel& title) { return title.width + 2 * screenWidthTwips(); }
 
 // Lays the titles out from the one at index from on, which starts at firstLeft; those before it stay.
 void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 firstLeft)
@@ -352,12 +351,12 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     const FeedResult& result = passTitles.result;
     const TitleWidths& widths = passTitles.widths;
     const SettingsRecord& s = settings();
-    auto& titles = picDraw->Label1;
-    auto& shadows = picDraw->Label2;
-    auto& logos = picDraw->imglogo;
+    auto& titles = m_strip->titles;
+    auto& shadows = m_strip->shadows;
+    auto& logos = m_strip->logos;
     auto& links = m_state.ItemLinks;
     const size_t count = result.items.size();
-    const bool measuredInFont = widths.font == picDraw->titleFont().toString(); // it may have changed since
+    const bool measuredInFont = widths.font == m_strip->titleFont().toString(); // it may have changed since
 
     titles.resize(count);
     shadows.resize(count);
@@ -365,39 +364,39 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
         const StripLogo templateLogo = logos.front(); // new logos are copies of the first
         logos.resize(count, templateLogo);
     }
-    qint32 width = picDraw->stripWidth();
+    qint32 width = m_strip->stripWidth();
     for (size_t i = from; i < count; ++i) {
         const FeedItem& item = result.items[i];
         StripLabel& title = titles[i];
         if (i < LinkedItemCount)
             links[i] = item.link;
         if (measuredInFont)
-            picDraw->setCaption(title, item.title, widths.pixels[i]);
+            m_strip->setCaption(title, item.title, widths.pixels[i]);
         else
-            picDraw->setCaption(title, item.title);
-        title.Tag = item.description;
-        title.Badge = i < passTitles.fresh.size() && passTitles.fresh[i];
-        title.Left = i == from ? firstLeft : titles[i - 1].Left + titles[i - 1].Width + TitleGap;
-        title.Top = titles[0].Top;
-        title.Visible = true;
-        logos[i].Left = title.Left - LogoLead;
-        logos[i].Visible = true;
+            m_strip->setCaption(title, item.title);
+        title.summary = item.description;
+        title.badge = i < passTitles.fresh.size() && passTitles.fresh[i];
+        title.left = i == from ? firstLeft : titles[i - 1].left + titles[i - 1].width + TitleGap;
+        title.top = titles[0].top;
+        title.visible = true;
+        logos[i].left = title.left - LogoLead;
+        logos[i].visible = true;
         width += titleStripWidth(title);
 
         StripLabel& shadow = shadows[i];
         shadow.copyCaption(title);
-        shadow.Left = title.Left + s.mfYinying;
-        shadow.Top = titles[0].Top + s.mfYinying;
-        shadow.Visible = true;
+        shadow.left = title.left + s.mfYinying;
+        shadow.top = titles[0].top + s.mfYinying;
+        shadow.visible = true;
         if (i < LinkedItemCount)
             m_state.ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
     }
-    picDraw->setStripWidth(width);
+    m_strip->setStripWidth(width);
     m_state.ItemIds = passTitles.ids;
     m_content = StripContent::Items;
-    picDraw->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
+    m_strip->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())
         setScrollInterval(10);
     else if (calm())
-        showCalmTitleAt(std::max(0, picDraw->calmTitle()));
+        showCalmTitleAt(std::max(0, m_strip->calmTitle()));
 }

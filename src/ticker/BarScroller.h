@@ -23,14 +23,14 @@ public:
     BarScroller(ScrolledBar& bar, BarState& state, QObject* parent);
 
     void onScrollTick();
-    void MoveStep();
+    void scrollOneStep();
     qint32 scrollStep() const;
     int scrollTicksUntilVisibleChange() const;
-    void RebaseStrip();
-    void EndPass();
-    void LayoutCustomPrompt();
+    void rebaseStrip();
+    void endPass();
+    void layoutCustomPrompt();
     void onSecondTick();
-    void FetchFeed();
+    void fetchFeed();
     void endCurrentPass();
     void abortFetch(); // a fetch or a layout still under way
 
@@ -39,7 +39,7 @@ public:
     static bool calm();
     static constexpr int TickMs = 10;        // the scroll tick while the strip moves
     static constexpr int CalmFadeTicks = 30; // a calm title fades in, and out, in 0.3 s
-    void CalmTick();
+    void calmTick();
     // The title delta places on from the one shown (the paging buttons and keys of calm mode); past
     // the last one the pass ends.
     void stepCalmTitle(int delta);
@@ -72,7 +72,7 @@ private:
 
     ScrolledBar& m_bar;
     BarState& m_state;
-    TitleStrip* const picDraw; // the bar's strip, which lives as long as the bar
+    TitleStrip* const m_strip; // the bar's strip, which lives as long as the bar
     PassLoader m_loader;
     StripContent m_content = StripContent::Items;
     int calmShownTicks() const;

@@ -34,7 +34,7 @@ SeenHeadlines& BarState::seen()
     return m_seen;
 }
 
-bool OpenItemLink(BarState& bar, int index)
+bool openItemLink(BarState& bar, int index)
 {
     if (index < 0 || size_t(index) >= bar.ItemLinks.size())
         return false;

@@ -16,7 +16,7 @@ public:
     // The feed-name panel shows a feed's group and name, laid out and painted afresh.
     virtual void showFeedName(const QString& group, const QString& name) = 0;
     // The strip's background, painted again after its titles changed.
-    virtual void PaintBackground() = 0;
+    virtual void paintBackground() = 0;
 
 protected:
     ~ScrolledBar() = default;

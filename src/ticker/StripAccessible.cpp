@@ -30,12 +30,12 @@ public:
     {
         if (!onStrip())
             return {};
-        const StripLabel& title = m_strip->Label1[size_t(m_index)];
+        const StripLabel& title = m_strip->titles[size_t(m_index)];
         switch (type) {
         case QAccessible::Name:
-            return title.Caption;
+            return title.caption;
         case QAccessible::Description:
-            return title.Tag;
+            return title.summary;
         default:
             return {};
         }
@@ -91,7 +91,7 @@ private:
 StripAccessible::StripAccessible(TitleStrip* strip) : QAccessibleWidget(strip, QAccessible::List)
 {
     for (int i = 0; i < strip->titleCount(); ++i)
-        m_announced.push_back(strip->Label1[size_t(i)].Caption);
+        m_announced.push_back(strip->titles[size_t(i)].caption);
     m_children.resize(m_announced.size());
     m_changes = QObject::connect(strip, &TitleStrip::titlesChanged, strip, [this] { announceChanges(); });
 }
@@ -143,7 +143,7 @@ QAccessibleInterface* StripAccessible::focusChild() const
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>> StripAccessible::relations(QAccessible::Relation match) const
 {
     auto relations = QAccessibleWidget::relations(match);
-    QWidget* feedPanel = strip()->parentWidget()->findChild<QWidget*>(QStringLiteral("Pict1"));
+    QWidget* feedPanel = strip()->parentWidget()->findChild<QWidget*>(QStringLiteral("feedNamePanel"));
     if (feedPanel && (match & QAccessible::Label))
         relations.append({QAccessible::queryAccessibleInterface(feedPanel), QAccessible::Label});
     return relations;
@@ -165,7 +165,7 @@ void StripAccessible::announceChanges()
         m_announced.pop_back();
     }
     for (int i = 0; i < std::min(before, count); ++i) {
-        const QString& caption = s->Label1[size_t(i)].Caption;
+        const QString& caption = s->titles[size_t(i)].caption;
         if (caption == m_announced[size_t(i)])
             continue;
         m_announced[size_t(i)] = caption;
@@ -175,7 +175,7 @@ void StripAccessible::announceChanges()
         }
     }
     for (int i = before; i < count; ++i) {
-        m_announced.push_back(s->Label1[size_t(i)].Caption);
+        m_announced.push_back(s->titles[size_t(i)].caption);
         m_children.push_back(0);
         QAccessibleEvent came(itemAt(i), QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&came);

@@ -27,24 +27,6 @@ constexpr qint32 PopupWidth = 8505;
 // the many background pictures of the popup fill up to its limit and never give back.
 QPixmap readPicture(const QString& path) { return QPixmap::fromImage(QImageReader(path).read()); }
 
-void place(const SummaryPopup::Control& control)
-{
-    control.widget->setGeometry(twipsToPixels(control.Left), twipsToPixels(control.Top),
-                                twipsToPixels(control.Width), twipsToPixels(control.Height));
-}
-
-// A control at its design place; a picture shows at its own size from the top-left corner.
-SummaryPopup::Control makeControl(QWidget* popup, const char* name, const char* picture, qint32 left, qint32 top,
-                                qint32 width, qint32 height)
-{
-    auto* label = new QLabel(popup);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (picture)
-        label->setPixmap(readPicture(QLatin1String(picture)));
-    return {label, left, top, width, height};
-}
-
 bool parseIndex(const QString& tag, int& index)
 {
     bool ok = false;
@@ -64,30 +46,49 @@ SummaryPopup::SummaryPopup(BarState& state) : m_state(state)
     setAttribute(Qt::WA_ShowWithoutActivating);
     // Like the bar it hangs from: no taskbar entry, on every desktop, stacked with the bar.
     platform::prepareDockWindow(this);
-    createControls();
+    createParts();
     applyGeometry();
 }
 
-void SummaryPopup::createControls()
+void SummaryPopup::createParts()
 {
-    // Created back to front: a later child is stacked above the earlier ones.
-    Image1 = makeControl(this, "Image1", nullptr, 0, 0, PopupWidth, 2400);
-    Label1 = makeControl(this, "Label1", nullptr, 120, 150, 8280, 1470);
-    Label1.widget->setTextFormat(Qt::PlainText);
-    Label1.widget->setWordWrap(true);
-    Image3 = makeControl(this, "Image3", ":/ticker/spacer.png", 0, 1500, PopupWidth, 720);
-    Image2 = makeControl(this, "Image2", ":/ticker/tail_down_left.png", 1365, 660, 315, 330);
-    Image4 = makeControl(this, "Image4", ":/ticker/tail_down_right.png", 2010, 750, 315, 330);
-    Image5 = makeControl(this, "Image5", ":/ticker/tail_up_right.png", 2850, 780, 315, 330);
-    Image6 = makeControl(this, "Image6", ":/ticker/tail_up_left.png", 3330, 810, 315, 330);
+    struct Design {
+        Part part;
+        const char* name;
+        const char* picture;
+        Place place;
+    };
+    // Back to front: a later child is stacked above the earlier ones. A picture shows at its own size
+    // from the top-left corner.
+    const Design parts[] = {
+        {Part::Picture, "picture", nullptr, {0, 0, PopupWidth, 2400}},
+        {Part::Summary, "summary", nullptr, {120, 150, 8280, 1470}},
+        {Part::Spacer, "spacer", ":/ticker/spacer.png", {0, 1500, PopupWidth, 720}},
+        {Part::TailDownLeft, "tailDownLeft", ":/ticker/tail_down_left.png", {1365, 660, 315, 330}},
+        {Part::TailDownRight, "tailDownRight", ":/ticker/tail_down_right.png", {2010, 750, 315, 330}},
+        {Part::TailUpRight, "tailUpRight", ":/ticker/tail_up_right.png", {2850, 780, 315, 330}},
+        {Part::TailUpLeft, "tailUpLeft", ":/ticker/tail_up_left.png", {3330, 810, 315, 330}},
+    };
+    for (const Design& design : parts) {
+        auto* part = new QLabel(this);
+        part->setObjectName(QLatin1String(design.name));
+        part->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (design.picture)
+            part->setPixmap(readPicture(QLatin1String(design.picture)));
+        m_labels[size_t(design.part)] = part;
+        placeOf(design.part) = design.place;
+    }
+    label(Part::Summary).setTextFormat(Qt::PlainText);
+    label(Part::Summary).setWordWrap(true);
     // The tails and the text open the item's link.
-    for (Control* clickable : {&Image2, &Image4, &Image5, &Image6, &Label1}) {
-        clickable->widget->setCursor(handCursor());
-        clickable->widget->installEventFilter(this);
+    for (Part clickable :
+         {Part::TailDownLeft, Part::TailDownRight, Part::TailUpRight, Part::TailUpLeft, Part::Summary}) {
+        label(clickable).setCursor(handCursor());
+        label(clickable).installEventFilter(this);
     }
 }
 
-void SummaryPopup::Load()
+void SummaryPopup::applySettings()
 {
     setAutoFillBackground(true);
     QPalette background = palette();
@@ -98,42 +99,43 @@ void SummaryPopup::Load()
 
 void SummaryPopup::applyFonts()
 {
-    Label1.widget->setFont(descriptionFont());
-    QPalette text = Label1.widget->palette();
+    label(Part::Summary).setFont(descriptionFont());
+    QPalette text = label(Part::Summary).palette();
     text.setColor(QPalette::WindowText, descriptionColor());
-    Label1.widget->setPalette(text);
+    label(Part::Summary).setPalette(text);
 }
 
-bool SummaryPopup::Prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips)
+bool SummaryPopup::prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips)
 {
     const SettingsRecord& s = settings();
     const auto& pictures = m_state.ItemPictureNumbers;
     if (index < 0 || size_t(index) >= pictures.size())
         return false;
-    if (!s.mfMouseDisp || summary.isEmpty() || Label1Tag == QString::number(index))
+    if (!s.mfMouseDisp || summary.isEmpty() || m_summaryTitle == QString::number(index))
         return false;
 
-    LoadBackground(s.mfIfBackpic ? numberedBackPicture(pictures[size_t(index)]) : seams::picturePath(s.mfBackpic));
-    ParkTails();
-    Tag = QString::number(index);
+    loadBackground(s.mfIfBackpic ? numberedBackPicture(pictures[size_t(index)]) : seams::picturePath(s.mfBackpic));
+    parkTails();
+    m_preparedTitle = QString::number(index);
     if (s.mfTop)
         placeBelowBar(bar, pointerXTwips);
     else
         placeAboveBar(bar, pointerXTwips);
     // Tails and spacer only make sense where magenta is cut out; the plain rectangle is the picture.
-    const bool keyed = ColourKeyMode();
-    for (const Control* shaped : {&Image2, &Image3, &Image4, &Image5, &Image6})
-        shaped->widget->setVisible(keyed);
+    const bool keyed = colourKeyMode();
+    for (Part shaped : {Part::TailDownLeft, Part::Spacer, Part::TailDownRight, Part::TailUpRight, Part::TailUpLeft})
+        label(shaped).setVisible(keyed);
     if (!keyed) {
-        Height = Image1.Height;
+        m_place.height = placeOf(Part::Picture).height;
         clearMask();
     }
     applyGeometry();
     if (s.mfOntop)
         platform::setStaysOnTop(this, true);
     applyFonts(); // changed settings show at the next hover
-    Label1Tag = Tag;
-    Label1.widget->setText(wholeLinesThatFit(summary, Label1.widget->font(), Label1.widget->size()));
+    m_summaryTitle = m_preparedTitle;
+    QLabel& text = label(Part::Summary);
+    text.setText(wholeLinesThatFit(summary, text.font(), text.size()));
     return true;
 }
 
@@ -143,106 +145,124 @@ void SummaryPopup::placeBelowBar(const BarAnchor& bar, qint32 x)
     const qint32 pictureHeight = settings().mfNewsZytop;
     // Nothing below the picture: the tail points up, and a strip there would show the background
     // colour, as no magenta keys it out.
-    Height = pictureHeight + Image3.Height;
-    Width = PopupWidth;
-    Image1.Height = pictureHeight;
-    Top = bar.top + bar.height - Image3.Height;
-    Image1.Top = Image3.Height;
-    Image3.Top = 0;
-    Label1.Top = Image3.Height + 200;
-    if (Control* tail = placeHorizontally(bar, x, Image6, Image5))
-        tail->Top = Image1.Top - Image2.Height + 48; // overlaps the picture, points up into the bar
+    m_place.height = pictureHeight + placeOf(Part::Spacer).height;
+    m_place.width = PopupWidth;
+    placeOf(Part::Picture).height = pictureHeight;
+    m_place.top = bar.top + bar.height - placeOf(Part::Spacer).height;
+    placeOf(Part::Picture).top = placeOf(Part::Spacer).height;
+    placeOf(Part::Spacer).top = 0;
+    placeOf(Part::Summary).top = placeOf(Part::Spacer).height + 200;
+    // The tail overlaps the picture and points up into the bar.
+    if (const std::optional<Part> tail = placeHorizontally(bar, x, Part::TailUpLeft, Part::TailUpRight))
+        placeOf(*tail).top = placeOf(Part::Picture).top - placeOf(Part::TailDownLeft).height + 48;
 }
 
 // The bar is at the bottom: the popup stands on it, its tail over the bar's upper part.
 void SummaryPopup::placeAboveBar(const BarAnchor& bar, qint32 x)
 {
     const qint32 pictureHeight = settings().mfNewsZytop;
-    Height = pictureHeight + Image2.Height;
-    Width = PopupWidth;
-    Image1.Height = pictureHeight;
-    Top = bar.top - Height + Image2.Height;
-    Image3.Top = Image1.Top + Image1.Height;
-    if (Control* tail = placeHorizontally(bar, x, Image2, Image4))
-        tail->Top = Image1.Top + Image1.Height - 48;
+    m_place.height = pictureHeight + placeOf(Part::TailDownLeft).height;
+    m_place.width = PopupWidth;
+    placeOf(Part::Picture).height = pictureHeight;
+    m_place.top = bar.top - m_place.height + placeOf(Part::TailDownLeft).height;
+    placeOf(Part::Spacer).top = placeOf(Part::Picture).top + placeOf(Part::Picture).height;
+    if (const std::optional<Part> tail = placeHorizontally(bar, x, Part::TailDownLeft, Part::TailDownRight))
+        placeOf(*tail).top = placeOf(Part::Picture).top + placeOf(Part::Picture).height - 48;
 }
 
 // Near the left the popup starts at the screen edge and the tail sits under the pointer; in the
 // middle the popup moves with the pointer, keeping the tail one feed panel in; near the right the
 // popup sticks to the screen edge and a right-tipped tail moves instead.
-SummaryPopup::Control* SummaryPopup::placeHorizontally(const BarAnchor& bar, qint32 x, Control& leftTipped,
-                                                   Control& rightTipped)
+std::optional<SummaryPopup::Part> SummaryPopup::placeHorizontally(const BarAnchor& bar, qint32 x, Part leftTipped,
+                                                                  Part rightTipped)
 {
     const qint32 screen = screenWidthTwips();
     const qint32 panel = bar.panelWidth;
     const qint32 rightZone = screen - 8005;
     if (0 <= x && x <= panel) {
-        Left = 0;
-        leftTipped.Left = x;
-        return &leftTipped;
+        m_place.left = 0;
+        placeOf(leftTipped).left = x;
+        return leftTipped;
     }
     if (panel <= x && x <= rightZone) {
-        Left = x - panel;
-        leftTipped.Left = panel;
-        return &leftTipped;
+        m_place.left = x - panel;
+        placeOf(leftTipped).left = panel;
+        return leftTipped;
     }
     if (rightZone <= x && x <= screen) {
-        Left = screen - PopupWidth;
-        rightTipped.Left = x - Left - 320; // the tip 5 twips left of the pointer
-        return &rightTipped;
+        m_place.left = screen - PopupWidth;
+        placeOf(rightTipped).left = x - m_place.left - 320; // the tip 5 twips left of the pointer
+        return rightTipped;
     }
-    return nullptr; // the pointer is off the screen's width: stay where it was
+    return std::nullopt; // the pointer is off the screen's width: stay where it was
 }
 
 void SummaryPopup::applyGeometry()
 {
     const QPoint origin = barScreenGeometry().topLeft();
-    setGeometry(origin.x() + twipsToPixels(Left), origin.y() + twipsToPixels(Top), twipsToPixels(Width),
-                twipsToPixels(Height));
-    for (const Control* control : {&Image1, &Label1, &Image3, &Image2, &Image4, &Image5, &Image6})
-        place(*control);
+    setGeometry(origin.x() + twipsToPixels(m_place.left), origin.y() + twipsToPixels(m_place.top),
+                twipsToPixels(m_place.width), twipsToPixels(m_place.height));
+    for (size_t part = 0; part < PartCount; ++part)
+        applyPlace(Part(part));
 }
 
-bool SummaryPopup::LoadBackground(const QString& path)
+void SummaryPopup::applyPlace(Part part)
+{
+    const Place& at = placeOf(part);
+    label(part).setGeometry(twipsToPixels(at.left), twipsToPixels(at.top), twipsToPixels(at.width),
+                            twipsToPixels(at.height));
+}
+
+bool SummaryPopup::loadBackground(const QString& path)
 {
     const QPixmap picture = readPicture(path);
     if (picture.isNull())
         return false;
-    Image1.widget->setPixmap(picture);
-    Image1.Width = picture.width() * TwipsPerPixel;
-    Image1.Height = picture.height() * TwipsPerPixel;
-    place(Image1);
+    label(Part::Picture).setPixmap(picture);
+    placeOf(Part::Picture).width = picture.width() * TwipsPerPixel;
+    placeOf(Part::Picture).height = picture.height() * TwipsPerPixel;
+    applyPlace(Part::Picture);
     return true;
 }
 
-void SummaryPopup::ReleaseBackground() { Image1.widget->clear(); }
-
-void SummaryPopup::ParkTails()
+void SummaryPopup::showBackground(const QString& path)
 {
-    for (Control* tail : {&Image2, &Image4, &Image5, &Image6}) {
-        tail->Top = ParkedTop;
-        place(*tail);
+    loadBackground(path);
+    label(Part::Picture).setVisible(true);
+}
+
+void SummaryPopup::releaseBackground() { label(Part::Picture).clear(); }
+
+void SummaryPopup::parkTails()
+{
+    for (Part tail : {Part::TailDownLeft, Part::TailDownRight, Part::TailUpRight, Part::TailUpLeft}) {
+        placeOf(tail).top = ParkedTop;
+        applyPlace(tail);
     }
 }
 
-void SummaryPopup::ClearSummary()
+void SummaryPopup::clearSummary()
 {
-    Label1.widget->clear();
-    Label1Tag.clear();
+    label(Part::Summary).clear();
+    m_summaryTitle.clear();
 }
+
+QFont SummaryPopup::summaryFont() const { return label(Part::Summary).font(); }
+
+QColor SummaryPopup::summaryColor() const { return label(Part::Summary).palette().color(QPalette::WindowText); }
 
 void SummaryPopup::onTailClicked()
 {
     int index = 0;
-    if (parseIndex(Tag, index))
-        OpenItemLink(m_state, index);
+    if (parseIndex(m_preparedTitle, index))
+        openItemLink(m_state, index);
 }
 
 void SummaryPopup::onSummaryClicked()
 {
     int index = 0;
-    if (parseIndex(Label1Tag, index)) // empty while the popup fades out after a dismissal
-        OpenItemLink(m_state, index);
+    if (parseIndex(m_summaryTitle, index)) // empty while the popup fades out after a dismissal
+        openItemLink(m_state, index);
 }
 
 bool SummaryPopup::eventFilter(QObject* watched, QEvent* event)
@@ -250,10 +270,10 @@ bool SummaryPopup::eventFilter(QObject* watched, QEvent* event)
     if (event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* release = static_cast<QMouseEvent*>(event);
-    const auto* control = static_cast<QWidget*>(watched);
-    if (release->button() != Qt::LeftButton || !control->rect().contains(release->position().toPoint()))
+    const auto* part = static_cast<QWidget*>(watched);
+    if (release->button() != Qt::LeftButton || !part->rect().contains(release->position().toPoint()))
         return false;
-    if (control == Label1.widget)
+    if (part == &label(Part::Summary))
         onSummaryClicked();
     else
         onTailClicked();

@@ -7,13 +7,9 @@
 #include "ticker/BarKeyboard.h"
 #include "ticker/BarPointer.h"
 #include "ticker/BarScroller.h"
-#include "ticker/GradientPanel.h"
-#include "ticker/TitleStrip.h"
 #include "ticker/SummaryPopup.h"
 #include "ticker/TickerBar.h"
 #include "ui/SettingFonts.h"
-
-#include <QLabel>
 
 Ticker::Ticker()
 {
@@ -60,7 +56,7 @@ TickerBar& Ticker::loadBar()
         m_pointer = new BarPointer(*m_bar, m_state, [this] { return clickThroughChecked(); }, this);
         m_keyboard = new BarKeyboard(*m_bar, this);
         connectBar(*m_bar);
-        m_bar->Load();
+        m_bar->load();
         setTickerShown(true);
         Q_EMIT trayHostRequested();
     }
@@ -71,8 +67,8 @@ TickerBar& Ticker::loadBar()
 void Ticker::connectBar(TickerBar& bar)
 {
     connect(&bar, &TickerBar::closeRequested, this, &Ticker::unloadBar);
-    connect(&bar.Timer4, &TickTimer::tick, this, [this, &bar] { onBarFadeTick(bar); });
-    connect(&bar.Timer5, &TickTimer::tick, this, [this, &bar] { onPopupFadeTick(bar); });
+    connect(&bar, &TickerBar::fadeTick, this, [this, &bar] { onBarFadeTick(bar); });
+    connect(&bar, &TickerBar::popupFadeTick, this, [this, &bar] { onPopupFadeTick(bar); });
     connect(&bar.scroller(), &BarScroller::closeRequested, this, [this] {
         unloadBar(); // a close by round or time count takes the popup along, fading out or not
         unloadPopup();
@@ -80,7 +76,7 @@ void Ticker::connectBar(TickerBar& bar)
     connect(m_pointer, &BarPointer::closeRequested, this, &Ticker::unloadBar);
     connect(m_pointer, &BarPointer::titleHovered, this, &Ticker::hoverTitle);
     connect(m_pointer, &BarPointer::titlesLeft, this, &Ticker::clearPopup);
-    connect(m_pointer, &BarPointer::clickThroughWanted, this, &Ticker::SetClickThrough);
+    connect(m_pointer, &BarPointer::clickThroughWanted, this, &Ticker::setClickThrough);
     connect(m_pointer, &BarPointer::feedEditorRequested, this, &Ticker::feedEditorRequested);
     connect(m_pointer, &BarPointer::settingsRequested, this, &Ticker::settingsRequested);
     connect(m_keyboard, &BarKeyboard::titleFocused, this, &Ticker::hoverTitle);
@@ -111,11 +107,11 @@ void Ticker::unloadBar()
 {
     if (!m_bar)
         return;
-    m_bar->SetAppBar(false);
+    m_bar->reserveScreenEdge(false);
     state().CustomPromptActive = false;
     setTickerShown(false);
     if (settings().Itra && !m_state.TickerFadedOut) {
-        m_bar->Timer4.setEnabled(true);
+        m_bar->setFading(true);
         return;
     }
     m_bar->scroller().abortFetch();
@@ -144,7 +140,7 @@ SummaryPopup& Ticker::loadPopup()
 {
     if (!m_popup) {
         m_popup = new SummaryPopup(m_state);
-        m_popup->Load();
+        m_popup->applySettings();
     }
     return *m_popup;
 }
@@ -165,7 +161,7 @@ void Ticker::setClickThroughSource(std::function<bool()> source) { m_clickThroug
 
 bool Ticker::clickThroughChecked() const { return m_clickThroughSource && m_clickThroughSource(); }
 
-void Ticker::SetClickThrough(qint16 mode)
+void Ticker::setClickThrough(qint16 mode)
 {
     if (!m_bar || (mode != 0 && mode != 1))
         return;
@@ -178,25 +174,24 @@ void Ticker::SetClickThrough(qint16 mode)
 
 void Ticker::onBarFadeTick(TickerBar& bar)
 {
-    BarState& st = m_state;
     const qint16 full = settings().Dtra;
     if (m_shown) {
-        st.TickerAlpha = qint16(st.TickerAlpha + 10);
-        if (st.TickerAlpha >= full) {
-            st.TickerAlpha = full;
-            st.TickerFadedOut = false;
-            bar.Timer4.setEnabled(false);
+        m_state.TickerAlpha = qint16(m_state.TickerAlpha + 10);
+        if (m_state.TickerAlpha >= full) {
+            m_state.TickerAlpha = full;
+            m_state.TickerFadedOut = false;
+            bar.setFading(false);
         }
-        platform::SetWindowOpacity(&bar, st.TickerAlpha);
+        platform::setWindowOpacity(&bar, m_state.TickerAlpha);
         return;
     }
-    st.TickerAlpha = qint16(st.TickerAlpha - 10);
-    if (st.TickerAlpha > 0) {
-        platform::SetWindowOpacity(&bar, st.TickerAlpha);
+    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
+    if (m_state.TickerAlpha > 0) {
+        platform::setWindowOpacity(&bar, m_state.TickerAlpha);
         return;
     }
-    st.TickerAlpha = 0;
-    st.TickerFadedOut = true;
+    m_state.TickerAlpha = 0;
+    m_state.TickerFadedOut = true;
     unloadPopup();
     unloadBar();
     platform::trimWorkingSet();
@@ -206,29 +201,27 @@ void Ticker::onBarFadeTick(TickerBar& bar)
 void Ticker::applyBarAlpha()
 {
     if (m_bar)
-        platform::SetWindowOpacity(m_bar, m_state.TickerAlpha);
+        platform::setWindowOpacity(m_bar, m_state.TickerAlpha);
 }
 
 // The end of a fade-out: the popup and the bar go.
 void Ticker::unloadFadedBar()
 {
-    BarState& st = m_state;
-    st.TickerAlpha = 0;
-    st.TickerFadedOut = true;
+    m_state.TickerAlpha = 0;
+    m_state.TickerFadedOut = true;
     unloadPopup();
     unloadBar();
 }
 
 void Ticker::onShowHideFadeTick()
 {
-    BarState& st = m_state;
     if (m_shown) {
         showBar();
         m_hideTimer.setEnabled(false);
         return;
     }
-    st.TickerAlpha = qint16(st.TickerAlpha - 10);
-    if (st.TickerAlpha > 0) {
+    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
+    if (m_state.TickerAlpha > 0) {
         applyBarAlpha();
         return;
     }
@@ -238,7 +231,6 @@ void Ticker::onShowHideFadeTick()
 
 void Ticker::onReloadFadeTick(TickTimer& timer)
 {
-    BarState& st = m_state;
     if (!settings().Itra) {
         timer.setEnabled(false);
         unloadPopup(); // it comes back at the next hover in the new colours and fonts, as after a fade
@@ -246,15 +238,15 @@ void Ticker::onReloadFadeTick(TickTimer& timer)
         showBar();
         return;
     }
-    if (st.TickerAlpha <= 0) {
+    if (m_state.TickerAlpha <= 0) {
         showBar();
         timer.setEnabled(false);
         return;
     }
-    st.TickerAlpha = qint16(st.TickerAlpha - 10);
+    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
     if (m_bar)
-        m_bar->Timer4.setEnabled(false); // a fade-in still running must not work against this one
-    if (st.TickerAlpha <= 0)
+        m_bar->setFading(false); // a fade-in still running must not work against this one
+    if (m_state.TickerAlpha <= 0)
         unloadFadedBar();
     else
         applyBarAlpha();
@@ -284,39 +276,38 @@ void Ticker::endPopupHidden(TickerBar& bar, bool parkTails)
 {
     if (m_popup) {
         m_popup->hide();
-        m_popup->ClearSummary();
-        m_popup->ReleaseBackground();
+        m_popup->clearSummary();
+        m_popup->releaseBackground();
         if (parkTails)
-            m_popup->ParkTails();
+            m_popup->parkTails();
     }
     if (settings().mfOntop)
         platform::setDockStaysOnTop(&bar, true);
-    bar.TitleHovered = false;
-    bar.Timer5.setEnabled(false);
+    bar.setTitleHovered(false);
+    bar.setPopupFading(false);
 }
 
 void Ticker::popupFadeStep(TickerBar& bar)
 {
-    BarState& st = m_state;
     const qint16 full = settings().Dtra2;
-    if (st.SummaryActive) {
+    if (m_state.SummaryActive) {
         SummaryPopup& popup = loadPopup();
-        st.SummaryAlpha = qint16(st.SummaryAlpha + 30);
-        if (st.SummaryAlpha >= full) {
-            st.SummaryAlpha = full;
-            bar.Timer5.setEnabled(false);
+        m_state.SummaryAlpha = qint16(m_state.SummaryAlpha + 30);
+        if (m_state.SummaryAlpha >= full) {
+            m_state.SummaryAlpha = full;
+            bar.setPopupFading(false);
         }
         // The opacity goes first, so that the popup never shows at the one it had before.
-        platform::SetWindowOpacity(&popup, st.SummaryAlpha);
+        platform::setWindowOpacity(&popup, m_state.SummaryAlpha);
         popup.show();
         return;
     }
-    st.SummaryAlpha = qint16(st.SummaryAlpha - 30);
-    if (st.SummaryAlpha > 0) {
-        platform::SetWindowOpacity(m_popup, st.SummaryAlpha);
+    m_state.SummaryAlpha = qint16(m_state.SummaryAlpha - 30);
+    if (m_state.SummaryAlpha > 0) {
+        platform::setWindowOpacity(m_popup, m_state.SummaryAlpha);
         return;
     }
-    st.SummaryAlpha = 0;
+    m_state.SummaryAlpha = 0;
     endPopupHidden(bar, false);
 }
 
@@ -326,24 +317,24 @@ void Ticker::switchPopupAtOnce(TickerBar& bar)
         endPopupHidden(bar, true);
         return;
     }
-    bar.Timer5.setEnabled(false);
+    bar.setPopupFading(false);
     SummaryPopup& popup = loadPopup();
     const qint16 full = settings().Dtra2;
     if (full == 255) {
         popup.show(); // the colour key is cut from what the shown popup renders
-        SetPopupColorKey();
+        applyPopupColorKey();
         return;
     }
-    platform::SetWindowOpacity(&popup, full);
+    platform::setWindowOpacity(&popup, full);
     popup.show();
 }
 
-void Ticker::SetPopupColorKey()
+void Ticker::applyPopupColorKey()
 {
     if (!m_popup)
         return;
     // A colour key leaves no room for translucency: whatever opacity a fade left goes.
-    platform::SetWindowOpacity(m_popup, 255);
+    platform::setWindowOpacity(m_popup, 255);
     platform::applyMagentaColorKey(m_popup);
 }
 
@@ -351,22 +342,19 @@ void Ticker::hoverTitle(int index, qint32 pointerX)
 {
     if (!m_bar)
         return;
-    const std::vector<StripLabel>& titles = m_bar->picDraw->Label1;
-    if (index < 0 || size_t(index) >= titles.size())
-        return;
-    const BarAnchor anchor{m_bar->barTop(), m_bar->barHeight(), m_bar->Pict1->width() * TwipsPerPixel};
-    if (!loadPopup().Prepare(anchor, index, titles[size_t(index)].Tag, pointerX))
+    const std::optional<QString> summary = m_bar->titleSummary(index);
+    if (!summary || !loadPopup().prepare(m_bar->popupAnchor(), index, *summary, pointerX))
         return;
     m_state.SummaryActive = true;
-    m_bar->Timer5.setEnabled(true);
+    m_bar->setPopupFading(true);
 }
 
 void Ticker::clearPopup()
 {
     if (!m_popup)
         return;
-    m_popup->ClearSummary();
-    m_popup->ParkTails();
+    m_popup->clearSummary();
+    m_popup->parkTails();
 }
 
 SettingsWrite Ticker::setAlwaysOnTop(bool on)
@@ -407,15 +395,14 @@ void Ticker::restartWithSettings()
 void Ticker::changePopupPicture(const QString& path)
 {
     SummaryPopup& popup = loadPopup();
-    popup.LoadBackground(path);
-    popup.Image1.widget->setVisible(true);
+    popup.showBackground(path);
 }
 
-QFont Ticker::summaryFont() const { return m_popup ? m_popup->Label1.widget->font() : descriptionFont(); }
+QFont Ticker::summaryFont() const { return m_popup ? m_popup->summaryFont() : descriptionFont(); }
 
 qint32 Ticker::summaryColor() const
 {
     if (!m_popup)
         return settingColor(settings().DesForeColor);
-    return bgrFromColor(m_popup->Label1.widget->palette().color(QPalette::WindowText));
+    return bgrFromColor(m_popup->summaryColor());
 }

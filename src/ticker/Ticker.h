@@ -89,13 +89,13 @@ public:
     bool clickThroughChecked() const;
     // On the loaded bar: mode 0 lets every pointer action through to the windows below, mode 1 takes
     // the pointer again; other modes, or no loaded bar, do nothing.
-    void SetClickThrough(qint16 mode);
+    void setClickThrough(qint16 mode);
 
     // --- fades (they step TickerAlpha and SummaryAlpha and stop by disabling their own timer) ---
-    // One tick of the bar's own fade (its Timer4): towards Dtra while shown, towards 0
+    // One tick of the bar's own fade (TickerBar::fadeTick): towards Dtra while shown, towards 0
     // otherwise; at 0 the bar is unloaded and freed memory is given back to the system.
     void onBarFadeTick(TickerBar& bar);
-    // One tick of the summary popup's fade (the bar's Timer5): shows the popup while SummaryActive,
+    // One tick of the summary popup's fade (TickerBar::popupFadeTick): shows the popup while SummaryActive,
     // hides it otherwise, stepping SummaryAlpha by 30 when the popup fades (Itra2), at once when not.
     void onPopupFadeTick(TickerBar& bar);
     // One tick of the show/hide fade (hideTimer): shows the bar while shown, otherwise fades it out
@@ -109,7 +109,7 @@ public:
     // so the fresh bar scrolls the prompt.
     void onCustomPromptTick();
     // Shows the loaded popup fully opaque with its magenta pixels cut out; nothing when it is not loaded.
-    void SetPopupColorKey();
+    void applyPopupColorKey();
 
     // The timer of onReloadFadeTick; it outlives the settings dialog, since a restart started by Save runs
     // on after the dialog closed.

@@ -10,6 +10,7 @@
 #include "ticker/BarScroller.h"
 #include "ticker/BarState.h"
 #include "ticker/GradientPanel.h"
+#include "ticker/SummaryPopup.h"
 #include "ticker/TickerResources.h"
 #include "ticker/TitleStrip.h"
 #include "ui/SettingFonts.h"
@@ -26,7 +27,7 @@ qint32 heightOf(const QWidget* w) { return w->height() * TwipsPerPixel; }
 void place(QWidget* w, qint32 left, qint32 top) { w->move(twipsToPixels(left), twipsToPixels(top)); }
 
 // A 240 x 240 twips panel button with its picture and tooltip, hidden until the pointer comes near.
-QLabel* makeButton(QWidget* panel, const char* name, const char* picture, const QString& tip, int left, int top)
+BarButton* makeButton(QWidget* panel, const char* name, const char* picture, const QString& tip, int left, int top)
 {
     auto* button = new BarButton(panel);
     button->setObjectName(QLatin1String(name));
@@ -61,20 +62,20 @@ TickerBar::~TickerBar() = default;
 
 void TickerBar::createControls()
 {
-    picDraw = new TitleStrip(this);
-    picDraw->setToolTip(tr("按住鼠标中键可以加快滚动速度"));
-    picDraw->setAccessibleName(tr("新闻标题"));
-    picDraw->Label1[0].Left = 2055;
+    m_strip = new TitleStrip(this);
+    m_strip->setToolTip(tr("按住鼠标中键可以加快滚动速度"));
+    m_strip->setAccessibleName(tr("新闻标题"));
+    m_strip->titles[0].left = 2055;
 
-    Picture1 = new QWidget(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setAutoFillBackground(true);
+    m_topLine = new QWidget(this);
+    m_topLine->setObjectName(QStringLiteral("topLine"));
+    m_topLine->setAutoFillBackground(true);
 
-    Pict1 = new GradientPanel(QStringLiteral("Pict1"), this);
-    Pict1->hide(); // laid out and shown at the end of the first pass
-    Lab1 = new QLabel(Pict1);
-    Lab2 = new QLabel(Pict1);
-    for (QLabel* label : {Lab1, Lab2}) {
+    m_feedNamePanel = new GradientPanel(QStringLiteral("feedNamePanel"), this);
+    m_feedNamePanel->hide(); // laid out and shown at the end of the first pass
+    m_feedGroupLabel = new QLabel(m_feedNamePanel);
+    m_feedNameLabel = new QLabel(m_feedNamePanel);
+    for (QLabel* label : {m_feedGroupLabel, m_feedNameLabel}) {
         QFont font = label->font();
         font.setPointSizeF(10.5);
         font.setBold(true);
@@ -82,23 +83,29 @@ void TickerBar::createControls()
         label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TranslucentBackground);
     }
-    Lab1->setObjectName(QStringLiteral("Lab1"));
-    Lab2->setObjectName(QStringLiteral("Lab2"));
-    ImgL = makeButton(Pict1, "ImgL", ":/ticker/feeds.png", tr("更改新闻地址"), 30, 35);
-    ImgC = makeButton(Pict1, "ImgC", ":/ticker/settings.png", tr("选项设定"), 30, 300);
-    ImgS = makeButton(Pict1, "ImgS", ":/ticker/prevfeed.png", tr("上一个新闻地址"), 0, 45);
-    ImgX = makeButton(Pict1, "ImgX", ":/ticker/nextfeed.png", tr("下一个新闻地址"), 0, 330);
+    m_feedGroupLabel->setObjectName(QStringLiteral("feedGroupLabel"));
+    m_feedNameLabel->setObjectName(QStringLiteral("feedNameLabel"));
+    m_feedEditorButton =
+        makeButton(m_feedNamePanel, "feedEditorButton", ":/ticker/feeds.png", tr("更改新闻地址"), 30, 35);
+    m_settingsButton = makeButton(m_feedNamePanel, "settingsButton", ":/ticker/settings.png", tr("选项设定"), 30, 300);
+    m_previousFeedButton =
+        makeButton(m_feedNamePanel, "previousFeedButton", ":/ticker/prevfeed.png", tr("上一个新闻地址"), 0, 45);
+    m_nextFeedButton =
+        makeButton(m_feedNamePanel, "nextFeedButton", ":/ticker/nextfeed.png", tr("下一个新闻地址"), 0, 330);
 
-    Pict2 = new GradientPanel(QStringLiteral("Pict2"), this);
-    Pict2->resize(twipsToPixels(510), Pict2->height());
-    ImgB = makeButton(Pict2, "ImgB", ":/ticker/play.png", tr("播放"), 30, 45);
-    ImgZ = makeButton(Pict2, "ImgZ", ":/ticker/pause.png", tr("暂停"), 0, 60);
-    ImgM = makeButton(Pict2, "ImgM", ":/ticker/minimize.png", tr("最小化"), 255, 45);
-    ImgQ = makeButton(Pict2, "ImgQ", ":/ticker/prevpage.png", tr("前一页"), 0, 345);
-    ImgH = makeButton(Pict2, "ImgH", ":/ticker/nextpage.png", tr("后一页"), 270, 345);
+    m_controlPanel = new GradientPanel(QStringLiteral("controlPanel"), this);
+    m_controlPanel->resize(twipsToPixels(510), m_controlPanel->height());
+    m_playButton = makeButton(m_controlPanel, "playButton", ":/ticker/play.png", tr("播放"), 30, 45);
+    m_pauseButton = makeButton(m_controlPanel, "pauseButton", ":/ticker/pause.png", tr("暂停"), 0, 60);
+    m_minimizeButton = makeButton(m_controlPanel, "minimizeButton", ":/ticker/minimize.png", tr("最小化"), 255, 45);
+    m_previousPageButton =
+        makeButton(m_controlPanel, "previousPageButton", ":/ticker/prevpage.png", tr("前一页"), 0, 345);
+    m_nextPageButton = makeButton(m_controlPanel, "nextPageButton", ":/ticker/nextpage.png", tr("后一页"), 270, 345);
+    connect(&m_fadeTimer, &TickTimer::tick, this, &TickerBar::fadeTick);
+    connect(&m_popupFadeTimer, &TickTimer::tick, this, &TickerBar::popupFadeTick);
 }
 
-void TickerBar::Load()
+void TickerBar::load()
 {
     const SettingsRecord& s = settings();
     RuntimeState& st = state();
@@ -106,17 +113,17 @@ void TickerBar::Load()
     hide();
     platform::prepareDockWindow(this);
     if (s.Itra) {
-        platform::SetWindowOpacity(this, 0);
+        platform::setWindowOpacity(this, 0);
     } else {
-        Timer4.setEnabled(false);
-        platform::SetWindowOpacity(this, s.Dtra);
+        m_fadeTimer.setEnabled(false);
+        platform::setWindowOpacity(this, s.Dtra);
     }
 
     m_height = s.mfHeight;
     dock();
-    picDraw->Label1[0].Top = s.mfNewstop;
-    picDraw->setStripWidth(2 * screenWidthTwips());
-    PaintBackground();
+    m_strip->titles[0].top = s.mfNewstop;
+    m_strip->setStripWidth(2 * screenWidthTwips());
+    paintBackground();
     applyTitleFonts();
     st.RoundCount = 0;
     st.SecondCount = 0;
@@ -124,13 +131,13 @@ void TickerBar::Load()
     platform::setDockStaysOnTop(this, s.mfOntop);
 
     paintTopLine(m_state.colours().gradient1);
-    Picture1->setGeometry(0, 0, width(), twipsToPixels(8));
-    picDraw->setView(0, Picture1->height());
-    picDraw->imglogo[0].Top = m_height / 2 - 130;
+    m_topLine->setGeometry(0, 0, width(), twipsToPixels(8));
+    m_strip->setView(0, m_topLine->height());
+    m_strip->logos[0].top = m_height / 2 - 130;
     loadLogo();
     m_state.FastScroll = false;
     m_state.NextFeedIndex = 0;
-    Pict2->hide();
+    m_controlPanel->hide();
 }
 
 // At the chosen edge of the bar's screen, above the panels at its bottom, as wide as the screen.
@@ -140,7 +147,7 @@ void TickerBar::dock()
     m_top = settings().mfTop ? 0 : screenHeightTwips() - panel - m_height;
     placeWindow();
     if (settings().mfAbd)
-        SetAppBar(true);
+        reserveScreenEdge(true);
 }
 
 // The whole bar is painted again for its new width: the strip's view, its background canvas and the
@@ -148,10 +155,10 @@ void TickerBar::dock()
 void TickerBar::redock()
 {
     dock();
-    Picture1->resize(width(), Picture1->height());
-    Pict2->move(width() - Pict2->width(), Pict2->y());
-    picDraw->setView(Pict1->isHidden() ? 0 : Pict1->width(), Picture1->height());
-    PaintBackground();
+    m_topLine->resize(width(), m_topLine->height());
+    m_controlPanel->move(width() - m_controlPanel->width(), m_controlPanel->y());
+    m_strip->setView(m_feedNamePanel->isHidden() ? 0 : m_feedNamePanel->width(), m_topLine->height());
+    paintBackground();
 }
 
 void TickerBar::setBarTop(qint32 twips)
@@ -165,13 +172,13 @@ void TickerBar::placeWindow()
 {
     const QRect screen = barScreenGeometry();
     setGeometry(screen.x(), screen.y() + twipsToPixels(m_top), screen.width(), twipsToPixels(m_height));
-    picDraw->setGeometry(0, 0, width(), height());
+    m_strip->setGeometry(0, 0, width(), height());
 }
 
 void TickerBar::applyTitleFonts()
 {
     const BarColours colours = m_state.colours();
-    picDraw->setTitleFont(newsFont(), colorFromBgr(colours.text), colorFromBgr(colours.shadow));
+    m_strip->setTitleFont(newsFont(), colorFromBgr(colours.text), colorFromBgr(colours.shadow));
 }
 
 void TickerBar::loadLogo()
@@ -182,22 +189,22 @@ void TickerBar::loadLogo()
     const QString path = !chosen.isEmpty() && QFileInfo(chosen).isFile()
         ? chosen
         : seams::dataFile(QStringLiteral("logo/VOXA-NEWS.gif"));
-    picDraw->setLogo(QPixmap(path));
+    m_strip->setLogo(QPixmap(path));
 }
 
-void TickerBar::PaintBackground()
+void TickerBar::paintBackground()
 {
     GradientPainter& painter = m_state.painter();
     const BarColours colours = m_state.colours();
-    painter.setColor1(colours.gradient1);
-    painter.setColor2(colours.gradient2);
-    for (QImage* canvas : {&picDraw->backgroundCanvas(), &Pict2->canvas()})
-        painter.Draw(*canvas);
-    picDraw->update();
-    Pict2->update();
+    painter.setStartColor(colours.gradient1);
+    painter.setEndColor(colours.gradient2);
+    for (QImage* canvas : {&m_strip->backgroundCanvas(), &m_controlPanel->canvas()})
+        painter.paint(*canvas);
+    m_strip->update();
+    m_controlPanel->update();
 }
 
-void TickerBar::SetAppBar(bool on)
+void TickerBar::reserveScreenEdge(bool on)
 {
     if (!on) {
         platform::releaseScreenEdge(this);
@@ -209,7 +216,21 @@ void TickerBar::SetAppBar(bool on)
         setBarTop(0);
 }
 
-bool TickerBar::isPaused() const { return !ImgB->isHidden(); }
+bool TickerBar::isPaused() const { return !m_playButton->isHidden(); }
+
+void TickerBar::play()
+{
+    m_playButton->hide();
+    m_pauseButton->show();
+    setScrollInterval(10);
+}
+
+void TickerBar::pause()
+{
+    m_pauseButton->hide();
+    m_playButton->show();
+    setScrollInterval(0);
+}
 
 void TickerBar::resumeUnlessPaused()
 {
@@ -220,7 +241,77 @@ void TickerBar::resumeUnlessPaused()
 void TickerBar::dismissPopup()
 {
     m_state.SummaryActive = false;
-    Timer5.setEnabled(true);
+    m_popupFadeTimer.setEnabled(true);
+}
+
+BarAnchor TickerBar::popupAnchor() const { return {m_top, m_height, feedNamePanelWidth()}; }
+
+std::optional<QString> TickerBar::titleSummary(int index) const
+{
+    const std::vector<StripLabel>& titles = m_strip->titles;
+    if (index < 0 || size_t(index) >= titles.size())
+        return std::nullopt;
+    return titles[size_t(index)].summary;
+}
+
+// --- what the pointer and the keyboard work on ---
+
+BarButton& TickerBar::button(Button which) { return *panelButtons()[size_t(which)]; }
+
+void TickerBar::watchPointer(QObject* filter)
+{
+    for (QWidget* area :
+         std::initializer_list<QWidget*>{m_strip, m_feedNamePanel, m_feedGroupLabel, m_feedNameLabel, m_controlPanel}) {
+        area->setMouseTracking(true);
+        area->installEventFilter(filter);
+    }
+    for (QWidget* button : panelButtons())
+        button->installEventFilter(filter);
+}
+
+PointedBar::Area TickerBar::areaOf(const QObject* watched) const
+{
+    if (watched == m_strip)
+        return Area::Strip;
+    if (watched == m_feedNamePanel || watched == m_feedGroupLabel || watched == m_feedNameLabel)
+        return Area::FeedNamePanel;
+    return watched == m_controlPanel ? Area::ControlPanel : Area::Other;
+}
+
+qint32 TickerBar::feedNamePanelWidth() const { return m_feedNamePanel->width() * TwipsPerPixel; }
+
+qint32 TickerBar::controlPanelLeft() const { return m_controlPanel->x() * TwipsPerPixel; }
+
+void TickerBar::showControlPanel(bool shown)
+{
+    if (shown) {
+        m_previousPageButton->show();
+        m_nextPageButton->show();
+        m_pauseButton->setVisible(!isPaused());
+        m_minimizeButton->show();
+    }
+    m_controlPanel->setVisible(shown);
+}
+
+void TickerBar::showFeedNameButtons(bool shown)
+{
+    for (QWidget* button : {m_settingsButton, m_feedEditorButton, m_previousFeedButton, m_nextFeedButton})
+        button->setVisible(shown);
+}
+
+void TickerBar::hidePanelButtons()
+{
+    for (QWidget* button : panelButtons()) {
+        if (button != m_playButton)
+            button->hide();
+    }
+    m_controlPanel->hide();
+}
+
+std::array<BarButton*, 9> TickerBar::panelButtons() const
+{
+    return {m_playButton,       m_pauseButton,    m_minimizeButton,     m_previousPageButton, m_nextPageButton,
+            m_feedEditorButton, m_settingsButton, m_previousFeedButton, m_nextFeedButton};
 }
 
 void TickerBar::closeEvent(QCloseEvent* event)
@@ -231,48 +322,51 @@ void TickerBar::closeEvent(QCloseEvent* event)
 
 void TickerBar::showFeedName(const QString& group, const QString& name)
 {
-    Lab1->setText(group);
-    Lab2->setText(name);
-    Pict1->setAccessibleName(tr("新闻源：%1").arg(QStringList{group, name}.join(QLatin1Char(' ')).trimmed()));
-    layoutFeedPanel();
-    paintFeedPanel();
+    m_feedGroupLabel->setText(group);
+    m_feedNameLabel->setText(name);
+    m_feedNamePanel->setAccessibleName(tr("新闻源：%1").arg(QStringList{group, name}.join(QLatin1Char(' ')).trimmed()));
+    layoutFeedNamePanel();
+    paintFeedNamePanel();
 }
 
 // Sizes the feed-name panel to its two labels and places both panels at the ends of the bar.
-void TickerBar::layoutFeedPanel()
+void TickerBar::layoutFeedNamePanel()
 {
-    Lab1->adjustSize();
-    Lab2->adjustSize();
-    const qint32 panelWidth = std::max(widthOf(Lab1), widthOf(Lab2)) + 600;
+    m_feedGroupLabel->adjustSize();
+    m_feedNameLabel->adjustSize();
+    const qint32 panelWidth = std::max(widthOf(m_feedGroupLabel), widthOf(m_feedNameLabel)) + 600;
     const qint32 stripHeight = m_height;
-    Pict2->hide();
-    Pict1->setGeometry(0, 0, twipsToPixels(panelWidth), twipsToPixels(stripHeight));
-    Pict2->setGeometry(width() - Pict2->width(), twipsToPixels(10), Pict2->width(), twipsToPixels(stripHeight - 10));
+    m_controlPanel->hide();
+    m_feedNamePanel->setGeometry(0, 0, twipsToPixels(panelWidth), twipsToPixels(stripHeight));
+    m_controlPanel->setGeometry(width() - m_controlPanel->width(), twipsToPixels(10), m_controlPanel->width(),
+                                twipsToPixels(stripHeight - 10));
 
-    const qint32 panelHeight = heightOf(Pict1);
-    place(Lab1, widthOf(Pict1) / 2 - widthOf(Lab1) / 2, panelHeight / 4 - heightOf(Lab1) / 2);
-    place(Lab2, widthOf(Pict1) / 2 - widthOf(Lab2) / 2, panelHeight * 3 / 4 - heightOf(Lab2) / 2);
-    place(ImgS, widthOf(Pict1) - 250, 45);
-    place(ImgX, widthOf(Pict1) - 250, 330);
-    Lab1->show();
-    Lab2->show();
-    Pict1->setVisible(settings().mfnewsZT);
-    picDraw->setView(settings().mfnewsZT ? Pict1->width() : 0, Picture1->height());
+    const qint32 panelHeight = heightOf(m_feedNamePanel);
+    place(m_feedGroupLabel, widthOf(m_feedNamePanel) / 2 - widthOf(m_feedGroupLabel) / 2,
+          panelHeight / 4 - heightOf(m_feedGroupLabel) / 2);
+    place(m_feedNameLabel, widthOf(m_feedNamePanel) / 2 - widthOf(m_feedNameLabel) / 2,
+          panelHeight * 3 / 4 - heightOf(m_feedNameLabel) / 2);
+    place(m_previousFeedButton, widthOf(m_feedNamePanel) - 250, 45);
+    place(m_nextFeedButton, widthOf(m_feedNamePanel) - 250, 330);
+    m_feedGroupLabel->show();
+    m_feedNameLabel->show();
+    m_feedNamePanel->setVisible(settings().mfnewsZT);
+    m_strip->setView(settings().mfnewsZT ? m_feedNamePanel->width() : 0, m_topLine->height());
 }
 
 // The panel has colours of its own; they go to the painter as arguments, so the strip's stay as
 // they are.
-void TickerBar::paintFeedPanel()
+void TickerBar::paintFeedNamePanel()
 {
     const BarColours colours = m_state.colours();
-    GradientPainter::Draw(Pict1->canvas(), colours.panel1, colours.panel2, m_state.painter().Angle());
-    Pict1->update();
+    GradientPainter::paint(m_feedNamePanel->canvas(), colours.panel1, colours.panel2, m_state.painter().angle());
+    m_feedNamePanel->update();
 }
 
 void TickerBar::paintTopLine(qint32 bgr)
 {
     QPalette line;
     line.setColor(QPalette::Window, colorFromBgr(bgr));
-    Picture1->setPalette(line);
-    Picture1->update();
+    m_topLine->setPalette(line);
+    m_topLine->update();
 }

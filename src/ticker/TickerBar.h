@@ -1,84 +1,80 @@
 #pragma once
 
 #include "core/TickTimer.h"
+#include "ticker/PointedBar.h"
 #include "ticker/ScrolledBar.h"
 
 #include <QWidget>
+#include <array>
 #include <memory>
+#include <optional>
 
+class BarButton;
 class BarScroller;
 class GradientPanel;
 class QLabel;
 class TitleStrip;
+struct BarAnchor;
 struct BarState;
 
 // The ticker bar: a borderless dock window as wide as the screen, docked at its top or bottom edge,
-// scrolling the titles of the active feeds on its strip. Loading it (construction followed by Load)
+// scrolling the titles of the active feeds on its strip. Loading it (construction followed by load())
 // sets it up from the settings and the bar's state its owner keeps. Its scrolling and feed fetching
-// are its BarScroller's; its owner watches its pointer and runs its fades.
-class TickerBar : public QWidget, private ScrolledBar {
+// are its BarScroller's, through the ScrolledBar view; its pointer and keyboard handle it through the
+// PointedBar view; its owner runs its fades on the bar's fade timers.
+class TickerBar : public QWidget, public PointedBar, private ScrolledBar {
     Q_OBJECT
 public:
     explicit TickerBar(BarState& state);
     ~TickerBar() override;
 
     // --- set-up and docking ---
-    void Load();
-    void PaintBackground() override;
-    // The thin line along the bar's top edge (Picture1), in a settings colour.
+    void load();
+    void paintBackground() override;
+    // The thin line along the bar's top edge, in a settings colour.
     void paintTopLine(qint32 bgr);
-    // The feed-name panel (Pict1) sized to its two labels, both panels placed at the bar's ends.
-    void layoutFeedPanel();
-    void paintFeedPanel();
-    void SetAppBar(bool on);
+    // The feed-name panel sized to its two labels, both panels placed at the bar's ends.
+    void layoutFeedNamePanel();
+    void paintFeedNamePanel();
+    // Reserves the bar's screen edge for it, or gives the edge back.
+    void reserveScreenEdge(bool on);
     // The screens changed, or the monitor chosen for the bar: the bar docks again at its edge of the
     // bar's screen, at the new width, with its reservation rewritten.
     void redock();
 
     // The scrolling engine, which lives as long as the bar.
-    BarScroller& scroller() const { return *m_scroller; }
+    BarScroller& scroller() const override { return *m_scroller; }
 
     // Scrolling runs at 10 ms or is stopped (0).
-    void setScrollInterval(int ms) { Timer1.setInterval(ms); }
-    int scrollInterval() const { return Timer1.isRunning() ? Timer1.interval() : 0; }
+    void setScrollInterval(int ms) override { m_scrollTimer.setInterval(ms); }
+    int scrollInterval() const override { return m_scrollTimer.isRunning() ? m_scrollTimer.interval() : 0; }
+    // The bar is paused exactly when its play button is shown.
     bool isPaused() const override;
+    void play() override;
+    void pause() override;
     // Scrolling again, unless the user paused it.
-    void resumeUnlessPaused();
+    void resumeUnlessPaused() override;
     // The summary popup fades out.
-    void dismissPopup();
+    void dismissPopup() override;
+
+    bool isTitleHovered() const override { return m_titleHovered; }
+    void setTitleHovered(bool hovered) override { m_titleHovered = hovered; }
 
     // Geometry of the bar in twips.
-    qint32 barTop() const { return m_top; }
-    void setBarTop(qint32 twips);
-    qint32 barHeight() const { return m_height; }
+    qint32 barTop() const override { return m_top; }
+    void setBarTop(qint32 twips) override;
+    qint32 barHeight() const override { return m_height; }
+    // Where the summary popup hangs from.
+    BarAnchor popupAnchor() const;
+    // The summary of title index on the strip; nothing when there is no such title.
+    std::optional<QString> titleSummary(int index) const;
 
-    // The pointer entered a title and the summary popup has not been dismissed since.
-    bool TitleHovered = false;
-    // The left button was pressed on the strip: the bar follows the pointer up and down.
-    bool DragActive = false;
-    double DragOffset = 0; // pointer y minus the bar's top at the press, twips
-
-    // Controls.
-    TitleStrip* picDraw = nullptr;
-    QWidget* Picture1 = nullptr;
-    GradientPanel* Pict1 = nullptr;
-    GradientPanel* Pict2 = nullptr;
-    QLabel* Lab1 = nullptr;
-    QLabel* Lab2 = nullptr;
-    QLabel* ImgB = nullptr;
-    QLabel* ImgZ = nullptr;
-    QLabel* ImgM = nullptr;
-    QLabel* ImgQ = nullptr;
-    QLabel* ImgH = nullptr;
-    QLabel* ImgL = nullptr;
-    QLabel* ImgC = nullptr;
-    QLabel* ImgS = nullptr;
-    QLabel* ImgX = nullptr;
-    TickTimer Timer1{10, true};
-    TickTimer Timer2{1000, true};
-    TickTimer Timer3{100, true};
-    TickTimer Timer4{FadeTickMs, true};
-    TickTimer Timer5{10, false};
+    // The bar's own fade (run by its owner at every fadeTick) and the summary popup's
+    // (popupFadeTick): running while enabled.
+    void setFading(bool on) { m_fadeTimer.setEnabled(on); }
+    bool isFading() const { return m_fadeTimer.isEnabled(); }
+    void setPopupFading(bool on) { m_popupFadeTimer.setEnabled(on); }
+    bool isPopupFading() const { return m_popupFadeTimer.isEnabled(); }
 
     // A 1 ms window timer ticks about every 15 ms on the desktop the bar was first made for; the
     // fade keeps that pace here, so that fading in from 0 to 255 takes about 0.4 s.
@@ -87,17 +83,32 @@ public:
 Q_SIGNALS:
     // The window system asks to close the bar; its owner decides how.
     void closeRequested();
+    void fadeTick();
+    void popupFadeTick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TitleStrip& strip() override { return *picDraw; }
-    TickTimer& scrollTimer() override { return Timer1; }
-    TickTimer& secondsTimer() override { return Timer2; }
+    // --- the PointedBar and ScrolledBar views ---
+    QWidget& barWindow() override { return *this; }
+    TitleStrip& strip() override { return *m_strip; }
+    BarButton& button(Button which) override;
+    void watchPointer(QObject* filter) override;
+    Area areaOf(const QObject* watched) const override;
+    TickTimer& pointerTimer() override { return m_pointerTimer; }
+    qint32 feedNamePanelWidth() const override;
+    qint32 controlPanelLeft() const override;
+    void showControlPanel(bool shown) override;
+    void showFeedNameButtons(bool shown) override;
+    void hidePanelButtons() override;
+    TickTimer& scrollTimer() override { return m_scrollTimer; }
+    TickTimer& secondsTimer() override { return m_secondsTimer; }
     void showFeedName(const QString& group, const QString& name) override;
 
     void createControls();
+    // Every button of the two panels, in the order of PointedBar::Button.
+    std::array<BarButton*, 9> panelButtons() const;
     void applyTitleFonts();
     void loadLogo();
     void dock();
@@ -106,6 +117,29 @@ private:
     BarState& m_state;
     qint32 m_top = 0;
     qint32 m_height = 945;
+    bool m_titleHovered = false;
+
+    TitleStrip* m_strip = nullptr;
+    QWidget* m_topLine = nullptr;
+    GradientPanel* m_feedNamePanel = nullptr;
+    GradientPanel* m_controlPanel = nullptr;
+    QLabel* m_feedGroupLabel = nullptr;
+    QLabel* m_feedNameLabel = nullptr;
+    BarButton* m_playButton = nullptr;
+    BarButton* m_pauseButton = nullptr;
+    BarButton* m_minimizeButton = nullptr;
+    BarButton* m_previousPageButton = nullptr;
+    BarButton* m_nextPageButton = nullptr;
+    BarButton* m_feedEditorButton = nullptr;
+    BarButton* m_settingsButton = nullptr;
+    BarButton* m_previousFeedButton = nullptr;
+    BarButton* m_nextFeedButton = nullptr;
+
+    TickTimer m_scrollTimer{10, true};
+    TickTimer m_secondsTimer{1000, true};
+    TickTimer m_pointerTimer{100, true};
+    TickTimer m_fadeTimer{FadeTickMs, true};
+    TickTimer m_popupFadeTimer{10, false};
     // Made after the controls it works on and gone before them, so that it never sees a half-built
     // or half-destroyed bar.
     std::unique_ptr<BarScroller> m_scroller;

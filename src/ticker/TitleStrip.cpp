@@ -12,11 +12,11 @@
 TitleStrip::TitleStrip(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setObjectName(QStringLiteral("picDraw"));
+    setObjectName(QStringLiteral("titleStrip"));
     m_paintedOffset = twipsToPixels(m_left);
-    Label1.resize(1);
-    Label2.resize(1);
-    imglogo.resize(1);
+    titles.resize(1);
+    shadows.resize(1);
+    logos.resize(1);
 }
 
 void TitleStrip::setStripLeft(qint32 twips)
@@ -45,9 +45,9 @@ void TitleStrip::setCaption(StripLabel& label, const QString& caption) const
 
 void TitleStrip::setCaption(StripLabel& label, const QString& caption, int widthPixels) const
 {
-    label.Caption = caption;
-    label.Width = widthPixels * TwipsPerPixel;
-    label.Height = m_metrics.height() * TwipsPerPixel;
+    label.caption = caption;
+    label.width = widthPixels * TwipsPerPixel;
+    label.height = m_metrics.height() * TwipsPerPixel;
 }
 
 void TitleStrip::setTitleFont(const QFont& font, const QColor& titleColor, const QColor& shadowColor)
@@ -103,20 +103,20 @@ void TitleStrip::titlesMerged()
 
 int TitleStrip::titleCount() const
 {
-    return int(std::count_if(Label1.begin(), Label1.end(), [](const StripLabel& title) { return title.Visible; }));
+    return int(std::count_if(titles.begin(), titles.end(), [](const StripLabel& title) { return title.visible; }));
 }
 
 QRect TitleStrip::titleArea(size_t index) const
 {
-    const StripLabel& title = Label1.at(index);
+    const StripLabel& title = titles.at(index);
     const QPoint origin = this->origin();
     if (m_calm >= 0) { // only the calm title is on the strip, centred; the others lie far beyond its left end
-        const int width = twipsToPixels(title.Width);
+        const int width = twipsToPixels(title.width);
         const int left = int(index) == m_calm ? (this->width() - width) / 2 : -width - 0x100000;
-        return {left, origin.y() + twipsToPixels(title.Top), width, twipsToPixels(title.Height)};
+        return {left, origin.y() + twipsToPixels(title.top), width, twipsToPixels(title.height)};
     }
-    return {origin.x() + twipsToPixels(title.Left), origin.y() + twipsToPixels(title.Top), twipsToPixels(title.Width),
-            twipsToPixels(title.Height)};
+    return {origin.x() + twipsToPixels(title.left), origin.y() + twipsToPixels(title.top), twipsToPixels(title.width),
+            twipsToPixels(title.height)};
 }
 
 void TitleStrip::setFocusedTitle(int index)
@@ -180,7 +180,7 @@ const QPixmap& TitleStrip::badge(qreal ratio)
     }
     const QSize size(ink.width() + 2 * m.padding, m.height);
 
-    const int titlesMiddle = m_view.y() + twipsToPixels(Label1.front().Top) + m_metrics.height() / 2;
+    const int titlesMiddle = m_view.y() + twipsToPixels(titles.front().top) + m_metrics.height() / 2;
     const int middleRow = std::clamp(titlesMiddle, 0, std::max(0, m_canvas.height() - 1));
     const QColor background = m_canvas.isNull() ? palette().window().color() : m_canvas.pixelColor(0, middleRow);
     // Made at the resolution it is painted at and placed on whole pixels, so that it stays sharp.
@@ -216,16 +216,16 @@ const QStaticText& TitleStrip::layoutOf(const QString& caption)
 
 TitleStrip::Hit TitleStrip::hitTest(const QPoint& widgetPos) const
 {
-    for (size_t i = 0; i < Label1.size(); ++i) {
-        if (Label1[i].Visible && titleArea(i).contains(widgetPos))
+    for (size_t i = 0; i < titles.size(); ++i) {
+        if (titles[i].visible && titleArea(i).contains(widgetPos))
             return {Hit::Kind::Title, int(i)};
     }
     const QPoint origin = this->origin();
-    for (size_t i = 0; i < imglogo.size(); ++i) {
-        const StripLogo& logo = imglogo[i];
-        const QRect area(QPoint(origin.x() + twipsToPixels(logo.Left), origin.y() + twipsToPixels(logo.Top)),
+    for (size_t i = 0; i < logos.size(); ++i) {
+        const StripLogo& logo = logos[i];
+        const QRect area(QPoint(origin.x() + twipsToPixels(logo.left), origin.y() + twipsToPixels(logo.top)),
                          m_logo.size());
-        if (logo.Visible && !m_logo.isNull() && area.contains(widgetPos))
+        if (logo.visible && !m_logo.isNull() && area.contains(widgetPos))
             return {Hit::Kind::Logo, int(i)};
     }
     return {};
@@ -280,27 +280,27 @@ void TitleStrip::paintItems(QPainter& painter, const QRect& area)
     const auto inView = [&](int x, int width) { return x + width >= area.left() && x <= area.right(); };
 
     if (!m_logo.isNull()) {
-        for (const StripLogo& logo : imglogo) {
-            const int x = origin.x() + twipsToPixels(logo.Left);
-            if (logo.Visible && inView(x, m_logo.width()))
-                painter.drawPixmap(x, origin.y() + twipsToPixels(logo.Top), m_logo);
+        for (const StripLogo& logo : logos) {
+            const int x = origin.x() + twipsToPixels(logo.left);
+            if (logo.visible && inView(x, m_logo.width()))
+                painter.drawPixmap(x, origin.y() + twipsToPixels(logo.top), m_logo);
         }
     }
     painter.setFont(m_font);
     const auto paintLabels = [&](const std::vector<StripLabel>& labels, const QColor& color) {
         painter.setPen(color);
         for (const StripLabel& label : labels) {
-            if (!label.Visible)
+            if (!label.visible)
                 continue;
-            const int x = origin.x() + twipsToPixels(label.Left);
-            if (!label.Caption.isEmpty() && inView(x, twipsToPixels(label.Width)))
-                painter.drawStaticText(x, origin.y() + twipsToPixels(label.Top), layoutOf(label.Caption));
-            if (label.Badge)
-                paintBadge(painter, QPoint(x, origin.y() + twipsToPixels(label.Top)), area);
+            const int x = origin.x() + twipsToPixels(label.left);
+            if (!label.caption.isEmpty() && inView(x, twipsToPixels(label.width)))
+                painter.drawStaticText(x, origin.y() + twipsToPixels(label.top), layoutOf(label.caption));
+            if (label.badge)
+                paintBadge(painter, QPoint(x, origin.y() + twipsToPixels(label.top)), area);
         }
     };
-    paintLabels(Label2, m_shadowColor);
-    paintLabels(Label1, m_titleColor);
+    paintLabels(shadows, m_shadowColor);
+    paintLabels(titles, m_titleColor);
     paintFocusFrame(painter);
 }
 
@@ -322,7 +322,7 @@ void TitleStrip::paintBadge(QPainter& painter, QPoint titleTopLeft, const QRect&
 // A frame in the title colour, a little off the text, so that it never hides a letter.
 void TitleStrip::paintFocusFrame(QPainter& painter)
 {
-    if (m_focused < 0 || size_t(m_focused) >= Label1.size())
+    if (m_focused < 0 || size_t(m_focused) >= titles.size())
         return;
     painter.setPen(QPen(m_titleColor, 2, Qt::DashLine));
     painter.setBrush(Qt::NoBrush);
@@ -332,25 +332,25 @@ void TitleStrip::paintFocusFrame(QPainter& painter)
 // The one title of calm mode with its shadow, badge and logo, where titleArea puts it.
 void TitleStrip::paintCalmTitle(QPainter& painter)
 {
-    if (size_t(m_calm) >= Label1.size() || !Label1[size_t(m_calm)].Visible)
+    if (size_t(m_calm) >= titles.size() || !titles[size_t(m_calm)].visible)
         return;
-    const StripLabel& title = Label1[size_t(m_calm)];
+    const StripLabel& title = titles[size_t(m_calm)];
     const QRect place = titleArea(size_t(m_calm));
     painter.setOpacity(m_calmOpacity);
-    if (!m_logo.isNull() && size_t(m_calm) < imglogo.size())
+    if (!m_logo.isNull() && size_t(m_calm) < logos.size())
         painter.drawPixmap(place.left() - twipsToPixels(LogoLead),
-                           origin().y() + twipsToPixels(imglogo[size_t(m_calm)].Top), m_logo);
-    if (title.Badge)
+                           origin().y() + twipsToPixels(logos[size_t(m_calm)].top), m_logo);
+    if (title.badge)
         paintBadge(painter, place.topLeft(), rect());
     painter.setFont(m_font);
-    if (size_t(m_calm) < Label2.size()) {
-        const StripLabel& shadow = Label2[size_t(m_calm)];
+    if (size_t(m_calm) < shadows.size()) {
+        const StripLabel& shadow = shadows[size_t(m_calm)];
         painter.setPen(m_shadowColor);
-        painter.drawStaticText(place.left() + twipsToPixels(shadow.Left - title.Left),
-                               place.top() + twipsToPixels(shadow.Top - title.Top), layoutOf(shadow.Caption));
+        painter.drawStaticText(place.left() + twipsToPixels(shadow.left - title.left),
+                               place.top() + twipsToPixels(shadow.top - title.top), layoutOf(shadow.caption));
     }
     painter.setPen(m_titleColor);
-    painter.drawStaticText(place.topLeft(), layoutOf(title.Caption));
+    painter.drawStaticText(place.topLeft(), layoutOf(title.caption));
     painter.setOpacity(1);
     paintFocusFrame(painter);
 }

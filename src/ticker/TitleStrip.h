@@ -14,34 +14,34 @@
 
 // A title or shadow on the strip. Positions and sizes are twips relative to the strip.
 struct StripLabel {
-    qint32 Left = 0;
-    qint32 Top = 0;
-    qint32 Width = 0;
-    qint32 Height = 0;
-    QString Caption;
-    QString Tag; // the item's summary (titles only)
-    bool Visible = false;
-    bool Badge = false; // the "新" badge of a headline new since the last pass stands before it (titles only)
+    qint32 left = 0;
+    qint32 top = 0;
+    qint32 width = 0;
+    qint32 height = 0;
+    QString caption;
+    QString summary; // the item's summary, or why a message is shown (titles only)
+    bool visible = false;
+    bool badge = false; // the "新" badge of a headline new since the last pass stands before it (titles only)
 
     // The same caption at the same size, as a shadow takes it from its title.
     void copyCaption(const StripLabel& other)
     {
-        Caption = other.Caption;
-        Width = other.Width;
-        Height = other.Height;
+        caption = other.caption;
+        width = other.width;
+        height = other.height;
     }
 };
 
 // The logo standing before a title.
 struct StripLogo {
-    qint32 Left = 0;
-    qint32 Top = 0;
-    bool Visible = false;
+    qint32 left = 0;
+    qint32 top = 0;
+    bool visible = false;
 };
 
-// The drawing strip of the bar (picDraw). Its model is one very wide surface that moves left under
-// the bar: Left (0 or negative) and Width in twips, carrying the titles Label1, their shadows Label2
-// and the logos imglogo. The widget itself is only as wide as the visible part of the bar: it paints
+// The drawing strip of the bar. Its model is one very wide surface that moves left under the bar:
+// its left edge (0 or negative) and width in twips, carrying the titles, their shadows and the
+// logos. The widget itself is only as wide as the visible part of the bar: it paints
 // the items in view from cached text layouts over a gradient canvas. When the strip moves by whole
 // pixels, the X server moves a picture of it kept there (ServerScroll); where it cannot, the backing
 // store shifts the pixels and only the uncovered column is painted.
@@ -55,9 +55,9 @@ public:
     qint32 stripWidth() const { return m_width; }
     void setStripWidth(qint32 twips) { m_width = twips; }
 
-    std::vector<StripLabel> Label1;
-    std::vector<StripLabel> Label2;
-    std::vector<StripLogo> imglogo;
+    std::vector<StripLabel> titles;
+    std::vector<StripLabel> shadows;
+    std::vector<StripLogo> logos;
 
     // Sets the caption and sizes the label to its text in the title font.
     void setCaption(StripLabel& label, const QString& caption) const;

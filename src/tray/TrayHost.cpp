@@ -128,7 +128,7 @@ void TrayHost::onKeyboardTriggered() { m_ticker.focusBar(); }
 void TrayHost::onClickThroughTriggered()
 {
     // The action has already toggled its own check mark.
-    m_ticker.SetClickThrough(m_clickThroughAction->isChecked() ? 0 : 1);
+    m_ticker.setClickThrough(m_clickThroughAction->isChecked() ? 0 : 1);
 }
 
 // The setting holds for this run either way; a file that cannot keep it is said so.

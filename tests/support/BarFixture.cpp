@@ -53,6 +53,8 @@ WId BarTest::showFreshBar()
     return bar().winId();
 }
 
+TitleStrip& BarTest::strip() { return *child<TitleStrip>(&bar(), "titleStrip"); }
+
 BarScroller& BarTest::scroller() { return bar().scroller(); }
 
 BarPointer& BarTest::pointer()
@@ -64,7 +66,7 @@ BarPointer& BarTest::pointer()
 void BarTest::endPassAndWait()
 {
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
-    scroller().EndPass();
+    scroller().endPass();
     ASSERT_TRUE(laidOut.wait(10000));
     ASSERT_TRUE(QTest::qWaitFor([this] { return !scroller().isLoading(); }, 10000)); // the rest of one stream
 }
@@ -82,12 +84,12 @@ void BarTest::setFeeds(const QStringList& paths)
 
 void BarTest::showTitles(const QStringList& captions)
 {
-    TitleStrip& strip = *bar().picDraw;
-    strip.Label1.resize(size_t(std::max<qsizetype>(1, captions.size())));
-    for (size_t i = 0; i < strip.Label1.size(); ++i) {
-        strip.Label1[i].Visible = int(i) < captions.size();
-        strip.Label1[i].Caption = captions.value(qsizetype(i));
-        strip.Label1[i].Tag = QStringLiteral("about ") + captions.value(qsizetype(i));
+    TitleStrip& strip = BarTest::strip();
+    strip.titles.resize(size_t(std::max<qsizetype>(1, captions.size())));
+    for (size_t i = 0; i < strip.titles.size(); ++i) {
+        strip.titles[i].visible = int(i) < captions.size();
+        strip.titles[i].caption = captions.value(qsizetype(i));
+        strip.titles[i].summary = QStringLiteral("about ") + captions.value(qsizetype(i));
     }
     strip.contentChanged();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/TestEnvironment.h"
+#include "support/Controls.h"
 #include "support/TestHttpServer.h"
 #include "ticker/BarPointer.h"
 #include "ticker/BarScreen.h"
@@ -10,6 +11,7 @@
 #include <QByteArray>
 
 class TickerBar;
+class TitleStrip;
 
 // A loaded bar (offscreen) with the shipped settings, its pictures in the program folder and a local
 // feed server. Ticks are driven by calling the handlers.
@@ -23,6 +25,8 @@ protected:
     TickerBar& bar();
     // Loads the bar afresh, shows it and waits until the window system shows it; its window.
     WId showFreshBar();
+    // The loaded bar's strip of titles (loading the bar when needed).
+    TitleStrip& strip();
     // The loaded bar's scrolling engine and pointer (loading the bar when needed).
     BarScroller& scroller();
     BarPointer& pointer();

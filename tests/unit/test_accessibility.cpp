@@ -23,7 +23,7 @@ protected:
         BarTest::TearDown();
     }
 
-    QAccessibleInterface* list() { return QAccessible::queryAccessibleInterface(bar().picDraw); }
+    QAccessibleInterface* list() { return QAccessible::queryAccessibleInterface(&strip()); }
     QStringList names()
     {
         QStringList found;
@@ -61,7 +61,7 @@ TEST_F(AccessibilityTest, AHeadlineIsReadWhenAskedAndItsPressOpensItsLink)
     EXPECT_EQ(headline->text(QAccessible::Name), QStringLiteral("Title 2"));
 
     // Read from the strip, not kept: a caption changed without a word is read as it is now.
-    bar().picDraw->Label1[2].Caption = QStringLiteral("Renamed");
+    strip().titles[2].caption = QStringLiteral("Renamed");
     EXPECT_EQ(headline->text(QAccessible::Name), QStringLiteral("Renamed"));
 
     // The strip has not moved into view yet.
@@ -75,13 +75,15 @@ TEST_F(AccessibilityTest, AHeadlineIsReadWhenAskedAndItsPressOpensItsLink)
 TEST_F(AccessibilityTest, TheButtonsArePushButtonsNamedByTheirTooltipsThatPress)
 {
     TickerBar& b = bar();
-    QAccessibleInterface* pause = QAccessible::queryAccessibleInterface(b.ImgZ);
+    QLabel* pauseButton = child<QLabel>(&b, "pauseButton");
+    QAccessibleInterface* pause = QAccessible::queryAccessibleInterface(pauseButton);
     EXPECT_EQ(pause->role(), QAccessible::Button);
-    EXPECT_EQ(pause->text(QAccessible::Name), b.ImgZ->toolTip());
+    EXPECT_EQ(pause->text(QAccessible::Name), pauseButton->toolTip());
     pause->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(b.isPaused());
-    QAccessible::queryAccessibleInterface(b.ImgB)->actionInterface()->doAction(
-        QAccessibleActionInterface::pressAction());
+    QAccessible::queryAccessibleInterface(child<QLabel>(&b, "playButton"))
+        ->actionInterface()
+        ->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_FALSE(b.isPaused());
 
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&b)->role(), QAccessible::Window);

@@ -26,12 +26,12 @@ struct BadgedStrip {
         QFont font(QStringLiteral("WenQuanYi Micro Hei"));
         font.setPointSize(pointSize);
         strip.setTitleFont(font, TitleColour, Qt::black);
-        StripLabel& title = strip.Label1[0];
+        StripLabel& title = strip.titles[0];
         strip.setCaption(title, QStringLiteral("Headline"));
-        title.Left = (TitleX - strip.stripLeft() / TwipsPerPixel) * TwipsPerPixel;
-        title.Top = 2 * TwipsPerPixel;
-        title.Visible = true;
-        title.Badge = true;
+        title.left = (TitleX - strip.stripLeft() / TwipsPerPixel) * TwipsPerPixel;
+        title.top = 2 * TwipsPerPixel;
+        title.visible = true;
+        title.badge = true;
         strip.contentChanged();
     }
     QImage painted(qreal ratio)
@@ -42,7 +42,7 @@ struct BadgedStrip {
         return image;
     }
     // The title's left edge on the painted widget, in its pixels.
-    int titleLeft() const { return twipsToPixels(strip.stripLeft()) + twipsToPixels(strip.Label1[0].Left); }
+    int titleLeft() const { return twipsToPixels(strip.stripLeft()) + twipsToPixels(strip.titles[0].left); }
 
     QWidget bar;
     TitleStrip strip{&bar};
@@ -119,9 +119,9 @@ TEST(BadgeTest, KeepsClearOfTheLogoBeforeTheTitle)
         QPixmap logo(96, 18);
         logo.fill(Qt::red);
         badged.strip.setLogo(logo);
-        StripLogo& before = badged.strip.imglogo[0];
-        before.Left = badged.strip.Label1[0].Left - LogoLead;
-        before.Visible = true;
+        StripLogo& before = badged.strip.logos[0];
+        before.left = badged.strip.titles[0].left - LogoLead;
+        before.visible = true;
         const QImage image = badged.painted(1);
         const int logoRight = badged.titleLeft() - twipsToPixels(LogoLead) + logo.width() - 1;
         const QRect box = badgeBox(image, badged.titleLeft());

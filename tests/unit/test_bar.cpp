@@ -40,12 +40,12 @@ TEST_F(BarLoadTest, OpacityAndFadeByTheFadeSetting)
     settings().Itra = false;
     settings().Dtra = 200;
     load();
-    EXPECT_FALSE(bar().Timer4.isEnabled());
+    EXPECT_FALSE(bar().isFading());
     EXPECT_NEAR(bar().windowOpacity(), 200 / 255.0, 0.01);
 
     settings().Itra = true;
     load();
-    EXPECT_TRUE(bar().Timer4.isEnabled());
+    EXPECT_TRUE(bar().isFading());
     EXPECT_TRUE(ticker.tickerShown());
     EXPECT_EQ(bar().windowOpacity(), 0.0);
 }
@@ -58,10 +58,10 @@ TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
     for (int tick = 1; tick <= 25; ++tick)
         ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 250);
-    EXPECT_TRUE(bar().Timer4.isEnabled());
+    EXPECT_TRUE(bar().isFading());
     ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.barState().TickerAlpha, 255);
-    EXPECT_FALSE(bar().Timer4.isEnabled());
+    EXPECT_FALSE(bar().isFading());
     EXPECT_FALSE(ticker.barState().TickerFadedOut);
     EXPECT_NEAR(bar().windowOpacity(), 1.0, 0.001);
 }
@@ -102,9 +102,11 @@ TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 {
     settings().mfLogo = true;
     settings().mfPicLogo = programFile(QStringLiteral("logo/missing.gif"));
-    EXPECT_FALSE(load().picDraw->logo().isNull());
+    load();
+    EXPECT_FALSE(strip().logo().isNull());
     settings().mfLogo = false;
-    EXPECT_TRUE(load().picDraw->logo().isNull());
+    load();
+    EXPECT_TRUE(strip().logo().isNull());
 }
 
 TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
@@ -116,7 +118,7 @@ TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
     ticker.barState().Preview = preview; // a scheme tried in the settings dialog
     load();
     EXPECT_EQ(ticker.barState().BarPainter.get(), painter);
-    EXPECT_EQ(painter->Color1(), 0x123456);
+    EXPECT_EQ(painter->startColor(), 0x123456);
 }
 
 TEST_F(BarLoadTest, BackgroundIsTheGradient)
@@ -125,9 +127,9 @@ TEST_F(BarLoadTest, BackgroundIsTheGradient)
     settings().Color2 = 0xFF0000; // blue at the top
     ticker.barState().BarPainter.reset();
     load();
-    const QImage strip = bar().picDraw->grab().toImage();
-    const QColor bottom = strip.pixelColor(strip.width() / 2, strip.height() - 1);
-    const QColor top = strip.pixelColor(strip.width() / 2, 0);
+    const QImage shown = strip().grab().toImage();
+    const QColor bottom = shown.pixelColor(shown.width() / 2, shown.height() - 1);
+    const QColor top = shown.pixelColor(shown.width() / 2, 0);
     EXPECT_GT(bottom.red(), 200);
     EXPECT_GT(top.blue(), 200);
 }
@@ -142,7 +144,7 @@ protected:
         settings().mfYinying = 30;
         load();
     }
-    const std::vector<StripLabel>& titles() { return bar().picDraw->Label1; }
+    const std::vector<StripLabel>& titles() { return strip().titles; }
 };
 
 TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
@@ -154,31 +156,31 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
 
     const qint32 screen = screenWidthTwips();
     const auto& t = titles();
-    const auto& s = bar().picDraw->Label2;
-    const auto& logos = bar().picDraw->imglogo;
+    const auto& s = strip().shadows;
+    const auto& logos = strip().logos;
     ASSERT_EQ(t.size(), 3u);
     ASSERT_EQ(s.size(), 3u);
-    EXPECT_EQ(t[0].Left, screen + 7365);
+    EXPECT_EQ(t[0].left, screen + 7365);
     qint32 width = 2 * screen;
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         if (i > 0) {
-            EXPECT_EQ(t[i].Left, t[i - 1].Left + t[i - 1].Width + 6000);
+            EXPECT_EQ(t[i].left, t[i - 1].left + t[i - 1].width + 6000);
         }
-        EXPECT_EQ(t[i].Caption, QStringLiteral("Title %1").arg(i));
-        EXPECT_EQ(t[i].Tag, QStringLiteral("Summary %1").arg(i));
-        EXPECT_EQ(t[i].Top, settings().mfNewstop);
-        EXPECT_TRUE(t[i].Visible);
-        EXPECT_GT(t[i].Width, 0);
-        EXPECT_EQ(s[i].Left, t[i].Left + 30);
-        EXPECT_EQ(s[i].Top, t[0].Top + 30);
-        EXPECT_EQ(s[i].Caption, t[i].Caption);
-        EXPECT_EQ(logos[i].Left, t[i].Left - 2000);
+        EXPECT_EQ(t[i].caption, QStringLiteral("Title %1").arg(i));
+        EXPECT_EQ(t[i].summary, QStringLiteral("Summary %1").arg(i));
+        EXPECT_EQ(t[i].top, settings().mfNewstop);
+        EXPECT_TRUE(t[i].visible);
+        EXPECT_GT(t[i].width, 0);
+        EXPECT_EQ(s[i].left, t[i].left + 30);
+        EXPECT_EQ(s[i].top, t[0].top + 30);
+        EXPECT_EQ(s[i].caption, t[i].caption);
+        EXPECT_EQ(logos[i].left, t[i].left - 2000);
         EXPECT_EQ(ticker.barState().ItemLinks[i], QStringLiteral("http://link/%1").arg(i));
         EXPECT_EQ(ticker.barState().ItemPictureNumbers[i], 41);
-        width += t[i].Width + 2 * screen;
+        width += t[i].width + 2 * screen;
     }
-    EXPECT_EQ(bar().picDraw->stripWidth(), width);
+    EXPECT_EQ(strip().stripWidth(), width);
     EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Items);
 }
 
@@ -205,16 +207,16 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
         QFont font;
         std::optional<QFont> changedWhileMeasured;
     };
-    for (const Case& c : {Case{"the bar's own", bar().picDraw->titleFont(), {}}, Case{"bold", bold, {}},
-                          Case{"styled", styled, {}}, Case{"pixel size", pixels, {}},
-                          Case{"changed while measured", bold, pixels}}) {
+    for (const Case& c :
+         {Case{"the bar's own", strip().titleFont(), {}}, Case{"bold", bold, {}}, Case{"styled", styled, {}},
+          Case{"pixel size", pixels, {}}, Case{"changed while measured", bold, pixels}}) {
         SCOPED_TRACE(c.name);
-        bar().picDraw->setTitleFont(c.font, Qt::white, Qt::black);
+        strip().setTitleFont(c.font, Qt::white, Qt::black);
         std::optional<QMetaObject::Connection> change;
         if (c.changedWhileMeasured) { // queued: it runs once the measuring has started
-            change = QObject::connect(bar().findChild<FeedReader*>(), &FeedReader::finished, &server, [&] {
-                bar().picDraw->setTitleFont(*c.changedWhileMeasured, Qt::white, Qt::black);
-            }, Qt::QueuedConnection);
+            change = QObject::connect(
+                bar().findChild<FeedReader*>(), &FeedReader::finished, &server,
+                [&] { strip().setTitleFont(*c.changedWhileMeasured, Qt::white, Qt::black); }, Qt::QueuedConnection);
         }
         endPassAndWait();
         if (change)
@@ -222,7 +224,8 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
         const QFontMetrics metrics(c.changedWhileMeasured.value_or(c.font));
         ASSERT_EQ(titles().size(), 3u);
         for (const StripLabel& title : titles())
-            EXPECT_EQ(title.Width, metrics.horizontalAdvance(title.Caption) * TwipsPerPixel) << title.Caption.toStdString();
+            EXPECT_EQ(title.width, metrics.horizontalAdvance(title.caption) * TwipsPerPixel)
+                << title.caption.toStdString();
     }
 }
 
@@ -237,10 +240,10 @@ TEST_F(FetchTest, ManyTitlesAreMeasuredInPartsInTheirOrder)
     server.route("/many", TestHttpServer::Response::ok("<rss version=\"2.0\"><channel><title>c</title>" + items + "</channel></rss>"));
     setFeeds({QStringLiteral("/many")});
     endPassAndWait();
-    const QFontMetrics metrics(bar().picDraw->titleFont());
+    const QFontMetrics metrics(strip().titleFont());
     ASSERT_EQ(titles().size(), size_t(count));
     for (const StripLabel& title : titles())
-        ASSERT_EQ(title.Width, metrics.horizontalAdvance(title.Caption) * TwipsPerPixel) << title.Caption.toStdString();
+        ASSERT_EQ(title.width, metrics.horizontalAdvance(title.caption) * TwipsPerPixel) << title.caption.toStdString();
 }
 
 // A title of any length reaches the strip cut with an ellipsis, at the end of a whole character, and
@@ -264,12 +267,12 @@ TEST_F(FetchTest, EndlessTitlesAreCutWithAnEllipsis)
     const QString ellipsis(QChar(0x2026));
     const QString expected[] = {longest, endless.left(MaxBarTitleLength - 1) + ellipsis,
                                 accented.left(MaxBarTitleLength - 1) + ellipsis};
-    const QFontMetrics metrics(bar().picDraw->titleFont());
+    const QFontMetrics metrics(strip().titleFont());
     ASSERT_EQ(titles().size(), 3u);
     for (size_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(titles()[i].Caption, expected[i]);
-        EXPECT_EQ(titles()[i].Width, metrics.horizontalAdvance(expected[i]) * TwipsPerPixel);
+        EXPECT_EQ(titles()[i].caption, expected[i]);
+        EXPECT_EQ(titles()[i].width, metrics.horizontalAdvance(expected[i]) * TwipsPerPixel);
     }
 }
 
@@ -290,10 +293,10 @@ TEST_F(FetchTest, MessagesAreTheOnlyTitle)
         setFeeds({QStringLiteral("/feed")});
         endPassAndWait();
         ASSERT_EQ(titles().size(), 1u);
-        EXPECT_EQ(titles()[0].Caption, message.toString());
-        EXPECT_EQ(bar().picDraw->Label2[0].Caption, message.toString());
-        EXPECT_EQ(titles()[0].Tag, reason);
-        EXPECT_EQ(bar().picDraw->stripWidth(), 2 * screenWidthTwips() + 2 * titles()[0].Width);
+        EXPECT_EQ(titles()[0].caption, message.toString());
+        EXPECT_EQ(strip().shadows[0].caption, message.toString());
+        EXPECT_EQ(titles()[0].summary, reason);
+        EXPECT_EQ(strip().stripWidth(), 2 * screenWidthTwips() + 2 * titles()[0].width);
         EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Message);
     }
 }
@@ -305,9 +308,9 @@ TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
     setFeeds({QStringLiteral("/feed")});
     endPassAndWait();
     ASSERT_EQ(titles().size(), 300u);
-    EXPECT_EQ(titles()[299].Caption, QStringLiteral("Title 299"));
+    EXPECT_EQ(titles()[299].caption, QStringLiteral("Title 299"));
     EXPECT_EQ(ticker.barState().ItemLinks[255], QStringLiteral("http://link/255"));
-    EXPECT_EQ(bar().picDraw->imglogo.size(), 300u);
+    EXPECT_EQ(strip().logos.size(), 300u);
 }
 
 TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
@@ -315,7 +318,7 @@ TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
     server.route("/feed", TestHttpServer::Response::ok(rss(3)));
     setFeeds({QStringLiteral("/feed")});
     QSignalSpy received(&server, &TestHttpServer::requestReceived);
-    scroller().EndPass();
+    scroller().endPass();
     ASSERT_TRUE(received.wait(5000));
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -333,12 +336,12 @@ TEST_F(FetchTest, APassWaitsForASlowFeed)
     setFeeds({QStringLiteral("/slow"), QStringLiteral("/slow")}); // two, so that every pass moves the feed index on
     load();
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
-    scroller().EndPass();
+    scroller().endPass();
     EXPECT_EQ(ticksUntilPassEnds(500), 500); // the fetch is still in flight: no new pass
     ASSERT_TRUE(laidOut.wait(10000));
-    const StripLabel& first = bar().picDraw->Label1[0];
-    EXPECT_EQ(first.Caption, QStringLiteral("Title 0"));
-    EXPECT_EQ(bar().picDraw->stripLeft() + first.Left, screenWidthTwips() + FirstTitleLead);
+    const StripLabel& first = strip().titles[0];
+    EXPECT_EQ(first.caption, QStringLiteral("Title 0"));
+    EXPECT_EQ(strip().stripLeft() + first.left, screenWidthTwips() + FirstTitleLead);
     EXPECT_LT(ticksUntilPassEnds(), 500); // the items scroll through and the next pass follows
     EXPECT_EQ(laidOut.count(), 1);
 }
@@ -347,10 +350,10 @@ TEST_F(FetchTest, PausedBarStaysPausedWhenTheFeedArrives)
 {
     server.route("/feed", TestHttpServer::Response::ok(rss(2)));
     setFeeds({QStringLiteral("/feed")});
-    bar().ImgB->show(); // paused
+    bar().pause();
     endPassAndWait();
     EXPECT_EQ(bar().scrollInterval(), 0);
-    bar().ImgB->hide();
+    bar().play();
     endPassAndWait();
     EXPECT_EQ(bar().scrollInterval(), 10);
 }

@@ -36,7 +36,6 @@ protected:
         for (int i = 0; i < n; ++i)
             scroller().onScrollTick();
     }
-    TitleStrip& strip() { return *bar().picDraw; }
 
     QStringList opened;
 };

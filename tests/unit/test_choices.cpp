@@ -37,25 +37,25 @@ protected:
     QStringList captions()
     {
         QStringList shown;
-        for (const StripLabel& title : bar().picDraw->Label1)
-            shown << title.Caption;
+        for (const StripLabel& title : strip().titles)
+            shown << title.caption;
         return shown;
     }
     std::vector<bool> badges()
     {
         std::vector<bool> marked;
-        for (const StripLabel& title : bar().picDraw->Label1)
-            marked.push_back(title.Badge);
+        for (const StripLabel& title : strip().titles)
+            marked.push_back(title.badge);
         return marked;
     }
     // Scrolls until the last title has left the bar, then lets the tick end the pass and waits for
     // the next one on the strip.
     void scrollThroughPass()
     {
-        TitleStrip& strip = *bar().picDraw;
+        TitleStrip& strip = BarTest::strip();
         const auto passed = [&strip] {
-            const StripLabel& last = strip.Label1.back();
-            return strip.stripLeft() + last.Left + last.Width <= 0;
+            const StripLabel& last = strip.titles.back();
+            return strip.stripLeft() + last.left + last.width <= 0;
         };
         for (int tick = 0; tick < 10000 && !passed(); ++tick)
             scroller().onScrollTick();
@@ -83,7 +83,7 @@ TEST_F(ChoicesTest, KeywordsChooseTheHeadlinesAndAFeedWithNoneLeftSaysSo)
     feedLists().OwnKeywords.clear();
     endPassAndWait();
     EXPECT_EQ(captions(), QStringList{QStringLiteral("该频道的新闻都被关键词过滤掉了!请检查关键词设置。")});
-    EXPECT_EQ(bar().picDraw->Label1[0].Tag, QStringLiteral("3 条新闻没有一条通过关键词过滤。"));
+    EXPECT_EQ(strip().titles[0].summary, QStringLiteral("3 条新闻没有一条通过关键词过滤。"));
     EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Message);
 }
 
@@ -106,8 +106,8 @@ TEST_F(ChoicesTest, OneStreamShowsEveryCheckedFeedNewestFirst)
                                        QStringLiteral("【Feed /x】x7")}));
     EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/y10"));
     EXPECT_EQ(ticker.barState().ItemLinks[0], QString()) << "a message opens nothing";
-    EXPECT_EQ(bar().Lab1->text(), QStringLiteral("联播"));
-    EXPECT_EQ(bar().Lab2->text(), QStringLiteral("3 个新闻源"));
+    EXPECT_EQ(child<QLabel>(&bar(), "feedGroupLabel")->text(), QStringLiteral("联播"));
+    EXPECT_EQ(child<QLabel>(&bar(), "feedNameLabel")->text(), QStringLiteral("3 个新闻源"));
     EXPECT_EQ(state().RoundCount, 1);
 
     endPassAndWait();
@@ -133,35 +133,35 @@ TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
     settings().mfOneStream = true;
     load();
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
-    scroller().EndPass();
+    scroller().endPass();
     ASSERT_TRUE(laidOut.wait(10000));
     ASSERT_TRUE(scroller().isLoading());
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /x】x9"), QStringLiteral("【Feed /x】x7")}));
 
     // The first title comes into view.
-    TitleStrip& strip = *bar().picDraw;
+    TitleStrip& strip = BarTest::strip();
     const qint32 rightEdge = screenWidthTwips();
-    while (strip.stripLeft() + strip.Label1[0].Left >= rightEdge)
+    while (strip.stripLeft() + strip.titles[0].left >= rightEdge)
         scroller().onScrollTick();
-    const qint32 firstLeft = strip.Label1[0].Left;
+    const qint32 firstLeft = strip.titles[0].left;
     ASSERT_TRUE(laidOut.wait(10000));
     EXPECT_FALSE(scroller().isLoading());
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /x】x9"), QStringLiteral("【Feed /late】late11"),
                                        QStringLiteral("【Feed /x】x7"), QStringLiteral("【Feed /late】late6")}));
-    EXPECT_EQ(strip.Label1[0].Left, firstLeft);
+    EXPECT_EQ(strip.titles[0].left, firstLeft);
     EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/late11"));
-    for (size_t i = 1; i < strip.Label1.size(); ++i)
-        EXPECT_EQ(strip.Label1[i].Left, strip.Label1[i - 1].Left + strip.Label1[i - 1].Width + TitleGap);
+    for (size_t i = 1; i < strip.titles.size(); ++i)
+        EXPECT_EQ(strip.titles[i].left, strip.titles[i - 1].left + strip.titles[i - 1].width + TitleGap);
 
     // The next pass: every title goes by before the late feed arrives.
     scrollThroughPass();
     ASSERT_TRUE(scroller().isLoading());
-    while (strip.stripLeft() + strip.Label1.back().Left + strip.Label1.back().Width > 0)
+    while (strip.stripLeft() + strip.titles.back().left + strip.titles.back().width > 0)
         scroller().onScrollTick();
     laidOut.clear();
     ASSERT_TRUE(laidOut.wait(10000));
     EXPECT_EQ(captions().mid(2), (QStringList{QStringLiteral("【Feed /late】late11"), QStringLiteral("【Feed /late】late6")}));
-    EXPECT_GE(strip.stripLeft() + strip.Label1[2].Left, rightEdge);
+    EXPECT_GE(strip.stripLeft() + strip.titles[2].left, rightEdge);
 }
 
 // A headline that has scrolled past completely N times, or that was opened, is left out of later
@@ -175,7 +175,7 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
     load();
     endPassAndWait();
     ASSERT_EQ(captions().size(), 3);
-    ASSERT_TRUE(OpenItemLink(ticker.barState(), 1));
+    ASSERT_TRUE(openItemLink(ticker.barState(), 1));
     EXPECT_EQ(opened, QStringList{QStringLiteral("http://link/1")});
     scrollThroughPass(); // each shown once; the opened one counts as seen at once
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("Title 0"), QStringLiteral("Title 2")}));
@@ -200,9 +200,10 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
     Ticker restarted;
     restarted.loadBar();
     QSignalSpy again(&restarted.loadedBar()->scroller(), &BarScroller::stripLaidOut);
-    restarted.loadedBar()->scroller().EndPass();
+    restarted.loadedBar()->scroller().endPass();
     ASSERT_TRUE(again.wait(10000));
-    EXPECT_EQ(restarted.loadedBar()->picDraw->Label1[0].Caption, QStringLiteral("新闻都已经看过了,暂时没有新的新闻。"));
+    EXPECT_EQ(child<TitleStrip>(restarted.loadedBar(), "titleStrip")->titles[0].caption,
+              QStringLiteral("新闻都已经看过了,暂时没有新的新闻。"));
     restarted.barState().TickerFadedOut = true;
     restarted.unloadBar();
     seams::setLinkOpener({});

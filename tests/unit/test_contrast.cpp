@@ -80,27 +80,30 @@ TEST_F(ContrastTest, TheDefaultSchemeMeetsWcagAa)
 {
     ASSERT_EQ(settings().mfPsfangan, QStringLiteral("0")); // the shipped config.xml: scheme 1 (dark blue)
     TickerBar& b = bar();
-    b.Lab1->setText(QStringLiteral("Group"));
-    b.Lab2->setText(QStringLiteral("Feed"));
-    b.layoutFeedPanel();
-    b.paintFeedPanel();
-    const std::vector<QColor> strip = rows(b.picDraw->backgroundCanvas());
-    const std::vector<QColor> panel = rows(b.Pict1->canvas());
+    auto* feedGroup = child<QLabel>(&b, "feedGroupLabel");
+    feedGroup->setText(QStringLiteral("Group"));
+    child<QLabel>(&b, "feedNameLabel")->setText(QStringLiteral("Feed"));
+    b.layoutFeedNamePanel();
+    b.paintFeedNamePanel();
+    const std::vector<QColor> strip = rows(BarTest::strip().backgroundCanvas());
+    const std::vector<QColor> panel = rows(child<GradientPanel>(&b, "feedNamePanel")->canvas());
     ASSERT_FALSE(strip.empty());
     ASSERT_FALSE(panel.empty());
 
     const double titles = worstAgainst(colorFromBgr(settings().NewsForeColor.toInt()), strip);
-    const double feedName = worstAgainst(b.Lab1->palette().color(QPalette::WindowText), panel);
+    const double feedName = worstAgainst(feedGroup->palette().color(QPalette::WindowText), panel);
     std::cout << "titles against the strip: " << titles << ":1\n"
               << "feed name against its panel: " << feedName << ":1\n";
     EXPECT_GE(titles, 4.5);
     EXPECT_GE(feedName, 4.5);
-    for (const QLabel* button : {b.ImgL, b.ImgC, b.ImgS, b.ImgX}) {
+    for (const char* name : {"feedEditorButton", "settingsButton", "previousFeedButton", "nextFeedButton"}) {
+        const QLabel* button = child<QLabel>(&b, name);
         const double ratio = worstPicture(button, panel);
         std::cout << button->objectName().toStdString() << " on the feed-name panel: " << ratio << ":1\n";
         EXPECT_GE(ratio, 4.5) << button->objectName().toStdString();
     }
-    for (const QLabel* button : {b.ImgB, b.ImgZ, b.ImgM, b.ImgQ, b.ImgH}) {
+    for (const char* name : {"playButton", "pauseButton", "minimizeButton", "previousPageButton", "nextPageButton"}) {
+        const QLabel* button = child<QLabel>(&b, name);
         const double ratio = worstPicture(button, strip);
         std::cout << button->objectName().toStdString() << " on the control panel: " << ratio << ":1\n";
         EXPECT_GE(ratio, 4.5) << button->objectName().toStdString();

@@ -99,8 +99,8 @@ TEST_F(EnglishTest, EveryWindowAndMenu)
     setFeeds({QStringLiteral("/gone")});
     endPassAndWait(); // the bar's message instead of titles
     QStringList onTheBar = shownTexts(bar());
-    for (const StripLabel& title : bar().picDraw->Label1)
-        onTheBar << title.Caption << title.Tag;
+    for (const StripLabel& title : strip().titles)
+        onTheBar << title.caption << title.summary;
     expectEnglish(onTheBar, "bar");
     ASSERT_NE(wiring.tray(), nullptr);
     Q_EMIT child<QMenu>(wiring.tray(), "trayMenu")->aboutToShow(); // its captions as it opens

@@ -68,19 +68,19 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
     settings().Dtra = 255;
     load();
     ticker.barState().TickerAlpha = 255;
-    bar().Timer4.setEnabled(true);
+    bar().setFading(true);
     QPointer<TickerBar> old = &bar();
 
     for (int tick = 1; tick <= 25; ++tick)
         ticker.onReloadFadeTick(timer);
     EXPECT_EQ(ticker.barState().TickerAlpha, 5);
-    EXPECT_FALSE(old->Timer4.isEnabled()); // its own fade-in is held off
+    EXPECT_FALSE(old->isFading()); // its own fade-in is held off
     ticker.onReloadFadeTick(timer);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     ticker.onReloadFadeTick(timer);
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_NE(ticker.loadedBar(), old.data());
-    EXPECT_TRUE(ticker.loadedBar()->Timer4.isEnabled()); // the fresh bar fades in
+    EXPECT_TRUE(ticker.loadedBar()->isFading()); // the fresh bar fades in
     EXPECT_FALSE(timer.isEnabled());
 
     // Closed again while fading in: the reload's fade-out already counts, so it goes at once.
@@ -107,8 +107,8 @@ TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
     ticker.showCustomPrompt();
     EXPECT_EQ(runUntilStopped(ticker.promptTimer(), [this] { ticker.onCustomPromptTick(); }), 1);
     EXPECT_TRUE(state().CustomPromptActive);
-    scroller().EndPass();
-    EXPECT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("下午三点开会"));
+    scroller().endPass();
+    EXPECT_EQ(strip().titles[0].caption, QStringLiteral("下午三点开会"));
 }
 
 } // namespace

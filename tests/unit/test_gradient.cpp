@@ -25,11 +25,11 @@ protected:
     QImage paint(float angle, int width = 50, int height = 30)
     {
         GradientPainter painter(angle);
-        painter.setColor1(Red);
-        painter.setColor2(Blue);
+        painter.setStartColor(Red);
+        painter.setEndColor(Blue);
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::black);
-        EXPECT_TRUE(painter.Draw(image));
+        EXPECT_TRUE(painter.paint(image));
         return image;
     }
     static qint32 bgrAt(const QImage& image, int x, int y)
@@ -42,11 +42,11 @@ protected:
 TEST_F(GradientTest, BlendColorsDividesBySteps)
 {
     std::vector<qint32> colors;
-    EXPECT_EQ(GradientPainter::BlendColors(0x000000, 0x0000FF, 4, colors), 4);
+    EXPECT_EQ(GradientPainter::blendColors(0x000000, 0x0000FF, 4, colors), 4);
     EXPECT_EQ(colors, (std::vector<qint32>{0x000000, 0x000040, 0x000080, 0x0000FF}));
 
     for (qint32 steps : {0, 1}) {
-        EXPECT_EQ(GradientPainter::BlendColors(0x123456, 0x654321, steps, colors), 2);
+        EXPECT_EQ(GradientPainter::blendColors(0x123456, 0x654321, steps, colors), 2);
         EXPECT_EQ(colors, (std::vector<qint32>{0x123456, 0x654321}));
     }
 }
@@ -57,8 +57,8 @@ TEST_F(GradientTest, AngleIsNormalised)
     const std::pair<float, float> cases[] = {{-90, 270}, {450, 90}, {360, 0}, {90, 90}, {-720, 0}};
     for (const auto& [written, read] : cases) {
         painter.setAngle(written);
-        EXPECT_FLOAT_EQ(painter.Angle(), read) << written;
-        EXPECT_FLOAT_EQ(GradientPainter(written).Angle(), read) << written;
+        EXPECT_FLOAT_EQ(painter.angle(), read) << written;
+        EXPECT_FLOAT_EQ(GradientPainter(written).angle(), read) << written;
     }
 }
 
@@ -67,7 +67,7 @@ TEST_F(GradientTest, EdgesFollowTheAngle)
     const int W = 50;
     const int H = 30;
     std::vector<qint32> rows;
-    GradientPainter::BlendColors(Red, Blue, H + 2, rows);
+    GradientPainter::blendColors(Red, Blue, H + 2, rows);
 
     // 90: horizontal lines, the first colour at the bottom; the rows take entries 1..H.
     const QImage up = paint(90, W, H);
@@ -106,7 +106,7 @@ TEST_F(GradientTest, ThinSurfacesAreNotPainted)
     for (const QSize size : {QSize(1, 50), QSize(50, 1), QSize(1, 1)}) {
         QImage image(size, QImage::Format_RGB32);
         image.fill(Qt::black);
-        EXPECT_FALSE(painter.Draw(image));
+        EXPECT_FALSE(painter.paint(image));
         EXPECT_EQ(image.pixel(0, 0), QColor(Qt::black).rgb());
     }
 }
@@ -115,39 +115,39 @@ TEST_F(GradientTest, SystemColourReferences)
 {
     GradientPainter painter;
     const QColor base = QApplication::palette().color(QPalette::Active, QPalette::Base);
-    painter.setColor1(qint32(0x80000005));
-    EXPECT_EQ(painter.Color1(), base.red() | (base.green() << 8) | (base.blue() << 16));
-    painter.setColor2(qint32(0x80000019));
-    EXPECT_EQ(painter.Color2(), qint32(0x80000019));
+    painter.setStartColor(qint32(0x80000005));
+    EXPECT_EQ(painter.startColor(), base.red() | (base.green() << 8) | (base.blue() << 16));
+    painter.setEndColor(qint32(0x80000019));
+    EXPECT_EQ(painter.endColor(), qint32(0x80000019));
 }
 
 TEST_F(GradientTest, EachPainterKeepsItsOwnValues)
 {
     GradientPainter first(90);
-    first.setColor1(0x111111);
-    first.setColor2(0x222222);
+    first.setStartColor(0x111111);
+    first.setEndColor(0x222222);
     GradientPainter second(0);
-    second.setColor1(Red);
-    EXPECT_EQ(first.Color1(), 0x111111);
-    EXPECT_EQ(first.Color2(), 0x222222);
-    EXPECT_FLOAT_EQ(first.Angle(), 90.0f);
-    EXPECT_EQ(second.Color2(), 0);
-    EXPECT_FLOAT_EQ(second.Angle(), 0.0f);
+    second.setStartColor(Red);
+    EXPECT_EQ(first.startColor(), 0x111111);
+    EXPECT_EQ(first.endColor(), 0x222222);
+    EXPECT_FLOAT_EQ(first.angle(), 90.0f);
+    EXPECT_EQ(second.endColor(), 0);
+    EXPECT_FLOAT_EQ(second.angle(), 0.0f);
 }
 
 TEST_F(GradientTest, ColoursGivenAsArgumentsLeaveAPaintersOwnAlone)
 {
     GradientPainter painter(30);
-    painter.setColor1(0x010203);
-    painter.setColor2(0x040506);
+    painter.setStartColor(0x010203);
+    painter.setEndColor(0x040506);
     const QImage own = paint(30);
     QImage given(50, 30, QImage::Format_RGB32);
     given.fill(Qt::black);
-    EXPECT_TRUE(GradientPainter::Draw(given, Red, Blue, 30 + 360));
+    EXPECT_TRUE(GradientPainter::paint(given, Red, Blue, 30 + 360));
     EXPECT_EQ(given, own);
-    EXPECT_EQ(painter.Color1(), 0x010203);
-    EXPECT_EQ(painter.Color2(), 0x040506);
-    EXPECT_FLOAT_EQ(painter.Angle(), 30.0f);
+    EXPECT_EQ(painter.startColor(), 0x010203);
+    EXPECT_EQ(painter.endColor(), 0x040506);
+    EXPECT_FLOAT_EQ(painter.angle(), 30.0f);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ protected:
         BarTest::TearDown();
     }
 
-    void key(Qt::Key k) { QTest::keyClick(bar().picDraw, k); }
-    int framed() { return bar().picDraw->focusedTitle(); }
+    void key(Qt::Key k) { QTest::keyClick(&strip(), k); }
+    int framed() { return strip().focusedTitle(); }
     BarKeyboard& keyboard() { return *ticker.loadedKeyboard(); }
 
     QStringList opened;
@@ -51,13 +51,13 @@ TEST_F(KeyboardTest, ArrowsFrameTitlesInViewAndTheStripStandsStill)
     for (const auto& [k, expected] : moves) {
         key(k);
         EXPECT_EQ(framed(), expected);
-        const QRect area = bar().picDraw->titleArea(size_t(expected));
-        EXPECT_TRUE(bar().picDraw->rect().contains(area)) << expected; // brought into view
+        const QRect area = strip().titleArea(size_t(expected));
+        EXPECT_TRUE(strip().rect().contains(area)) << expected; // brought into view
     }
     EXPECT_EQ(bar().scrollInterval(), 0);
     // The framed title's summary is in the popup.
     ASSERT_NE(ticker.loadedPopup(), nullptr);
-    EXPECT_EQ(ticker.loadedPopup()->Label1Tag, QStringLiteral("1"));
+    EXPECT_EQ(ticker.loadedPopup()->summaryTitle(), QStringLiteral("1"));
     EXPECT_TRUE(ticker.barState().SummaryActive);
 }
 

@@ -102,7 +102,7 @@ TEST_F(NativeInterfaceTest, TheBarDocksThroughTheInterfaceInUse)
         EXPECT_TRUE(calls.contains(QLatin1String(call))) << call << " in " << calls.join(QStringLiteral(", ")).toStdString();
 
     calls.clear();
-    bar().SetAppBar(false);
+    bar().reserveScreenEdge(false);
     EXPECT_EQ(calls, QStringList{QStringLiteral("release TickerBar")});
 }
 

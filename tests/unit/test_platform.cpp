@@ -435,7 +435,7 @@ TEST_F(WindowEffects, OpacityIsClampedToTheByteRange)
 {
     const std::pair<int, double> cases[] = {{128, 128 / 255.0}, {300, 1.0}, {-5, 0.0}, {0, 0.0}, {255, 1.0}};
     for (const auto& [alpha, expected] : cases) {
-        platform::SetWindowOpacity(&window, alpha);
+        platform::setWindowOpacity(&window, alpha);
         EXPECT_NEAR(window.windowOpacity(), expected, 1.0 / 255) << alpha;
     }
 }
@@ -466,7 +466,7 @@ TEST(WindowEffectsWithoutWindow, AreIgnored)
     EXPECT_EQ(unshown.windowHandle(), nullptr);
     platform::setInputTransparent(nullptr, true);
     platform::setStaysOnTop(nullptr, true);
-    platform::SetWindowOpacity(nullptr, 10);
+    platform::setWindowOpacity(nullptr, 10);
     platform::applyMagentaColorKey(nullptr);
 }
 

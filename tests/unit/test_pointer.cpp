@@ -2,6 +2,7 @@
 #include "feeds/FeedReader.h"
 #include "ticker/SummaryPopup.h"
 #include "ticker/TickerBar.h"
+#include "ticker/BarButton.h"
 #include "ticker/GradientPanel.h"
 #include "platform/Platform.h"
 #include "core/RuntimeState.h"
@@ -47,10 +48,11 @@ protected:
     // Brings title 0 into view at bar x = 200 px.
     void titleZeroInView()
     {
-        TitleStrip& strip = *bar().picDraw;
-        strip.setStripLeft(200 * 15 - strip.Label1[0].Left);
+        TitleStrip& strip = BarTest::strip();
+        strip.setStripLeft(200 * 15 - strip.titles[0].left);
     }
     static bool shown(const QWidget* w) { return !w->isHidden(); }
+    QWidget* control(const char* name) { return child<QWidget>(&bar(), name); }
 
     QPoint cursor{0, 0};
     QStringList opened;
@@ -64,17 +66,17 @@ TEST_F(PointerTest, PauseSurvivesLeavingTheBarAndAFeedChange)
 
     cursor = QPoint(10, 10); // far above the bar
     pointer().onPointerTick();
-    EXPECT_TRUE(bar().Pict2->isHidden());
-    EXPECT_TRUE(shown(bar().ImgB));
+    EXPECT_TRUE(control("controlPanel")->isHidden());
+    EXPECT_TRUE(shown(control("playButton")));
 
-    scroller().EndPass();
+    scroller().endPass();
     EXPECT_EQ(bar().scrollInterval(), 0);
 
     pointAt(bar().width() - 5, 20); // over the control panel again
-    pointer().UpdateHoverPanels();
-    EXPECT_TRUE(shown(bar().Pict2));
-    EXPECT_TRUE(shown(bar().ImgB));
-    EXPECT_FALSE(shown(bar().ImgZ));
+    pointer().showPanelsNearPointer();
+    EXPECT_TRUE(shown(control("controlPanel")));
+    EXPECT_TRUE(shown(control("playButton")));
+    EXPECT_FALSE(shown(control("pauseButton")));
 
     pointer().onPlayClicked();
     EXPECT_FALSE(bar().isPaused());
@@ -86,10 +88,10 @@ TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
     endPassAndWait(); // feed /a, three titles
     pointer().onPauseClicked();
     const qint16 next = ticker.barState().NextFeedIndex;
-    const qint32 page = screenWidthTwips() - bar().Pict1->width() * 15;
-    const qint32 before = bar().picDraw->stripLeft();
+    const qint32 page = screenWidthTwips() - control("feedNamePanel")->width() * 15;
+    const qint32 before = strip().stripLeft();
     pointer().onNextPageClicked(); // a page, then one scroll tick run at once
-    EXPECT_EQ(bar().picDraw->stripLeft(), before - page - settings().mfSpeed);
+    EXPECT_EQ(strip().stripLeft(), before - page - settings().mfSpeed);
     for (int i = 0; i < 50 && ticker.barState().NextFeedIndex == next; ++i)
         pointer().onNextPageClicked();
     EXPECT_EQ(ticker.barState().NextFeedIndex, next + 1);
@@ -101,24 +103,24 @@ TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
 TEST_F(PointerTest, PreviousPageOnlyOnceTheFirstTitleHasPassedTheLeftEdge)
 {
     endPassAndWait();
-    TitleStrip& strip = *bar().picDraw;
-    const qint32 first = strip.Label1[0].Left;
+    TitleStrip& strip = BarTest::strip();
+    const qint32 first = strip.titles[0].left;
     pointer().onPreviousPageClicked();
-    EXPECT_EQ(strip.Label1[0].Left, first);
+    EXPECT_EQ(strip.titles[0].left, first);
 
     strip.setStripLeft(-first - 100);
-    const qint32 page = screenWidthTwips() - bar().Pict1->width() * 15;
+    const qint32 page = screenWidthTwips() - control("feedNamePanel")->width() * 15;
     std::vector<qint32> titles, shadows, logos;
-    for (size_t i = 0; i < strip.Label1.size(); ++i) {
-        titles.push_back(strip.Label1[i].Left);
-        shadows.push_back(strip.Label2[i].Left);
-        logos.push_back(strip.imglogo[i].Left);
+    for (size_t i = 0; i < strip.titles.size(); ++i) {
+        titles.push_back(strip.titles[i].left);
+        shadows.push_back(strip.shadows[i].left);
+        logos.push_back(strip.logos[i].left);
     }
     pointer().onPreviousPageClicked();
-    for (size_t i = 0; i < strip.Label1.size(); ++i) {
-        EXPECT_EQ(strip.Label1[i].Left, titles[i] + page);
-        EXPECT_EQ(strip.Label2[i].Left, shadows[i] + page);
-        EXPECT_EQ(strip.imglogo[i].Left, logos[i] + page);
+    for (size_t i = 0; i < strip.titles.size(); ++i) {
+        EXPECT_EQ(strip.titles[i].left, titles[i] + page);
+        EXPECT_EQ(strip.shadows[i].left, shadows[i] + page);
+        EXPECT_EQ(strip.logos[i].left, logos[i] + page);
     }
 }
 
@@ -140,13 +142,13 @@ TEST_F(PointerTest, FeedButtonsStepThroughThreeFeeds)
         SCOPED_TRACE(c.what);
         load();
         for (int pass = 0; pass < c.passes; ++pass)
-            scroller().EndPass();
+            scroller().endPass();
         const qint16 before = ticker.barState().NextFeedIndex;
-        const qint32 lastLeft = bar().picDraw->Label1.back().Left;
+        const qint32 lastLeft = strip().titles.back().left;
         c.next ? pointer().onNextFeedClicked() : pointer().onPreviousFeedClicked();
         if (!c.loaded) {
             EXPECT_EQ(ticker.barState().NextFeedIndex, before);
-            EXPECT_EQ(bar().picDraw->Label1.back().Left, lastLeft);
+            EXPECT_EQ(strip().titles.back().left, lastLeft);
             continue;
         }
         scroller().onScrollTick();
@@ -165,13 +167,13 @@ TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
     for (const auto& [where, press] : presses) {
         SCOPED_TRACE(where);
         press();
-        qint32 left = bar().picDraw->stripLeft();
+        qint32 left = strip().stripLeft();
         scroller().onScrollTick();
-        EXPECT_EQ(bar().picDraw->stripLeft(), left - 32);
+        EXPECT_EQ(strip().stripLeft(), left - 32);
         pointer().onTitleOrLogoReleased();
-        left = bar().picDraw->stripLeft();
+        left = strip().stripLeft();
         scroller().onScrollTick();
-        EXPECT_EQ(bar().picDraw->stripLeft(), left - 4);
+        EXPECT_EQ(strip().stripLeft(), left - 4);
     }
     EXPECT_TRUE(opened.isEmpty()); // the middle button opens nothing
 }
@@ -221,9 +223,9 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
     endPassAndWait();
     titleZeroInView();
     const auto pointOn = [this](Kind kind) {
-        for (int y = 0; y < bar().picDraw->height(); y += 2) {
-            for (int x = 0; x < bar().picDraw->width(); x += 2) {
-                if (bar().picDraw->hitTest({x, y}).kind == kind)
+        for (int y = 0; y < strip().height(); y += 2) {
+            for (int x = 0; x < strip().width(); x += 2) {
+                if (strip().hitTest({x, y}).kind == kind)
                     return QPoint(x, y);
             }
         }
@@ -231,8 +233,8 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
         return QPoint();
     };
     const auto send = [this](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, bar().picDraw->mapToGlobal(at), button, held, {});
-        QApplication::sendEvent(bar().picDraw, &event);
+        QMouseEvent event(type, at, strip().mapToGlobal(at), button, held, {});
+        QApplication::sendEvent(&strip(), &event);
     };
     struct Case {
         const char* what;
@@ -250,15 +252,15 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QPoint pressAt = pointOn(c.press);
-        cursor = bar().picDraw->mapToGlobal(pressAt);
+        cursor = strip().mapToGlobal(pressAt);
         const int top = bar().y();
         send(QEvent::MouseButtonPress, pressAt, c.button, c.button);
         cursor += QPoint(0, -100);
         send(QEvent::MouseMove, pointOn(c.moveOver), Qt::NoButton, c.button);
         EXPECT_EQ(bar().y(), c.dragged ? top - 100 : top);
-        EXPECT_EQ(bar().TitleHovered, c.hovered);
+        EXPECT_EQ(bar().isTitleHovered(), c.hovered);
         send(QEvent::MouseButtonRelease, pointOn(c.releaseOver), c.button, Qt::NoButton);
-        EXPECT_FALSE(bar().DragActive);
+        EXPECT_FALSE(pointer().isDragging());
         EXPECT_FALSE(ticker.barState().FastScroll);
 
         const int released = bar().y();
@@ -266,8 +268,8 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
         send(QEvent::MouseMove, pointOn(c.releaseOver), Qt::NoButton, Qt::NoButton);
         EXPECT_EQ(bar().y(), released); // no button held: the bar stays
         bar().setBarTop(top * 15);
-        pointer().LeaveBar();
-        bar().TitleHovered = false;
+        pointer().onPointerLeft();
+        bar().setTitleHovered(false);
     }
 }
 
@@ -275,12 +277,12 @@ TEST_F(PointerTest, DoubleClickClosesOnStripAndLogoButNotOnATitle)
 {
     endPassAndWait();
     titleZeroInView();
-    const StripLabel& title = bar().picDraw->Label1[0];
-    const QPoint onTitle = QPoint(200 + title.Width / 30, (title.Top + title.Height / 2) / 15) - bar().picDraw->pos();
-    QTest::mouseDClick(bar().picDraw, Qt::LeftButton, {}, onTitle);
+    const StripLabel& title = strip().titles[0];
+    const QPoint onTitle = QPoint(200 + title.width / 30, (title.top + title.height / 2) / 15) - strip().pos();
+    QTest::mouseDClick(&strip(), Qt::LeftButton, {}, onTitle);
     ASSERT_NE(ticker.loadedBar(), nullptr);
 
-    QTest::mouseDClick(bar().picDraw, Qt::LeftButton, {}, QPoint(bar().picDraw->width() - 2, 2));
+    QTest::mouseDClick(&strip(), Qt::LeftButton, {}, QPoint(strip().width() - 2, 2));
     EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
@@ -298,16 +300,16 @@ TEST_F(PointerTest, MessagesAndThePromptOpenNothingAndAMessageShowsWhy)
     settings().mfMouseDisp = true;
     server.route("/a", TestHttpServer::Response::withStatus(404));
     endPassAndWait();
-    ASSERT_EQ(bar().picDraw->Label1[0].Caption, QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
+    ASSERT_EQ(strip().titles[0].caption, QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
     pointer().onTitlePressed(0, Qt::LeftButton);
     pointAt(210, 20);
     pointer().onTitleHovered(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
-    EXPECT_EQ(ticker.loadedPopup()->Label1.widget->text(), QStringLiteral("服务器回答 HTTP 404"));
+    EXPECT_EQ(child<QLabel>(ticker.loadedPopup(), "summary")->text(), QStringLiteral("服务器回答 HTTP 404"));
     ticker.unloadPopup();
 
     state().CustomPromptActive = true;
-    scroller().EndPass();
+    scroller().endPass();
     pointer().onTitlePressed(0, Qt::LeftButton);
     pointer().onTitleHovered(0);
     EXPECT_EQ(ticker.loadedPopup(), nullptr);
@@ -318,13 +320,13 @@ TEST_F(PointerTest, ClickThroughTakesThePointerOnlyNearThePanels)
 {
     bool clickThrough = true;
     ticker.setClickThroughSource([&] { return clickThrough; });
-    scroller().EndPass(); // lays out the panels
+    scroller().endPass(); // lays out the panels
     bar().show();
     ASSERT_NE(bar().windowHandle(), nullptr);
     const auto passesThrough = [this] { return bar().windowHandle()->flags().testFlag(Qt::WindowTransparentForInput); };
 
-    const int pict1 = bar().Pict1->width();
-    const int pict2 = bar().Pict2->x();
+    const int pict1 = control("feedNamePanel")->width();
+    const int pict2 = control("controlPanel")->x();
     struct Case {
         const char* what;
         QPoint point;
@@ -358,29 +360,45 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
     const auto sleepAway = [this] {
         cursor = QPoint(10, 10); // far above the bar
         pointer().onPointerTick();
-        ASSERT_FALSE(bar().Timer3.isEnabled());
+        ASSERT_FALSE(pointer().isWatching());
     };
     struct Case {
         const char* what;
         std::function<void()> wake;
     };
     const Case cases[] = {
-        {"the pointer enters the bar", [this] { QEvent enter(QEvent::Enter); QApplication::sendEvent(&bar(), &enter); }},
-        {"a title is hovered", [this] { pointAt(210, 20); pointer().onTitleHovered(0); }},
-        {"the control panel shows", [this] { pointAt(bar().width() - 5, 20); pointer().UpdateHoverPanels(); }},
-        {"the feed panel's buttons show", [this] { pointAt(5, 20); pointer().onLeftPanelHovered(); }},
+        {"the pointer enters the bar",
+         [this] {
+             QEvent enter(QEvent::Enter);
+             QApplication::sendEvent(&bar(), &enter);
+         }},
+        {"a title is hovered",
+         [this] {
+             pointAt(210, 20);
+             pointer().onTitleHovered(0);
+         }},
+        {"the control panel shows",
+         [this] {
+             pointAt(bar().width() - 5, 20);
+             pointer().showPanelsNearPointer();
+         }},
+        {"the feed panel's buttons show",
+         [this] {
+             pointAt(5, 20);
+             pointer().onLeftPanelHovered();
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sleepAway();
         c.wake();
-        EXPECT_TRUE(bar().Timer3.isEnabled());
+        EXPECT_TRUE(pointer().isWatching());
     }
     // A pointer that rests on the bar, even on its edges, keeps the watcher looking.
     for (const int y : {0, 20, bar().height()}) {
         pointAt(bar().width() / 2, y);
         pointer().onPointerTick();
-        EXPECT_TRUE(bar().Timer3.isEnabled()) << y;
+        EXPECT_TRUE(pointer().isWatching()) << y;
     }
 }
 
@@ -392,17 +410,17 @@ TEST_F(PointerTest, LeavingAHoveredTitleTidiesUpBeforeTheWatcherSleeps)
     pointAt(210, 20);
     pointer().onTitleHovered(0);
     pointAt(bar().width() - 5, 20);
-    pointer().UpdateHoverPanels();
-    ASSERT_TRUE(bar().TitleHovered);
+    pointer().showPanelsNearPointer();
+    ASSERT_TRUE(bar().isTitleHovered());
     ASSERT_EQ(bar().scrollInterval(), 0);
 
     pointAt(210, bar().height() + 1); // just below the band
     pointer().onPointerTick();
-    EXPECT_FALSE(bar().TitleHovered);
+    EXPECT_FALSE(bar().isTitleHovered());
     EXPECT_EQ(bar().scrollInterval(), 10);
     EXPECT_FALSE(ticker.barState().SummaryActive);
-    EXPECT_TRUE(bar().Pict2->isHidden());
-    EXPECT_FALSE(bar().Timer3.isEnabled());
+    EXPECT_TRUE(control("controlPanel")->isHidden());
+    EXPECT_FALSE(pointer().isWatching());
 }
 
 // Over the bar's middle in click-through mode the bar gets no pointer events, so the watcher never
@@ -411,20 +429,20 @@ TEST_F(PointerTest, ClickThroughKeepsTheWatcherLooking)
 {
     bool clickThrough = false;
     ticker.setClickThroughSource([&] { return clickThrough; });
-    scroller().EndPass();
+    scroller().endPass();
     bar().show();
     cursor = QPoint(10, 10);
     pointer().onPointerTick();
-    ASSERT_FALSE(bar().Timer3.isEnabled());
+    ASSERT_FALSE(pointer().isWatching());
 
     clickThrough = true; // the tray's entry is checked, then tells the bar
-    ticker.SetClickThrough(0);
-    EXPECT_TRUE(bar().Timer3.isEnabled());
+    ticker.setClickThrough(0);
+    EXPECT_TRUE(pointer().isWatching());
     pointer().onPointerTick();
-    EXPECT_TRUE(bar().Timer3.isEnabled());
+    EXPECT_TRUE(pointer().isWatching());
     pointAt(bar().width() / 2, 20);
     pointer().onPointerTick();
-    EXPECT_TRUE(bar().Timer3.isEnabled());
+    EXPECT_TRUE(pointer().isWatching());
 }
 
 TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
@@ -434,12 +452,12 @@ TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
     titleZeroInView();
     pointAt(210, 20);
     pointer().onTitleHovered(0);
-    EXPECT_TRUE(bar().TitleHovered);
+    EXPECT_TRUE(bar().isTitleHovered());
     EXPECT_EQ(bar().scrollInterval(), 0);
     pointer().onStripHovered();
     EXPECT_EQ(bar().scrollInterval(), 10);
     EXPECT_FALSE(ticker.barState().SummaryActive);
-    EXPECT_TRUE(bar().Timer5.isEnabled());
+    EXPECT_TRUE(bar().isPopupFading());
 }
 
 TEST_F(PointerTest, PanelButtonsAskForTheEditorAndTheSettings)
@@ -452,6 +470,32 @@ TEST_F(PointerTest, PanelButtonsAskForTheEditorAndTheSettings)
     pointer().onSettingsClicked();
     EXPECT_EQ(editor, 1);
     EXPECT_EQ(dialog, 1);
+    child<BarButton>(&bar(), "feedEditorButton")->click(); // the user's press on the buttons themselves
+    child<BarButton>(&bar(), "settingsButton")->click();
+    EXPECT_EQ(editor, 2);
+    EXPECT_EQ(dialog, 2);
+}
+
+// Each button of the two panels runs its own handler.
+TEST_F(PointerTest, EachPanelButtonRunsItsOwnHandler)
+{
+    endPassAndWait(); // feed /a on the strip, /b next
+    child<BarButton>(&bar(), "pauseButton")->click();
+    EXPECT_TRUE(bar().isPaused());
+    child<BarButton>(&bar(), "playButton")->click();
+    EXPECT_FALSE(bar().isPaused());
+    const qint32 left = strip().stripLeft();
+    child<BarButton>(&bar(), "nextPageButton")->click();
+    EXPECT_LT(strip().stripLeft(), left);
+    strip().setStripLeft(-strip().titles[0].left - 100); // the first title has passed the left edge
+    const qint32 first = strip().titles[0].left;
+    child<BarButton>(&bar(), "previousPageButton")->click();
+    EXPECT_GT(strip().titles[0].left, first);
+    child<BarButton>(&bar(), "nextFeedButton")->click();
+    scroller().onScrollTick();
+    EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
+    child<BarButton>(&bar(), "minimizeButton")->click();
+    EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
 } // namespace

@@ -22,6 +22,16 @@ constexpr qint32 PictureHeight = 2400; // mfNewsZytop
 constexpr qint32 PanelWidth = 1500;    // the feed-name panel, 100 pixels
 constexpr qint32 Parked = 5000;
 
+using Part = SummaryPopup::Part;
+
+// A part of the popup, found by its object name.
+QLabel* part(const SummaryPopup& popup, Part which)
+{
+    static const char* const names[] = {"picture",       "summary",     "spacer",    "tailDownLeft",
+                                        "tailDownRight", "tailUpRight", "tailUpLeft"};
+    return child<QLabel>(&popup, names[int(which)]);
+}
+
 // A bar with four titles: 0..2 with summaries "Summary i", links and picture 7, 3 without a summary.
 class PopupTest : public BarTest {
 protected:
@@ -53,10 +63,11 @@ protected:
     {
         ticker.unloadPopup();
         TickerBar& loaded = load();
-        loaded.Pict1->resize(PanelWidth / 15, loaded.Pict1->height());
-        loaded.picDraw->Label1.resize(4);
+        QWidget* panel = child<QWidget>(&loaded, "feedNamePanel");
+        panel->resize(PanelWidth / 15, panel->height());
+        strip().titles.resize(4);
         for (int i = 0; i < 4; ++i) {
-            loaded.picDraw->Label1[size_t(i)].Tag = i < 3 ? QStringLiteral("Summary %1").arg(i) : QString();
+            strip().titles[size_t(i)].summary = i < 3 ? QStringLiteral("Summary %1").arg(i) : QString();
             ticker.barState().ItemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
             ticker.barState().ItemPictureNumbers[size_t(i)] = 7;
         }
@@ -78,12 +89,10 @@ protected:
         ASSERT_TRUE(picture.save(programFile(relativePath)));
     }
 
-    static int pictureWidth(const SummaryPopup& popup) { return popup.Image1.widget->pixmap().width(); }
+    static int pictureWidth(const SummaryPopup& popup) { return part(popup, Part::Picture)->pixmap().width(); }
 
     QStringList opened;
 };
-
-using Tail = SummaryPopup::Control SummaryPopup::*;
 
 struct PlacementCase {
     const char* name;
@@ -91,20 +100,20 @@ struct PlacementCase {
     qint32 pointer;   // from the screen's left edge, or its right edge when fromRight
     bool fromRight;
     qint32 left;      // the popup's, counted like the pointer
-    Tail tail;        // the tail that points at the bar, or none
+    std::optional<Part> tail; // the tail that points at the bar, or none
     qint32 tailLeft;
 };
 
 TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
 {
     const PlacementCase cases[] = {
-        {"top, left edge", true, 0, false, 0, &SummaryPopup::Image6, 0},
-        {"top, middle", true, PanelWidth + 2000, false, 2000, &SummaryPopup::Image6, PanelWidth},
-        {"top, near the right edge", true, 100, true, 8505, &SummaryPopup::Image5, 8085},
-        {"bottom, left edge", false, 0, false, 0, &SummaryPopup::Image2, 0},
-        {"bottom, middle", false, PanelWidth + 2000, false, 2000, &SummaryPopup::Image2, PanelWidth},
-        {"bottom, near the right edge", false, 100, true, 8505, &SummaryPopup::Image4, 8085},
-        {"pointer off the screen", true, -15, true, 0, nullptr, 0},
+        {"top, left edge", true, 0, false, 0, Part::TailUpLeft, 0},
+        {"top, middle", true, PanelWidth + 2000, false, 2000, Part::TailUpLeft, PanelWidth},
+        {"top, near the right edge", true, 100, true, 8505, Part::TailUpRight, 8085},
+        {"bottom, left edge", false, 0, false, 0, Part::TailDownLeft, 0},
+        {"bottom, middle", false, PanelWidth + 2000, false, 2000, Part::TailDownLeft, PanelWidth},
+        {"bottom, near the right edge", false, 100, true, 8505, Part::TailDownRight, 8085},
+        {"pointer off the screen", true, -15, true, 0, std::nullopt, 0},
     };
     const qint32 screen = screenWidthTwips();
     for (const PlacementCase& c : cases) {
@@ -113,31 +122,32 @@ TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
         const TickerBar& bar = loadWithTitles();
         const SummaryPopup& popup = hover(1, c.fromRight ? screen - c.pointer : c.pointer);
 
-        EXPECT_EQ(popup.Left, c.fromRight && c.tail ? screen - c.left : c.left);
-        EXPECT_EQ(popup.Width, 8505);
-        EXPECT_EQ(popup.Image1.Height, PictureHeight);
-        for (Tail tail : {&SummaryPopup::Image2, &SummaryPopup::Image4, &SummaryPopup::Image5, &SummaryPopup::Image6}) {
+        EXPECT_EQ(popup.place().left, c.fromRight && c.tail ? screen - c.left : c.left);
+        EXPECT_EQ(popup.place().width, 8505);
+        EXPECT_EQ(popup.partPlace(Part::Picture).height, PictureHeight);
+        for (Part tail : {Part::TailDownLeft, Part::TailDownRight, Part::TailUpRight, Part::TailUpLeft}) {
             if (tail != c.tail) {
-                EXPECT_EQ((popup.*tail).Top, Parked);
+                EXPECT_EQ(popup.partPlace(tail).top, Parked);
             }
         }
         if (c.barAtTop) { // hangs below the bar, the spacer over the bar's lower part
-            EXPECT_EQ(popup.Top, bar.barTop() + bar.barHeight() - 720);
-            EXPECT_EQ(popup.Height, PictureHeight + 720) << "no strip of background colour under the picture";
-            EXPECT_EQ(popup.Image1.Top, 720);
-            EXPECT_EQ(popup.Image3.Top, 0);
-            EXPECT_EQ(popup.Label1.Top, 920);
+            EXPECT_EQ(popup.place().top, bar.barTop() + bar.barHeight() - 720);
+            EXPECT_EQ(popup.place().height, PictureHeight + 720) << "no strip of background colour under the picture";
+            EXPECT_EQ(popup.partPlace(Part::Picture).top, 720);
+            EXPECT_EQ(popup.partPlace(Part::Spacer).top, 0);
+            EXPECT_EQ(popup.partPlace(Part::Summary).top, 920);
         } else { // stands on the bar, the tail over the bar's upper part
-            EXPECT_EQ(popup.Top, bar.barTop() - PictureHeight);
-            EXPECT_EQ(popup.Height, PictureHeight + 330);
-            EXPECT_EQ(popup.Image3.Top, PictureHeight);
+            EXPECT_EQ(popup.place().top, bar.barTop() - PictureHeight);
+            EXPECT_EQ(popup.place().height, PictureHeight + 330);
+            EXPECT_EQ(popup.partPlace(Part::Spacer).top, PictureHeight);
         }
         if (c.tail) {
-            EXPECT_EQ((popup.*c.tail).Left, c.tailLeft);
-            EXPECT_EQ((popup.*c.tail).Top, c.barAtTop ? 720 - 330 + 48 : PictureHeight - 48);
-            EXPECT_FALSE((popup.*c.tail).widget->isHidden());
+            EXPECT_EQ(popup.partPlace(*c.tail).left, c.tailLeft);
+            EXPECT_EQ(popup.partPlace(*c.tail).top, c.barAtTop ? 720 - 330 + 48 : PictureHeight - 48);
+            EXPECT_FALSE(part(popup, *c.tail)->isHidden());
         }
-        EXPECT_EQ(popup.geometry(), QRect(popup.Left / 15, popup.Top / 15, 567, popup.Height / 15));
+        EXPECT_EQ(popup.geometry(),
+                  QRect(popup.place().left / 15, popup.place().top / 15, 567, popup.place().height / 15));
     }
 }
 
@@ -150,11 +160,10 @@ TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
         settings().Dtra2 = opacity;
         const TickerBar& bar = loadWithTitles();
         const SummaryPopup& popup = hover(0, 0);
-        EXPECT_EQ(popup.Height, PictureHeight);
-        EXPECT_EQ(popup.Top, bar.barTop() + bar.barHeight() - 720); // still covers the bar's lower part
-        for (const SummaryPopup::Control* shaped :
-             {&popup.Image2, &popup.Image3, &popup.Image4, &popup.Image5, &popup.Image6})
-            EXPECT_TRUE(shaped->widget->isHidden());
+        EXPECT_EQ(popup.place().height, PictureHeight);
+        EXPECT_EQ(popup.place().top, bar.barTop() + bar.barHeight() - 720); // still covers the bar's lower part
+        for (Part shaped : {Part::TailDownLeft, Part::Spacer, Part::TailDownRight, Part::TailUpRight, Part::TailUpLeft})
+            EXPECT_TRUE(part(popup, shaped)->isHidden());
         EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
     }
 }
@@ -163,26 +172,26 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
 {
     TickerBar& bar = loadWithTitles();
     settings().mfMouseDisp = false;
-    EXPECT_EQ(hover(0, 0).Label1Tag, QString());
+    EXPECT_EQ(hover(0, 0).summaryTitle(), QString());
     settings().mfMouseDisp = true;
-    EXPECT_EQ(hover(3, 0).Label1Tag, QString()); // no summary
+    EXPECT_EQ(hover(3, 0).summaryTitle(), QString()); // no summary
     EXPECT_FALSE(ticker.barState().SummaryActive);
-    EXPECT_FALSE(bar.Timer5.isEnabled());
+    EXPECT_FALSE(bar.isPopupFading());
 
     SummaryPopup& popup = hover(2, 0);
-    EXPECT_EQ(popup.Tag, QStringLiteral("2"));
-    EXPECT_EQ(popup.Label1Tag, QStringLiteral("2"));
-    EXPECT_EQ(popup.Label1.widget->text(), QStringLiteral("Summary 2"));
-    EXPECT_EQ(popup.Label1.widget->textFormat(), Qt::PlainText);
+    EXPECT_EQ(popup.preparedTitle(), QStringLiteral("2"));
+    EXPECT_EQ(popup.summaryTitle(), QStringLiteral("2"));
+    EXPECT_EQ(part(popup, Part::Summary)->text(), QStringLiteral("Summary 2"));
+    EXPECT_EQ(part(popup, Part::Summary)->textFormat(), Qt::PlainText);
     EXPECT_TRUE(ticker.barState().SummaryActive);
-    EXPECT_TRUE(bar.Timer5.isEnabled());
+    EXPECT_TRUE(bar.isPopupFading());
 
     ticker.barState().SummaryActive = false;
-    bar.Timer5.setEnabled(false);
+    bar.setPopupFading(false);
     hover(2, PanelWidth + 3000); // the same title again
-    EXPECT_EQ(popup.Left, 0);
+    EXPECT_EQ(popup.place().left, 0);
     EXPECT_FALSE(ticker.barState().SummaryActive);
-    EXPECT_FALSE(bar.Timer5.isEnabled());
+    EXPECT_FALSE(bar.isPopupFading());
 }
 
 // A summary longer than the text box shows the lines that fit whole, the last ending in an
@@ -206,8 +215,9 @@ TEST_F(PopupTest, ALongSummaryShowsOnlyWholeLines)
         settings().DesFontSize = QString::number(fontSize);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << fontSize << " pt");
-            loadWithTitles().picDraw->Label1[0].Tag = c.summary;
-            const QLabel& text = *hover(0, 0).Label1.widget;
+            loadWithTitles();
+            strip().titles[0].summary = c.summary;
+            const QLabel& text = *part(hover(0, 0), Part::Summary);
             EXPECT_LE(text.heightForWidth(text.width()), text.height()) << "a line below the box's edge";
             if (!c.cut) {
                 EXPECT_EQ(text.text(), c.summary);
@@ -250,22 +260,22 @@ TEST_F(PopupTest, LoadAndEveryPreparationTakeTheSummarySettings)
     loadWithTitles();
     SummaryPopup& popup = ticker.loadPopup();
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(popup.Label1.widget->font(), descriptionFont());
-    EXPECT_EQ(popup.Label1.widget->palette().color(QPalette::WindowText), descriptionColor());
+    EXPECT_EQ(part(popup, Part::Summary)->font(), descriptionFont());
+    EXPECT_EQ(part(popup, Part::Summary)->palette().color(QPalette::WindowText), descriptionColor());
 
     settings().DesFontSize = QStringLiteral("17");
     hover(0, 0);
-    EXPECT_EQ(popup.Label1.widget->font().pointSizeF(), 17.0);
+    EXPECT_EQ(part(popup, Part::Summary)->font().pointSizeF(), 17.0);
 }
 
 TEST_F(PopupTest, FadesInAndOutByThirties)
 {
     settings().Itra2 = true;
     TickerBar& bar = loadWithTitles();
-    bar.TitleHovered = true;
+    bar.setTitleHovered(true);
     SummaryPopup& popup = hover(0, 0);
     std::vector<qint16> alphas;
-    while (bar.Timer5.isEnabled() && alphas.size() < 20) {
+    while (bar.isPopupFading() && alphas.size() < 20) {
         ticker.onPopupFadeTick(bar);
         alphas.push_back(ticker.barState().SummaryAlpha);
     }
@@ -274,9 +284,9 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
 
     ticker.barState().SummaryActive = false; // dismissed
-    bar.Timer5.setEnabled(true);
+    bar.setPopupFading(true);
     alphas.clear();
-    while (bar.Timer5.isEnabled() && alphas.size() < 20) {
+    while (bar.isPopupFading() && alphas.size() < 20) {
         ticker.onPopupFadeTick(bar);
         alphas.push_back(ticker.barState().SummaryAlpha);
         if (ticker.barState().SummaryAlpha == 15) {
@@ -285,32 +295,32 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     }
     EXPECT_EQ(alphas, (std::vector<qint16>{225, 195, 165, 135, 105, 75, 45, 15, 0}));
     EXPECT_FALSE(popup.isVisible());
-    EXPECT_EQ(popup.Label1.widget->text(), QString());
-    EXPECT_EQ(popup.Label1Tag, QString());
-    EXPECT_FALSE(bar.TitleHovered);
+    EXPECT_EQ(part(popup, Part::Summary)->text(), QString());
+    EXPECT_EQ(popup.summaryTitle(), QString());
+    EXPECT_FALSE(bar.isTitleHovered());
 }
 
 TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
 {
     TickerBar& bar = loadWithTitles();
     SummaryPopup& popup = hover(0, PanelWidth + 2000);
-    platform::SetWindowOpacity(&popup, 20); // left over from an earlier fade
+    platform::setWindowOpacity(&popup, 20); // left over from an earlier fade
     ticker.onPopupFadeTick(bar);
-    EXPECT_FALSE(bar.Timer5.isEnabled());
+    EXPECT_FALSE(bar.isPopupFading());
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
     EXPECT_FALSE(popup.mask().contains(QPoint(popup.width() - 2, 1))); // the magenta spacer is cut out
     EXPECT_TRUE(popup.mask().contains(QPoint(popup.width() - 2, 720 / 15 + 5))); // the picture stays
 
-    bar.TitleHovered = true;
+    bar.setTitleHovered(true);
     ticker.barState().SummaryActive = false;
-    bar.Timer5.setEnabled(true);
+    bar.setPopupFading(true);
     ticker.onPopupFadeTick(bar);
-    EXPECT_FALSE(bar.Timer5.isEnabled());
+    EXPECT_FALSE(bar.isPopupFading());
     EXPECT_FALSE(popup.isVisible());
-    EXPECT_EQ(popup.Image6.Top, Parked);
-    EXPECT_EQ(popup.Label1Tag, QString());
-    EXPECT_FALSE(bar.TitleHovered);
+    EXPECT_EQ(popup.partPlace(Part::TailUpLeft).top, Parked);
+    EXPECT_EQ(popup.summaryTitle(), QString());
+    EXPECT_FALSE(bar.isTitleHovered());
 
     settings().Dtra2 = 235;
     hover(1, 0);
@@ -330,13 +340,13 @@ TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
         SummaryPopup& popup = hover(index, PanelWidth + 2000);
         ticker.onPopupFadeTick(bar);
         EXPECT_TRUE(popup.isVisible());
-        const qint64 picture = popup.Image1.widget->pixmap().cacheKey();
-        bar.TitleHovered = true;
+        const qint64 picture = part(popup, Part::Picture)->pixmap().cacheKey();
+        bar.setTitleHovered(true);
         ticker.barState().SummaryActive = false;
-        bar.Timer5.setEnabled(true);
+        bar.setPopupFading(true);
         ticker.onPopupFadeTick(bar);
         EXPECT_FALSE(popup.isVisible());
-        EXPECT_TRUE(popup.Image1.widget->pixmap().isNull());
+        EXPECT_TRUE(part(popup, Part::Picture)->pixmap().isNull());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return picture;
     };
@@ -354,12 +364,12 @@ TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
 TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
 {
     TickerBar& bar = loadWithTitles();
-    bar.TitleHovered = true;
-    bar.Timer5.setEnabled(true);
+    bar.setTitleHovered(true);
+    bar.setPopupFading(true);
     ticker.onPopupFadeTick(bar); // hiding a popup that is not loaded
     EXPECT_EQ(ticker.loadedPopup(), nullptr);
-    EXPECT_FALSE(bar.TitleHovered);
-    EXPECT_FALSE(bar.Timer5.isEnabled());
+    EXPECT_FALSE(bar.isTitleHovered());
+    EXPECT_FALSE(bar.isPopupFading());
 
     ticker.barState().SummaryActive = true;
     ticker.onPopupFadeTick(bar);
@@ -372,15 +382,15 @@ TEST_F(PopupTest, TailsAndTextOpenTheTitlesLink)
     TickerBar& bar = loadWithTitles();
     SummaryPopup& popup = hover(1, 0);
     ticker.onPopupFadeTick(bar);
-    QTest::mouseClick(popup.Image6.widget, Qt::LeftButton);
-    QTest::mouseClick(popup.Label1.widget, Qt::LeftButton);
+    QTest::mouseClick(part(popup, Part::TailUpLeft), Qt::LeftButton);
+    QTest::mouseClick(part(popup, Part::Summary), Qt::LeftButton);
     EXPECT_EQ(opened, (QStringList{QStringLiteral("http://link/1"), QStringLiteral("http://link/1")}));
 
     opened.clear();
-    popup.ClearSummary(); // dismissed: the text fades out without its title
-    QTest::mouseClick(popup.Label1.widget, Qt::LeftButton);
+    popup.clearSummary(); // dismissed: the text fades out without its title
+    QTest::mouseClick(part(popup, Part::Summary), Qt::LeftButton);
     EXPECT_TRUE(opened.isEmpty());
-    QTest::mouseClick(popup.Image6.widget, Qt::LeftButton); // the window keeps its title
+    QTest::mouseClick(part(popup, Part::TailUpLeft), Qt::LeftButton); // the window keeps its title
     EXPECT_EQ(opened, QStringList{QStringLiteral("http://link/1")});
 }
 
@@ -390,10 +400,10 @@ TEST(OpenItemLinkTest, OpensOnlyIndicesOfTitles)
     QStringList opened;
     seams::setLinkOpener([&opened](const QString& url) { opened << url; });
     bar.ItemLinks[255] = QStringLiteral("https://last");
-    EXPECT_FALSE(OpenItemLink(bar, 256));
-    EXPECT_FALSE(OpenItemLink(bar, -1));
+    EXPECT_FALSE(openItemLink(bar, 256));
+    EXPECT_FALSE(openItemLink(bar, -1));
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(OpenItemLink(bar, 255));
+    EXPECT_TRUE(openItemLink(bar, 255));
     EXPECT_EQ(opened, QStringList{QStringLiteral("https://last")});
     seams::setLinkOpener({});
 }

@@ -42,12 +42,12 @@ TEST_F(ScrollTest, FirstPassIsEmptyThenFeedsRotateWithTheRoundAtTheLast)
     const char* expected[] = {"/b", "/c", "/a", "/b", "/c"};
     const int rounds[] = {0, 1, 1, 1, 2};
     for (int pass = 0; pass < 5; ++pass) {
-        scroller().EndPass();
+        scroller().endPass();
         EXPECT_EQ(settings().mfUrl, urlOf(expected[pass])) << pass;
         EXPECT_EQ(state().RoundCount, rounds[pass]) << pass;
     }
-    EXPECT_EQ(bar().Lab2->text(), QStringLiteral("Feed /c"));
-    EXPECT_EQ(bar().Lab1->text(), QStringLiteral("Group"));
+    EXPECT_EQ(child<QLabel>(&bar(), "feedNameLabel")->text(), QStringLiteral("Feed /c"));
+    EXPECT_EQ(child<QLabel>(&bar(), "feedGroupLabel")->text(), QStringLiteral("Group"));
 }
 
 TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
@@ -57,10 +57,10 @@ TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
     settings().mfRorT = true;
     settings().mfRtimes = 2;
     load();
-    scroller().EndPass();
-    scroller().EndPass();
+    scroller().endPass();
+    scroller().endPass();
     ASSERT_NE(ticker.loadedBar(), nullptr);
-    scroller().EndPass(); // the third load of the feed
+    scroller().endPass(); // the third load of the feed
     EXPECT_EQ(ticker.loadedBar(), nullptr);
 }
 
@@ -94,7 +94,7 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
             ticker.barState().TickerFadedOut = false;
             ticker.loadPopup().show();
             if (roundCount)
-                scroller().EndPass();
+                scroller().endPass();
             else
                 scroller().onSecondTick();
             EXPECT_EQ(ticker.loadedPopup(), nullptr);
@@ -112,7 +112,7 @@ TEST_F(ScrollTest, CountersSaturate)
     EXPECT_EQ(state().SecondCount, 32767);
     state().RoundCount = 32767;
     setFeeds({QStringLiteral("/a")});
-    scroller().EndPass();
+    scroller().endPass();
     EXPECT_EQ(state().RoundCount, 32767);
 }
 
@@ -121,7 +121,7 @@ TEST_F(ScrollTest, SpeedZeroNeverEndsAPass)
     settings().mfSpeed = 0;
     load();
     EXPECT_EQ(ticksUntilPassEnds(5000), 5000);
-    EXPECT_EQ(bar().picDraw->stripLeft(), -30);
+    EXPECT_EQ(strip().stripLeft(), -30);
 }
 
 TEST_F(ScrollTest, FastScrollMovesEightSteps)
@@ -130,7 +130,7 @@ TEST_F(ScrollTest, FastScrollMovesEightSteps)
     load();
     ticker.barState().FastScroll = true;
     scroller().onScrollTick();
-    EXPECT_EQ(bar().picDraw->stripLeft(), -30 - 32);
+    EXPECT_EQ(strip().stripLeft(), -30 - 32);
 }
 
 TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
@@ -140,19 +140,19 @@ TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
     setFeeds({QStringLiteral("/long")});
     load();
     endPassAndWait();
-    TitleStrip& strip = *bar().picDraw;
-    ASSERT_GT(strip.Label1.back().Left, 250000); // titles on both sides of the rebase distance
+    TitleStrip& strip = BarTest::strip();
+    ASSERT_GT(strip.titles.back().left, 250000); // titles on both sides of the rebase distance
     strip.setStripLeft(-200004);
     std::vector<qint32> before;
-    for (const StripLabel& title : strip.Label1)
-        before.push_back(strip.stripLeft() + title.Left);
+    for (const StripLabel& title : strip.titles)
+        before.push_back(strip.stripLeft() + title.left);
     scroller().onScrollTick();
     EXPECT_GE(strip.stripLeft(), -8);
     for (size_t i = 0; i < before.size(); ++i) {
-        const qint32 after = strip.stripLeft() + strip.Label1[i].Left;
+        const qint32 after = strip.stripLeft() + strip.titles[i].left;
         EXPECT_LE(std::abs(after - before[i]), 8) << i;
-        EXPECT_EQ(strip.Label2[i].Left, strip.Label1[i].Left + settings().mfYinying);
-        EXPECT_EQ(strip.imglogo[i].Left, strip.Label1[i].Left - 2000);
+        EXPECT_EQ(strip.shadows[i].left, strip.titles[i].left + settings().mfYinying);
+        EXPECT_EQ(strip.logos[i].left, strip.titles[i].left - 2000);
     }
 }
 
@@ -162,16 +162,16 @@ TEST_F(ScrollTest, CustomPromptCountsARoundEveryPass)
     load();
     state().CustomPromptActive = true;
     for (int pass = 1; pass <= 3; ++pass) {
-        scroller().EndPass();
+        scroller().endPass();
         EXPECT_EQ(state().RoundCount, pass);
     }
-    const TitleStrip& strip = *bar().picDraw;
-    ASSERT_EQ(strip.Label1.size(), 1u);
-    EXPECT_EQ(strip.Label1[0].Caption, QStringLiteral("今晚停电"));
-    EXPECT_TRUE(strip.Label1[0].Tag.isEmpty());
-    EXPECT_EQ(strip.Label1[0].Left, screenWidthTwips() + 7365);
-    EXPECT_EQ(bar().Lab1->text(), QStringLiteral("自定义"));
-    EXPECT_EQ(bar().Lab2->text(), QStringLiteral("新闻"));
+    const TitleStrip& strip = BarTest::strip();
+    ASSERT_EQ(strip.titles.size(), 1u);
+    EXPECT_EQ(strip.titles[0].caption, QStringLiteral("今晚停电"));
+    EXPECT_TRUE(strip.titles[0].summary.isEmpty());
+    EXPECT_EQ(strip.titles[0].left, screenWidthTwips() + 7365);
+    EXPECT_EQ(child<QLabel>(&bar(), "feedGroupLabel")->text(), QStringLiteral("自定义"));
+    EXPECT_EQ(child<QLabel>(&bar(), "feedNameLabel")->text(), QStringLiteral("新闻"));
     EXPECT_EQ(scroller().stripContent(), BarScroller::StripContent::Prompt);
     EXPECT_EQ(bar().scrollInterval(), 10);
 }
@@ -181,18 +181,21 @@ TEST_F(ScrollTest, FeedPanelKeepsTheStripsGradientColours)
     settings().Color1 = 0x010203;
     settings().Color2 = 0x040506;
     load();
-    scroller().EndPass();
-    EXPECT_EQ(ticker.barState().painter().Color1(), 0x010203);
-    EXPECT_EQ(ticker.barState().painter().Color2(), 0x040506);
-    EXPECT_EQ(bar().Pict1->isHidden(), !settings().mfnewsZT);
-    EXPECT_EQ(bar().Pict1->width(), std::max(bar().Lab1->width(), bar().Lab2->width()) + 40);
+    scroller().endPass();
+    EXPECT_EQ(ticker.barState().painter().startColor(), 0x010203);
+    EXPECT_EQ(ticker.barState().painter().endColor(), 0x040506);
+    const QWidget* panel = child<QWidget>(&bar(), "feedNamePanel");
+    EXPECT_EQ(panel->isHidden(), !settings().mfnewsZT);
+    EXPECT_EQ(panel->width(),
+              std::max(child<QLabel>(panel, "feedGroupLabel")->width(), child<QLabel>(panel, "feedNameLabel")->width())
+                  + 40);
 }
 
 TEST_F(ScrollTest, PauseSurvivesTheChangeOfFeed)
 {
     load();
-    bar().ImgB->show();
-    scroller().EndPass();
+    bar().pause();
+    scroller().endPass();
     EXPECT_EQ(bar().scrollInterval(), 0);
 }
 
@@ -236,7 +239,7 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
                     stop();
             }, Qt::QueuedConnection);
         }
-        scroller().EndPass();
+        scroller().endPass();
         ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 20000));
         QThreadPool::globalInstance()->waitForDone();
         QCoreApplication::processEvents();
@@ -245,7 +248,7 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
         if (c.unload) {
             EXPECT_EQ(ticker.loadedBar(), nullptr);
         } else {
-            EXPECT_EQ(bar().picDraw->Label1.size(), 1u);
+            EXPECT_EQ(strip().titles.size(), 1u);
         }
     }
 }

@@ -87,7 +87,7 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
             for (int wake = 0; wake < 200; ++wake) {
                 const int predicted = bar.scroller().scrollTicksUntilVisibleChange();
                 const auto seen = [&] {
-                    return std::pair(twipsToPixels(bar.picDraw->stripLeft()), ticker.barState().NextFeedIndex);
+                    return std::pair(twipsToPixels(strip().stripLeft()), ticker.barState().NextFeedIndex);
                 };
                 const auto before = seen();
                 for (int tick = 1; tick < predicted; ++tick) {
@@ -96,8 +96,8 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
                 }
                 bar.scroller().onScrollTick();
                 // A pass that is due waits for a feed still loading; its tick is looked at anyway.
-                const StripLabel& last = bar.picDraw->Label1.back();
-                const bool passDue = bar.picDraw->stripLeft() + last.Left + last.Width <= 0;
+                const StripLabel& last = strip().titles.back();
+                const bool passDue = strip().stripLeft() + last.left + last.width <= 0;
                 if (predicted < MaxPacedTicks && !passDue) {
                     ASSERT_NE(seen(), before) << speed << ' ' << fast << ' ' << wake;
                 }

@@ -253,7 +253,7 @@ TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
     ticker.onReloadFadeTick(ticker.reloadTimer());
     SummaryPopup& popup = ticker.loadPopup(); // the next hover
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(popup.Label1.widget->font().pointSize(), 23);
+    EXPECT_EQ(popup.summaryFont().pointSize(), 23);
 }
 
 TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
@@ -266,7 +266,7 @@ TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
     child<QCheckBox>(dialog, "summaryFadeCheck")->setChecked(true);
     dialog->onApplyOrSaveClicked(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
-    EXPECT_FALSE(ticker.loadedPopup()->Image1.widget->pixmap().isNull());
+    EXPECT_FALSE(child<QLabel>(ticker.loadedPopup(), "picture")->pixmap().isNull());
     EXPECT_EQ(settings().mfBackpic, QStringLiteral("kept"));
 }
 

@@ -329,7 +329,7 @@ TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShows
     const auto turn = [this](int angleDelta) {
         QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(bar().picDraw, &wheel);
+        QApplication::sendEvent(&strip(), &wheel);
     };
     const auto saved = [this] {
         XmlDocument file;

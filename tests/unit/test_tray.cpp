@@ -142,7 +142,7 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         EXPECT_EQ(action("showHideAction")->text(), shown ? QStringLiteral("隐藏新闻(&S)") : QStringLiteral("显示新闻(&S)"));
         action("showHideAction")->trigger();
         runHideFade();
-        for (int i = 0; i < 100 && ticker.loadedBar() && ticker.loadedBar()->Timer4.isEnabled(); ++i)
+        for (int i = 0; i < 100 && ticker.loadedBar() && ticker.loadedBar()->isFading(); ++i)
             ticker.onBarFadeTick(*ticker.loadedBar());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(barShown(), shown); // the first command does what the caption said
@@ -353,7 +353,7 @@ TEST_F(TrayTest, TheKeyboardEntryShowsAHiddenBarWithTheKeyboardOnItsStrip)
     ASSERT_FALSE(barShown());
     action("keyboardAction")->trigger();
     ASSERT_TRUE(barShown());
-    EXPECT_EQ(ticker.loadedBar()->focusWidget(), ticker.loadedBar()->picDraw);
+    EXPECT_EQ(ticker.loadedBar()->focusWidget(), child<TitleStrip>(ticker.loadedBar(), "titleStrip"));
 }
 
 } // namespace

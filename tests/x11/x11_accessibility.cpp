@@ -190,7 +190,7 @@ protected:
 TEST_F(X11AccessibleEventsTest, TheListSaysWhenTitlesComeGoOrChange)
 {
     showTitles({QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
-    ASSERT_EQ(QAccessible::queryAccessibleInterface(bar().picDraw)->childCount(), 3);
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(&strip())->childCount(), 3);
     const std::vector<std::pair<QAccessible::Event, QString>> came = {
         {QAccessible::ObjectCreated, QStringLiteral("A")},
         {QAccessible::ObjectCreated, QStringLiteral("B")},

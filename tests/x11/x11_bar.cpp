@@ -204,9 +204,9 @@ TEST_F(X11BarTest, TooltipsShowOverTheStripAndTheButtonsWithoutTheBarActive)
             QWidget* control;
             QString tip;
         } hovered[] = {
-            {f.picDraw, QCoreApplication::translate("TickerBar", "按住鼠标中键可以加快滚动速度")},
-            {f.ImgM, QCoreApplication::translate("TickerBar", "最小化")},
-            {f.ImgC, QCoreApplication::translate("TickerBar", "选项设定")},
+            {&strip(), QCoreApplication::translate("TickerBar", "按住鼠标中键可以加快滚动速度")},
+            {child<QWidget>(&f, "minimizeButton"), QCoreApplication::translate("TickerBar", "最小化")},
+            {child<QWidget>(&f, "settingsButton"), QCoreApplication::translate("TickerBar", "选项设定")},
         };
         for (const auto& [control, tip] : hovered) {
             SCOPED_TRACE(control->objectName().toStdString());
@@ -220,10 +220,10 @@ TEST_F(X11BarTest, TooltipsShowOverTheStripAndTheButtonsWithoutTheBarActive)
             EXPECT_FALSE(bar().isActiveWindow());
         }
         // Over a title its summary popup speaks, not the strip's tooltip.
-        TitleStrip& strip = *f.picDraw;
+        TitleStrip& strip = BarTest::strip();
         // The strip's surface starts at the bar's left edge, under the feed-name panel.
-        strip.setStripLeft((strip.x() + strip.width() / 2) * TwipsPerPixel - strip.Label1[0].Left);
-        const QPoint title = strip.mapToGlobal(QPoint(strip.width() / 2 + 5, twipsToPixels(strip.Label1[0].Top) + 5));
+        strip.setStripLeft((strip.x() + strip.width() / 2) * TwipsPerPixel - strip.titles[0].left);
+        const QPoint title = strip.mapToGlobal(QPoint(strip.width() / 2 + 5, twipsToPixels(strip.titles[0].top) + 5));
         for (int step = 3; step >= 0; --step) { // moves within the title, as a hand makes them
             ASSERT_TRUE(movePointerTo(title - QPoint(step, 0)));
             QTest::qWait(50);

@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return xdotool.state() == QProcess::NotRunning; }, 10000));
         ASSERT_EQ(xdotool.exitCode(), 0);
     }
-    int framed() { return bar().picDraw->focusedTitle(); }
+    int framed() { return strip().focusedTitle(); }
 
     QWidget other;
     QStringList opened;
@@ -55,7 +55,7 @@ TEST_F(X11KeyboardTest, TheChordGivesTheBarTheKeyboardAndEscapeGivesItBack)
     EXPECT_EQ(QApplication::activeWindow(), &other); // showing the bar took nothing
 
     type(QStringLiteral("ctrl+alt+n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().picDraw->hasFocus(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip().hasFocus(); }, 10000));
     EXPECT_EQ(framed(), 0);
 
     type(QStringLiteral("Right"));
@@ -72,7 +72,7 @@ TEST_F(X11KeyboardTest, TheChordGivesTheBarTheKeyboardAndEscapeGivesItBack)
 TEST_F(X11KeyboardTest, AnotherWindowTakingTheKeyboardKeepsIt)
 {
     type(QStringLiteral("ctrl+alt+n"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bar().picDraw->hasFocus(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return strip().hasFocus(); }, 10000));
     QWidget third;
     third.resize(200, 100);
     third.show();

@@ -99,7 +99,7 @@ protected:
 TEST_F(X11Platform, OpacityIsPublishedAtOnce)
 {
     for (const int alpha : {128, 0, 255}) {
-        platform::SetWindowOpacity(&target, alpha);
+        platform::setWindowOpacity(&target, alpha);
         // Read without running Qt's event loop: the request must already have left the process.
         const std::vector<uint32_t> expected = {uint32_t(qRound64(alpha / 255.0 * 0xffffffffu))};
         EXPECT_EQ(probe.property(xid(target), "_NET_WM_WINDOW_OPACITY"), expected) << alpha;

@@ -40,8 +40,8 @@ protected:
     {
         showFreshBar();
         endPassAndWait();
-        TitleStrip& strip = *bar().picDraw;
-        strip.setStripLeft(titleX * 15 - strip.Label1[0].Left); // title 0 at x = titleX
+        TitleStrip& strip = BarTest::strip();
+        strip.setStripLeft(titleX * 15 - strip.titles[0].left); // title 0 at x = titleX
         m_titleX = titleX;
     }
     void TearDown() override
@@ -67,10 +67,10 @@ protected:
     }
     QPoint titleCentre(size_t index = 0)
     {
-        const TitleStrip& strip = *bar().picDraw;
-        const StripLabel& title = strip.Label1[index];
-        const int left = m_titleX + (title.Left - strip.Label1[0].Left) / 15;
-        return bar().geometry().topLeft() + QPoint(left + title.Width / 30, (title.Top + title.Height / 2) / 15);
+        const TitleStrip& strip = BarTest::strip();
+        const StripLabel& title = strip.titles[index];
+        const int left = m_titleX + (title.left - strip.titles[0].left) / 15;
+        return bar().geometry().topLeft() + QPoint(left + title.width / 30, (title.top + title.height / 2) / 15);
     }
     // Pixels of the popup's area on the screen that show the colour key's magenta.
     static int magentaOnScreen(const QRect& area)
@@ -119,7 +119,7 @@ TEST_F(X11PopupTest, MovingStraightToTheNextTitleLeavesNoMagenta)
             ticker.onPopupFadeTick(bar());
             SummaryPopup* popup = ticker.loadedPopup();
             ASSERT_NE(popup, nullptr);
-            ASSERT_EQ(popup->Label1Tag, QString::number(title));
+            ASSERT_EQ(popup->summaryTitle(), QString::number(title));
             ASSERT_TRUE(QTest::qWaitForWindowExposed(popup));
             const QRect area = popup->geometry();
             EXPECT_TRUE(QTest::qWaitFor([&] { return magentaOnScreen(area) == 0; }, 2000)) << magentaOnScreen(area);

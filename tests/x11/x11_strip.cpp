@@ -39,11 +39,9 @@ protected:
         showFreshBar();
         endPassAndWait();
         // The first title halfway across the view, painted by Qt.
-        strip().setStripLeft(-(strip().Label1[0].Left - strip().width() / 2 * TwipsPerPixel));
+        strip().setStripLeft(-(strip().titles[0].left - strip().width() / 2 * TwipsPerPixel));
         settle();
     }
-
-    TitleStrip& strip() { return *bar().picDraw; }
 
     // Qt paints what it has pending, the server carries out what it was sent.
     static void settle()
@@ -146,8 +144,8 @@ TEST_F(X11StripTest, AnExposeAfterStepsShowsTheCurrentOffset)
 TEST_F(X11StripTest, ChangedTitlesAreShownAfterTheNextSteps)
 {
     step(100);
-    for (StripLabel& title : strip().Label1)
-        strip().setCaption(title, QStringLiteral("Changed ") + title.Caption);
+    for (StripLabel& title : strip().titles)
+        strip().setCaption(title, QStringLiteral("Changed ") + title.caption);
     strip().contentChanged();
     settle();
     EXPECT_EQ(onScreen(), paintedByQt());
@@ -157,7 +155,7 @@ TEST_F(X11StripTest, ChangedTitlesAreShownAfterTheNextSteps)
 
 TEST_F(X11StripTest, APanelOverTheStripKeepsItsPixels)
 {
-    QWidget& panel = *bar().Pict2; // shown while the pointer is on the bar
+    QWidget& panel = *child<QWidget>(&bar(), "controlPanel"); // shown while the pointer is on the bar
     panel.show();
     settle();
     step(30);
