@@ -4,12 +4,18 @@
 #     surface (the workspace starts at y = 40), the strip moves (two screenshots differ), a virtual
 #     pointer resting on a title shows the summary popup below the bar (gone once the pointer leaves
 #     the bar), a press opens the title's
-#     link (a recording xdg-open), and a monitor added and chosen for the bar is followed;
+#     link (a recording xdg-open), and a monitor added and chosen for the bar is followed (sway 1.7's
+#     headless monitors cannot be taken away: disabling one fails);
+#   - the same sway, with a window below a docked test bar (wayland_dock): the middle button, the
+#     wheel and a double-click reach the bar as Qt events, as on X11, and nothing of them the window
+#     below; with click-through, a press reaches the window below and not the bar;
+#   - the same sway with its monitor at scale 2: the bar's buffers are at scale 2 (twice its pixels),
+#     its reserved strip as high as at scale 1;
 #   - the same sway with no X server given: a bottom bar docks (the workspace ends 40 above the edge);
 #     with QUORVALEN_DOCK=x11 the bar goes through XWayland instead;
 #   - weston (no layer shell, no XWayland): the program comes up with an ordinary window and says
 #     why, instead of aborting.
-# About a minute. wayland_probe (tests/wayland) serves the feed and drives the pointer.
+# About a minute and a half. wayland_probe (tests/wayland) serves the feed and drives the pointer.
 
 WL_USER=quorvalen-wl
 
@@ -97,8 +103,12 @@ wayland_sway_checks() {
     wl_pointer move 1690 20 wait 100 move 1700 20 wait 300 click left wait 300
     wait_for 10 grep -q "/story/wayland" "$wl_work/opened" || wayland_test_fail "a press does not open the link" || return 1
 
-    # A monitor chosen for the bar that comes later: the bar moves there.
     wl_stop_program
+    # Before a second monitor widens the layout the pointer moves in.
+    wayland_pointer_checks || return 1
+    wayland_scale_checks || return 1
+
+    # A monitor chosen for the bar that comes later: the bar moves there.
     wl_program chosen mfTop=-1 mfAbd=-1 mfMonitor=HEADLESS-2
     wait_for 30 workspace_rect_is HEADLESS-1 '.y == 40' || wayland_test_fail "no bar before the monitor comes" || return 1
     wl_swaymsg create_output >/dev/null
@@ -118,6 +128,63 @@ wayland_sway_checks() {
     wait_for 30 xwayland_window_shown || wayland_test_fail "QUORVALEN_DOCK=x11 does not go through XWayland" || return 1
     workspace_rect_is HEADLESS-1 '.y == 0' || wayland_test_fail "a layer surface besides the X11 bar" || return 1
     wl_stop_program
+}
+
+# wl_dock NAME ARG...: starts wayland_dock with ARGs; the events it gets go to $wl_work/NAME.events.
+# Sets WL_DOCK_PID once its bar shows (dark blue at the pointer's place).
+wl_dock() {
+    local name="$1"; shift
+    env -u DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$wl_own_runtime" WAYLAND_DISPLAY="$WL_SOCKET" \
+        "$BUILD_DIR/tests/wayland/wayland_dock" "$@" >"$wl_work/$name.events" 2>"$wl_work/$name.err" &
+    WL_DOCK_PID=$!; started_pids+=($WL_DOCK_PID)
+    wait_for 20 dock_shown
+}
+dock_shown() { [ "$(wl_grim -g "960,20 1x1" -t ppm - | tail -c 3 | od -An -tu1 | tr -s ' ')" = " 0 0 128" ]; }
+wl_stop_dock() { kill "$WL_DOCK_PID" 2>/dev/null; wait "$WL_DOCK_PID" 2>/dev/null || true; }
+xdg_window_shown() { wl_swaymsg -t get_tree | jq -e '[.. | objects | select(.shell? == "xdg_shell")] | length > 0' >/dev/null; }
+
+# A window tiled over the whole monitor (no title bar, no frame), below a bar that does not reserve
+# its strip.
+wayland_pointer_checks() {
+    wl_swaymsg default_border none >/dev/null
+    env -u DISPLAY XDG_RUNTIME_DIR="$wl_own_runtime" WAYLAND_DISPLAY="$WL_SOCKET" \
+        stdbuf -oL weston-eventdemo --no-border --log-button --log-axis >"$wl_work/below.events" 2>&1 &
+    local below=$!; started_pids+=($below)
+    wait_for 20 xdg_window_shown || wayland_test_fail "no window below the bar" || return 1
+
+    wl_dock buttons || wayland_test_fail "the test bar does not show" || return 1
+    wl_pointer move 950 20 wait 100 move 960 20 wait 100 click middle wait 100 wheel 1 wait 100 click left wait 50 click left wait 300
+    printf 'press middle\nrelease middle\nwheel -120\npress left\nrelease left\ndouble left\nrelease left\n' \
+        >"$wl_work/buttons.expected"
+    grep -v '^docked' "$wl_work/buttons.events" | diff "$wl_work/buttons.expected" - >&2 \
+        || wayland_test_fail "the middle button, the wheel or a double-click do not reach the bar as on X11" || return 1
+    ! grep -q . "$wl_work/below.events" || wayland_test_fail "a press on the bar reached the window below" || return 1
+    wl_stop_dock
+
+    wl_dock through through || wayland_test_fail "the click-through test bar does not show" || return 1
+    wl_pointer move 950 20 wait 100 move 960 20 wait 100 click left wait 300
+    wait_for 5 grep -q "button" "$wl_work/below.events" \
+        || wayland_test_fail "with click-through a press does not reach the window below" || return 1
+    ! grep -q "press" "$wl_work/through.events" || wayland_test_fail "with click-through the bar took a press" || return 1
+    wl_stop_dock
+    kill "$below"; wait "$below" 2>/dev/null || true
+}
+
+# The monitor at scale 2: twice the pixels in the bar's buffers (a 960-wide layout), the same 40
+# reserved (the client's side of the protocol as libwayland logs it).
+wayland_scale_checks() {
+    wl_swaymsg output HEADLESS-1 scale 2 >/dev/null
+    WL_PROGRAM_ENV="WAYLAND_DEBUG=client" wl_program scaled mfTop=-1 mfAbd=-1
+    local status=0
+    wait_for 30 workspace_rect_is HEADLESS-1 '.y == 40 and .height == 500' \
+        || wayland_test_fail "at scale 2 the bar does not reserve 40 pixels" || status=1
+    [ $status -ne 0 ] || wait_for 10 grep -q 'set_buffer_scale(2)' "$wl_work/scaled.out" \
+        || wayland_test_fail "at scale 2 the bar's buffers are not at scale 2" || status=1
+    [ $status -ne 0 ] || wait_for 10 grep -Eq 'create_buffer\(new id wl_buffer@[0-9]+, 0, 1920, 80, ' "$wl_work/scaled.out" \
+        || wayland_test_fail "at scale 2 the bar's buffers do not have twice its pixels" || status=1
+    wl_stop_program
+    wl_swaymsg output HEADLESS-1 scale 1 >/dev/null
+    return $status
 }
 
 wayland_weston_checks() {

@@ -97,7 +97,10 @@ bool LayerSurface::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Hide: destroy(); break;
     case QEvent::Move:
     case QEvent::Resize: place(); break;
-    case QEvent::UpdateRequest: requestDraw(); break; // Qt is about to paint
+    case QEvent::UpdateRequest: // Qt is about to paint
+        ++m_picture;
+        requestDraw();
+        break;
     default: break;
     }
     return false;
@@ -262,11 +265,14 @@ void LayerSurface::draw()
     ShmBuffer* buffer = painted ? freeBuffer(painted->size()) : nullptr;
     if (!buffer)
         return; // drawn when Qt has painted, or at the next frame
-    fillBuffer(buffer->image(), *painted);
+    const QRect changed = fillBuffer(*buffer, *painted);
     applyInputRegion(*painted);
     wl_surface_set_buffer_scale(m_surface, std::max(1, qRound(painted->devicePixelRatio())));
     wl_surface_attach(m_surface, buffer->buffer(), 0, 0);
-    wl_surface_damage(m_surface, 0, 0, INT32_MAX, INT32_MAX);
+    if (wl_surface_get_version(m_surface) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION)
+        wl_surface_damage_buffer(m_surface, changed.x(), changed.y(), changed.width(), changed.height());
+    else
+        wl_surface_damage(m_surface, 0, 0, INT32_MAX, INT32_MAX);
     m_frame = wl_surface_frame(m_surface);
     static const wl_callback_listener frameListener{Listener::frame};
     wl_callback_add_listener(m_frame, &frameListener, this);
@@ -284,32 +290,43 @@ void LayerSurface::frameDone()
 
 ShmBuffer* LayerSurface::freeBuffer(QSize pixels)
 {
-    // Buffers of another size are dropped once the compositor is done with them.
-    std::erase_if(m_buffers, [&](const auto& b) { return !b->busy() && b->size() != pixels; });
+    // Buffers of another size or opacity are dropped once the compositor is done with them.
+    const bool opaqueBuffer = opaque();
+    std::erase_if(m_buffers,
+                  [&](const auto& b) { return !b->busy() && (b->size() != pixels || b->opaque() != opaqueBuffer); });
     for (const auto& buffer : m_buffers) {
         if (!buffer->busy())
             return buffer.get();
     }
     if (m_buffers.size() >= MaxBuffers)
         return nullptr;
-    std::unique_ptr<ShmBuffer> buffer = ShmBuffer::create(m_display.shm(), pixels);
+    std::unique_ptr<ShmBuffer> buffer = ShmBuffer::create(m_display.shm(), pixels, opaqueBuffer);
     if (!buffer)
         return nullptr;
     m_buffers.push_back(std::move(buffer));
     return m_buffers.back().get();
 }
 
-// An opaque picture goes across row by row; opacity and the colour key go through the alpha channel.
-void LayerSurface::fillBuffer(QImage& target, const QImage& painted)
+// An opaque picture goes across row by row, and into a buffer that has it already, only the strip's
+// new stretch (a scroll step); opacity and the colour key go through the alpha channel. The buffer
+// is opaque (XRGB) then, which the compositor copies instead of blending.
+QRect LayerSurface::fillBuffer(ShmBuffer& buffer, const QImage& painted)
 {
-    const bool plainCopy = m_alpha == 255 && !m_colorKey
+    QImage& target = buffer.image();
+    const bool plainCopy = opaque()
         && (painted.format() == QImage::Format_RGB32 || painted.format() == QImage::Format_ARGB32_Premultiplied);
+    const bool hasPicture = buffer.filledFrom() == m_picture;
+    buffer.setFilledFrom(m_picture);
+    if (plainCopy && hasPicture && m_strip.picture) {
+        paintStrip(target);
+        return m_strip.rect.intersected(target.rect());
+    }
     if (plainCopy) {
         const size_t rowBytes = size_t(target.width()) * 4;
         for (int y = 0; y < target.height(); ++y)
             std::memcpy(target.scanLine(y), painted.constScanLine(y), rowBytes);
         paintStrip(target);
-        return;
+        return target.rect();
     }
     QImage source = painted.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     source.setDevicePixelRatio(1.0);
@@ -327,6 +344,7 @@ void LayerSurface::fillBuffer(QImage& target, const QImage& painted)
     QPainter painter(&target);
     painter.setOpacity(m_alpha / 255.0);
     painter.drawImage(QPoint(0, 0), source);
+    return target.rect();
 }
 
 void LayerSurface::showStrip(const QImage* picture, const QRect& rect, int column)
@@ -338,8 +356,10 @@ void LayerSurface::showStrip(const QImage* picture, const QRect& rect, int colum
 
 void LayerSurface::hideStrip(const QImage* picture)
 {
-    if (m_strip.picture == picture)
-        m_strip = StripShown();
+    if (m_strip.picture != picture)
+        return;
+    m_strip = StripShown();
+    ++m_picture; // buffers hold the strip where Qt's picture is to be seen again
 }
 
 // The strip's stretch, row by row, clipped to the picture and the target.

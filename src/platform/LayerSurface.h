@@ -92,8 +92,10 @@ private:
     void requestDraw();
     void draw();
     void frameDone();
+    bool opaque() const { return m_alpha == 255 && !m_colorKey; }
     ShmBuffer* freeBuffer(QSize pixels);
-    void fillBuffer(QImage& target, const QImage& painted);
+    // Fills buffer with what Qt painted and the strip; returns what changed since it was filled last.
+    QRect fillBuffer(ShmBuffer& buffer, const QImage& painted);
     void paintStrip(QImage& target) const;
     void applyInputRegion(const QImage& painted);
 
@@ -106,6 +108,7 @@ private:
     bool m_configured = false;
     bool m_dirty = false;
     bool m_drawQueued = false;
+    quint64 m_picture = 1; // counts Qt's paints and what else changes more than the strip's stretch
     std::optional<ScreenEdge> m_reserved;
     Layer m_layer = Layer::Top;
     int m_alpha = 255;

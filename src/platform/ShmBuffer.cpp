@@ -6,7 +6,7 @@
 
 namespace platform {
 
-std::unique_ptr<ShmBuffer> ShmBuffer::create(wl_shm* shm, QSize pixels)
+std::unique_ptr<ShmBuffer> ShmBuffer::create(wl_shm* shm, QSize pixels, bool opaque)
 {
     if (!shm || pixels.isEmpty())
         return nullptr;
@@ -23,17 +23,18 @@ std::unique_ptr<ShmBuffer> ShmBuffer::create(wl_shm* shm, QSize pixels)
         return nullptr;
     }
     wl_shm_pool* pool = wl_shm_create_pool(shm, fd, int32_t(bytes));
-    wl_buffer* buffer =
-        wl_shm_pool_create_buffer(pool, 0, pixels.width(), pixels.height(), stride, WL_SHM_FORMAT_ARGB8888);
+    wl_buffer* buffer = wl_shm_pool_create_buffer(pool, 0, pixels.width(), pixels.height(), stride,
+                                                  opaque ? WL_SHM_FORMAT_XRGB8888 : WL_SHM_FORMAT_ARGB8888);
     wl_shm_pool_destroy(pool); // the buffer keeps the memory
     close(fd);
-    return std::unique_ptr<ShmBuffer>(new ShmBuffer(buffer, memory, bytes, pixels));
+    return std::unique_ptr<ShmBuffer>(new ShmBuffer(buffer, memory, bytes, pixels, opaque));
 }
 
-ShmBuffer::ShmBuffer(wl_buffer* buffer, void* memory, size_t bytes, QSize pixels)
+ShmBuffer::ShmBuffer(wl_buffer* buffer, void* memory, size_t bytes, QSize pixels, bool opaque)
     : m_buffer(buffer), m_memory(memory), m_bytes(bytes),
       m_image(static_cast<uchar*>(memory), pixels.width(), pixels.height(), pixels.width() * 4,
-              QImage::Format_ARGB32_Premultiplied)
+              QImage::Format_ARGB32_Premultiplied),
+      m_opaque(opaque)
 {
     static const wl_buffer_listener listener{&ShmBuffer::released};
     wl_buffer_add_listener(m_buffer, &listener, this);
