@@ -206,9 +206,12 @@ TEST_F(HttpRequestTest, HeadersThatNeverEndFailAtTheirDeadlineAndFreeTheNetwork)
     EXPECT_FALSE(request.status().has_value());
     EXPECT_FALSE(request.succeeded());
 
+    // The short header deadline was for the endless headers only: the next request may have to wait
+    // for the network thread to let go of the dead connection, and only its whole deadline bounds that.
+    request.setHeaderDeadline(HttpRequest::HeaderDeadlineMs);
     server.route("/after", Response::ok("<rss/>"));
     fetch("/after", 5000);
-    EXPECT_TRUE(request.succeeded());
+    EXPECT_TRUE(request.succeeded()) << request.errorString().toStdString();
 }
 
 // The hostile answers reach every kind of request the program makes: the feed's POST probe (whose
