@@ -213,10 +213,13 @@ TEST_F(FetchTest, TitlesHaveTheWidthOfTheirTextInTheTitleFont)
         SCOPED_TRACE(c.name);
         strip().setTitleFont(c.font, Qt::white, Qt::black);
         std::optional<QMetaObject::Connection> change;
-        if (c.changedWhileMeasured) { // queued: it runs once the measuring has started
-            change = QObject::connect(
-                bar().findChild<FeedReader*>(), &FeedReader::finished, &server,
-                [&] { strip().setTitleFont(*c.changedWhileMeasured, Qt::white, Qt::black); }, Qt::QueuedConnection);
+        // Connected after the bar's own receiver, so called after it has started the measuring; and
+        // called directly, so before the measured widths, which only the event loop delivers, come back.
+        if (c.changedWhileMeasured) {
+            change = QObject::connect(bar().findChild<FeedReader*>(), &FeedReader::finished, &server, [&] {
+                EXPECT_TRUE(bar().findChild<TitleMeasurement*>()->isRunning());
+                strip().setTitleFont(*c.changedWhileMeasured, Qt::white, Qt::black);
+            });
         }
         endPassAndWait();
         if (change)
