@@ -13,6 +13,10 @@ using Response = TestHttpServer::Response;
 
 // Generous: only a broken request waits this long.
 constexpr int WaitLimitMs = 20000;
+// The deadline of a request that follows a hostile answer. After endless headers Qt's network thread
+// first reads what the shut-down connection had received, a byte at a time (seconds on a busy
+// machine); a connection kept for ever would hold the request past any deadline.
+constexpr int AfterStuckDeadlineMs = 15000;
 
 // Waits for the end of a started request; true when finished() came, and came once.
 bool waitForFinished(HttpRequest& request)
@@ -206,11 +210,11 @@ TEST_F(HttpRequestTest, HeadersThatNeverEndFailAtTheirDeadlineAndFreeTheNetwork)
     EXPECT_FALSE(request.status().has_value());
     EXPECT_FALSE(request.succeeded());
 
-    // The short header deadline was for the endless headers only: the next request may have to wait
-    // for the network thread to let go of the dead connection, and only its whole deadline bounds that.
+    // The short header deadline was for the endless headers only: the next request waits for the
+    // network thread to let go of the dead connection, and only its whole deadline bounds that.
     request.setHeaderDeadline(HttpRequest::HeaderDeadlineMs);
     server.route("/after", Response::ok("<rss/>"));
-    fetch("/after", 5000);
+    fetch("/after", AfterStuckDeadlineMs);
     EXPECT_TRUE(request.succeeded()) << request.errorString().toStdString();
 }
 
@@ -257,7 +261,7 @@ TEST_F(HttpRequestTest, HostileAnswersEndWithinTheirBoundsOnEveryKindOfRequest)
         EXPECT_TRUE(request.body().isEmpty());
 
         request.setHeaderDeadline(HttpRequest::HeaderDeadlineMs);
-        fetch("/after", 5000);
+        fetch("/after", AfterStuckDeadlineMs);
         EXPECT_TRUE(request.succeeded());
     }
 }
