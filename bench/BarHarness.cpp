@@ -64,7 +64,7 @@ void stageProgramFolder(const QString& folder)
     seams::setProgramFolder(folder);
     if (!LoadSettings(seams::settingsFile(ConfigFileName)))
         fail("the staged config.xml could not be read");
-    settings().Itra = false; // the bar at once, without its fade-in
+    settings().barFades = false; // the bar at once, without its fade-in
     state().DefaultGradientAngle = 90.0f;
 }
 

@@ -81,7 +81,7 @@ void useStream(TestHttpServer& server, const QByteArray& feed)
         feeds.FeedParents << QStringLiteral("Bench");
     }
     feedLists() = feeds;
-    settings().mfOneStream = true;
+    settings().oneStream = true;
 }
 
 // From the end of a pass to the stream's first titles on the strip (the feeds fetched first; the others
@@ -259,10 +259,10 @@ int main(int argc, char** argv)
         useStream(server, feed);
         timeStream(ticker, singleFeedMs);
         measureStreamTickGaps(ticker);
-        settings().mfOneStream = false;
+        settings().oneStream = false;
         measureTickGaps(ticker, server, feed);
     }
-    settings().Itra = false;
+    settings().barFades = false;
     ticker.unloadBar();
     return 0;
 }

@@ -157,10 +157,10 @@ void BarPointer::wheelTurned(int angleDelta)
     m_wheelDelta -= notches * Notch;
     const SettingSteps& speed = settingsteps::Speed;
     SettingsRecord edited = settings();
-    edited.mfSpeed = speed.value(speed.step(edited.mfSpeed) + notches);
-    if (edited.mfSpeed == settings().mfSpeed)
+    edited.scrollSpeed = speed.value(speed.step(edited.scrollSpeed) + notches);
+    if (edited.scrollSpeed == settings().scrollSpeed)
         return;
-    if (settingsChanges().saveOrKeep(edited, {SettingKey::mfSpeed}) != SettingsWrite::SaveFailed
+    if (settingsChanges().saveOrKeep(edited, {SettingKey::ScrollSpeed}) != SettingsWrite::SaveFailed
         || std::exchange(m_speedUnsavedSaid, true))
         return;
     seams::showMessage(saveFailedMessage() + QStringLiteral("\n\n")
@@ -227,10 +227,10 @@ void BarPointer::onTitleHovered(int index)
 {
     m_bar.setTitleHovered(true);
     showPanelsNearPointer();
-    if (settings().mfMousestop)
+    if (settings().pauseOnHover)
         m_bar.setScrollInterval(0);
     // A fetch message's summary says why it is shown; the custom prompt has none.
-    if (m_bar.scroller().stripContent() != BarScroller::StripContent::Prompt && settings().mfMouseDisp)
+    if (m_bar.scroller().stripContent() != BarScroller::StripContent::Prompt && settings().summaryOnHover)
         Q_EMIT titleHovered(index, pointerTwips().x());
 }
 

@@ -10,7 +10,8 @@
 BarColours BarColours::fromSettings()
 {
     const SettingsRecord& s = settings();
-    return {s.Color1, s.Color2, s.Color3, s.Color5, s.Color6, settingColor(s.NewsForeColor)};
+    return {s.barGradientStart,     s.barGradientEnd,         s.shadowColor,
+            s.feedPanelGradientEnd, s.feedPanelGradientStart, settingColor(s.titleTextColor)};
 }
 
 GradientPainter& BarState::painter()
@@ -40,7 +41,7 @@ bool openItemLink(BarState& bar, int index)
         return false;
     platform::openLink(bar.ItemLinks[size_t(index)]); // a link the desktop cannot open fails silently
     const size_t i = size_t(index);
-    if (settings().mfShowTimes > 0 && i < bar.ItemIds.size() && !bar.ItemIds[i].isEmpty()) {
+    if (settings().maxShows > 0 && i < bar.ItemIds.size() && !bar.ItemIds[i].isEmpty()) {
         bar.seen().countOpened(bar.ItemIds[i], seams::now().date());
         bar.seen().save();
     }

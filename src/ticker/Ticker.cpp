@@ -18,7 +18,7 @@ Ticker::Ticker()
     connect(&m_promptTimer, &TickTimer::tick, this, &Ticker::onCustomPromptTick);
     connect(&m_screens, &ScreenWatch::changed, this, &Ticker::redockBar);
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
-        if (key == SettingKey::mfMonitor)
+        if (key == SettingKey::ScreenName)
             redockBar();
     });
     // Ctrl+Alt+N gives the bar the keyboard from anywhere, as the tray's entry does.
@@ -110,7 +110,7 @@ void Ticker::unloadBar()
     m_bar->reserveScreenEdge(false);
     state().CustomPromptActive = false;
     setTickerShown(false);
-    if (settings().Itra && !m_state.TickerFadedOut) {
+    if (settings().barFades && !m_state.TickerFadedOut) {
         m_bar->setFading(true);
         return;
     }
@@ -174,7 +174,7 @@ void Ticker::setClickThrough(qint16 mode)
 
 void Ticker::onBarFadeTick(TickerBar& bar)
 {
-    const qint16 full = settings().Dtra;
+    const qint16 full = settings().barOpacity;
     if (m_shown) {
         m_state.TickerAlpha = qint16(m_state.TickerAlpha + 10);
         if (m_state.TickerAlpha >= full) {
@@ -231,7 +231,7 @@ void Ticker::onShowHideFadeTick()
 
 void Ticker::onReloadFadeTick(TickTimer& timer)
 {
-    if (!settings().Itra) {
+    if (!settings().barFades) {
         timer.setEnabled(false);
         unloadPopup(); // it comes back at the next hover in the new colours and fonts, as after a fade
         unloadBar();
@@ -265,7 +265,7 @@ void Ticker::onCustomPromptTick()
 
 void Ticker::onPopupFadeTick(TickerBar& bar)
 {
-    if (settings().Itra2)
+    if (settings().summaryFades)
         popupFadeStep(bar);
     else
         switchPopupAtOnce(bar);
@@ -281,7 +281,7 @@ void Ticker::endPopupHidden(TickerBar& bar, bool parkTails)
         if (parkTails)
             m_popup->parkTails();
     }
-    if (settings().mfOntop)
+    if (settings().alwaysOnTop)
         platform::setDockStaysOnTop(&bar, true);
     bar.setTitleHovered(false);
     bar.setPopupFading(false);
@@ -289,7 +289,7 @@ void Ticker::endPopupHidden(TickerBar& bar, bool parkTails)
 
 void Ticker::popupFadeStep(TickerBar& bar)
 {
-    const qint16 full = settings().Dtra2;
+    const qint16 full = settings().summaryOpacity;
     if (m_state.SummaryActive) {
         SummaryPopup& popup = loadPopup();
         m_state.SummaryAlpha = qint16(m_state.SummaryAlpha + 30);
@@ -319,7 +319,7 @@ void Ticker::switchPopupAtOnce(TickerBar& bar)
     }
     bar.setPopupFading(false);
     SummaryPopup& popup = loadPopup();
-    const qint16 full = settings().Dtra2;
+    const qint16 full = settings().summaryOpacity;
     if (full == 255) {
         popup.show(); // the colour key is cut from what the shown popup renders
         applyPopupColorKey();
@@ -360,8 +360,8 @@ void Ticker::clearPopup()
 SettingsWrite Ticker::setAlwaysOnTop(bool on)
 {
     SettingsRecord edited = settings();
-    edited.mfOntop = on;
-    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {SettingKey::mfOntop});
+    edited.alwaysOnTop = on;
+    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {SettingKey::AlwaysOnTop});
     if (!on)
         unloadBar(); // it comes back without the topmost placement
     else if (m_bar)
@@ -386,10 +386,10 @@ void Ticker::endPreview()
 void Ticker::restartWithSettings()
 {
     m_state.Preview.reset();
-    m_state.TickerAlpha = settings().Dtra;
+    m_state.TickerAlpha = settings().barOpacity;
     m_reloadTimer.setEnabled(true);
     if (m_bar)
-        m_bar->paintTopLine(settings().Color1);
+        m_bar->paintTopLine(settings().barGradientStart);
 }
 
 void Ticker::changePopupPicture(const QString& path)
@@ -403,6 +403,6 @@ QFont Ticker::summaryFont() const { return m_popup ? m_popup->summaryFont() : de
 qint32 Ticker::summaryColor() const
 {
     if (!m_popup)
-        return settingColor(settings().DesForeColor);
+        return settingColor(settings().summaryTextColor);
     return bgrFromColor(m_popup->summaryColor());
 }

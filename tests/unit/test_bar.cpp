@@ -23,13 +23,13 @@ using BarLoadTest = BarTest;
 TEST_F(BarLoadTest, DocksAtTheTopOrAboveTheBottomEdge)
 {
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
-    settings().mfHeight = 600;
-    settings().mfTop = true;
+    settings().barHeight = 600;
+    settings().dockAtTop = true;
     EXPECT_EQ(load().barTop(), 0);
     EXPECT_EQ(bar().y(), 0);
     EXPECT_EQ(bar().height(), 40);
 
-    settings().mfTop = false;
+    settings().dockAtTop = false;
     EXPECT_EQ(load().barTop(), screenHeight * 15 - 600); // no panel on the offscreen screen
     EXPECT_EQ(bar().y(), screenHeight - 40);
     EXPECT_EQ(bar().width(), QGuiApplication::primaryScreen()->geometry().width());
@@ -37,13 +37,13 @@ TEST_F(BarLoadTest, DocksAtTheTopOrAboveTheBottomEdge)
 
 TEST_F(BarLoadTest, OpacityAndFadeByTheFadeSetting)
 {
-    settings().Itra = false;
-    settings().Dtra = 200;
+    settings().barFades = false;
+    settings().barOpacity = 200;
     load();
     EXPECT_FALSE(bar().isFading());
     EXPECT_NEAR(bar().windowOpacity(), 200 / 255.0, 0.01);
 
-    settings().Itra = true;
+    settings().barFades = true;
     load();
     EXPECT_TRUE(bar().isFading());
     EXPECT_TRUE(ticker.tickerShown());
@@ -52,8 +52,8 @@ TEST_F(BarLoadTest, OpacityAndFadeByTheFadeSetting)
 
 TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
 {
-    settings().Itra = true;
-    settings().Dtra = 255;
+    settings().barFades = true;
+    settings().barOpacity = 255;
     load();
     for (int tick = 1; tick <= 25; ++tick)
         ticker.onBarFadeTick(bar());
@@ -68,8 +68,8 @@ TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
 
 TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
 {
-    settings().Itra = true;
-    settings().Dtra = 255;
+    settings().barFades = true;
+    settings().barOpacity = 255;
     load();
     ticker.barState().TickerAlpha = 30;
     ticker.barState().TickerFadedOut = false;
@@ -100,11 +100,11 @@ TEST_F(BarLoadTest, CloseWithoutFadesEndsThePromptAtOnce)
 
 TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 {
-    settings().mfLogo = true;
-    settings().mfPicLogo = programFile(QStringLiteral("logo/missing.gif"));
+    settings().showLogo = true;
+    settings().logoPicture = programFile(QStringLiteral("logo/missing.gif"));
     load();
     EXPECT_FALSE(strip().logo().isNull());
-    settings().mfLogo = false;
+    settings().showLogo = false;
     load();
     EXPECT_TRUE(strip().logo().isNull());
 }
@@ -123,8 +123,8 @@ TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
 
 TEST_F(BarLoadTest, BackgroundIsTheGradient)
 {
-    settings().Color1 = 0x0000FF; // red at the bottom
-    settings().Color2 = 0xFF0000; // blue at the top
+    settings().barGradientStart = 0x0000FF; // red at the bottom
+    settings().barGradientEnd = 0xFF0000; // blue at the top
     ticker.barState().BarPainter.reset();
     load();
     const QImage shown = strip().grab().toImage();
@@ -141,7 +141,7 @@ protected:
     void SetUp() override
     {
         BarTest::SetUp();
-        settings().mfYinying = 30;
+        settings().shadowDepth = 30;
         load();
     }
     const std::vector<StripLabel>& titles() { return strip().titles; }
@@ -169,7 +169,7 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
         }
         EXPECT_EQ(t[i].caption, QStringLiteral("Title %1").arg(i));
         EXPECT_EQ(t[i].summary, QStringLiteral("Summary %1").arg(i));
-        EXPECT_EQ(t[i].top, settings().mfNewstop);
+        EXPECT_EQ(t[i].top, settings().titleTop);
         EXPECT_TRUE(t[i].visible);
         EXPECT_GT(t[i].width, 0);
         EXPECT_EQ(s[i].left, t[i].left + 30);
@@ -331,7 +331,7 @@ TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
 // enters from the usual lead beyond the right edge, however far the strip moved meanwhile.
 TEST_F(FetchTest, APassWaitsForASlowFeed)
 {
-    settings().mfSpeed = 2000; // a pass in a few ticks
+    settings().scrollSpeed = 2000; // a pass in a few ticks
     server.route("/slow", TestHttpServer::Response::ok(rss(2)).dripped(64, 30));
     setFeeds({QStringLiteral("/slow"), QStringLiteral("/slow")}); // two, so that every pass moves the feed index on
     load();

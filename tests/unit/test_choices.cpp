@@ -68,7 +68,7 @@ protected:
 
 TEST_F(ChoicesTest, KeywordsChooseTheHeadlinesAndAFeedWithNoneLeftSaysSo)
 {
-    settings().mfHideWords = QStringLiteral("TITLE 1");
+    settings().hideWords = QStringLiteral("TITLE 1");
     load();
     endPassAndWait();
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("Title 0"), QStringLiteral("Title 2")}));
@@ -79,7 +79,7 @@ TEST_F(ChoicesTest, KeywordsChooseTheHeadlinesAndAFeedWithNoneLeftSaysSo)
     endPassAndWait();
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Title 1")});
 
-    settings().mfHideWords = QStringLiteral("title");
+    settings().hideWords = QStringLiteral("title");
     feedLists().OwnKeywords.clear();
     endPassAndWait();
     EXPECT_EQ(captions(), QStringList{QStringLiteral("该频道的新闻都被关键词过滤掉了!请检查关键词设置。")});
@@ -97,7 +97,7 @@ TEST_F(ChoicesTest, OneStreamShowsEveryCheckedFeedNewestFirst)
     server.route("/y", TestHttpServer::Response::ok(channel(datedItem("y8", 8) + datedItem("y10", 10))));
     server.route("POST", "/gone", TestHttpServer::Response::withStatus(404));
     setFeeds({QStringLiteral("/x"), QStringLiteral("/gone"), QStringLiteral("/y")});
-    settings().mfOneStream = true;
+    settings().oneStream = true;
     load();
     endPassAndWait();
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /gone】未检测到新闻地址,请检查网络连接是否正常!"),
@@ -130,7 +130,7 @@ TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
     server.route("POST", "/late", TestHttpServer::Response::ok({}));
     server.route("GET", "/late", TestHttpServer::Response::ok(late).dripped(int(late.size()) / 2 + 1, 1000));
     setFeeds({QStringLiteral("/x"), QStringLiteral("/late")});
-    settings().mfOneStream = true;
+    settings().oneStream = true;
     load();
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
     scroller().endPass();
@@ -170,8 +170,8 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
 {
     QStringList opened;
     seams::setLinkOpener([&opened](const QString& url) { opened << url; });
-    settings().mfShowTimes = 2;
-    settings().mfSpeed = 3000;
+    settings().maxShows = 2;
+    settings().scrollSpeed = 3000;
     load();
     endPassAndWait();
     ASSERT_EQ(captions().size(), 3);
@@ -211,7 +211,7 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
 
 TEST_F(ChoicesTest, BadgeMarksHeadlinesNewSinceTheLastPassOfTheirFeed)
 {
-    settings().mfNewMark = true;
+    settings().markNew = true;
     load();
     endPassAndWait();
     EXPECT_EQ(badges(), (std::vector<bool>{false, false, false})) << "a first pass has nothing to compare with";
@@ -221,7 +221,7 @@ TEST_F(ChoicesTest, BadgeMarksHeadlinesNewSinceTheLastPassOfTheirFeed)
     endPassAndWait();
     EXPECT_EQ(badges(), (std::vector<bool>{false, false, false, false}));
 
-    settings().mfNewMark = false;
+    settings().markNew = false;
     server.route("/a", TestHttpServer::Response::ok(rss(5)));
     endPassAndWait();
     EXPECT_EQ(badges(), (std::vector<bool>{false, false, false, false, false}));

@@ -35,8 +35,8 @@ protected:
 
 TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
 {
-    settings().Itra = false;
-    settings().Dtra = 200;
+    settings().barFades = false;
+    settings().barOpacity = 200;
     load();
     ticker.barState().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
     ticker.setTickerShown(true);
@@ -64,8 +64,8 @@ TEST_F(FadeTest, HideFadeShowsTheBarWhenItIsWanted)
 
 TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
 {
-    settings().Itra = true;
-    settings().Dtra = 255;
+    settings().barFades = true;
+    settings().barOpacity = 255;
     load();
     ticker.barState().TickerAlpha = 255;
     bar().setFading(true);
@@ -90,7 +90,7 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
 
 TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
 {
-    settings().Itra = false;
+    settings().barFades = false;
     load();
     QPointer<TickerBar> old = &bar();
     EXPECT_EQ(runReloadUntilStopped(), 1);
@@ -101,8 +101,8 @@ TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
 
 TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
 {
-    settings().Itra = false;
-    settings().mfNews = QStringLiteral("下午三点开会");
+    settings().barFades = false;
+    settings().customPromptText = QStringLiteral("下午三点开会");
     load();
     ticker.showCustomPrompt();
     EXPECT_EQ(runUntilStopped(ticker.promptTimer(), [this] { ticker.onCustomPromptTick(); }), 1);

@@ -17,7 +17,7 @@ protected:
     {
         BarTest::SetUp();
         seams::setLinkOpener([this](const QString& url) { opened << url; });
-        settings().mfMouseDisp = true;
+        settings().summaryOnHover = true;
         server.route("/a", TestHttpServer::Response::ok(rss(4)));
         setFeeds({QStringLiteral("/a")});
         endPassAndWait();

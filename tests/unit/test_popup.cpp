@@ -40,13 +40,13 @@ protected:
         BarTest::SetUp();
         seams::setLinkOpener([this](const QString& url) { opened << url; });
         SettingsRecord& s = settings();
-        s.mfMouseDisp = true;
-        s.mfIfBackpic = true;
-        s.mfNewsZytop = PictureHeight;
-        s.mfTop = true;
-        s.mfOntop = false;
-        s.Itra2 = false;
-        s.Dtra2 = 255;
+        s.summaryOnHover = true;
+        s.randomSummaryPicture = true;
+        s.summaryTextHeight = PictureHeight;
+        s.dockAtTop = true;
+        s.alwaysOnTop = false;
+        s.summaryFades = false;
+        s.summaryOpacity = 255;
         writePicture(QStringLiteral("BackPic/BackPic 7.jpg"), 560);
         writePicture(QStringLiteral("BackPic/BackPic 7.png"), 567);
     }
@@ -118,7 +118,7 @@ TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
     const qint32 screen = screenWidthTwips();
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        settings().mfTop = c.barAtTop;
+        settings().dockAtTop = c.barAtTop;
         const TickerBar& bar = loadWithTitles();
         const SummaryPopup& popup = hover(1, c.fromRight ? screen - c.pointer : c.pointer);
 
@@ -156,8 +156,8 @@ TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
     const std::pair<bool, qint16> modes[] = {{true, 255}, {false, 235}}; // Itra2, Dtra2
     for (const auto& [fades, opacity] : modes) {
         SCOPED_TRACE(opacity);
-        settings().Itra2 = fades;
-        settings().Dtra2 = opacity;
+        settings().summaryFades = fades;
+        settings().summaryOpacity = opacity;
         const TickerBar& bar = loadWithTitles();
         const SummaryPopup& popup = hover(0, 0);
         EXPECT_EQ(popup.place().height, PictureHeight);
@@ -171,9 +171,9 @@ TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
 TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
 {
     TickerBar& bar = loadWithTitles();
-    settings().mfMouseDisp = false;
+    settings().summaryOnHover = false;
     EXPECT_EQ(hover(0, 0).summaryTitle(), QString());
-    settings().mfMouseDisp = true;
+    settings().summaryOnHover = true;
     EXPECT_EQ(hover(3, 0).summaryTitle(), QString()); // no summary
     EXPECT_FALSE(ticker.barState().SummaryActive);
     EXPECT_FALSE(bar.isPopupFading());
@@ -212,7 +212,7 @@ TEST_F(PopupTest, ALongSummaryShowsOnlyWholeLines)
         {"cjk", cjk, true},
     };
     for (const qint32 fontSize : {9, 14}) {
-        settings().DesFontSize = QString::number(fontSize);
+        settings().summaryFontSize = QString::number(fontSize);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << fontSize << " pt");
             loadWithTitles();
@@ -242,35 +242,35 @@ TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)
     hover(1, 0);
     EXPECT_EQ(pictureWidth(popup), 567);
 
-    settings().Itra2 = true;
+    settings().summaryFades = true;
     ticker.barState().ItemPictureNumbers[2] = 7;
     hover(2, 0);
     EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
 
     writePicture(QStringLiteral("fixed.png"), 300);
-    settings().mfIfBackpic = false;
-    settings().mfBackpic = programFile(QStringLiteral("fixed.png"));
+    settings().randomSummaryPicture = false;
+    settings().summaryPicture = programFile(QStringLiteral("fixed.png"));
     hover(0, 0);
     EXPECT_EQ(pictureWidth(popup), 300);
 }
 
 TEST_F(PopupTest, LoadAndEveryPreparationTakeTheSummarySettings)
 {
-    settings().Color4 = 0x0000FF; // red
+    settings().summaryBackColor = 0x0000FF; // red
     loadWithTitles();
     SummaryPopup& popup = ticker.loadPopup();
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(part(popup, Part::Summary)->font(), descriptionFont());
     EXPECT_EQ(part(popup, Part::Summary)->palette().color(QPalette::WindowText), descriptionColor());
 
-    settings().DesFontSize = QStringLiteral("17");
+    settings().summaryFontSize = QStringLiteral("17");
     hover(0, 0);
     EXPECT_EQ(part(popup, Part::Summary)->font().pointSizeF(), 17.0);
 }
 
 TEST_F(PopupTest, FadesInAndOutByThirties)
 {
-    settings().Itra2 = true;
+    settings().summaryFades = true;
     TickerBar& bar = loadWithTitles();
     bar.setTitleHovered(true);
     SummaryPopup& popup = hover(0, 0);
@@ -322,7 +322,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     EXPECT_EQ(popup.summaryTitle(), QString());
     EXPECT_FALSE(bar.isTitleHovered());
 
-    settings().Dtra2 = 235;
+    settings().summaryOpacity = 235;
     hover(1, 0);
     ticker.onPopupFadeTick(bar);
     EXPECT_TRUE(popup.isVisible());

@@ -81,7 +81,7 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
     setFeeds({QStringLiteral("/a")});
     for (const qint16 speed : {1, 4, 8, 15, 32, 500}) {
         for (const bool fast : {false, true}) {
-            settings().mfSpeed = speed;
+            settings().scrollSpeed = speed;
             ticker.barState().FastScroll = fast;
             TickerBar& bar = load();
             for (int wake = 0; wake < 200; ++wake) {
