@@ -71,7 +71,7 @@ void stageProgramFolder(const QString& folder)
 void useFeed(Ticker& ticker, const QUrl& url)
 {
     feedLists() = FeedLists{{url.toString()}, {QStringLiteral("Bench")}, {QStringLiteral("Bench")}, {}, {}};
-    ticker.barState().NextFeedIndex = 0;
+    ticker.barState().nextFeedIndex = 0;
 }
 
 double endPassAndWait(TickerBar& bar, int timeoutMs, int items)

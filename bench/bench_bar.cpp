@@ -203,13 +203,13 @@ void measureMemory(Ticker& ticker, TestHttpServer& server)
     TickerBar& bar = *ticker.loadedBar();
     useFeed(ticker, server.url(QStringLiteral("/feed")));
     endPassAndWait(bar, 10000, Items);
-    ticker.barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
+    ticker.barState().fastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
     const qint32 firstScreen = screenWidthTwips() + FirstTitleLead;
     QElapsedTimer timer;
     timer.start();
     while (stripOf(bar).stripLeft() > -firstScreen && timer.elapsed() < 120000)
         runFor(50);
-    ticker.barState().FastScroll = false;
+    ticker.barState().fastScroll = false;
     if (stripOf(bar).stripLeft() > -firstScreen)
         fail("the bar did not scroll its first screen");
     print("peak_rss_300_items_mib", peakRssMiB());

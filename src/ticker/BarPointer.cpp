@@ -171,7 +171,7 @@ void BarPointer::wheelTurned(int angleDelta)
 void BarPointer::onStripPressed(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        m_state.FastScroll = true;
+        m_state.fastScroll = true;
     else if (button == Qt::LeftButton)
         m_dragging = true;
     m_dragOffset = pointerTwips().y() - m_bar.barTop();
@@ -190,7 +190,7 @@ void BarPointer::onStripHovered()
 
 void BarPointer::onStripReleased()
 {
-    m_state.FastScroll = false;
+    m_state.fastScroll = false;
     m_dragging = false;
     m_bar.strip().setCursor(Qt::ArrowCursor);
 }
@@ -200,7 +200,7 @@ void BarPointer::onStripDoubleClicked() { Q_EMIT closeRequested(); }
 void BarPointer::onLogoPressed(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        m_state.FastScroll = true;
+        m_state.fastScroll = true;
 }
 
 void BarPointer::onLogoHovered() { m_bar.resumeUnlessPaused(); }
@@ -208,14 +208,14 @@ void BarPointer::onLogoHovered() { m_bar.resumeUnlessPaused(); }
 // Any release ends fast scrolling and a drag, whatever control got the press.
 void BarPointer::onTitleOrLogoReleased()
 {
-    m_state.FastScroll = false;
+    m_state.fastScroll = false;
     m_dragging = false;
 }
 
 void BarPointer::onTitlePressed(int index, Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton) {
-        m_state.FastScroll = true;
+        m_state.fastScroll = true;
         return;
     }
     // The fetch messages and the custom prompt carry no link of their own.
@@ -336,17 +336,17 @@ void BarPointer::onSettingsClicked() { Q_EMIT settingsRequested(); }
 
 void BarPointer::onPreviousFeedClicked()
 {
-    if (m_state.NextFeedIndex <= 1)
+    if (m_state.nextFeedIndex <= 1)
         return;
-    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex - 2);
+    m_state.nextFeedIndex = qint16(m_state.nextFeedIndex - 2);
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }
 
 void BarPointer::onNextFeedClicked()
 {
-    if (m_state.NextFeedIndex > feedLists().FeedUrls.size() - 1)
-        m_state.NextFeedIndex = 0;
+    if (m_state.nextFeedIndex > feedLists().FeedUrls.size() - 1)
+        m_state.nextFeedIndex = 0;
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }

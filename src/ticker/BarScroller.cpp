@@ -63,7 +63,7 @@ void BarScroller::countPassedTitles()
 // Counts the titles before end that were not counted yet as seen once more.
 void BarScroller::countShownUpTo(size_t end)
 {
-    const std::vector<QString>& ids = m_state.ItemIds;
+    const std::vector<QString>& ids = m_state.itemIds;
     if (settings().maxShows <= 0 || m_content != StripContent::Items)
         return;
     for (; m_nextToCount < ids.size() && m_nextToCount < end; ++m_nextToCount) {
@@ -127,7 +127,7 @@ void BarScroller::showCalmTitleAt(int index)
         m_strip->setFocusedTitle(index);
 }
 
-qint32 BarScroller::scrollStep() const { return settings().scrollSpeed * (m_state.FastScroll ? 8 : 1); }
+qint32 BarScroller::scrollStep() const { return settings().scrollSpeed * (m_state.fastScroll ? 8 : 1); }
 
 void BarScroller::setScrollInterval(int ms) { m_bar.scrollTimer().setInterval(ms); }
 
@@ -171,9 +171,9 @@ void BarScroller::endPass()
     if (s.maxShows > 0)
         m_state.seen().save(); // what this pass showed, in the background
     const bool stream = streaming();
-    if (m_state.NextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
-        m_state.NextFeedIndex = 0;
-    s.feedUrl = feeds.FeedUrls.value(m_state.NextFeedIndex);
+    if (m_state.nextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
+        m_state.nextFeedIndex = 0;
+    s.feedUrl = feeds.FeedUrls.value(m_state.nextFeedIndex);
 
     for (StripLabel& label : m_strip->titles)
         label.visible = false;
@@ -196,15 +196,15 @@ void BarScroller::endPass()
         m_bar.showFeedName(tr("联播"), tr("%1 个新闻源").arg(feeds.FeedUrls.size()));
     } else {
         fetchFeed();
-        m_bar.showFeedName(feeds.FeedParents.value(m_state.NextFeedIndex),
-                           feeds.FeedNames.value(m_state.NextFeedIndex));
+        m_bar.showFeedName(feeds.FeedParents.value(m_state.nextFeedIndex),
+                           feeds.FeedNames.value(m_state.nextFeedIndex));
     }
     if (m_bar.isPaused())
         setScrollInterval(0);
 
     // One stream shows every feed in each pass, so each pass is a round.
-    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex + 1);
-    if (m_state.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
+    m_state.nextFeedIndex = qint16(m_state.nextFeedIndex + 1);
+    if (m_state.nextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
         scrollOneStep();
         return;
     }
@@ -226,12 +226,12 @@ void BarScroller::layoutCustomPrompt()
 }
 
 // The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
-// the feed NextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
+// the feed nextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
 // loading is given up: the user asked for another one.
 void BarScroller::endCurrentPass()
 {
     abortFetch();
-    m_nextToCount = m_state.ItemIds.size(); // the titles skipped were not shown
+    m_nextToCount = m_state.itemIds.size(); // the titles skipped were not shown
     StripLabel& title = m_strip->titles.back();
     title.left = -title.width;
     StripLabel& shadow = m_strip->shadows.back();
@@ -263,7 +263,7 @@ void BarScroller::fetchFeed()
     if (streaming())
         m_loader.loadStream(feeds, m_strip->titleFont());
     else
-        m_loader.loadFeed(settings().feedUrl, feeds.FeedNames.value(m_state.NextFeedIndex), m_strip->titleFont());
+        m_loader.loadFeed(settings().feedUrl, feeds.FeedNames.value(m_state.nextFeedIndex), m_strip->titleFont());
 }
 
 void BarScroller::abortFetch()
@@ -333,7 +333,7 @@ void BarScroller::showSingleTitle(const QString& caption, StripContent content, 
     title.visible = true;
     title.badge = false;
     shadow.visible = true;
-    m_state.ItemIds.clear();
+    m_state.itemIds.clear();
     m_strip->setCaption(title, caption);
     title.summary = summary;
     shadow.top = title.top + settings().shadowDepth;
@@ -357,7 +357,7 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     auto& titles = m_strip->titles;
     auto& shadows = m_strip->shadows;
     auto& logos = m_strip->logos;
-    auto& links = m_state.ItemLinks;
+    auto& links = m_state.itemLinks;
     const size_t count = result.items.size();
     const bool measuredInFont = widths.font == m_strip->titleFont().toString(); // it may have changed since
 
@@ -392,10 +392,10 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
         shadow.top = titles[0].top + s.shadowDepth;
         shadow.visible = true;
         if (i < LinkedItemCount)
-            m_state.ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
+            m_state.itemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
     }
     m_strip->setStripWidth(width);
-    m_state.ItemIds = passTitles.ids;
+    m_state.itemIds = passTitles.ids;
     m_content = StripContent::Items;
     m_strip->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())

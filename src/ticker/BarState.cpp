@@ -16,9 +16,9 @@ BarColours BarColours::fromSettings()
 
 GradientPainter& BarState::painter()
 {
-    if (!BarPainter)
-        BarPainter = std::make_unique<GradientPainter>(state().DefaultGradientAngle);
-    return *BarPainter;
+    if (!barPainter)
+        barPainter = std::make_unique<GradientPainter>(state().DefaultGradientAngle);
+    return *barPainter;
 }
 
 std::optional<QString> BarState::loadSeen()
@@ -37,12 +37,12 @@ SeenHeadlines& BarState::seen()
 
 bool openItemLink(BarState& bar, int index)
 {
-    if (index < 0 || size_t(index) >= bar.ItemLinks.size())
+    if (index < 0 || size_t(index) >= bar.itemLinks.size())
         return false;
-    platform::openLink(bar.ItemLinks[size_t(index)]); // a link the desktop cannot open fails silently
+    platform::openLink(bar.itemLinks[size_t(index)]); // a link the desktop cannot open fails silently
     const size_t i = size_t(index);
-    if (settings().maxShows > 0 && i < bar.ItemIds.size() && !bar.ItemIds[i].isEmpty()) {
-        bar.seen().countOpened(bar.ItemIds[i], seams::now().date());
+    if (settings().maxShows > 0 && i < bar.itemIds.size() && !bar.itemIds[i].isEmpty()) {
+        bar.seen().countOpened(bar.itemIds[i], seams::now().date());
         bar.seen().save();
     }
     return true;

@@ -24,8 +24,8 @@ QString barTitle(const QString& title)
 PassLoader::PassLoader(BarState& state, QObject* parent)
     : QObject(parent), m_state(state), m_reader(this), m_stream(this), m_titles(this)
 {
-    m_reader.setCache(&m_state.Feeds);
-    m_stream.setCache(&m_state.Feeds);
+    m_reader.setCache(&m_state.feeds);
+    m_stream.setCache(&m_state.feeds);
     connect(&m_reader, &FeedReader::finished, this, &PassLoader::onFeedFetched);
     connect(&m_stream, &FeedStream::fetched, this, &PassLoader::onStreamFeedFetched);
     connect(&m_stream, &FeedStream::finished, this, &PassLoader::chooseStreamPart); // also for no address at all
@@ -176,7 +176,7 @@ void PassLoader::choose(std::vector<PassFeed> feeds, bool streamPart)
 {
     const SettingsRecord& s = settings();
     // A hand-edited count beyond the last step means that step: no count goes higher.
-    HeadlineChoices choices{streamPart, std::min<int>(s.maxShows, MaxShowTimes), s.markNew, {}, m_state.LastPassIds};
+    HeadlineChoices choices{streamPart, std::min<int>(s.maxShows, MaxShowTimes), s.markNew, {}, m_state.lastPassIds};
     if (s.maxShows > 0)
         choices.seen = m_state.seen().entries();
     m_choosing = std::make_unique<QFutureWatcher<ChosenPass>>(this);
@@ -188,7 +188,7 @@ void PassLoader::onChosen()
 {
     const ChosenPass pass = m_choosing->result();
     m_choosing.release()->deleteLater(); // it is still delivering this signal; its parent frees it at the latest
-    m_state.LastPassIds.insert(pass.passIds);
+    m_state.lastPassIds.insert(pass.passIds);
     const SettingsRecord& s = settings();
     if (s.maxShows > 0)
         m_state.seen().noteInFeed(pass.carried, seams::now().date());

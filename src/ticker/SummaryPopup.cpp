@@ -108,7 +108,7 @@ void SummaryPopup::applyFonts()
 bool SummaryPopup::prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips)
 {
     const SettingsRecord& s = settings();
-    const auto& pictures = m_state.ItemPictureNumbers;
+    const auto& pictures = m_state.itemPictureNumbers;
     if (index < 0 || size_t(index) >= pictures.size())
         return false;
     if (!s.summaryOnHover || summary.isEmpty() || m_summaryTitle == QString::number(index))

@@ -135,8 +135,8 @@ void TickerBar::load()
     m_strip->setView(0, m_topLine->height());
     m_strip->logos[0].top = m_height / 2 - 130;
     loadLogo();
-    m_state.FastScroll = false;
-    m_state.NextFeedIndex = 0;
+    m_state.fastScroll = false;
+    m_state.nextFeedIndex = 0;
     m_controlPanel->hide();
 }
 
@@ -240,7 +240,7 @@ void TickerBar::resumeUnlessPaused()
 
 void TickerBar::dismissPopup()
 {
-    m_state.SummaryActive = false;
+    m_state.summaryActive = false;
     m_popupFadeTimer.setEnabled(true);
 }
 

@@ -25,7 +25,7 @@ void BarTest::SetUp()
 void BarTest::TearDown()
 {
     settings().barFades = false;
-    ticker.barState().TickerFadedOut = true;
+    ticker.barState().tickerFadedOut = true;
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProgramTest::TearDown();
@@ -96,9 +96,9 @@ void BarTest::showTitles(const QStringList& captions)
 
 int BarTest::ticksUntilPassEnds(int limit)
 {
-    const qint16 before = ticker.barState().NextFeedIndex;
+    const qint16 before = ticker.barState().nextFeedIndex;
     int ticks = 0;
-    while (ticks < limit && ticker.loadedBar() && ticker.barState().NextFeedIndex == before) {
+    while (ticks < limit && ticker.loadedBar() && ticker.barState().nextFeedIndex == before) {
         scroller().onScrollTick();
         ++ticks;
     }

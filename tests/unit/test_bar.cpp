@@ -57,12 +57,12 @@ TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
     load();
     for (int tick = 1; tick <= 25; ++tick)
         ticker.onBarFadeTick(bar());
-    EXPECT_EQ(ticker.barState().TickerAlpha, 250);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 250);
     EXPECT_TRUE(bar().isFading());
     ticker.onBarFadeTick(bar());
-    EXPECT_EQ(ticker.barState().TickerAlpha, 255);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 255);
     EXPECT_FALSE(bar().isFading());
-    EXPECT_FALSE(ticker.barState().TickerFadedOut);
+    EXPECT_FALSE(ticker.barState().tickerFadedOut);
     EXPECT_NEAR(bar().windowOpacity(), 1.0, 0.001);
 }
 
@@ -71,8 +71,8 @@ TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
     settings().barFades = true;
     settings().barOpacity = 255;
     load();
-    ticker.barState().TickerAlpha = 30;
-    ticker.barState().TickerFadedOut = false;
+    ticker.barState().tickerAlpha = 30;
+    ticker.barState().tickerFadedOut = false;
     state().CustomPromptActive = true;
     ticker.unloadBar();
     ASSERT_NE(ticker.loadedBar(), nullptr); // the close became a fade-out
@@ -82,11 +82,11 @@ TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
     ASSERT_NE(ticker.loadedBar(), nullptr);
     ticker.onBarFadeTick(bar());
     ticker.onBarFadeTick(bar());
-    EXPECT_EQ(ticker.barState().TickerAlpha, 10);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 10);
     ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.loadedBar(), nullptr);
-    EXPECT_TRUE(ticker.barState().TickerFadedOut);
-    EXPECT_EQ(ticker.barState().TickerAlpha, 0);
+    EXPECT_TRUE(ticker.barState().tickerFadedOut);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 0);
 }
 
 TEST_F(BarLoadTest, CloseWithoutFadesEndsThePromptAtOnce)
@@ -112,12 +112,12 @@ TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
 {
     load();
-    const GradientPainter* painter = ticker.barState().BarPainter.get();
+    const GradientPainter* painter = ticker.barState().barPainter.get();
     BarColours preview = BarColours::fromSettings();
     preview.gradient1 = 0x123456;
-    ticker.barState().Preview = preview; // a scheme tried in the settings dialog
+    ticker.barState().preview = preview; // a scheme tried in the settings dialog
     load();
-    EXPECT_EQ(ticker.barState().BarPainter.get(), painter);
+    EXPECT_EQ(ticker.barState().barPainter.get(), painter);
     EXPECT_EQ(painter->startColor(), 0x123456);
 }
 
@@ -125,7 +125,7 @@ TEST_F(BarLoadTest, BackgroundIsTheGradient)
 {
     settings().barGradientStart = 0x0000FF; // red at the bottom
     settings().barGradientEnd = 0xFF0000; // blue at the top
-    ticker.barState().BarPainter.reset();
+    ticker.barState().barPainter.reset();
     load();
     const QImage shown = strip().grab().toImage();
     const QColor bottom = shown.pixelColor(shown.width() / 2, shown.height() - 1);
@@ -176,8 +176,8 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
         EXPECT_EQ(s[i].top, t[0].top + 30);
         EXPECT_EQ(s[i].caption, t[i].caption);
         EXPECT_EQ(logos[i].left, t[i].left - 2000);
-        EXPECT_EQ(ticker.barState().ItemLinks[i], QStringLiteral("http://link/%1").arg(i));
-        EXPECT_EQ(ticker.barState().ItemPictureNumbers[i], 41);
+        EXPECT_EQ(ticker.barState().itemLinks[i], QStringLiteral("http://link/%1").arg(i));
+        EXPECT_EQ(ticker.barState().itemPictureNumbers[i], 41);
         width += t[i].width + 2 * screen;
     }
     EXPECT_EQ(strip().stripWidth(), width);
@@ -303,13 +303,13 @@ TEST_F(FetchTest, MessagesAreTheOnlyTitle)
 
 TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
 {
-    ticker.barState().ItemLinks.fill(QStringLiteral("old"));
+    ticker.barState().itemLinks.fill(QStringLiteral("old"));
     server.route("/feed", TestHttpServer::Response::ok(rss(300)));
     setFeeds({QStringLiteral("/feed")});
     endPassAndWait();
     ASSERT_EQ(titles().size(), 300u);
     EXPECT_EQ(titles()[299].caption, QStringLiteral("Title 299"));
-    EXPECT_EQ(ticker.barState().ItemLinks[255], QStringLiteral("http://link/255"));
+    EXPECT_EQ(ticker.barState().itemLinks[255], QStringLiteral("http://link/255"));
     EXPECT_EQ(strip().logos.size(), 300u);
 }
 

@@ -58,10 +58,10 @@ TEST_F(CalmTest, EachTitleStaysItsSecondsCentredThenTheNextFeedComes)
     ticks(200);
     EXPECT_EQ(strip().calmTitle(), 2);
     EXPECT_EQ(strip().stripLeft(), left); // nothing moved
-    EXPECT_EQ(ticker.barState().NextFeedIndex, 1);
+    EXPECT_EQ(ticker.barState().nextFeedIndex, 1);
 
     ticks(200); // past the last title: the next feed
-    EXPECT_EQ(ticker.barState().NextFeedIndex, 2);
+    EXPECT_EQ(ticker.barState().nextFeedIndex, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return strip().titleCount() == 1; }, 10000));
     ticks(1);
     EXPECT_EQ(strip().calmTitle(), 0);

@@ -72,7 +72,7 @@ TEST_F(ChoicesTest, KeywordsChooseTheHeadlinesAndAFeedWithNoneLeftSaysSo)
     load();
     endPassAndWait();
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("Title 0"), QStringLiteral("Title 2")}));
-    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/2"));
+    EXPECT_EQ(ticker.barState().itemLinks[1], QStringLiteral("http://link/2"));
 
     // The feed's own lists replace the global ones.
     feedLists().OwnKeywords.insert(server.url(QStringLiteral("/a")).toString(), KeywordLists{{}, {QStringLiteral("ｔｉｔｌｅ １")}});
@@ -104,8 +104,8 @@ TEST_F(ChoicesTest, OneStreamShowsEveryCheckedFeedNewestFirst)
                                        QStringLiteral("【Feed /y】y10"), QStringLiteral("【Feed /x】x9"),
                                        QStringLiteral("【Feed /x】x-undated"), QStringLiteral("【Feed /y】y8"),
                                        QStringLiteral("【Feed /x】x7")}));
-    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/y10"));
-    EXPECT_EQ(ticker.barState().ItemLinks[0], QString()) << "a message opens nothing";
+    EXPECT_EQ(ticker.barState().itemLinks[1], QStringLiteral("http://link/y10"));
+    EXPECT_EQ(ticker.barState().itemLinks[0], QString()) << "a message opens nothing";
     EXPECT_EQ(child<QLabel>(&bar(), "feedGroupLabel")->text(), QStringLiteral("联播"));
     EXPECT_EQ(child<QLabel>(&bar(), "feedNameLabel")->text(), QStringLiteral("3 个新闻源"));
     EXPECT_EQ(state().RoundCount, 1);
@@ -149,7 +149,7 @@ TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /x】x9"), QStringLiteral("【Feed /late】late11"),
                                        QStringLiteral("【Feed /x】x7"), QStringLiteral("【Feed /late】late6")}));
     EXPECT_EQ(strip.titles[0].left, firstLeft);
-    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/late11"));
+    EXPECT_EQ(ticker.barState().itemLinks[1], QStringLiteral("http://link/late11"));
     for (size_t i = 1; i < strip.titles.size(); ++i)
         EXPECT_EQ(strip.titles[i].left, strip.titles[i - 1].left + strip.titles[i - 1].width + TitleGap);
 
@@ -194,7 +194,7 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
     ASSERT_TRUE(QFile::exists(programFile(SeenHeadlines::FileName)));
 
     // A program started afresh reads the list back.
-    ticker.barState().TickerFadedOut = true;
+    ticker.barState().tickerFadedOut = true;
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Ticker restarted;
@@ -204,7 +204,7 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
     ASSERT_TRUE(again.wait(10000));
     EXPECT_EQ(child<TitleStrip>(restarted.loadedBar(), "titleStrip")->titles[0].caption,
               QStringLiteral("新闻都已经看过了,暂时没有新的新闻。"));
-    restarted.barState().TickerFadedOut = true;
+    restarted.barState().tickerFadedOut = true;
     restarted.unloadBar();
     seams::setLinkOpener({});
 }

@@ -38,18 +38,18 @@ TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
     settings().barFades = false;
     settings().barOpacity = 200;
     load();
-    ticker.barState().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
+    ticker.barState().tickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
     ticker.setTickerShown(true);
     ticker.toggleShown();
     EXPECT_FALSE(ticker.tickerShown());
     EXPECT_TRUE(ticker.hideTimer().isEnabled());
     for (int tick = 1; tick <= 19; ++tick)
         ticker.onShowHideFadeTick();
-    EXPECT_EQ(ticker.barState().TickerAlpha, 10);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 10);
     EXPECT_NE(ticker.loadedBar(), nullptr);
     ticker.onShowHideFadeTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
-    EXPECT_TRUE(ticker.barState().TickerFadedOut);
+    EXPECT_TRUE(ticker.barState().tickerFadedOut);
     EXPECT_FALSE(ticker.hideTimer().isEnabled());
 }
 
@@ -67,13 +67,13 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
     settings().barFades = true;
     settings().barOpacity = 255;
     load();
-    ticker.barState().TickerAlpha = 255;
+    ticker.barState().tickerAlpha = 255;
     bar().setFading(true);
     QPointer<TickerBar> old = &bar();
 
     for (int tick = 1; tick <= 25; ++tick)
         ticker.onReloadFadeTick(timer);
-    EXPECT_EQ(ticker.barState().TickerAlpha, 5);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 5);
     EXPECT_FALSE(old->isFading()); // its own fade-in is held off
     ticker.onReloadFadeTick(timer);
     EXPECT_EQ(ticker.loadedBar(), nullptr);

@@ -87,14 +87,14 @@ TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
 {
     endPassAndWait(); // feed /a, three titles
     pointer().onPauseClicked();
-    const qint16 next = ticker.barState().NextFeedIndex;
+    const qint16 next = ticker.barState().nextFeedIndex;
     const qint32 page = screenWidthTwips() - control("feedNamePanel")->width() * 15;
     const qint32 before = strip().stripLeft();
     pointer().onNextPageClicked(); // a page, then one scroll tick run at once
     EXPECT_EQ(strip().stripLeft(), before - page - settings().scrollSpeed);
-    for (int i = 0; i < 50 && ticker.barState().NextFeedIndex == next; ++i)
+    for (int i = 0; i < 50 && ticker.barState().nextFeedIndex == next; ++i)
         pointer().onNextPageClicked();
-    EXPECT_EQ(ticker.barState().NextFeedIndex, next + 1);
+    EXPECT_EQ(ticker.barState().nextFeedIndex, next + 1);
     EXPECT_EQ(settings().feedUrl, server.url(QStringLiteral("/b")).toString());
     EXPECT_EQ(bar().scrollInterval(), 0);
     EXPECT_TRUE(bar().isPaused());
@@ -143,11 +143,11 @@ TEST_F(PointerTest, FeedButtonsStepThroughThreeFeeds)
         load();
         for (int pass = 0; pass < c.passes; ++pass)
             scroller().endPass();
-        const qint16 before = ticker.barState().NextFeedIndex;
+        const qint16 before = ticker.barState().nextFeedIndex;
         const qint32 lastLeft = strip().titles.back().left;
         c.next ? pointer().onNextFeedClicked() : pointer().onPreviousFeedClicked();
         if (!c.loaded) {
-            EXPECT_EQ(ticker.barState().NextFeedIndex, before);
+            EXPECT_EQ(ticker.barState().nextFeedIndex, before);
             EXPECT_EQ(strip().titles.back().left, lastLeft);
             continue;
         }
@@ -261,7 +261,7 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
         EXPECT_EQ(bar().isTitleHovered(), c.hovered);
         send(QEvent::MouseButtonRelease, pointOn(c.releaseOver), c.button, Qt::NoButton);
         EXPECT_FALSE(pointer().isDragging());
-        EXPECT_FALSE(ticker.barState().FastScroll);
+        EXPECT_FALSE(ticker.barState().fastScroll);
 
         const int released = bar().y();
         cursor += QPoint(0, -50);
@@ -418,7 +418,7 @@ TEST_F(PointerTest, LeavingAHoveredTitleTidiesUpBeforeTheWatcherSleeps)
     pointer().onPointerTick();
     EXPECT_FALSE(bar().isTitleHovered());
     EXPECT_EQ(bar().scrollInterval(), 10);
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_TRUE(control("controlPanel")->isHidden());
     EXPECT_FALSE(pointer().isWatching());
 }
@@ -456,7 +456,7 @@ TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
     EXPECT_EQ(bar().scrollInterval(), 0);
     pointer().onStripHovered();
     EXPECT_EQ(bar().scrollInterval(), 10);
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_TRUE(bar().isPopupFading());
 }
 

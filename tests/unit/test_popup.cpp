@@ -68,8 +68,8 @@ protected:
         strip().titles.resize(4);
         for (int i = 0; i < 4; ++i) {
             strip().titles[size_t(i)].summary = i < 3 ? QStringLiteral("Summary %1").arg(i) : QString();
-            ticker.barState().ItemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
-            ticker.barState().ItemPictureNumbers[size_t(i)] = 7;
+            ticker.barState().itemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
+            ticker.barState().itemPictureNumbers[size_t(i)] = 7;
         }
         return loaded;
     }
@@ -175,7 +175,7 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
     EXPECT_EQ(hover(0, 0).summaryTitle(), QString());
     settings().summaryOnHover = true;
     EXPECT_EQ(hover(3, 0).summaryTitle(), QString()); // no summary
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_FALSE(bar.isPopupFading());
 
     SummaryPopup& popup = hover(2, 0);
@@ -183,14 +183,14 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
     EXPECT_EQ(popup.summaryTitle(), QStringLiteral("2"));
     EXPECT_EQ(part(popup, Part::Summary)->text(), QStringLiteral("Summary 2"));
     EXPECT_EQ(part(popup, Part::Summary)->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(ticker.barState().SummaryActive);
+    EXPECT_TRUE(ticker.barState().summaryActive);
     EXPECT_TRUE(bar.isPopupFading());
 
-    ticker.barState().SummaryActive = false;
+    ticker.barState().summaryActive = false;
     bar.setPopupFading(false);
     hover(2, PanelWidth + 3000); // the same title again
     EXPECT_EQ(popup.place().left, 0);
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_FALSE(bar.isPopupFading());
 }
 
@@ -238,12 +238,12 @@ TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)
     SummaryPopup& popup = hover(0, 0);
     EXPECT_EQ(pictureWidth(popup), 567); // colour-key mode: the .png set
 
-    ticker.barState().ItemPictureNumbers[1] = 8; // no such picture: the previous one stays
+    ticker.barState().itemPictureNumbers[1] = 8; // no such picture: the previous one stays
     hover(1, 0);
     EXPECT_EQ(pictureWidth(popup), 567);
 
     settings().summaryFades = true;
-    ticker.barState().ItemPictureNumbers[2] = 7;
+    ticker.barState().itemPictureNumbers[2] = 7;
     hover(2, 0);
     EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
 
@@ -277,19 +277,19 @@ TEST_F(PopupTest, FadesInAndOutByThirties)
     std::vector<qint16> alphas;
     while (bar.isPopupFading() && alphas.size() < 20) {
         ticker.onPopupFadeTick(bar);
-        alphas.push_back(ticker.barState().SummaryAlpha);
+        alphas.push_back(ticker.barState().summaryAlpha);
     }
     EXPECT_EQ(alphas, (std::vector<qint16>{30, 60, 90, 120, 150, 180, 210, 240, 255}));
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
 
-    ticker.barState().SummaryActive = false; // dismissed
+    ticker.barState().summaryActive = false; // dismissed
     bar.setPopupFading(true);
     alphas.clear();
     while (bar.isPopupFading() && alphas.size() < 20) {
         ticker.onPopupFadeTick(bar);
-        alphas.push_back(ticker.barState().SummaryAlpha);
-        if (ticker.barState().SummaryAlpha == 15) {
+        alphas.push_back(ticker.barState().summaryAlpha);
+        if (ticker.barState().summaryAlpha == 15) {
             EXPECT_NEAR(popup.windowOpacity(), 15 / 255.0, 0.01);
         }
     }
@@ -313,7 +313,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     EXPECT_TRUE(popup.mask().contains(QPoint(popup.width() - 2, 720 / 15 + 5))); // the picture stays
 
     bar.setTitleHovered(true);
-    ticker.barState().SummaryActive = false;
+    ticker.barState().summaryActive = false;
     bar.setPopupFading(true);
     ticker.onPopupFadeTick(bar);
     EXPECT_FALSE(bar.isPopupFading());
@@ -342,7 +342,7 @@ TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
         EXPECT_TRUE(popup.isVisible());
         const qint64 picture = part(popup, Part::Picture)->pixmap().cacheKey();
         bar.setTitleHovered(true);
-        ticker.barState().SummaryActive = false;
+        ticker.barState().summaryActive = false;
         bar.setPopupFading(true);
         ticker.onPopupFadeTick(bar);
         EXPECT_FALSE(popup.isVisible());
@@ -371,7 +371,7 @@ TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
     EXPECT_FALSE(bar.isTitleHovered());
     EXPECT_FALSE(bar.isPopupFading());
 
-    ticker.barState().SummaryActive = true;
+    ticker.barState().summaryActive = true;
     ticker.onPopupFadeTick(bar);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_TRUE(ticker.loadedPopup()->isVisible());
@@ -399,7 +399,7 @@ TEST(OpenItemLinkTest, OpensOnlyIndicesOfTitles)
     BarState bar;
     QStringList opened;
     seams::setLinkOpener([&opened](const QString& url) { opened << url; });
-    bar.ItemLinks[255] = QStringLiteral("https://last");
+    bar.itemLinks[255] = QStringLiteral("https://last");
     EXPECT_FALSE(openItemLink(bar, 256));
     EXPECT_FALSE(openItemLink(bar, -1));
     EXPECT_TRUE(opened.isEmpty());

@@ -91,7 +91,7 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
             settings().barFades = fades;
             setFeeds({QStringLiteral("/a")});
             load();
-            ticker.barState().TickerFadedOut = false;
+            ticker.barState().tickerFadedOut = false;
             ticker.loadPopup().show();
             if (roundCount)
                 scroller().endPass();
@@ -99,7 +99,7 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
                 scroller().onSecondTick();
             EXPECT_EQ(ticker.loadedPopup(), nullptr);
             EXPECT_EQ(ticker.loadedBar() != nullptr, fades); // a fading bar is unloaded at the end of its fade
-            ticker.barState().TickerFadedOut = true;
+            ticker.barState().tickerFadedOut = true;
         }
     }
 }
@@ -128,7 +128,7 @@ TEST_F(ScrollTest, FastScrollMovesEightSteps)
 {
     settings().scrollSpeed = 4;
     load();
-    ticker.barState().FastScroll = true;
+    ticker.barState().fastScroll = true;
     scroller().onScrollTick();
     EXPECT_EQ(strip().stripLeft(), -30 - 32);
 }

@@ -273,7 +273,7 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     EXPECT_EQ(barColours().gradient1, 128);
     child<QSlider>(dialog, "titleOpacitySlider")->setValue(3);
     dialog->onCancelClicked();
-    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_FALSE(ticker.barState().preview.has_value());
     EXPECT_EQ(barColours(), BarColours::fromSettings());
     for (const SettingKeyInfo& key : settingKeys())
         EXPECT_EQ(settingText(settings(), key), settingText(before, key)) << key.name;
@@ -298,7 +298,7 @@ TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
     EXPECT_EQ(settings().barGradientStart, 128);
     EXPECT_EQ(settings().titleTextColor, QStringLiteral("16777215"));
     EXPECT_EQ(settings().summaryPicture, QStringLiteral("BackPic/mine.jpg"));
-    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_FALSE(ticker.barState().preview.has_value());
     EXPECT_EQ(barColours().gradient1, 128);
 }
 

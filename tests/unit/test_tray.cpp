@@ -121,14 +121,14 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         {"close that fades out", [this, fadeOut] {
              settings().barFades = true;
              ticker.showBar();
-             ticker.barState().TickerFadedOut = false;
+             ticker.barState().tickerFadedOut = false;
              ticker.unloadBar();
              fadeOut();
          }},
         {"shown again during a fade-out", [this] {
              settings().barFades = true;
              ticker.showBar();
-             ticker.barState().TickerFadedOut = false;
+             ticker.barState().tickerFadedOut = false;
              ticker.unloadBar();
              ticker.showBar();
          }},
@@ -149,7 +149,7 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         EXPECT_NE(barShown(), shown); // the first command does what the caption said
 
         settings().barFades = false;
-        ticker.barState().TickerFadedOut = true;
+        ticker.barState().tickerFadedOut = true;
         settings().autoClose = false;
         ticker.unloadBar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

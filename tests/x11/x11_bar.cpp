@@ -74,7 +74,7 @@ TEST_F(X11BarTest, ReservedEdgeComesBackWhenTheBarCloses)
 
     // Even a close that turns into a fade-out gives the edge back at once.
     settings().barFades = true;
-    ticker.barState().TickerFadedOut = false;
+    ticker.barState().tickerFadedOut = false;
     ticker.unloadBar();
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(eventually([&] { return probe.workArea().top() == freeTop; }));
