@@ -81,7 +81,7 @@ int BarScroller::calmShownTicks() const
     return std::min<int>(settings().calmSeconds, MaxCalmSeconds) * 1000 / TickMs;
 }
 
-// The titles fade in and out as the bar's titles fade (Itra).
+// The titles fade in and out as the bar's titles fade (barFades).
 int BarScroller::calmFadeTicks() { return settings().barFades ? CalmFadeTicks : 0; }
 
 qreal BarScroller::calmOpacityNow(int ticks) const { return calmOpacity(ticks, calmShownTicks(), calmFadeTicks()); }

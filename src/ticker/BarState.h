@@ -54,5 +54,5 @@ private:
 };
 
 // Opens the link of title index (0..255) in the browser; false, opening nothing, for any other index.
-// While each headline is shown at most N times (mfShowTimes), an opened one counts as seen.
+// While each headline is shown at most N times (maxShows), an opened one counts as seen.
 bool openItemLink(BarState& bar, int index);
