@@ -64,14 +64,14 @@ void stageProgramFolder(const QString& folder)
     seams::setProgramFolder(folder);
     if (!LoadSettings(seams::settingsFile(ConfigFileName)))
         fail("the staged config.xml could not be read");
-    settings().Itra = false; // the bar at once, without its fade-in
+    settings().barFades = false; // the bar at once, without its fade-in
     state().DefaultGradientAngle = 90.0f;
 }
 
 void useFeed(Ticker& ticker, const QUrl& url)
 {
     feedLists() = FeedLists{{url.toString()}, {QStringLiteral("Bench")}, {QStringLiteral("Bench")}, {}, {}};
-    ticker.barState().NextFeedIndex = 0;
+    ticker.barState().nextFeedIndex = 0;
 }
 
 double endPassAndWait(TickerBar& bar, int timeoutMs, int items)

@@ -81,7 +81,7 @@ void useStream(TestHttpServer& server, const QByteArray& feed)
         feeds.FeedParents << QStringLiteral("Bench");
     }
     feedLists() = feeds;
-    settings().mfOneStream = true;
+    settings().oneStream = true;
 }
 
 // From the end of a pass to the stream's first titles on the strip (the feeds fetched first; the others
@@ -203,13 +203,13 @@ void measureMemory(Ticker& ticker, TestHttpServer& server)
     TickerBar& bar = *ticker.loadedBar();
     useFeed(ticker, server.url(QStringLiteral("/feed")));
     endPassAndWait(bar, 10000, Items);
-    ticker.barState().FastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
+    ticker.barState().fastScroll = true; // the same frames, eight steps a tick, so one screen takes seconds
     const qint32 firstScreen = screenWidthTwips() + FirstTitleLead;
     QElapsedTimer timer;
     timer.start();
     while (stripOf(bar).stripLeft() > -firstScreen && timer.elapsed() < 120000)
         runFor(50);
-    ticker.barState().FastScroll = false;
+    ticker.barState().fastScroll = false;
     if (stripOf(bar).stripLeft() > -firstScreen)
         fail("the bar did not scroll its first screen");
     print("peak_rss_300_items_mib", peakRssMiB());
@@ -259,10 +259,10 @@ int main(int argc, char** argv)
         useStream(server, feed);
         timeStream(ticker, singleFeedMs);
         measureStreamTickGaps(ticker);
-        settings().mfOneStream = false;
+        settings().oneStream = false;
         measureTickGaps(ticker, server, feed);
     }
-    settings().Itra = false;
+    settings().barFades = false;
     ticker.unloadBar();
     return 0;
 }

@@ -121,7 +121,7 @@ void measurePaused(Ticker& ticker, int xServerPid)
 int main(int argc, char** argv)
 {
     BenchApplication app(argc, argv);
-    settings().mfSpeed = Speed;
+    settings().scrollSpeed = Speed;
 
     TestHttpServer server;
     server.route("POST", "/feed", TestHttpServer::Response::ok({}));

@@ -50,7 +50,7 @@ bool loadSettings()
 // damaged list starts afresh, and says so since the user asked for it.
 void loadSeenHeadlines(BarState& bar)
 {
-    if (settings().mfShowTimes <= 0)
+    if (settings().maxShows <= 0)
         return;
     if (const std::optional<QString> damaged = bar.loadSeen()) {
         seams::showWarning(*damaged);

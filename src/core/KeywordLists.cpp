@@ -19,7 +19,7 @@ QString keywordText(const QStringList& phrases) { return phrases.join(u'\n'); }
 
 KeywordLists globalKeywordLists(const SettingsRecord& s)
 {
-    return {keywordPhrases(s.mfHideWords), keywordPhrases(s.mfOnlyWords)};
+    return {keywordPhrases(s.hideWords), keywordPhrases(s.onlyWords)};
 }
 
 QString hideListCaption() { return QCoreApplication::translate("KeywordLists", "隐藏包含以下词语的新闻(每行一个):"); }

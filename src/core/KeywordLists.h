@@ -26,5 +26,5 @@ QStringList keywordPhrases(const QString& text);
 // The stored form of phrases: one a line.
 QString keywordText(const QStringList& phrases);
 
-// The global lists of the settings (mfHideWords, mfOnlyWords).
+// The global lists of the settings (hideWords, onlyWords).
 KeywordLists globalKeywordLists(const SettingsRecord& s);

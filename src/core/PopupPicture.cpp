@@ -3,7 +3,7 @@
 #include "core/Seams.h"
 #include "core/Settings.h"
 
-bool colourKeyMode() { return colourKeyMode(settings().Itra2, settings().Dtra2); }
+bool colourKeyMode() { return colourKeyMode(settings().summaryFades, settings().summaryOpacity); }
 
 bool colourKeyMode(bool fades, qint16 opacity) { return !fades && opacity == 255; }
 

@@ -27,16 +27,16 @@ struct SettingSteps {
 };
 
 namespace settingsteps {
-inline constexpr SettingSteps Speed{4};             // mfSpeed, twips a scroll tick
-inline constexpr SettingSteps Height{120};          // mfHeight, twips
-inline constexpr SettingSteps TitleTop{20};         // mfNewstop, twips
-inline constexpr SettingSteps SummaryHeight{340};   // mfNewsZytop, twips
-inline constexpr SettingSteps Shadow{4};            // mfYinying, twips
-inline constexpr SettingSteps Opacity{20, 55};      // Dtra and Dtra2, 55..255
+inline constexpr SettingSteps Speed{4};             // scrollSpeed, twips a scroll tick
+inline constexpr SettingSteps Height{120};          // barHeight, twips
+inline constexpr SettingSteps TitleTop{20};         // titleTop, twips
+inline constexpr SettingSteps SummaryHeight{340};   // summaryTextHeight, twips
+inline constexpr SettingSteps Shadow{4};            // shadowDepth, twips
+inline constexpr SettingSteps Opacity{20, 55};      // barOpacity and summaryOpacity, 55..255
 } // namespace settingsteps
 
-// mfShowTimes: each headline is shown at most this many times, 1..MaxShowTimes; 0 shows every one.
+// maxShows: each headline is shown at most this many times, 1..MaxShowTimes; 0 shows every one.
 inline constexpr int MaxShowTimes = 10;
-// mfCalm: calm mode shows each headline this many seconds, 1..MaxCalmSeconds; 0 scrolls them.
+// calmSeconds: calm mode shows each headline this many seconds, 1..MaxCalmSeconds; 0 scrolls them.
 inline constexpr int MaxCalmSeconds = 60;
 inline constexpr int DefaultCalmSeconds = 8; // offered when calm mode is first switched on

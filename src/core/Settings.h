@@ -7,142 +7,142 @@
 #include <span>
 #include <variant>
 
-// Every user setting, one field per config.xml key, named after the key. Long is 32-bit, Integer
-// 16-bit. The font keys stay text in memory and are converted by their readers (fontSize,
-// settingBool, settingColor).
+// Every user setting, one field per config.xml key (the key table in Settings.cpp names each
+// field's key in the file). Colours are 0x00BBGGRR; lengths are twips. The font keys stay text in
+// memory and are converted by their readers (fontSize, settingBool, settingColor).
 struct SettingsRecord {
-    qint32 Color1 = 0;   // bar gradient, first colour (0x00BBGGRR)
-    qint32 Color2 = 0;   // bar gradient, second colour
-    qint32 Color3 = 0;   // title shadows
-    qint32 Color4 = 0;   // summary popup background
-    qint32 Color5 = 0;   // feed-name panel, second colour
-    qint32 Color6 = 0;   // feed-name panel, first colour
-    qint16 mfSpeed = 0;  // scroll step, twips per tick
-    qint16 mfHeight = 0; // bar height, twips
-    qint16 mfNewstop = 0;
-    qint16 mfNewsZytop = 0;
-    qint16 mfYinying = 0;
-    qint16 mfTimeAround = 0;
-    qint16 mfRtimes = 0;
-    qint16 mfRtime = 0;
-    bool mfTimeDisp = false;
-    bool mfTimeClose = false;
-    bool mfMousestop = false;
-    bool mfMouseDisp = false;
-    bool mfRorT = false;
-    bool mfOntop = false;
-    bool mfHourDisp = false;
-    QString mfUrl;
-    bool mfIfBackpic = false;
-    QString mfBackpic;
-    QString mfPsfangan;
-    bool mfAbd = false;
-    bool mfTop = false;
-    bool mfLogo = false;
-    bool mfnewsZT = false;
-    qint16 Dtra = 0;
-    qint16 Dtra2 = 0;
-    bool Itra = false;
-    bool Itra2 = false;
-    QString mfPicLogo;
-    bool mfZdy = false;
-    QString mfTime;
-    QString mfNews;
-    QString NewsFontName;
-    QString NewsFontSize;
-    QString NewsFontBold;
-    QString NewsFontItalic;
-    QString NewsFontStrikethru;
-    QString NewsFontUnderline;
-    QString NewsForeColor;
-    QString DesFontName;
-    QString DesFontSize;
-    QString DesFontBold;
-    QString DesFontItalic;
-    QString DesFontStrikethru;
-    QString DesFontUnderline;
-    QString DesForeColor;
+    qint32 barGradientStart = 0;
+    qint32 barGradientEnd = 0;
+    qint32 shadowColor = 0; // the titles' shadows
+    qint32 summaryBackColor = 0;
+    qint32 feedPanelGradientEnd = 0;
+    qint32 feedPanelGradientStart = 0;
+    qint16 scrollSpeed = 0; // twips a scroll tick
+    qint16 barHeight = 0;
+    qint16 titleTop = 0;          // the titles' top inside the bar
+    qint16 summaryTextHeight = 0; // the summary popup's text area
+    qint16 shadowDepth = 0;       // the shadows' offset right of and below the titles
+    qint16 showEveryMinutes = 0;  // the scheduled show's period when not on the hour
+    qint16 closeAfterRounds = 0;
+    qint16 closeAfterSeconds = 0;
+    bool scheduledShow = false;
+    bool autoClose = false;         // after closeAfterRounds or closeAfterSeconds
+    bool pauseOnHover = false;      // scrolling pauses under the pointer
+    bool summaryOnHover = false;    // the pointer on a title shows its summary
+    bool closeCountsRounds = false; // autoClose counts rounds, not seconds
+    bool alwaysOnTop = false;
+    bool showOnTheHour = false;        // the scheduled show on the hour, not every showEveryMinutes
+    QString feedUrl;                   // the feed being fetched; never written back
+    bool randomSummaryPicture = false; // a numbered picture per title instead of summaryPicture
+    QString summaryPicture;
+    QString colorScheme;            // the scheme's number as text, 0..5
+    bool reserveScreenEdge = false; // other windows keep off the bar's edge
+    bool dockAtTop = false;
+    bool showLogo = false;
+    bool showFeedPanel = false; // the feed-name panel
+    qint16 barOpacity = 0;      // 0..255
+    qint16 summaryOpacity = 0;  // 0..255
+    bool barFades = false;
+    bool summaryFades = false;
+    QString logoPicture;
+    bool customPrompt = false;
+    QString customPromptTime; // date-and-time text; only the time of day counts
+    QString customPromptText;
+    QString titleFontName;
+    QString titleFontSize; // points
+    QString titleFontBold;
+    QString titleFontItalic;
+    QString titleFontStrikeOut;
+    QString titleFontUnderline;
+    QString titleTextColor;
+    QString summaryFontName;
+    QString summaryFontSize;
+    QString summaryFontBold;
+    QString summaryFontItalic;
+    QString summaryFontStrikeOut;
+    QString summaryFontUnderline;
+    QString summaryTextColor;
     // The monitor the bar lives on, by its name (QScreen::name); empty for the primary one.
-    QString mfMonitor;
+    QString screenName;
     // The headlines the user chooses; all off by default. Keyword lists hold one phrase a line.
-    QString mfHideWords;     // hide headlines containing any of these
-    QString mfOnlyWords;     // show only headlines containing one of these; empty: every headline
-    bool mfOneStream = false; // all checked feeds in one stream, newest first
-    qint16 mfShowTimes = 0;  // show each headline at most this many times (1..10); 0: no limit
-    bool mfNewMark = false;  // a badge before headlines that appeared since the last pass
+    QString hideWords;      // hide headlines containing any of these
+    QString onlyWords;      // show only headlines containing one of these; empty: every headline
+    bool oneStream = false; // all checked feeds in one stream, newest first
+    qint16 maxShows = 0;    // show each headline at most this many times (1..10); 0: no limit
+    bool markNew = false;   // a badge before headlines that appeared since the last pass
     // Calm mode: one headline at a time, centred, for this many seconds (1..60), instead of scrolling;
     // 0 (and a file without the key): the headlines scroll.
-    qint16 mfCalm = 0;
+    qint16 calmSeconds = 0;
 };
 
 SettingsRecord& settings();
 // All fields back to zero, false and empty (for tests).
 void resetSettings();
 
-// Every config.xml key, named as in the file, in the order in which they are read. Code names a
-// setting by its key; only the file's reader and writer see the names as text.
+// Every config.xml key, named as its field, in the order in which they are read. Code names a
+// setting by its key; only the file's reader and writer see the keys' names in the file.
 enum class SettingKey : quint8 {
-    Color1,
-    Color2,
-    Color3,
-    Color4,
-    Color5,
-    Color6,
-    mfSpeed,
-    mfHeight,
-    mfNewstop,
-    mfNewsZytop,
-    mfYinying,
-    mfTimeAround,
-    mfRtimes,
-    mfRtime,
-    mfTimeDisp,
-    mfTimeClose,
-    mfMousestop,
-    mfMouseDisp,
-    mfRorT,
-    mfOntop,
-    mfHourDisp,
-    mfUrl,
-    mfIfBackpic,
-    mfBackpic,
-    mfPsfangan,
-    mfAbd,
-    mfTop,
-    mfLogo,
-    mfnewsZT,
-    Dtra,
-    Dtra2,
-    Itra,
-    Itra2,
-    mfPicLogo,
-    mfZdy,
-    mfTime,
-    mfNews,
-    NewsFontName,
-    NewsFontSize,
-    NewsFontBold,
-    NewsFontItalic,
-    NewsFontStrikethru,
-    NewsFontUnderline,
-    NewsForeColor,
-    DesFontName,
-    DesFontSize,
-    DesFontBold,
-    DesFontItalic,
-    DesFontStrikethru,
-    DesFontUnderline,
-    DesForeColor,
-    mfMonitor,
-    mfHideWords,
-    mfOnlyWords,
-    mfOneStream,
-    mfShowTimes,
-    mfNewMark,
-    mfCalm,
+    BarGradientStart,
+    BarGradientEnd,
+    ShadowColor,
+    SummaryBackColor,
+    FeedPanelGradientEnd,
+    FeedPanelGradientStart,
+    ScrollSpeed,
+    BarHeight,
+    TitleTop,
+    SummaryTextHeight,
+    ShadowDepth,
+    ShowEveryMinutes,
+    CloseAfterRounds,
+    CloseAfterSeconds,
+    ScheduledShow,
+    AutoClose,
+    PauseOnHover,
+    SummaryOnHover,
+    CloseCountsRounds,
+    AlwaysOnTop,
+    ShowOnTheHour,
+    FeedUrl,
+    RandomSummaryPicture,
+    SummaryPicture,
+    ColorScheme,
+    ReserveScreenEdge,
+    DockAtTop,
+    ShowLogo,
+    ShowFeedPanel,
+    BarOpacity,
+    SummaryOpacity,
+    BarFades,
+    SummaryFades,
+    LogoPicture,
+    CustomPrompt,
+    CustomPromptTime,
+    CustomPromptText,
+    TitleFontName,
+    TitleFontSize,
+    TitleFontBold,
+    TitleFontItalic,
+    TitleFontStrikeOut,
+    TitleFontUnderline,
+    TitleTextColor,
+    SummaryFontName,
+    SummaryFontSize,
+    SummaryFontBold,
+    SummaryFontItalic,
+    SummaryFontStrikeOut,
+    SummaryFontUnderline,
+    SummaryTextColor,
+    ScreenName,
+    HideWords,
+    OnlyWords,
+    OneStream,
+    MaxShows,
+    MarkNew,
+    CalmSeconds,
 };
 // A new key goes last, here and in the key table, and the count names it.
-inline constexpr std::size_t SettingKeyCount = std::size_t(SettingKey::mfCalm) + 1;
+inline constexpr std::size_t SettingKeyCount = std::size_t(SettingKey::CalmSeconds) + 1;
 
 // One config.xml key: its name in the file and the field that holds it.
 struct SettingKeyInfo {

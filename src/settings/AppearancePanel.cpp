@@ -180,10 +180,10 @@ void AppearancePanel::connectControls()
 void AppearancePanel::load()
 {
     loadColours();
-    m_chosenBackPicture = settings().mfBackpic;
-    m_randomPictureCheck->setChecked(settings().mfIfBackpic);
+    m_chosenBackPicture = settings().summaryPicture;
+    m_randomPictureCheck->setChecked(settings().randomSummaryPicture);
     onRandomPictureClicked();
-    m_summaryOnHoverCheck->setChecked(settings().mfMouseDisp);
+    m_summaryOnHoverCheck->setChecked(settings().summaryOnHover);
     loadLogo();
     loadScheme();
     loadSamples();
@@ -193,23 +193,23 @@ void AppearancePanel::load()
 void AppearancePanel::loadColours()
 {
     showSchemeColours(BarColours::fromSettings());
-    setBackColor(m_colourBoxes[SummaryBackground], settings().Color4);
+    setBackColor(m_colourBoxes[SummaryBackground], settings().summaryBackColor);
 }
 
 // Without a logo of its own the bar shows the default one.
 void AppearancePanel::loadLogo()
 {
-    const QString& path = settings().mfPicLogo;
+    const QString& path = settings().logoPicture;
     const QPixmap logo = settingsPicture(path.isEmpty() ? QStringLiteral("logo/VOXA-NEWS.gif") : path);
     if (!logo.isNull())
         showLogo(logo);
-    setBackColor(m_logoPreview, settings().Color2);
+    setBackColor(m_logoPreview, settings().barGradientEnd);
 }
 
 void AppearancePanel::loadScheme()
 {
     m_schemeRadios[CustomScheme]->setEnabled(true);
-    m_chosenScheme = settings().mfPsfangan;
+    m_chosenScheme = settings().colorScheme;
     bool isNumber = false;
     const int scheme = m_chosenScheme.trimmed().toInt(&isNumber);
     if (isNumber && scheme >= 0 && scheme < int(m_schemeRadios.size())) {
@@ -222,58 +222,58 @@ void AppearancePanel::loadSamples()
 {
     const SettingsRecord& s = settings();
     QFont news = m_titleSample->font();
-    news.setFamily(s.NewsFontName);
-    const double points = settingNumber(s.NewsFontSize);
+    news.setFamily(s.titleFontName);
+    const double points = settingNumber(s.titleFontSize);
     if (points > 0)
         news.setPointSizeF(points);
-    news.setBold(settingBool(s.NewsFontBold));
-    news.setItalic(settingBool(s.NewsFontItalic));
-    news.setStrikeOut(settingBool(s.NewsFontStrikethru));
-    news.setUnderline(settingBool(s.NewsFontUnderline));
+    news.setBold(settingBool(s.titleFontBold));
+    news.setItalic(settingBool(s.titleFontItalic));
+    news.setStrikeOut(settingBool(s.titleFontStrikeOut));
+    news.setUnderline(settingBool(s.titleFontUnderline));
     m_titleSample->setFont(news);
-    setForeColor(m_titleSample, settingColor(s.NewsForeColor));
-    setBackColor(m_titleSample, s.Color2);
+    setForeColor(m_titleSample, settingColor(s.titleTextColor));
+    setBackColor(m_titleSample, s.barGradientEnd);
     // The summary sample shows what the popup shows: its label's font once it is loaded.
     m_summarySample->setFont(m_ticker.summaryFont());
     setForeColor(m_summarySample, m_ticker.summaryColor());
-    setBackColor(m_summarySample, s.Color4);
+    setBackColor(m_summarySample, s.summaryBackColor);
 }
 
 void AppearancePanel::store(SettingsRecord& s) const
 {
     const BarColours colours = shownColours();
-    s.Color1 = colours.gradient1;
-    s.Color2 = colours.gradient2;
-    s.Color3 = colours.shadow;
-    s.Color4 = backColor(m_colourBoxes[SummaryBackground]);
-    s.Color5 = colours.panel2;
-    s.Color6 = colours.panel1;
-    s.mfPsfangan = m_chosenScheme;
-    s.mfMouseDisp = m_summaryOnHoverCheck->isChecked();
-    s.mfIfBackpic = m_randomPictureCheck->isChecked();
-    s.mfBackpic = m_chosenBackPicture;
+    s.barGradientStart = colours.gradient1;
+    s.barGradientEnd = colours.gradient2;
+    s.shadowColor = colours.shadow;
+    s.summaryBackColor = backColor(m_colourBoxes[SummaryBackground]);
+    s.feedPanelGradientEnd = colours.panel2;
+    s.feedPanelGradientStart = colours.panel1;
+    s.colorScheme = m_chosenScheme;
+    s.summaryOnHover = m_summaryOnHoverCheck->isChecked();
+    s.randomSummaryPicture = m_randomPictureCheck->isChecked();
+    s.summaryPicture = m_chosenBackPicture;
     if (!m_chosenLogoPath.isEmpty())
-        s.mfPicLogo = seams::storedPicturePath(m_chosenLogoPath);
+        s.logoPicture = seams::storedPicturePath(m_chosenLogoPath);
 }
 
 void AppearancePanel::storeFonts(SettingsRecord& s) const
 {
     const FontTexts news = fontTexts(m_titleSample);
     const FontTexts summary = fontTexts(m_summarySample);
-    s.NewsFontName = news.name;
-    s.NewsFontSize = news.size;
-    s.NewsFontBold = news.bold;
-    s.NewsFontItalic = news.italic;
-    s.NewsFontStrikethru = news.strikethru;
-    s.NewsFontUnderline = news.underline;
-    s.NewsForeColor = news.color;
-    s.DesFontName = summary.name;
-    s.DesFontSize = summary.size;
-    s.DesFontBold = summary.bold;
-    s.DesFontItalic = summary.italic;
-    s.DesFontStrikethru = summary.strikethru;
-    s.DesFontUnderline = summary.underline;
-    s.DesForeColor = summary.color;
+    s.titleFontName = news.name;
+    s.titleFontSize = news.size;
+    s.titleFontBold = news.bold;
+    s.titleFontItalic = news.italic;
+    s.titleFontStrikeOut = news.strikethru;
+    s.titleFontUnderline = news.underline;
+    s.titleTextColor = news.color;
+    s.summaryFontName = summary.name;
+    s.summaryFontSize = summary.size;
+    s.summaryFontBold = summary.bold;
+    s.summaryFontItalic = summary.italic;
+    s.summaryFontStrikeOut = summary.strikethru;
+    s.summaryFontUnderline = summary.underline;
+    s.summaryTextColor = summary.color;
 }
 
 // Choosing the stored scheme again changes nothing, which makes the selection made by loading a no-op.

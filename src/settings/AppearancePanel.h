@@ -36,9 +36,9 @@ public:
     // The samples' fonts go into s, in the text forms the settings keep.
     void storeFonts(SettingsRecord& s) const;
 
-    // The colour scheme (mfPsfangan) as chosen here.
+    // The colour scheme as chosen here.
     const QString& chosenScheme() const { return m_chosenScheme; }
-    // The summary's fixed picture (mfBackpic) as chosen here.
+    // The summary's fixed picture as chosen here.
     const QString& chosenBackPicture() const { return m_chosenBackPicture; }
     // The logo chosen in this opening of the dialog, empty if none; Apply takes it.
     const QString& chosenLogoPath() const { return m_chosenLogoPath; }

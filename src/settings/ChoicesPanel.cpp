@@ -67,7 +67,7 @@ void ChoicesPanel::showTimes(int times)
 void ChoicesPanel::load()
 {
     using K = SettingKey;
-    for (const K key : {K::mfHideWords, K::mfOnlyWords, K::mfOneStream, K::mfShowTimes, K::mfNewMark})
+    for (const K key : {K::HideWords, K::OnlyWords, K::OneStream, K::MaxShows, K::MarkNew})
         showSetting(key);
 }
 
@@ -75,20 +75,20 @@ void ChoicesPanel::showSetting(SettingKey key)
 {
     const SettingsRecord& s = settings();
     switch (key) {
-    case SettingKey::mfHideWords:
+    case SettingKey::HideWords:
         m_hideList->setPlainText(keywordText(globalKeywordLists(s).hide));
         break;
-    case SettingKey::mfOnlyWords:
+    case SettingKey::OnlyWords:
         m_onlyList->setPlainText(keywordText(globalKeywordLists(s).only));
         break;
-    case SettingKey::mfOneStream:
-        m_oneStreamCheck->setChecked(s.mfOneStream);
+    case SettingKey::OneStream:
+        m_oneStreamCheck->setChecked(s.oneStream);
         break;
-    case SettingKey::mfShowTimes:
-        showTimes(s.mfShowTimes);
+    case SettingKey::MaxShows:
+        showTimes(s.maxShows);
         break;
-    case SettingKey::mfNewMark:
-        m_newMarkCheck->setChecked(s.mfNewMark);
+    case SettingKey::MarkNew:
+        m_newMarkCheck->setChecked(s.markNew);
         break;
     default:
         break; // not this panel's
@@ -97,9 +97,9 @@ void ChoicesPanel::showSetting(SettingKey key)
 
 void ChoicesPanel::store(SettingsRecord& s) const
 {
-    s.mfHideWords = keywordText(keywordPhrases(m_hideList->toPlainText()));
-    s.mfOnlyWords = keywordText(keywordPhrases(m_onlyList->toPlainText()));
-    s.mfOneStream = m_oneStreamCheck->isChecked();
-    s.mfShowTimes = qint16(m_showTimesCheck->isChecked() ? m_showTimesSpin->value() : 0);
-    s.mfNewMark = m_newMarkCheck->isChecked();
+    s.hideWords = keywordText(keywordPhrases(m_hideList->toPlainText()));
+    s.onlyWords = keywordText(keywordPhrases(m_onlyList->toPlainText()));
+    s.oneStream = m_oneStreamCheck->isChecked();
+    s.maxShows = qint16(m_showTimesCheck->isChecked() ? m_showTimesSpin->value() : 0);
+    s.markNew = m_newMarkCheck->isChecked();
 }

@@ -21,20 +21,21 @@ EffectsPanel::EffectsPanel(QWidget* parent) : QGroupBox(tr("特效"), parent)
         K key;
         bool R::*field;
     } boxes[] = {
-        {"logoCheck", QT_TR_NOOP("显示新闻LOGO图标"), K::mfLogo, &R::mfLogo},
-        {"feedNameCheck", QT_TR_NOOP("显示新闻主题框"), K::mfnewsZT, &R::mfnewsZT},
-        {"onTopCheck", QT_TR_NOOP("始终在最前端显示新闻"), K::mfOntop, &R::mfOntop},
-        {"pauseUnderPointerCheck", QT_TR_NOOP("鼠标悬浮时新闻暂停滚动"), K::mfMousestop, &R::mfMousestop},
-        {"titleFadeCheck", QT_TR_NOOP("新闻标题淡入淡出"), K::Itra, &R::Itra},
-        {"summaryFadeCheck", QT_TR_NOOP("新闻摘要淡入淡出"), K::Itra2, &R::Itra2},
-        {"reserveSpaceCheck", QT_TR_NOOP("显示在其它窗口之外(IE等窗口最大化时不会遮挡)"), K::mfAbd, &R::mfAbd},
+        {"logoCheck", QT_TR_NOOP("显示新闻LOGO图标"), K::ShowLogo, &R::showLogo},
+        {"feedNameCheck", QT_TR_NOOP("显示新闻主题框"), K::ShowFeedPanel, &R::showFeedPanel},
+        {"onTopCheck", QT_TR_NOOP("始终在最前端显示新闻"), K::AlwaysOnTop, &R::alwaysOnTop},
+        {"pauseUnderPointerCheck", QT_TR_NOOP("鼠标悬浮时新闻暂停滚动"), K::PauseOnHover, &R::pauseOnHover},
+        {"titleFadeCheck", QT_TR_NOOP("新闻标题淡入淡出"), K::BarFades, &R::barFades},
+        {"summaryFadeCheck", QT_TR_NOOP("新闻摘要淡入淡出"), K::SummaryFades, &R::summaryFades},
+        {"reserveSpaceCheck", QT_TR_NOOP("显示在其它窗口之外(IE等窗口最大化时不会遮挡)"), K::ReserveScreenEdge,
+         &R::reserveScreenEdge},
     };
     auto* column = new QVBoxLayout(this);
     for (const auto& box : boxes) {
         auto* control = named<QCheckBox>(this, QLatin1String(box.name), tr(box.text));
         column->addWidget(control);
         m_boxes.push_back({control, box.key, box.field});
-        if (box.key == K::Itra2)
+        if (box.key == K::SummaryFades)
             m_summaryFadeCheck = control;
     }
     m_calmCheck = named<QCheckBox>(this, QStringLiteral("calmCheck"), tr("一次只显示一条新闻,每条显示"));
@@ -58,7 +59,7 @@ void EffectsPanel::load()
 {
     for (const Box& box : m_boxes)
         box.control->setChecked(settings().*box.field);
-    showCalm(settings().mfCalm);
+    showCalm(settings().calmSeconds);
 }
 
 void EffectsPanel::showSetting(SettingKey key)
@@ -66,15 +67,15 @@ void EffectsPanel::showSetting(SettingKey key)
     for (const Box& box : m_boxes)
         if (key == box.key)
             box.control->setChecked(settings().*box.field);
-    if (key == SettingKey::mfCalm)
-        showCalm(settings().mfCalm);
+    if (key == SettingKey::CalmSeconds)
+        showCalm(settings().calmSeconds);
 }
 
 void EffectsPanel::store(SettingsRecord& s) const
 {
     for (const Box& box : m_boxes)
         s.*box.field = box.control->isChecked();
-    s.mfCalm = qint16(m_calmCheck->isChecked() ? m_calmSecondsSpin->value() : 0);
+    s.calmSeconds = qint16(m_calmCheck->isChecked() ? m_calmSecondsSpin->value() : 0);
 }
 
 bool EffectsPanel::summaryFades() const { return m_summaryFadeCheck->isChecked(); }

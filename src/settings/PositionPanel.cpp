@@ -75,13 +75,13 @@ QLayout* PositionPanel::createSliders()
         qint16 R::*field;
         SettingSteps steps;
     } rows[] = {
-        {"shadow", QT_TR_NOOP("新闻阴影距离"), K::mfYinying, &R::mfYinying, Shadow},
-        {"speed", QT_TR_NOOP("新闻滚动速度"), K::mfSpeed, &R::mfSpeed, Speed},
-        {"summaryHeight", QT_TR_NOOP("新闻摘要高度"), K::mfNewsZytop, &R::mfNewsZytop, SummaryHeight},
-        {"height", QT_TR_NOOP("新闻背景高度"), K::mfHeight, &R::mfHeight, Height},
-        {"titleTop", QT_TR_NOOP("新闻高低位置"), K::mfNewstop, &R::mfNewstop, TitleTop},
-        {"titleOpacity", QT_TR_NOOP("新闻标题透明"), K::Dtra, &R::Dtra, Opacity},
-        {"summaryOpacity", QT_TR_NOOP("新闻摘要透明"), K::Dtra2, &R::Dtra2, Opacity},
+        {"shadow", QT_TR_NOOP("新闻阴影距离"), K::ShadowDepth, &R::shadowDepth, Shadow},
+        {"speed", QT_TR_NOOP("新闻滚动速度"), K::ScrollSpeed, &R::scrollSpeed, Speed},
+        {"summaryHeight", QT_TR_NOOP("新闻摘要高度"), K::SummaryTextHeight, &R::summaryTextHeight, SummaryHeight},
+        {"height", QT_TR_NOOP("新闻背景高度"), K::BarHeight, &R::barHeight, Height},
+        {"titleTop", QT_TR_NOOP("新闻高低位置"), K::TitleTop, &R::titleTop, TitleTop},
+        {"titleOpacity", QT_TR_NOOP("新闻标题透明"), K::BarOpacity, &R::barOpacity, Opacity},
+        {"summaryOpacity", QT_TR_NOOP("新闻摘要透明"), K::SummaryOpacity, &R::summaryOpacity, Opacity},
     };
     auto* grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
@@ -98,7 +98,7 @@ QLayout* PositionPanel::createSliders()
         grid->addWidget(slider, line, 1);
         grid->addWidget(value, line, 2);
         m_rows.push_back({slider, row.key, row.field, row.steps});
-        if (row.key == K::Dtra2)
+        if (row.key == K::SummaryOpacity)
             m_summaryOpacitySlider = slider;
     }
     return grid;
@@ -108,7 +108,7 @@ QLayout* PositionPanel::createSliders()
 // Apply stores a value the slider can show.
 void PositionPanel::showRow(const Row& row) { row.control->setValue(row.steps.step(settings().*row.field)); }
 
-void PositionPanel::showEdge() { (settings().mfTop ? m_topEdgeRadio : m_bottomEdgeRadio)->setChecked(true); }
+void PositionPanel::showEdge() { (settings().dockAtTop ? m_topEdgeRadio : m_bottomEdgeRadio)->setChecked(true); }
 
 void PositionPanel::showMonitor()
 {
@@ -116,7 +116,7 @@ void PositionPanel::showMonitor()
     m_monitorChoice->addItem(tr("主显示器"), QString());
     for (const QScreen* screen : QGuiApplication::screens())
         m_monitorChoice->addItem(screen->name(), screen->name());
-    const QString chosen = settings().mfMonitor;
+    const QString chosen = settings().screenName;
     if (!chosen.isEmpty() && m_monitorChoice->findData(chosen) < 0)
         m_monitorChoice->addItem(tr("%1(未连接)").arg(chosen), chosen);
     m_monitorChoice->setCurrentIndex(m_monitorChoice->findData(chosen));
@@ -135,9 +135,9 @@ void PositionPanel::showSetting(SettingKey key)
     for (const Row& row : m_rows)
         if (key == row.key)
             showRow(row);
-    if (key == SettingKey::mfTop)
+    if (key == SettingKey::DockAtTop)
         showEdge();
-    if (key == SettingKey::mfMonitor)
+    if (key == SettingKey::ScreenName)
         showMonitor();
 }
 
@@ -145,8 +145,8 @@ void PositionPanel::store(SettingsRecord& s) const
 {
     for (const Row& row : m_rows)
         s.*row.field = row.steps.value(row.control->value());
-    s.mfTop = m_topEdgeRadio->isChecked();
-    s.mfMonitor = m_monitorChoice->currentData().toString();
+    s.dockAtTop = m_topEdgeRadio->isChecked();
+    s.screenName = m_monitorChoice->currentData().toString();
 }
 
 void PositionPanel::boundToSteps(SettingsRecord& s) const

@@ -37,7 +37,7 @@ QList<SettingKey> savedKeys()
 {
     QList<SettingKey> keys;
     for (const SettingKeyInfo& key : settingKeys())
-        if (key.key != SettingKey::mfUrl)
+        if (key.key != SettingKey::FeedUrl)
             keys << key.key;
     return keys;
 }
@@ -253,7 +253,8 @@ SettingsRecord SettingsDialog::controlSettings() const
 void SettingsDialog::giveSummaryItsPicture()
 {
     const SettingsRecord& s = settings();
-    m_ticker.changePopupPicture(s.mfIfBackpic ? numberedBackPicture(int(seams::randomUnit() * 56)) : seams::picturePath(s.mfBackpic));
+    m_ticker.changePopupPicture(s.randomSummaryPicture ? numberedBackPicture(int(seams::randomUnit() * 56))
+                                                       : seams::picturePath(s.summaryPicture));
 }
 
 // A file that cannot be written keeps the dialog open with the user's choices, not in use yet.

@@ -186,41 +186,41 @@ void TimingPanel::connectControls()
 void TimingPanel::load()
 {
     const SettingsRecord& s = settings();
-    m_timedShowCheck->setChecked(s.mfTimeDisp);
-    m_timedCloseCheck->setChecked(s.mfTimeClose);
+    m_timedShowCheck->setChecked(s.scheduledShow);
+    m_timedCloseCheck->setChecked(s.autoClose);
     onTimedShowClicked();
     onTimedCloseClicked();
-    (s.mfHourDisp ? m_onTheHourRadio : m_everyMinutesRadio)->setChecked(true);
-    (s.mfRorT ? m_afterRoundsRadio : m_afterSecondsRadio)->setChecked(true);
-    showNumber(m_everyMinutesField, s.mfTimeAround, MinutesDigits);
-    showNumber(m_roundsField, s.mfRtimes, RoundsDigits);
-    showNumber(m_secondsField, s.mfRtime, SecondsDigits);
+    (s.showOnTheHour ? m_onTheHourRadio : m_everyMinutesRadio)->setChecked(true);
+    (s.closeCountsRounds ? m_afterRoundsRadio : m_afterSecondsRadio)->setChecked(true);
+    showNumber(m_everyMinutesField, s.showEveryMinutes, MinutesDigits);
+    showNumber(m_roundsField, s.closeAfterRounds, RoundsDigits);
+    showNumber(m_secondsField, s.closeAfterSeconds, SecondsDigits);
     loadCustomPrompt();
 }
 
 void TimingPanel::loadCustomPrompt()
 {
     const SettingsRecord& s = settings();
-    m_promptCheck->setChecked(s.mfZdy);
+    m_promptCheck->setChecked(s.customPrompt);
     onCustomPromptClicked();
     // A prompt that is switched off keeps its time and text: switching it on brings them back.
-    if (const std::optional<QTime> time = promptTimeOfDay(s.mfTime))
+    if (const std::optional<QTime> time = promptTimeOfDay(s.customPromptTime))
         m_promptTime->setTime(*time);
-    m_promptText->setPlainText(s.mfNews);
+    m_promptText->setPlainText(s.customPromptText);
 }
 
 void TimingPanel::store(SettingsRecord& s) const
 {
-    s.mfTimeDisp = m_timedShowCheck->isChecked();
-    s.mfTimeClose = m_timedCloseCheck->isChecked();
-    s.mfHourDisp = m_onTheHourRadio->isChecked();
-    s.mfRorT = m_afterRoundsRadio->isChecked();
-    storeNumber(s.mfTimeAround, m_everyMinutesField);
-    storeNumber(s.mfRtimes, m_roundsField);
-    storeNumber(s.mfRtime, m_secondsField);
-    s.mfZdy = m_promptCheck->isChecked();
-    s.mfTime = m_promptTime->time().toString(QStringLiteral("HH:mm:ss"));
-    s.mfNews = m_promptText->toPlainText().remove(QChar(u'\r'));
+    s.scheduledShow = m_timedShowCheck->isChecked();
+    s.autoClose = m_timedCloseCheck->isChecked();
+    s.showOnTheHour = m_onTheHourRadio->isChecked();
+    s.closeCountsRounds = m_afterRoundsRadio->isChecked();
+    storeNumber(s.showEveryMinutes, m_everyMinutesField);
+    storeNumber(s.closeAfterRounds, m_roundsField);
+    storeNumber(s.closeAfterSeconds, m_secondsField);
+    s.customPrompt = m_promptCheck->isChecked();
+    s.customPromptTime = m_promptTime->time().toString(QStringLiteral("HH:mm:ss"));
+    s.customPromptText = m_promptText->toPlainText().remove(QChar(u'\r'));
 }
 
 bool TimingPanel::promptMissing() const { return m_promptText->isEnabled() && m_promptText->toPlainText().isEmpty(); }

@@ -157,10 +157,10 @@ void BarPointer::wheelTurned(int angleDelta)
     m_wheelDelta -= notches * Notch;
     const SettingSteps& speed = settingsteps::Speed;
     SettingsRecord edited = settings();
-    edited.mfSpeed = speed.value(speed.step(edited.mfSpeed) + notches);
-    if (edited.mfSpeed == settings().mfSpeed)
+    edited.scrollSpeed = speed.value(speed.step(edited.scrollSpeed) + notches);
+    if (edited.scrollSpeed == settings().scrollSpeed)
         return;
-    if (settingsChanges().saveOrKeep(edited, {SettingKey::mfSpeed}) != SettingsWrite::SaveFailed
+    if (settingsChanges().saveOrKeep(edited, {SettingKey::ScrollSpeed}) != SettingsWrite::SaveFailed
         || std::exchange(m_speedUnsavedSaid, true))
         return;
     seams::showMessage(saveFailedMessage() + QStringLiteral("\n\n")
@@ -171,7 +171,7 @@ void BarPointer::wheelTurned(int angleDelta)
 void BarPointer::onStripPressed(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        m_state.FastScroll = true;
+        m_state.fastScroll = true;
     else if (button == Qt::LeftButton)
         m_dragging = true;
     m_dragOffset = pointerTwips().y() - m_bar.barTop();
@@ -190,7 +190,7 @@ void BarPointer::onStripHovered()
 
 void BarPointer::onStripReleased()
 {
-    m_state.FastScroll = false;
+    m_state.fastScroll = false;
     m_dragging = false;
     m_bar.strip().setCursor(Qt::ArrowCursor);
 }
@@ -200,7 +200,7 @@ void BarPointer::onStripDoubleClicked() { Q_EMIT closeRequested(); }
 void BarPointer::onLogoPressed(Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton)
-        m_state.FastScroll = true;
+        m_state.fastScroll = true;
 }
 
 void BarPointer::onLogoHovered() { m_bar.resumeUnlessPaused(); }
@@ -208,14 +208,14 @@ void BarPointer::onLogoHovered() { m_bar.resumeUnlessPaused(); }
 // Any release ends fast scrolling and a drag, whatever control got the press.
 void BarPointer::onTitleOrLogoReleased()
 {
-    m_state.FastScroll = false;
+    m_state.fastScroll = false;
     m_dragging = false;
 }
 
 void BarPointer::onTitlePressed(int index, Qt::MouseButton button)
 {
     if (button == Qt::MiddleButton) {
-        m_state.FastScroll = true;
+        m_state.fastScroll = true;
         return;
     }
     // The fetch messages and the custom prompt carry no link of their own.
@@ -227,10 +227,10 @@ void BarPointer::onTitleHovered(int index)
 {
     m_bar.setTitleHovered(true);
     showPanelsNearPointer();
-    if (settings().mfMousestop)
+    if (settings().pauseOnHover)
         m_bar.setScrollInterval(0);
     // A fetch message's summary says why it is shown; the custom prompt has none.
-    if (m_bar.scroller().stripContent() != BarScroller::StripContent::Prompt && settings().mfMouseDisp)
+    if (m_bar.scroller().stripContent() != BarScroller::StripContent::Prompt && settings().summaryOnHover)
         Q_EMIT titleHovered(index, pointerTwips().x());
 }
 
@@ -336,17 +336,17 @@ void BarPointer::onSettingsClicked() { Q_EMIT settingsRequested(); }
 
 void BarPointer::onPreviousFeedClicked()
 {
-    if (m_state.NextFeedIndex <= 1)
+    if (m_state.nextFeedIndex <= 1)
         return;
-    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex - 2);
+    m_state.nextFeedIndex = qint16(m_state.nextFeedIndex - 2);
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }
 
 void BarPointer::onNextFeedClicked()
 {
-    if (m_state.NextFeedIndex > feedLists().FeedUrls.size() - 1)
-        m_state.NextFeedIndex = 0;
+    if (m_state.nextFeedIndex > feedLists().FeedUrls.size() - 1)
+        m_state.nextFeedIndex = 0;
     m_bar.scroller().endCurrentPass();
     m_bar.dismissPopup();
 }

@@ -8,7 +8,7 @@
 
 QScreen* barScreen()
 {
-    const QString chosen = settings().mfMonitor;
+    const QString chosen = settings().screenName;
     if (!chosen.isEmpty()) {
         for (QScreen* screen : QGuiApplication::screens())
             if (screen->name() == chosen)

@@ -24,7 +24,7 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
                       : scrollTicksUntilVisibleChange();
     });
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
-        if (key == SettingKey::mfSpeed)
+        if (key == SettingKey::ScrollSpeed)
             m_bar.scrollTimer().replan(); // a faster strip must not wait for the wake the slower one planned
     });
     connect(&m_bar.secondsTimer(), &TickTimer::tick, this, &BarScroller::onSecondTick);
@@ -32,7 +32,7 @@ BarScroller::BarScroller(ScrolledBar& bar, BarState& state, QObject* parent)
     connect(&m_loader, &PassLoader::messageReady, this, &BarScroller::onMessageReady);
 }
 
-bool BarScroller::streaming() { return settings().mfOneStream && !state().CustomPromptActive; }
+bool BarScroller::streaming() { return settings().oneStream && !state().CustomPromptActive; }
 
 void BarScroller::onScrollTick()
 {
@@ -63,8 +63,8 @@ void BarScroller::countPassedTitles()
 // Counts the titles before end that were not counted yet as seen once more.
 void BarScroller::countShownUpTo(size_t end)
 {
-    const std::vector<QString>& ids = m_state.ItemIds;
-    if (settings().mfShowTimes <= 0 || m_content != StripContent::Items)
+    const std::vector<QString>& ids = m_state.itemIds;
+    if (settings().maxShows <= 0 || m_content != StripContent::Items)
         return;
     for (; m_nextToCount < ids.size() && m_nextToCount < end; ++m_nextToCount) {
         if (!ids[m_nextToCount].isEmpty())
@@ -74,12 +74,15 @@ void BarScroller::countShownUpTo(size_t end)
 
 // --- calm mode ---
 
-bool BarScroller::calm() { return settings().mfCalm > 0; }
+bool BarScroller::calm() { return settings().calmSeconds > 0; }
 
-int BarScroller::calmShownTicks() const { return std::min<int>(settings().mfCalm, MaxCalmSeconds) * 1000 / TickMs; }
+int BarScroller::calmShownTicks() const
+{
+    return std::min<int>(settings().calmSeconds, MaxCalmSeconds) * 1000 / TickMs;
+}
 
-// The titles fade in and out as the bar's titles fade (Itra).
-int BarScroller::calmFadeTicks() { return settings().Itra ? CalmFadeTicks : 0; }
+// The titles fade in and out as the bar's titles fade (barFades).
+int BarScroller::calmFadeTicks() { return settings().barFades ? CalmFadeTicks : 0; }
 
 qreal BarScroller::calmOpacityNow(int ticks) const { return calmOpacity(ticks, calmShownTicks(), calmFadeTicks()); }
 
@@ -124,7 +127,7 @@ void BarScroller::showCalmTitleAt(int index)
         m_strip->setFocusedTitle(index);
 }
 
-qint32 BarScroller::scrollStep() const { return settings().mfSpeed * (m_state.FastScroll ? 8 : 1); }
+qint32 BarScroller::scrollStep() const { return settings().scrollSpeed * (m_state.fastScroll ? 8 : 1); }
 
 void BarScroller::setScrollInterval(int ms) { m_bar.scrollTimer().setInterval(ms); }
 
@@ -139,7 +142,7 @@ int BarScroller::scrollTicksUntilVisibleChange() const
 void BarScroller::rebaseStrip()
 {
     m_strip->setStripLeft(0);
-    const qint32 shadow = settings().mfYinying;
+    const qint32 shadow = settings().shadowDepth;
     auto& titles = m_strip->titles;
     auto& shadows = m_strip->shadows;
     for (size_t i = 0; i < titles.size(); ++i) {
@@ -165,12 +168,12 @@ void BarScroller::endPass()
     SettingsRecord& s = settings();
 
     countPassedTitles();
-    if (s.mfShowTimes > 0)
+    if (s.maxShows > 0)
         m_state.seen().save(); // what this pass showed, in the background
     const bool stream = streaming();
-    if (m_state.NextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
-        m_state.NextFeedIndex = 0;
-    s.mfUrl = feeds.FeedUrls.value(m_state.NextFeedIndex);
+    if (m_state.nextFeedIndex > feeds.FeedUrls.size() - 1 || stream)
+        m_state.nextFeedIndex = 0;
+    s.feedUrl = feeds.FeedUrls.value(m_state.nextFeedIndex);
 
     for (StripLabel& label : m_strip->titles)
         label.visible = false;
@@ -193,20 +196,20 @@ void BarScroller::endPass()
         m_bar.showFeedName(tr("联播"), tr("%1 个新闻源").arg(feeds.FeedUrls.size()));
     } else {
         fetchFeed();
-        m_bar.showFeedName(feeds.FeedParents.value(m_state.NextFeedIndex),
-                           feeds.FeedNames.value(m_state.NextFeedIndex));
+        m_bar.showFeedName(feeds.FeedParents.value(m_state.nextFeedIndex),
+                           feeds.FeedNames.value(m_state.nextFeedIndex));
     }
     if (m_bar.isPaused())
         setScrollInterval(0);
 
     // One stream shows every feed in each pass, so each pass is a round.
-    m_state.NextFeedIndex = qint16(m_state.NextFeedIndex + 1);
-    if (m_state.NextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
+    m_state.nextFeedIndex = qint16(m_state.nextFeedIndex + 1);
+    if (m_state.nextFeedIndex <= feeds.FeedUrls.size() - 1 && !st.CustomPromptActive && !stream) {
         scrollOneStep();
         return;
     }
     incrementSaturating(st.RoundCount);
-    if (s.mfTimeClose && s.mfRorT && st.RoundCount > s.mfRtimes)
+    if (s.autoClose && s.closeCountsRounds && st.RoundCount > s.closeAfterRounds)
         Q_EMIT closeRequested();
 }
 
@@ -216,19 +219,19 @@ void BarScroller::layoutCustomPrompt()
     m_strip->titles[0].left = screenWidthTwips() + FirstTitleLead;
     m_strip->titles.resize(1);
     m_strip->shadows.resize(1);
-    showSingleTitle(settings().mfNews, StripContent::Prompt);
+    showSingleTitle(settings().customPromptText, StripContent::Prompt);
     const qint32 width = m_strip->titles[0].width;
     m_strip->setStripWidth(m_strip->stripWidth() + 2 * width + TitleGap + 2 * screenWidthTwips());
     setScrollInterval(10);
 }
 
 // The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
-// the feed NextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
+// the feed nextFeedIndex designates (or, while paused, as soon as play is pressed). A feed still
 // loading is given up: the user asked for another one.
 void BarScroller::endCurrentPass()
 {
     abortFetch();
-    m_nextToCount = m_state.ItemIds.size(); // the titles skipped were not shown
+    m_nextToCount = m_state.itemIds.size(); // the titles skipped were not shown
     StripLabel& title = m_strip->titles.back();
     title.left = -title.width;
     StripLabel& shadow = m_strip->shadows.back();
@@ -241,7 +244,7 @@ void BarScroller::onSecondTick()
     const SettingsRecord& s = settings();
     RuntimeState& st = state();
     incrementSaturating(st.SecondCount);
-    if (s.mfTimeClose && !s.mfRorT && st.SecondCount > s.mfRtime)
+    if (s.autoClose && !s.closeCountsRounds && st.SecondCount > s.closeAfterSeconds)
         Q_EMIT closeRequested();
 }
 
@@ -260,7 +263,7 @@ void BarScroller::fetchFeed()
     if (streaming())
         m_loader.loadStream(feeds, m_strip->titleFont());
     else
-        m_loader.loadFeed(settings().mfUrl, feeds.FeedNames.value(m_state.NextFeedIndex), m_strip->titleFont());
+        m_loader.loadFeed(settings().feedUrl, feeds.FeedNames.value(m_state.nextFeedIndex), m_strip->titleFont());
 }
 
 void BarScroller::abortFetch()
@@ -330,11 +333,11 @@ void BarScroller::showSingleTitle(const QString& caption, StripContent content, 
     title.visible = true;
     title.badge = false;
     shadow.visible = true;
-    m_state.ItemIds.clear();
+    m_state.itemIds.clear();
     m_strip->setCaption(title, caption);
     title.summary = summary;
-    shadow.top = title.top + settings().mfYinying;
-    shadow.left = title.left + settings().mfYinying;
+    shadow.top = title.top + settings().shadowDepth;
+    shadow.left = title.left + settings().shadowDepth;
     shadow.copyCaption(title);
     m_strip->logos[0].left = title.left - LogoLead;
     m_strip->logos[0].visible = true;
@@ -354,7 +357,7 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     auto& titles = m_strip->titles;
     auto& shadows = m_strip->shadows;
     auto& logos = m_strip->logos;
-    auto& links = m_state.ItemLinks;
+    auto& links = m_state.itemLinks;
     const size_t count = result.items.size();
     const bool measuredInFont = widths.font == m_strip->titleFont().toString(); // it may have changed since
 
@@ -385,14 +388,14 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
 
         StripLabel& shadow = shadows[i];
         shadow.copyCaption(title);
-        shadow.left = title.left + s.mfYinying;
-        shadow.top = titles[0].top + s.mfYinying;
+        shadow.left = title.left + s.shadowDepth;
+        shadow.top = titles[0].top + s.shadowDepth;
         shadow.visible = true;
         if (i < LinkedItemCount)
-            m_state.ItemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
+            m_state.itemPictureNumbers[i] = qint16(seams::randomUnit() * 42);
     }
     m_strip->setStripWidth(width);
-    m_state.ItemIds = passTitles.ids;
+    m_state.itemIds = passTitles.ids;
     m_content = StripContent::Items;
     m_strip->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())

@@ -34,8 +34,8 @@ public:
     void endCurrentPass();
     void abortFetch(); // a fetch or a layout still under way
 
-    // Calm mode (mfCalm): the scroll tick shows one title after another, centred, instead of moving
-    // the strip; each stays mfCalm seconds, fading in and out when the titles fade (Itra).
+    // Calm mode (calmSeconds): the scroll tick shows one title after another, centred, instead of moving
+    // the strip; each stays for calmSeconds, fading in and out when the titles fade (barFades).
     static bool calm();
     static constexpr int TickMs = 10;        // the scroll tick while the strip moves
     static constexpr int CalmFadeTicks = 30; // a calm title fades in, and out, in 0.3 s
@@ -45,7 +45,7 @@ public:
     void stepCalmTitle(int delta);
 
     StripContent stripContent() const { return m_content; }
-    // Every checked feed in one stream (mfOneStream), unless the custom prompt is on.
+    // Every checked feed in one stream (oneStream), unless the custom prompt is on.
     static bool streaming();
     // A fetch, its choosing or measuring is under way: more of the pass may still come.
     bool isLoading() const { return m_loader.isLoading(); }

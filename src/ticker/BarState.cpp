@@ -10,14 +10,15 @@
 BarColours BarColours::fromSettings()
 {
     const SettingsRecord& s = settings();
-    return {s.Color1, s.Color2, s.Color3, s.Color5, s.Color6, settingColor(s.NewsForeColor)};
+    return {s.barGradientStart,     s.barGradientEnd,         s.shadowColor,
+            s.feedPanelGradientEnd, s.feedPanelGradientStart, settingColor(s.titleTextColor)};
 }
 
 GradientPainter& BarState::painter()
 {
-    if (!BarPainter)
-        BarPainter = std::make_unique<GradientPainter>(state().DefaultGradientAngle);
-    return *BarPainter;
+    if (!barPainter)
+        barPainter = std::make_unique<GradientPainter>(state().DefaultGradientAngle);
+    return *barPainter;
 }
 
 std::optional<QString> BarState::loadSeen()
@@ -36,12 +37,12 @@ SeenHeadlines& BarState::seen()
 
 bool openItemLink(BarState& bar, int index)
 {
-    if (index < 0 || size_t(index) >= bar.ItemLinks.size())
+    if (index < 0 || size_t(index) >= bar.itemLinks.size())
         return false;
-    platform::openLink(bar.ItemLinks[size_t(index)]); // a link the desktop cannot open fails silently
+    platform::openLink(bar.itemLinks[size_t(index)]); // a link the desktop cannot open fails silently
     const size_t i = size_t(index);
-    if (settings().mfShowTimes > 0 && i < bar.ItemIds.size() && !bar.ItemIds[i].isEmpty()) {
-        bar.seen().countOpened(bar.ItemIds[i], seams::now().date());
+    if (settings().maxShows > 0 && i < bar.itemIds.size() && !bar.itemIds[i].isEmpty()) {
+        bar.seen().countOpened(bar.itemIds[i], seams::now().date());
         bar.seen().save();
     }
     return true;

@@ -20,28 +20,28 @@
 // the middle-button state, the links and popup picture numbers of the current titles, and the last
 // good answer of each feed address for the rest of the program's run.
 struct BarState {
-    std::unique_ptr<GradientPainter> BarPainter;
+    std::unique_ptr<GradientPainter> barPainter;
     // A colour scheme tried in the settings dialog and not yet applied; the settings keep theirs.
-    std::optional<BarColours> Preview;
+    std::optional<BarColours> preview;
 
-    qint16 TickerAlpha = 0;       // the bar's opacity during fades, 0..255
-    bool TickerFadedOut = false;  // the bar has finished fading out
-    bool SummaryActive = false;   // the summary popup is wanted: direction of its fade
-    qint16 SummaryAlpha = 0;      // the popup's opacity during fades
+    qint16 tickerAlpha = 0;      // the bar's opacity during fades, 0..255
+    bool tickerFadedOut = false; // the bar has finished fading out
+    bool summaryActive = false;  // the summary popup is wanted: direction of its fade
+    qint16 summaryAlpha = 0;     // the popup's opacity during fades
 
-    qint16 NextFeedIndex = 0;  // feed to load at the next end of a pass
-    bool FastScroll = false;   // the middle button is held: eight steps a tick
-    std::array<QString, LinkedItemCount> ItemLinks;               // link of title i
-    std::array<qint16, LinkedItemCount> ItemPictureNumbers{};     // popup background picture of title i, 0..41
-    FeedCache Feeds;
+    qint16 nextFeedIndex = 0;                                 // feed to load at the next end of a pass
+    bool fastScroll = false;                                  // the middle button is held: eight steps a tick
+    std::array<QString, LinkedItemCount> itemLinks;           // link of title i
+    std::array<qint16, LinkedItemCount> itemPictureNumbers{}; // popup background picture of title i, 0..41
+    FeedCache feeds;
     // The identity of every title on the strip (HeadlineChoice), while headlines are counted as seen;
     // empty otherwise, and for titles that are messages.
-    std::vector<QString> ItemIds;
+    std::vector<QString> itemIds;
     // The headlines each feed carried at its last pass, by address, for the badge of new ones.
-    QHash<QString, QSet<QString>> LastPassIds;
+    QHash<QString, QSet<QString>> lastPassIds;
 
     // The colours the bar shows: the preview's while there is one, otherwise the settings'.
-    BarColours colours() const { return Preview.value_or(BarColours::fromSettings()); }
+    BarColours colours() const { return preview.value_or(BarColours::fromSettings()); }
     // The painter, created on first use from the default angle.
     GradientPainter& painter();
     // Reads the headlines shown so far from the settings folder: why the list was damaged, if it was.
@@ -54,5 +54,5 @@ private:
 };
 
 // Opens the link of title index (0..255) in the browser; false, opening nothing, for any other index.
-// While each headline is shown at most N times (mfShowTimes), an opened one counts as seen.
+// While each headline is shown at most N times (maxShows), an opened one counts as seen.
 bool openItemLink(BarState& bar, int index);

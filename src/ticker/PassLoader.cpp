@@ -24,8 +24,8 @@ QString barTitle(const QString& title)
 PassLoader::PassLoader(BarState& state, QObject* parent)
     : QObject(parent), m_state(state), m_reader(this), m_stream(this), m_titles(this)
 {
-    m_reader.setCache(&m_state.Feeds);
-    m_stream.setCache(&m_state.Feeds);
+    m_reader.setCache(&m_state.feeds);
+    m_stream.setCache(&m_state.feeds);
     connect(&m_reader, &FeedReader::finished, this, &PassLoader::onFeedFetched);
     connect(&m_stream, &FeedStream::fetched, this, &PassLoader::onStreamFeedFetched);
     connect(&m_stream, &FeedStream::finished, this, &PassLoader::chooseStreamPart); // also for no address at all
@@ -118,7 +118,7 @@ bool PassLoader::isLoading() const
 void PassLoader::onFeedFetched(const FeedResult& result)
 {
     const SettingsRecord& s = settings();
-    if (m_feeds.front().keywords.isEmpty() && s.mfShowTimes <= 0 && !s.mfNewMark) {
+    if (m_feeds.front().keywords.isEmpty() && s.maxShows <= 0 && !s.markNew) {
         if (result.outcome == FeedResult::Outcome::Items)
             return measure(result, PassTitles());
         return Q_EMIT messageReady(FeedReader::messageTitle(result), m_reader.failureReason());
@@ -155,7 +155,7 @@ void PassLoader::chooseStreamPart()
 void PassLoader::endStream()
 {
     const StreamProgress stream = *std::exchange(m_streamPass, std::nullopt);
-    const FeedItem allSeen = allSeenTitle(std::min<int>(settings().mfShowTimes, MaxShowTimes));
+    const FeedItem allSeen = allSeenTitle(std::min<int>(settings().maxShows, MaxShowTimes));
     switch (streamEnding(stream.parts > 0, stream.anyHeadline, stream.anySpent)) {
     case StreamEnding::Nothing:
         if (stream.parts == 0) // no address at all
@@ -176,8 +176,8 @@ void PassLoader::choose(std::vector<PassFeed> feeds, bool streamPart)
 {
     const SettingsRecord& s = settings();
     // A hand-edited count beyond the last step means that step: no count goes higher.
-    HeadlineChoices choices{streamPart, std::min<int>(s.mfShowTimes, MaxShowTimes), s.mfNewMark, {}, m_state.LastPassIds};
-    if (s.mfShowTimes > 0)
+    HeadlineChoices choices{streamPart, std::min<int>(s.maxShows, MaxShowTimes), s.markNew, {}, m_state.lastPassIds};
+    if (s.maxShows > 0)
         choices.seen = m_state.seen().entries();
     m_choosing = std::make_unique<QFutureWatcher<ChosenPass>>(this);
     connect(m_choosing.get(), &QFutureWatcherBase::finished, this, &PassLoader::onChosen);
@@ -188,13 +188,13 @@ void PassLoader::onChosen()
 {
     const ChosenPass pass = m_choosing->result();
     m_choosing.release()->deleteLater(); // it is still delivering this signal; its parent frees it at the latest
-    m_state.LastPassIds.insert(pass.passIds);
+    m_state.lastPassIds.insert(pass.passIds);
     const SettingsRecord& s = settings();
-    if (s.mfShowTimes > 0)
+    if (s.maxShows > 0)
         m_state.seen().noteInFeed(pass.carried, seams::now().date());
     PassTitles titles;
-    titles.ids = s.mfShowTimes > 0 ? pass.ids : std::vector<QString>();
-    titles.fresh = s.mfNewMark ? pass.fresh : std::vector<bool>();
+    titles.ids = s.maxShows > 0 ? pass.ids : std::vector<QString>();
+    titles.fresh = s.markNew ? pass.fresh : std::vector<bool>();
     if (m_streamPass) {
         StreamProgress& stream = *m_streamPass;
         stream.anySpent = stream.anySpent || pass.anySpent;

@@ -92,7 +92,7 @@ void SummaryPopup::applySettings()
 {
     setAutoFillBackground(true);
     QPalette background = palette();
-    background.setColor(QPalette::Window, colorFromBgr(settings().Color4));
+    background.setColor(QPalette::Window, colorFromBgr(settings().summaryBackColor));
     setPalette(background);
     applyFonts();
 }
@@ -108,16 +108,17 @@ void SummaryPopup::applyFonts()
 bool SummaryPopup::prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips)
 {
     const SettingsRecord& s = settings();
-    const auto& pictures = m_state.ItemPictureNumbers;
+    const auto& pictures = m_state.itemPictureNumbers;
     if (index < 0 || size_t(index) >= pictures.size())
         return false;
-    if (!s.mfMouseDisp || summary.isEmpty() || m_summaryTitle == QString::number(index))
+    if (!s.summaryOnHover || summary.isEmpty() || m_summaryTitle == QString::number(index))
         return false;
 
-    loadBackground(s.mfIfBackpic ? numberedBackPicture(pictures[size_t(index)]) : seams::picturePath(s.mfBackpic));
+    loadBackground(s.randomSummaryPicture ? numberedBackPicture(pictures[size_t(index)])
+                                          : seams::picturePath(s.summaryPicture));
     parkTails();
     m_preparedTitle = QString::number(index);
-    if (s.mfTop)
+    if (s.dockAtTop)
         placeBelowBar(bar, pointerXTwips);
     else
         placeAboveBar(bar, pointerXTwips);
@@ -130,7 +131,7 @@ bool SummaryPopup::prepare(const BarAnchor& bar, int index, const QString& summa
         clearMask();
     }
     applyGeometry();
-    if (s.mfOntop)
+    if (s.alwaysOnTop)
         platform::setStaysOnTop(this, true);
     applyFonts(); // changed settings show at the next hover
     m_summaryTitle = m_preparedTitle;
@@ -142,7 +143,7 @@ bool SummaryPopup::prepare(const BarAnchor& bar, int index, const QString& summa
 // The bar is at the top: the popup hangs below it, its spacer over the bar's lower part.
 void SummaryPopup::placeBelowBar(const BarAnchor& bar, qint32 x)
 {
-    const qint32 pictureHeight = settings().mfNewsZytop;
+    const qint32 pictureHeight = settings().summaryTextHeight;
     // Nothing below the picture: the tail points up, and a strip there would show the background
     // colour, as no magenta keys it out.
     m_place.height = pictureHeight + placeOf(Part::Spacer).height;
@@ -160,7 +161,7 @@ void SummaryPopup::placeBelowBar(const BarAnchor& bar, qint32 x)
 // The bar is at the bottom: the popup stands on it, its tail over the bar's upper part.
 void SummaryPopup::placeAboveBar(const BarAnchor& bar, qint32 x)
 {
-    const qint32 pictureHeight = settings().mfNewsZytop;
+    const qint32 pictureHeight = settings().summaryTextHeight;
     m_place.height = pictureHeight + placeOf(Part::TailDownLeft).height;
     m_place.width = PopupWidth;
     placeOf(Part::Picture).height = pictureHeight;

@@ -39,7 +39,7 @@ public:
     void applySettings();
 
     // The pointer moves over title index of the bar at pointerXTwips (screen x in twips). Unless the
-    // popup is off (mfMouseDisp), the title has no summary or the popup already holds that title, it
+    // popup is off (summaryOnHover), the title has no summary or the popup already holds that title, it
     // takes the title's picture and summary, places itself by the bar's dock side and the pointer, and
     // returns true: it is ready to be shown.
     bool prepare(const BarAnchor& bar, int index, const QString& summary, qint32 pointerXTwips);

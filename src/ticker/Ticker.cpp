@@ -18,7 +18,7 @@ Ticker::Ticker()
     connect(&m_promptTimer, &TickTimer::tick, this, &Ticker::onCustomPromptTick);
     connect(&m_screens, &ScreenWatch::changed, this, &Ticker::redockBar);
     connect(&settingsChanges(), &SettingsChanges::changed, this, [this](SettingKey key) {
-        if (key == SettingKey::mfMonitor)
+        if (key == SettingKey::ScreenName)
             redockBar();
     });
     // Ctrl+Alt+N gives the bar the keyboard from anywhere, as the tray's entry does.
@@ -29,7 +29,7 @@ void Ticker::redockBar()
 {
     if (!m_bar)
         return;
-    m_state.SummaryActive = false;
+    m_state.summaryActive = false;
     endPopupHidden(*m_bar, true);
     unloadPopup();
     m_bar->redock();
@@ -110,7 +110,7 @@ void Ticker::unloadBar()
     m_bar->reserveScreenEdge(false);
     state().CustomPromptActive = false;
     setTickerShown(false);
-    if (settings().Itra && !m_state.TickerFadedOut) {
+    if (settings().barFades && !m_state.tickerFadedOut) {
         m_bar->setFading(true);
         return;
     }
@@ -174,41 +174,41 @@ void Ticker::setClickThrough(qint16 mode)
 
 void Ticker::onBarFadeTick(TickerBar& bar)
 {
-    const qint16 full = settings().Dtra;
+    const qint16 full = settings().barOpacity;
     if (m_shown) {
-        m_state.TickerAlpha = qint16(m_state.TickerAlpha + 10);
-        if (m_state.TickerAlpha >= full) {
-            m_state.TickerAlpha = full;
-            m_state.TickerFadedOut = false;
+        m_state.tickerAlpha = qint16(m_state.tickerAlpha + 10);
+        if (m_state.tickerAlpha >= full) {
+            m_state.tickerAlpha = full;
+            m_state.tickerFadedOut = false;
             bar.setFading(false);
         }
-        platform::setWindowOpacity(&bar, m_state.TickerAlpha);
+        platform::setWindowOpacity(&bar, m_state.tickerAlpha);
         return;
     }
-    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
-    if (m_state.TickerAlpha > 0) {
-        platform::setWindowOpacity(&bar, m_state.TickerAlpha);
+    m_state.tickerAlpha = qint16(m_state.tickerAlpha - 10);
+    if (m_state.tickerAlpha > 0) {
+        platform::setWindowOpacity(&bar, m_state.tickerAlpha);
         return;
     }
-    m_state.TickerAlpha = 0;
-    m_state.TickerFadedOut = true;
+    m_state.tickerAlpha = 0;
+    m_state.tickerFadedOut = true;
     unloadPopup();
     unloadBar();
     platform::trimWorkingSet();
 }
 
-// Applies TickerAlpha to the bar, if it is loaded.
+// Applies tickerAlpha to the bar, if it is loaded.
 void Ticker::applyBarAlpha()
 {
     if (m_bar)
-        platform::setWindowOpacity(m_bar, m_state.TickerAlpha);
+        platform::setWindowOpacity(m_bar, m_state.tickerAlpha);
 }
 
 // The end of a fade-out: the popup and the bar go.
 void Ticker::unloadFadedBar()
 {
-    m_state.TickerAlpha = 0;
-    m_state.TickerFadedOut = true;
+    m_state.tickerAlpha = 0;
+    m_state.tickerFadedOut = true;
     unloadPopup();
     unloadBar();
 }
@@ -220,8 +220,8 @@ void Ticker::onShowHideFadeTick()
         m_hideTimer.setEnabled(false);
         return;
     }
-    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
-    if (m_state.TickerAlpha > 0) {
+    m_state.tickerAlpha = qint16(m_state.tickerAlpha - 10);
+    if (m_state.tickerAlpha > 0) {
         applyBarAlpha();
         return;
     }
@@ -231,22 +231,22 @@ void Ticker::onShowHideFadeTick()
 
 void Ticker::onReloadFadeTick(TickTimer& timer)
 {
-    if (!settings().Itra) {
+    if (!settings().barFades) {
         timer.setEnabled(false);
         unloadPopup(); // it comes back at the next hover in the new colours and fonts, as after a fade
         unloadBar();
         showBar();
         return;
     }
-    if (m_state.TickerAlpha <= 0) {
+    if (m_state.tickerAlpha <= 0) {
         showBar();
         timer.setEnabled(false);
         return;
     }
-    m_state.TickerAlpha = qint16(m_state.TickerAlpha - 10);
+    m_state.tickerAlpha = qint16(m_state.tickerAlpha - 10);
     if (m_bar)
         m_bar->setFading(false); // a fade-in still running must not work against this one
-    if (m_state.TickerAlpha <= 0)
+    if (m_state.tickerAlpha <= 0)
         unloadFadedBar();
     else
         applyBarAlpha();
@@ -265,7 +265,7 @@ void Ticker::onCustomPromptTick()
 
 void Ticker::onPopupFadeTick(TickerBar& bar)
 {
-    if (settings().Itra2)
+    if (settings().summaryFades)
         popupFadeStep(bar);
     else
         switchPopupAtOnce(bar);
@@ -281,7 +281,7 @@ void Ticker::endPopupHidden(TickerBar& bar, bool parkTails)
         if (parkTails)
             m_popup->parkTails();
     }
-    if (settings().mfOntop)
+    if (settings().alwaysOnTop)
         platform::setDockStaysOnTop(&bar, true);
     bar.setTitleHovered(false);
     bar.setPopupFading(false);
@@ -289,37 +289,37 @@ void Ticker::endPopupHidden(TickerBar& bar, bool parkTails)
 
 void Ticker::popupFadeStep(TickerBar& bar)
 {
-    const qint16 full = settings().Dtra2;
-    if (m_state.SummaryActive) {
+    const qint16 full = settings().summaryOpacity;
+    if (m_state.summaryActive) {
         SummaryPopup& popup = loadPopup();
-        m_state.SummaryAlpha = qint16(m_state.SummaryAlpha + 30);
-        if (m_state.SummaryAlpha >= full) {
-            m_state.SummaryAlpha = full;
+        m_state.summaryAlpha = qint16(m_state.summaryAlpha + 30);
+        if (m_state.summaryAlpha >= full) {
+            m_state.summaryAlpha = full;
             bar.setPopupFading(false);
         }
         // The opacity goes first, so that the popup never shows at the one it had before.
-        platform::setWindowOpacity(&popup, m_state.SummaryAlpha);
+        platform::setWindowOpacity(&popup, m_state.summaryAlpha);
         popup.show();
         return;
     }
-    m_state.SummaryAlpha = qint16(m_state.SummaryAlpha - 30);
-    if (m_state.SummaryAlpha > 0) {
-        platform::setWindowOpacity(m_popup, m_state.SummaryAlpha);
+    m_state.summaryAlpha = qint16(m_state.summaryAlpha - 30);
+    if (m_state.summaryAlpha > 0) {
+        platform::setWindowOpacity(m_popup, m_state.summaryAlpha);
         return;
     }
-    m_state.SummaryAlpha = 0;
+    m_state.summaryAlpha = 0;
     endPopupHidden(bar, false);
 }
 
 void Ticker::switchPopupAtOnce(TickerBar& bar)
 {
-    if (!m_state.SummaryActive) {
+    if (!m_state.summaryActive) {
         endPopupHidden(bar, true);
         return;
     }
     bar.setPopupFading(false);
     SummaryPopup& popup = loadPopup();
-    const qint16 full = settings().Dtra2;
+    const qint16 full = settings().summaryOpacity;
     if (full == 255) {
         popup.show(); // the colour key is cut from what the shown popup renders
         applyPopupColorKey();
@@ -345,7 +345,7 @@ void Ticker::hoverTitle(int index, qint32 pointerX)
     const std::optional<QString> summary = m_bar->titleSummary(index);
     if (!summary || !loadPopup().prepare(m_bar->popupAnchor(), index, *summary, pointerX))
         return;
-    m_state.SummaryActive = true;
+    m_state.summaryActive = true;
     m_bar->setPopupFading(true);
 }
 
@@ -360,8 +360,8 @@ void Ticker::clearPopup()
 SettingsWrite Ticker::setAlwaysOnTop(bool on)
 {
     SettingsRecord edited = settings();
-    edited.mfOntop = on;
-    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {SettingKey::mfOntop});
+    edited.alwaysOnTop = on;
+    const SettingsWrite written = settingsChanges().saveOrKeep(edited, {SettingKey::AlwaysOnTop});
     if (!on)
         unloadBar(); // it comes back without the topmost placement
     else if (m_bar)
@@ -371,25 +371,25 @@ SettingsWrite Ticker::setAlwaysOnTop(bool on)
 
 void Ticker::previewColours(const BarColours& colours)
 {
-    m_state.Preview = colours;
+    m_state.preview = colours;
     m_reloadTimer.setEnabled(true); // the bar is the preview
 }
 
 void Ticker::endPreview()
 {
-    if (!m_state.Preview)
+    if (!m_state.preview)
         return;
-    m_state.Preview.reset();
+    m_state.preview.reset();
     m_reloadTimer.setEnabled(true);
 }
 
 void Ticker::restartWithSettings()
 {
-    m_state.Preview.reset();
-    m_state.TickerAlpha = settings().Dtra;
+    m_state.preview.reset();
+    m_state.tickerAlpha = settings().barOpacity;
     m_reloadTimer.setEnabled(true);
     if (m_bar)
-        m_bar->paintTopLine(settings().Color1);
+        m_bar->paintTopLine(settings().barGradientStart);
 }
 
 void Ticker::changePopupPicture(const QString& path)
@@ -403,6 +403,6 @@ QFont Ticker::summaryFont() const { return m_popup ? m_popup->summaryFont() : de
 qint32 Ticker::summaryColor() const
 {
     if (!m_popup)
-        return settingColor(settings().DesForeColor);
+        return settingColor(settings().summaryTextColor);
     return bgrFromColor(m_popup->summaryColor());
 }

@@ -77,7 +77,7 @@ public:
     void clearPopup();
 
     // --- always on top ---
-    // Stores the setting (mfOntop) and puts the loaded bar on top at once; turned off, the bar is
+    // Stores the setting (alwaysOnTop) and puts the loaded bar on top at once; turned off, the bar is
     // closed and comes back without the topmost placement. Whether config.xml keeps it: when not,
     // it holds for this run only.
     SettingsWrite setAlwaysOnTop(bool on);
@@ -91,17 +91,17 @@ public:
     // the pointer again; other modes, or no loaded bar, do nothing.
     void setClickThrough(qint16 mode);
 
-    // --- fades (they step TickerAlpha and SummaryAlpha and stop by disabling their own timer) ---
-    // One tick of the bar's own fade (TickerBar::fadeTick): towards Dtra while shown, towards 0
+    // --- fades (they step tickerAlpha and summaryAlpha and stop by disabling their own timer) ---
+    // One tick of the bar's own fade (TickerBar::fadeTick): towards barOpacity while shown, towards 0
     // otherwise; at 0 the bar is unloaded and freed memory is given back to the system.
     void onBarFadeTick(TickerBar& bar);
-    // One tick of the summary popup's fade (TickerBar::popupFadeTick): shows the popup while SummaryActive,
-    // hides it otherwise, stepping SummaryAlpha by 30 when the popup fades (Itra2), at once when not.
+    // One tick of the summary popup's fade (TickerBar::popupFadeTick): shows the popup while summaryActive,
+    // hides it otherwise, stepping summaryAlpha by 30 when the popup fades (summaryFades), at once when not.
     void onPopupFadeTick(TickerBar& bar);
     // One tick of the show/hide fade (hideTimer): shows the bar while shown, otherwise fades it out
     // by 10 a tick and unloads it at 0.
     void onShowHideFadeTick();
-    // The restart of the bar (reloadTimer): fades the bar out from TickerAlpha, holding off the bar's
+    // The restart of the bar (reloadTimer): fades the bar out from tickerAlpha, holding off the bar's
     // own fade, unloads it at 0 and shows it afresh on the next tick; without fading it reloads the
     // bar at once. It always ends with the bar shown.
     void onReloadFadeTick(TickTimer& timer);
@@ -123,8 +123,8 @@ public:
     void previewColours(const BarColours& colours);
     // Drops a preview and, if there was one, restarts the bar in the settings' colours.
     void endPreview();
-    // Restarts the bar after Apply or Save, fading out from the new opacity Dtra; the loaded bar's
-    // top line takes Color1 at once. A preview ends: the settings hold the colours now.
+    // Restarts the bar after Apply or Save, fading out from the new opacity barOpacity; the loaded bar's
+    // top line takes barGradientStart at once. A preview ends: the settings hold the colours now.
     void restartWithSettings();
     // Loads the popup when needed and shows the picture file behind its text.
     void changePopupPicture(const QString& path);

@@ -112,31 +112,31 @@ void TickerBar::load()
 
     hide();
     platform::prepareDockWindow(this);
-    if (s.Itra) {
+    if (s.barFades) {
         platform::setWindowOpacity(this, 0);
     } else {
         m_fadeTimer.setEnabled(false);
-        platform::setWindowOpacity(this, s.Dtra);
+        platform::setWindowOpacity(this, s.barOpacity);
     }
 
-    m_height = s.mfHeight;
+    m_height = s.barHeight;
     dock();
-    m_strip->titles[0].top = s.mfNewstop;
+    m_strip->titles[0].top = s.titleTop;
     m_strip->setStripWidth(2 * screenWidthTwips());
     paintBackground();
     applyTitleFonts();
     st.RoundCount = 0;
     st.SecondCount = 0;
     st.MinuteCount = 0;
-    platform::setDockStaysOnTop(this, s.mfOntop);
+    platform::setDockStaysOnTop(this, s.alwaysOnTop);
 
     paintTopLine(m_state.colours().gradient1);
     m_topLine->setGeometry(0, 0, width(), twipsToPixels(8));
     m_strip->setView(0, m_topLine->height());
     m_strip->logos[0].top = m_height / 2 - 130;
     loadLogo();
-    m_state.FastScroll = false;
-    m_state.NextFeedIndex = 0;
+    m_state.fastScroll = false;
+    m_state.nextFeedIndex = 0;
     m_controlPanel->hide();
 }
 
@@ -144,9 +144,9 @@ void TickerBar::load()
 void TickerBar::dock()
 {
     const qint32 panel = platform::bottomPanelHeight(this, barScreen()).value_or(0) * TwipsPerPixel;
-    m_top = settings().mfTop ? 0 : screenHeightTwips() - panel - m_height;
+    m_top = settings().dockAtTop ? 0 : screenHeightTwips() - panel - m_height;
     placeWindow();
-    if (settings().mfAbd)
+    if (settings().reserveScreenEdge)
         reserveScreenEdge(true);
 }
 
@@ -183,9 +183,9 @@ void TickerBar::applyTitleFonts()
 
 void TickerBar::loadLogo()
 {
-    if (!settings().mfLogo)
+    if (!settings().showLogo)
         return;
-    const QString chosen = seams::picturePath(settings().mfPicLogo);
+    const QString chosen = seams::picturePath(settings().logoPicture);
     const QString path = !chosen.isEmpty() && QFileInfo(chosen).isFile()
         ? chosen
         : seams::dataFile(QStringLiteral("logo/VOXA-NEWS.gif"));
@@ -210,9 +210,9 @@ void TickerBar::reserveScreenEdge(bool on)
         platform::releaseScreenEdge(this);
         return;
     }
-    const platform::ScreenEdge edge = settings().mfTop ? platform::ScreenEdge::Top : platform::ScreenEdge::Bottom;
+    const platform::ScreenEdge edge = settings().dockAtTop ? platform::ScreenEdge::Top : platform::ScreenEdge::Bottom;
     platform::reserveScreenEdge(this, edge, geometry());
-    if (settings().mfTop)
+    if (settings().dockAtTop)
         setBarTop(0);
 }
 
@@ -240,7 +240,7 @@ void TickerBar::resumeUnlessPaused()
 
 void TickerBar::dismissPopup()
 {
-    m_state.SummaryActive = false;
+    m_state.summaryActive = false;
     m_popupFadeTimer.setEnabled(true);
 }
 
@@ -350,8 +350,8 @@ void TickerBar::layoutFeedNamePanel()
     place(m_nextFeedButton, widthOf(m_feedNamePanel) - 250, 330);
     m_feedGroupLabel->show();
     m_feedNameLabel->show();
-    m_feedNamePanel->setVisible(settings().mfnewsZT);
-    m_strip->setView(settings().mfnewsZT ? m_feedNamePanel->width() : 0, m_topLine->height());
+    m_feedNamePanel->setVisible(settings().showFeedPanel);
+    m_strip->setView(settings().showFeedPanel ? m_feedNamePanel->width() : 0, m_topLine->height());
 }
 
 // The panel has colours of its own; they go to the painter as arguments, so the strip's stay as

@@ -116,7 +116,7 @@ void TrayHost::refreshMenu()
     QString autostart;
     platform::ReadRegistryString(QLatin1String(AutostartValueName), autostart);
     m_autostartAction->setChecked(!autostart.isEmpty());
-    m_alwaysOnTopAction->setChecked(settings().mfOntop);
+    m_alwaysOnTopAction->setChecked(settings().alwaysOnTop);
 }
 
 void TrayHost::onShowHideTriggered() { m_ticker.toggleShown(); }
@@ -134,7 +134,7 @@ void TrayHost::onClickThroughTriggered()
 // The setting holds for this run either way; a file that cannot keep it is said so.
 void TrayHost::onAlwaysOnTopTriggered()
 {
-    if (m_ticker.setAlwaysOnTop(!settings().mfOntop) == SettingsWrite::SaveFailed)
+    if (m_ticker.setAlwaysOnTop(!settings().alwaysOnTop) == SettingsWrite::SaveFailed)
         seams::showMessage(saveFailedMessage(), MessageIcon::Exclamation);
 }
 

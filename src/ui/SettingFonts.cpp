@@ -28,17 +28,17 @@ qint32 bgrFromColor(const QColor& color) { return rgbToBgr(color.rgb()); }
 QFont newsFont()
 {
     const SettingsRecord& s = settings();
-    return fontFrom(s.NewsFontName, s.NewsFontSize, s.NewsFontBold, s.NewsFontItalic, s.NewsFontStrikethru,
-                    s.NewsFontUnderline);
+    return fontFrom(s.titleFontName, s.titleFontSize, s.titleFontBold, s.titleFontItalic, s.titleFontStrikeOut,
+                    s.titleFontUnderline);
 }
 
-QColor newsColor() { return colorFromBgr(settingColor(settings().NewsForeColor)); }
+QColor newsColor() { return colorFromBgr(settingColor(settings().titleTextColor)); }
 
 QFont descriptionFont()
 {
     const SettingsRecord& s = settings();
-    return fontFrom(s.DesFontName, s.DesFontSize, s.DesFontBold, s.DesFontItalic, s.DesFontStrikethru,
-                    s.DesFontUnderline);
+    return fontFrom(s.summaryFontName, s.summaryFontSize, s.summaryFontBold, s.summaryFontItalic,
+                    s.summaryFontStrikeOut, s.summaryFontUnderline);
 }
 
-QColor descriptionColor() { return colorFromBgr(settingColor(settings().DesForeColor)); }
+QColor descriptionColor() { return colorFromBgr(settingColor(settings().summaryTextColor)); }

@@ -18,14 +18,14 @@ void BarTest::SetUp()
     copyShippedFile(QStringLiteral("config.xml"));
     copyShippedFile(QStringLiteral("logo/VOXA-NEWS.gif"));
     ASSERT_TRUE(LoadSettings(programFile(QStringLiteral("config.xml"))));
-    settings().Itra = false; // most tests want the bar at once; fade tests switch it on
+    settings().barFades = false; // most tests want the bar at once; fade tests switch it on
     state().DefaultGradientAngle = 90.0f;
 }
 
 void BarTest::TearDown()
 {
-    settings().Itra = false;
-    ticker.barState().TickerFadedOut = true;
+    settings().barFades = false;
+    ticker.barState().tickerFadedOut = true;
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProgramTest::TearDown();
@@ -34,10 +34,10 @@ void BarTest::TearDown()
 TickerBar& BarTest::load()
 {
     if (ticker.loadedBar()) {
-        const bool fades = settings().Itra;
-        settings().Itra = false;
+        const bool fades = settings().barFades;
+        settings().barFades = false;
         ticker.unloadBar();
-        settings().Itra = fades;
+        settings().barFades = fades;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return ticker.loadBar();
@@ -96,9 +96,9 @@ void BarTest::showTitles(const QStringList& captions)
 
 int BarTest::ticksUntilPassEnds(int limit)
 {
-    const qint16 before = ticker.barState().NextFeedIndex;
+    const qint16 before = ticker.barState().nextFeedIndex;
     int ticks = 0;
-    while (ticks < limit && ticker.loadedBar() && ticker.barState().NextFeedIndex == before) {
+    while (ticks < limit && ticker.loadedBar() && ticker.barState().nextFeedIndex == before) {
         scroller().onScrollTick();
         ++ticks;
     }

@@ -23,13 +23,13 @@ using BarLoadTest = BarTest;
 TEST_F(BarLoadTest, DocksAtTheTopOrAboveTheBottomEdge)
 {
     const int screenHeight = QGuiApplication::primaryScreen()->geometry().height();
-    settings().mfHeight = 600;
-    settings().mfTop = true;
+    settings().barHeight = 600;
+    settings().dockAtTop = true;
     EXPECT_EQ(load().barTop(), 0);
     EXPECT_EQ(bar().y(), 0);
     EXPECT_EQ(bar().height(), 40);
 
-    settings().mfTop = false;
+    settings().dockAtTop = false;
     EXPECT_EQ(load().barTop(), screenHeight * 15 - 600); // no panel on the offscreen screen
     EXPECT_EQ(bar().y(), screenHeight - 40);
     EXPECT_EQ(bar().width(), QGuiApplication::primaryScreen()->geometry().width());
@@ -37,13 +37,13 @@ TEST_F(BarLoadTest, DocksAtTheTopOrAboveTheBottomEdge)
 
 TEST_F(BarLoadTest, OpacityAndFadeByTheFadeSetting)
 {
-    settings().Itra = false;
-    settings().Dtra = 200;
+    settings().barFades = false;
+    settings().barOpacity = 200;
     load();
     EXPECT_FALSE(bar().isFading());
     EXPECT_NEAR(bar().windowOpacity(), 200 / 255.0, 0.01);
 
-    settings().Itra = true;
+    settings().barFades = true;
     load();
     EXPECT_TRUE(bar().isFading());
     EXPECT_TRUE(ticker.tickerShown());
@@ -52,27 +52,27 @@ TEST_F(BarLoadTest, OpacityAndFadeByTheFadeSetting)
 
 TEST_F(BarLoadTest, FadesInByTensToFullOpacity)
 {
-    settings().Itra = true;
-    settings().Dtra = 255;
+    settings().barFades = true;
+    settings().barOpacity = 255;
     load();
     for (int tick = 1; tick <= 25; ++tick)
         ticker.onBarFadeTick(bar());
-    EXPECT_EQ(ticker.barState().TickerAlpha, 250);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 250);
     EXPECT_TRUE(bar().isFading());
     ticker.onBarFadeTick(bar());
-    EXPECT_EQ(ticker.barState().TickerAlpha, 255);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 255);
     EXPECT_FALSE(bar().isFading());
-    EXPECT_FALSE(ticker.barState().TickerFadedOut);
+    EXPECT_FALSE(ticker.barState().tickerFadedOut);
     EXPECT_NEAR(bar().windowOpacity(), 1.0, 0.001);
 }
 
 TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
 {
-    settings().Itra = true;
-    settings().Dtra = 255;
+    settings().barFades = true;
+    settings().barOpacity = 255;
     load();
-    ticker.barState().TickerAlpha = 30;
-    ticker.barState().TickerFadedOut = false;
+    ticker.barState().tickerAlpha = 30;
+    ticker.barState().tickerFadedOut = false;
     state().CustomPromptActive = true;
     ticker.unloadBar();
     ASSERT_NE(ticker.loadedBar(), nullptr); // the close became a fade-out
@@ -82,11 +82,11 @@ TEST_F(BarLoadTest, CloseWithFadesFadesOutFirst)
     ASSERT_NE(ticker.loadedBar(), nullptr);
     ticker.onBarFadeTick(bar());
     ticker.onBarFadeTick(bar());
-    EXPECT_EQ(ticker.barState().TickerAlpha, 10);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 10);
     ticker.onBarFadeTick(bar());
     EXPECT_EQ(ticker.loadedBar(), nullptr);
-    EXPECT_TRUE(ticker.barState().TickerFadedOut);
-    EXPECT_EQ(ticker.barState().TickerAlpha, 0);
+    EXPECT_TRUE(ticker.barState().tickerFadedOut);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 0);
 }
 
 TEST_F(BarLoadTest, CloseWithoutFadesEndsThePromptAtOnce)
@@ -100,11 +100,11 @@ TEST_F(BarLoadTest, CloseWithoutFadesEndsThePromptAtOnce)
 
 TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 {
-    settings().mfLogo = true;
-    settings().mfPicLogo = programFile(QStringLiteral("logo/missing.gif"));
+    settings().showLogo = true;
+    settings().logoPicture = programFile(QStringLiteral("logo/missing.gif"));
     load();
     EXPECT_FALSE(strip().logo().isNull());
-    settings().mfLogo = false;
+    settings().showLogo = false;
     load();
     EXPECT_TRUE(strip().logo().isNull());
 }
@@ -112,20 +112,20 @@ TEST_F(BarLoadTest, MissingLogoFallsBackToTheDefault)
 TEST_F(BarLoadTest, ReloadKeepsThePainterAndItsColours)
 {
     load();
-    const GradientPainter* painter = ticker.barState().BarPainter.get();
+    const GradientPainter* painter = ticker.barState().barPainter.get();
     BarColours preview = BarColours::fromSettings();
     preview.gradient1 = 0x123456;
-    ticker.barState().Preview = preview; // a scheme tried in the settings dialog
+    ticker.barState().preview = preview; // a scheme tried in the settings dialog
     load();
-    EXPECT_EQ(ticker.barState().BarPainter.get(), painter);
+    EXPECT_EQ(ticker.barState().barPainter.get(), painter);
     EXPECT_EQ(painter->startColor(), 0x123456);
 }
 
 TEST_F(BarLoadTest, BackgroundIsTheGradient)
 {
-    settings().Color1 = 0x0000FF; // red at the bottom
-    settings().Color2 = 0xFF0000; // blue at the top
-    ticker.barState().BarPainter.reset();
+    settings().barGradientStart = 0x0000FF; // red at the bottom
+    settings().barGradientEnd = 0xFF0000; // blue at the top
+    ticker.barState().barPainter.reset();
     load();
     const QImage shown = strip().grab().toImage();
     const QColor bottom = shown.pixelColor(shown.width() / 2, shown.height() - 1);
@@ -141,7 +141,7 @@ protected:
     void SetUp() override
     {
         BarTest::SetUp();
-        settings().mfYinying = 30;
+        settings().shadowDepth = 30;
         load();
     }
     const std::vector<StripLabel>& titles() { return strip().titles; }
@@ -169,15 +169,15 @@ TEST_F(FetchTest, LaysOutItemsByThePlacementRules)
         }
         EXPECT_EQ(t[i].caption, QStringLiteral("Title %1").arg(i));
         EXPECT_EQ(t[i].summary, QStringLiteral("Summary %1").arg(i));
-        EXPECT_EQ(t[i].top, settings().mfNewstop);
+        EXPECT_EQ(t[i].top, settings().titleTop);
         EXPECT_TRUE(t[i].visible);
         EXPECT_GT(t[i].width, 0);
         EXPECT_EQ(s[i].left, t[i].left + 30);
         EXPECT_EQ(s[i].top, t[0].top + 30);
         EXPECT_EQ(s[i].caption, t[i].caption);
         EXPECT_EQ(logos[i].left, t[i].left - 2000);
-        EXPECT_EQ(ticker.barState().ItemLinks[i], QStringLiteral("http://link/%1").arg(i));
-        EXPECT_EQ(ticker.barState().ItemPictureNumbers[i], 41);
+        EXPECT_EQ(ticker.barState().itemLinks[i], QStringLiteral("http://link/%1").arg(i));
+        EXPECT_EQ(ticker.barState().itemPictureNumbers[i], 41);
         width += t[i].width + 2 * screen;
     }
     EXPECT_EQ(strip().stripWidth(), width);
@@ -306,13 +306,13 @@ TEST_F(FetchTest, MessagesAreTheOnlyTitle)
 
 TEST_F(FetchTest, LinksAndPicturesOnlyForTheFirst256)
 {
-    ticker.barState().ItemLinks.fill(QStringLiteral("old"));
+    ticker.barState().itemLinks.fill(QStringLiteral("old"));
     server.route("/feed", TestHttpServer::Response::ok(rss(300)));
     setFeeds({QStringLiteral("/feed")});
     endPassAndWait();
     ASSERT_EQ(titles().size(), 300u);
     EXPECT_EQ(titles()[299].caption, QStringLiteral("Title 299"));
-    EXPECT_EQ(ticker.barState().ItemLinks[255], QStringLiteral("http://link/255"));
+    EXPECT_EQ(ticker.barState().itemLinks[255], QStringLiteral("http://link/255"));
     EXPECT_EQ(strip().logos.size(), 300u);
 }
 
@@ -334,7 +334,7 @@ TEST_F(FetchTest, ReplyAfterTheBarWasUnloadedDoesNothing)
 // enters from the usual lead beyond the right edge, however far the strip moved meanwhile.
 TEST_F(FetchTest, APassWaitsForASlowFeed)
 {
-    settings().mfSpeed = 2000; // a pass in a few ticks
+    settings().scrollSpeed = 2000; // a pass in a few ticks
     server.route("/slow", TestHttpServer::Response::ok(rss(2)).dripped(64, 30));
     setFeeds({QStringLiteral("/slow"), QStringLiteral("/slow")}); // two, so that every pass moves the feed index on
     load();

@@ -20,7 +20,7 @@ protected:
     {
         BarTest::SetUp();
         seams::setLinkOpener([this](const QString& url) { opened << url; });
-        settings().mfCalm = 2; // 200 ticks of 10 ms
+        settings().calmSeconds = 2; // 200 ticks of 10 ms
         server.route("/a", TestHttpServer::Response::ok(rss(3)));
         server.route("/b", TestHttpServer::Response::ok(rss(1)));
         setFeeds({QStringLiteral("/a"), QStringLiteral("/b")});
@@ -58,10 +58,10 @@ TEST_F(CalmTest, EachTitleStaysItsSecondsCentredThenTheNextFeedComes)
     ticks(200);
     EXPECT_EQ(strip().calmTitle(), 2);
     EXPECT_EQ(strip().stripLeft(), left); // nothing moved
-    EXPECT_EQ(ticker.barState().NextFeedIndex, 1);
+    EXPECT_EQ(ticker.barState().nextFeedIndex, 1);
 
     ticks(200); // past the last title: the next feed
-    EXPECT_EQ(ticker.barState().NextFeedIndex, 2);
+    EXPECT_EQ(ticker.barState().nextFeedIndex, 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return strip().titleCount() == 1; }, 10000));
     ticks(1);
     EXPECT_EQ(strip().calmTitle(), 0);
@@ -103,7 +103,7 @@ TEST_F(CalmTest, TheCalmTitleOpensOnAPressAndThePagingButtonsStepThroughTitles)
 // keyboard's frame stays on the one title shown.
 TEST_F(CalmTest, ATitleSteppedToWhilePausedShowsAtOnceAndTheFrameFollows)
 {
-    settings().Itra = true; // titles fade in and out
+    settings().barFades = true; // titles fade in and out
     ticks(1);
     pointer().onPauseClicked();
     pointer().onNextPageClicked();
@@ -120,7 +120,7 @@ TEST_F(CalmTest, ATitleSteppedToWhilePausedShowsAtOnceAndTheFrameFollows)
 // A file without the key leaves it off: test_settings.
 TEST_F(CalmTest, TheEffectsPanelSwitchesItAndKeepsItsSeconds)
 {
-    settings().mfCalm = 0;
+    settings().calmSeconds = 0;
     EffectsPanel panel(nullptr);
     panel.load();
     auto* calm = child<QCheckBox>(&panel, "calmCheck");
@@ -132,10 +132,10 @@ TEST_F(CalmTest, TheEffectsPanelSwitchesItAndKeepsItsSeconds)
     seconds->setValue(12);
     SettingsRecord edited = settings();
     panel.store(edited);
-    EXPECT_EQ(edited.mfCalm, 12);
+    EXPECT_EQ(edited.calmSeconds, 12);
     calm->setChecked(false);
     panel.store(edited);
-    EXPECT_EQ(edited.mfCalm, 0);
+    EXPECT_EQ(edited.calmSeconds, 0);
 }
 
 } // namespace

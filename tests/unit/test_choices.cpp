@@ -68,18 +68,18 @@ protected:
 
 TEST_F(ChoicesTest, KeywordsChooseTheHeadlinesAndAFeedWithNoneLeftSaysSo)
 {
-    settings().mfHideWords = QStringLiteral("TITLE 1");
+    settings().hideWords = QStringLiteral("TITLE 1");
     load();
     endPassAndWait();
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("Title 0"), QStringLiteral("Title 2")}));
-    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/2"));
+    EXPECT_EQ(ticker.barState().itemLinks[1], QStringLiteral("http://link/2"));
 
     // The feed's own lists replace the global ones.
     feedLists().OwnKeywords.insert(server.url(QStringLiteral("/a")).toString(), KeywordLists{{}, {QStringLiteral("ｔｉｔｌｅ １")}});
     endPassAndWait();
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Title 1")});
 
-    settings().mfHideWords = QStringLiteral("title");
+    settings().hideWords = QStringLiteral("title");
     feedLists().OwnKeywords.clear();
     endPassAndWait();
     EXPECT_EQ(captions(), QStringList{QStringLiteral("该频道的新闻都被关键词过滤掉了!请检查关键词设置。")});
@@ -97,15 +97,15 @@ TEST_F(ChoicesTest, OneStreamShowsEveryCheckedFeedNewestFirst)
     server.route("/y", TestHttpServer::Response::ok(channel(datedItem("y8", 8) + datedItem("y10", 10))));
     server.route("POST", "/gone", TestHttpServer::Response::withStatus(404));
     setFeeds({QStringLiteral("/x"), QStringLiteral("/gone"), QStringLiteral("/y")});
-    settings().mfOneStream = true;
+    settings().oneStream = true;
     load();
     endPassAndWait();
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /gone】未检测到新闻地址,请检查网络连接是否正常!"),
                                        QStringLiteral("【Feed /y】y10"), QStringLiteral("【Feed /x】x9"),
                                        QStringLiteral("【Feed /x】x-undated"), QStringLiteral("【Feed /y】y8"),
                                        QStringLiteral("【Feed /x】x7")}));
-    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/y10"));
-    EXPECT_EQ(ticker.barState().ItemLinks[0], QString()) << "a message opens nothing";
+    EXPECT_EQ(ticker.barState().itemLinks[1], QStringLiteral("http://link/y10"));
+    EXPECT_EQ(ticker.barState().itemLinks[0], QString()) << "a message opens nothing";
     EXPECT_EQ(child<QLabel>(&bar(), "feedGroupLabel")->text(), QStringLiteral("联播"));
     EXPECT_EQ(child<QLabel>(&bar(), "feedNameLabel")->text(), QStringLiteral("3 个新闻源"));
     EXPECT_EQ(state().RoundCount, 1);
@@ -130,7 +130,7 @@ TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
     server.route("POST", "/late", TestHttpServer::Response::ok({}));
     server.route("GET", "/late", TestHttpServer::Response::ok(late).dripped(int(late.size()) / 2 + 1, 1000));
     setFeeds({QStringLiteral("/x"), QStringLiteral("/late")});
-    settings().mfOneStream = true;
+    settings().oneStream = true;
     load();
     QSignalSpy laidOut(&scroller(), &BarScroller::stripLaidOut);
     scroller().endPass();
@@ -149,7 +149,7 @@ TEST_F(ChoicesTest, OneStreamShowsItsFeedsAsTheyArrive)
     EXPECT_EQ(captions(), (QStringList{QStringLiteral("【Feed /x】x9"), QStringLiteral("【Feed /late】late11"),
                                        QStringLiteral("【Feed /x】x7"), QStringLiteral("【Feed /late】late6")}));
     EXPECT_EQ(strip.titles[0].left, firstLeft);
-    EXPECT_EQ(ticker.barState().ItemLinks[1], QStringLiteral("http://link/late11"));
+    EXPECT_EQ(ticker.barState().itemLinks[1], QStringLiteral("http://link/late11"));
     for (size_t i = 1; i < strip.titles.size(); ++i)
         EXPECT_EQ(strip.titles[i].left, strip.titles[i - 1].left + strip.titles[i - 1].width + TitleGap);
 
@@ -170,8 +170,8 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
 {
     QStringList opened;
     seams::setLinkOpener([&opened](const QString& url) { opened << url; });
-    settings().mfShowTimes = 2;
-    settings().mfSpeed = 3000;
+    settings().maxShows = 2;
+    settings().scrollSpeed = 3000;
     load();
     endPassAndWait();
     ASSERT_EQ(captions().size(), 3);
@@ -194,7 +194,7 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
     ASSERT_TRUE(QFile::exists(programFile(SeenHeadlines::FileName)));
 
     // A program started afresh reads the list back.
-    ticker.barState().TickerFadedOut = true;
+    ticker.barState().tickerFadedOut = true;
     ticker.unloadBar();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Ticker restarted;
@@ -204,14 +204,14 @@ TEST_F(ChoicesTest, EachHeadlineAtMostNTimesAcrossARestart)
     ASSERT_TRUE(again.wait(10000));
     EXPECT_EQ(child<TitleStrip>(restarted.loadedBar(), "titleStrip")->titles[0].caption,
               QStringLiteral("新闻都已经看过了,暂时没有新的新闻。"));
-    restarted.barState().TickerFadedOut = true;
+    restarted.barState().tickerFadedOut = true;
     restarted.unloadBar();
     seams::setLinkOpener({});
 }
 
 TEST_F(ChoicesTest, BadgeMarksHeadlinesNewSinceTheLastPassOfTheirFeed)
 {
-    settings().mfNewMark = true;
+    settings().markNew = true;
     load();
     endPassAndWait();
     EXPECT_EQ(badges(), (std::vector<bool>{false, false, false})) << "a first pass has nothing to compare with";
@@ -221,7 +221,7 @@ TEST_F(ChoicesTest, BadgeMarksHeadlinesNewSinceTheLastPassOfTheirFeed)
     endPassAndWait();
     EXPECT_EQ(badges(), (std::vector<bool>{false, false, false, false}));
 
-    settings().mfNewMark = false;
+    settings().markNew = false;
     server.route("/a", TestHttpServer::Response::ok(rss(5)));
     endPassAndWait();
     EXPECT_EQ(badges(), (std::vector<bool>{false, false, false, false, false}));

@@ -78,7 +78,7 @@ class ContrastTest : public BarTest {};
 
 TEST_F(ContrastTest, TheDefaultSchemeMeetsWcagAa)
 {
-    ASSERT_EQ(settings().mfPsfangan, QStringLiteral("0")); // the shipped config.xml: scheme 1 (dark blue)
+    ASSERT_EQ(settings().colorScheme, QStringLiteral("0")); // the shipped config.xml: scheme 1 (dark blue)
     TickerBar& b = bar();
     auto* feedGroup = child<QLabel>(&b, "feedGroupLabel");
     feedGroup->setText(QStringLiteral("Group"));
@@ -90,7 +90,7 @@ TEST_F(ContrastTest, TheDefaultSchemeMeetsWcagAa)
     ASSERT_FALSE(strip.empty());
     ASSERT_FALSE(panel.empty());
 
-    const double titles = worstAgainst(colorFromBgr(settings().NewsForeColor.toInt()), strip);
+    const double titles = worstAgainst(colorFromBgr(settings().titleTextColor.toInt()), strip);
     const double feedName = worstAgainst(feedGroup->palette().color(QPalette::WindowText), panel);
     std::cout << "titles against the strip: " << titles << ":1\n"
               << "feed name against its panel: " << feedName << ":1\n";

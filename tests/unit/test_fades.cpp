@@ -35,21 +35,21 @@ protected:
 
 TEST_F(FadeTest, HideFadeStepsDownFromWhatApplySet)
 {
-    settings().Itra = false;
-    settings().Dtra = 200;
+    settings().barFades = false;
+    settings().barOpacity = 200;
     load();
-    ticker.barState().TickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
+    ticker.barState().tickerAlpha = 200; // Apply in the settings dialog sets it to Dtra
     ticker.setTickerShown(true);
     ticker.toggleShown();
     EXPECT_FALSE(ticker.tickerShown());
     EXPECT_TRUE(ticker.hideTimer().isEnabled());
     for (int tick = 1; tick <= 19; ++tick)
         ticker.onShowHideFadeTick();
-    EXPECT_EQ(ticker.barState().TickerAlpha, 10);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 10);
     EXPECT_NE(ticker.loadedBar(), nullptr);
     ticker.onShowHideFadeTick();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
-    EXPECT_TRUE(ticker.barState().TickerFadedOut);
+    EXPECT_TRUE(ticker.barState().tickerFadedOut);
     EXPECT_FALSE(ticker.hideTimer().isEnabled());
 }
 
@@ -64,16 +64,16 @@ TEST_F(FadeTest, HideFadeShowsTheBarWhenItIsWanted)
 
 TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
 {
-    settings().Itra = true;
-    settings().Dtra = 255;
+    settings().barFades = true;
+    settings().barOpacity = 255;
     load();
-    ticker.barState().TickerAlpha = 255;
+    ticker.barState().tickerAlpha = 255;
     bar().setFading(true);
     QPointer<TickerBar> old = &bar();
 
     for (int tick = 1; tick <= 25; ++tick)
         ticker.onReloadFadeTick(timer);
-    EXPECT_EQ(ticker.barState().TickerAlpha, 5);
+    EXPECT_EQ(ticker.barState().tickerAlpha, 5);
     EXPECT_FALSE(old->isFading()); // its own fade-in is held off
     ticker.onReloadFadeTick(timer);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
@@ -90,7 +90,7 @@ TEST_F(FadeTest, ReloadFadeFadesOutReloadsAndFadesIn)
 
 TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
 {
-    settings().Itra = false;
+    settings().barFades = false;
     load();
     QPointer<TickerBar> old = &bar();
     EXPECT_EQ(runReloadUntilStopped(), 1);
@@ -101,8 +101,8 @@ TEST_F(FadeTest, ReloadWithoutFadingIsImmediate)
 
 TEST_F(FadeTest, CustomPromptFadeReloadsWithThePrompt)
 {
-    settings().Itra = false;
-    settings().mfNews = QStringLiteral("下午三点开会");
+    settings().barFades = false;
+    settings().customPromptText = QStringLiteral("下午三点开会");
     load();
     ticker.showCustomPrompt();
     EXPECT_EQ(runUntilStopped(ticker.promptTimer(), [this] { ticker.onCustomPromptTick(); }), 1);

@@ -92,8 +92,8 @@ TEST_F(FeedListTest, OwnKeywordListsReplaceTheGlobalOnes)
 {
     load("<NODE>" + entry("Root", "Root", "0", "") + "<NODE Key=\"http://a\" Chk=\"-1\" Hide=\" 体育 &#10;&#10;ＡＩ\"/>"
          + "<NODE Key=\"http://b\" Chk=\"0\" Only=\"\"/>" + entry("http://c", "C", "-1", "Root") + "</NODE>");
-    settings().mfHideWords = QStringLiteral("global");
-    settings().mfOnlyWords = QStringLiteral("one\ntwo");
+    settings().hideWords = QStringLiteral("global");
+    settings().onlyWords = QStringLiteral("one\ntwo");
 
     EXPECT_EQ(keywordListsFor(QStringLiteral("http://a")), (KeywordLists{{QStringLiteral("体育"), QStringLiteral("ＡＩ")}, {}}));
     EXPECT_EQ(keywordListsFor(QStringLiteral("http://b")), KeywordLists()) << "unchecked, and its own lists are empty";

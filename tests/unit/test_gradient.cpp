@@ -18,8 +18,8 @@ protected:
     {
         ProgramTest::SetUp();
         state().DefaultGradientAngle = 90.0f;
-        settings().Color1 = Red;
-        settings().Color2 = Blue;
+        settings().barGradientStart = Red;
+        settings().barGradientEnd = Blue;
     }
     // Paints a W x H image at the given angle from red to blue.
     QImage paint(float angle, int width = 50, int height = 30)

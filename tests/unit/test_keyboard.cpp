@@ -17,7 +17,7 @@ protected:
     {
         BarTest::SetUp();
         seams::setLinkOpener([this](const QString& url) { opened << url; });
-        settings().mfMouseDisp = true;
+        settings().summaryOnHover = true;
         server.route("/a", TestHttpServer::Response::ok(rss(4)));
         setFeeds({QStringLiteral("/a")});
         endPassAndWait();
@@ -58,7 +58,7 @@ TEST_F(KeyboardTest, ArrowsFrameTitlesInViewAndTheStripStandsStill)
     // The framed title's summary is in the popup.
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_EQ(ticker.loadedPopup()->summaryTitle(), QStringLiteral("1"));
-    EXPECT_TRUE(ticker.barState().SummaryActive);
+    EXPECT_TRUE(ticker.barState().summaryActive);
 }
 
 TEST_F(KeyboardTest, EnterOpensTheFramedTitleSpacePausesAndPlaysEscapeLetsGo)
@@ -80,7 +80,7 @@ TEST_F(KeyboardTest, EnterOpensTheFramedTitleSpacePausesAndPlaysEscapeLetsGo)
 
     key(Qt::Key_Escape);
     EXPECT_EQ(framed(), -1);
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_EQ(bar().scrollInterval(), 0); // still paused by the user
     key(Qt::Key_Space);
     EXPECT_EQ(bar().scrollInterval(), 10);

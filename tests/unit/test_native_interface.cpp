@@ -91,11 +91,11 @@ protected:
 // Whichever implementation runs (X11, the layer shell), the bar reaches the desktop only through it.
 TEST_F(NativeInterfaceTest, TheBarDocksThroughTheInterfaceInUse)
 {
-    settings().mfTop = true;
-    settings().mfAbd = true;
-    settings().mfOntop = false;
-    settings().Itra = false;
-    settings().Dtra = 200;
+    settings().dockAtTop = true;
+    settings().reserveScreenEdge = true;
+    settings().alwaysOnTop = false;
+    settings().barFades = false;
+    settings().barOpacity = 200;
     load();
     for (const char* call :
          {"dock TickerBar", "opacity 200 TickerBar", "reserve top TickerBar", "dock below TickerBar"})

@@ -26,8 +26,8 @@ protected:
     void SetUp() override
     {
         BarTest::SetUp();
-        settings().mfHeight = 600; // 40 px, at the bottom of the offscreen screen
-        settings().mfTop = false;
+        settings().barHeight = 600; // 40 px, at the bottom of the offscreen screen
+        settings().dockAtTop = false;
         seams::setCursorSource([this] { return cursor; });
         seams::setLinkOpener([this](const QString& url) { opened << url; });
         server.route("/a", TestHttpServer::Response::ok(rss(3)));
@@ -87,15 +87,15 @@ TEST_F(PointerTest, NextPageOnAPausedBarEndsThePassAndStaysPaused)
 {
     endPassAndWait(); // feed /a, three titles
     pointer().onPauseClicked();
-    const qint16 next = ticker.barState().NextFeedIndex;
+    const qint16 next = ticker.barState().nextFeedIndex;
     const qint32 page = screenWidthTwips() - control("feedNamePanel")->width() * 15;
     const qint32 before = strip().stripLeft();
     pointer().onNextPageClicked(); // a page, then one scroll tick run at once
-    EXPECT_EQ(strip().stripLeft(), before - page - settings().mfSpeed);
-    for (int i = 0; i < 50 && ticker.barState().NextFeedIndex == next; ++i)
+    EXPECT_EQ(strip().stripLeft(), before - page - settings().scrollSpeed);
+    for (int i = 0; i < 50 && ticker.barState().nextFeedIndex == next; ++i)
         pointer().onNextPageClicked();
-    EXPECT_EQ(ticker.barState().NextFeedIndex, next + 1);
-    EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
+    EXPECT_EQ(ticker.barState().nextFeedIndex, next + 1);
+    EXPECT_EQ(settings().feedUrl, server.url(QStringLiteral("/b")).toString());
     EXPECT_EQ(bar().scrollInterval(), 0);
     EXPECT_TRUE(bar().isPaused());
 }
@@ -143,22 +143,22 @@ TEST_F(PointerTest, FeedButtonsStepThroughThreeFeeds)
         load();
         for (int pass = 0; pass < c.passes; ++pass)
             scroller().endPass();
-        const qint16 before = ticker.barState().NextFeedIndex;
+        const qint16 before = ticker.barState().nextFeedIndex;
         const qint32 lastLeft = strip().titles.back().left;
         c.next ? pointer().onNextFeedClicked() : pointer().onPreviousFeedClicked();
         if (!c.loaded) {
-            EXPECT_EQ(ticker.barState().NextFeedIndex, before);
+            EXPECT_EQ(ticker.barState().nextFeedIndex, before);
             EXPECT_EQ(strip().titles.back().left, lastLeft);
             continue;
         }
         scroller().onScrollTick();
-        EXPECT_EQ(settings().mfUrl, server.url(QLatin1String(c.loaded)).toString());
+        EXPECT_EQ(settings().feedUrl, server.url(QLatin1String(c.loaded)).toString());
     }
 }
 
 TEST_F(PointerTest, MiddleButtonScrollsEightTimesAsFastUntilReleased)
 {
-    settings().mfSpeed = 4;
+    settings().scrollSpeed = 4;
     const std::pair<const char*, std::function<void()>> presses[] = {
         {"title", [this] { pointer().onTitlePressed(0, Qt::MiddleButton); }},
         {"logo", [this] { pointer().onLogoPressed(Qt::MiddleButton); }},
@@ -184,14 +184,14 @@ TEST_F(PointerTest, AWheelSpeedThatCannotBeSavedIsSaidOnce)
 {
     copyShippedFile(QStringLiteral("config.xml"));
     const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
-    settings().mfSpeed = 8;
+    settings().scrollSpeed = 8;
     {
         FullDisk fullDisk;
         ASSERT_TRUE(fullDisk.active());
         pointer().wheelTurned(120);
         pointer().wheelTurned(120);
     }
-    EXPECT_EQ(settings().mfSpeed, 16);
+    EXPECT_EQ(settings().scrollSpeed, 16);
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
@@ -219,7 +219,7 @@ TEST_F(PointerTest, DragMovesTheBarOnlyVertically)
 TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
 {
     using Kind = TitleStrip::Hit::Kind;
-    settings().mfMouseDisp = false;
+    settings().summaryOnHover = false;
     endPassAndWait();
     titleZeroInView();
     const auto pointOn = [this](Kind kind) {
@@ -261,7 +261,7 @@ TEST_F(PointerTest, APressCapturesThePointerUntilTheRelease)
         EXPECT_EQ(bar().isTitleHovered(), c.hovered);
         send(QEvent::MouseButtonRelease, pointOn(c.releaseOver), c.button, Qt::NoButton);
         EXPECT_FALSE(pointer().isDragging());
-        EXPECT_FALSE(ticker.barState().FastScroll);
+        EXPECT_FALSE(ticker.barState().fastScroll);
 
         const int released = bar().y();
         cursor += QPoint(0, -50);
@@ -297,7 +297,7 @@ TEST_F(PointerTest, AnyButtonButTheMiddleOpensTheTitlesLink)
 // Resting on a message shows why it is shown where the bar shows summaries.
 TEST_F(PointerTest, MessagesAndThePromptOpenNothingAndAMessageShowsWhy)
 {
-    settings().mfMouseDisp = true;
+    settings().summaryOnHover = true;
     server.route("/a", TestHttpServer::Response::withStatus(404));
     endPassAndWait();
     ASSERT_EQ(strip().titles[0].caption, QStringLiteral("未检测到新闻地址,请检查网络连接是否正常!"));
@@ -404,7 +404,7 @@ TEST_F(PointerTest, TheWatcherSleepsWhileThePointerIsAwayAndWakesForAHover)
 
 TEST_F(PointerTest, LeavingAHoveredTitleTidiesUpBeforeTheWatcherSleeps)
 {
-    settings().mfMousestop = true;
+    settings().pauseOnHover = true;
     endPassAndWait();
     titleZeroInView();
     pointAt(210, 20);
@@ -418,7 +418,7 @@ TEST_F(PointerTest, LeavingAHoveredTitleTidiesUpBeforeTheWatcherSleeps)
     pointer().onPointerTick();
     EXPECT_FALSE(bar().isTitleHovered());
     EXPECT_EQ(bar().scrollInterval(), 10);
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_TRUE(control("controlPanel")->isHidden());
     EXPECT_FALSE(pointer().isWatching());
 }
@@ -447,7 +447,7 @@ TEST_F(PointerTest, ClickThroughKeepsTheWatcherLooking)
 
 TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
 {
-    settings().mfMousestop = true;
+    settings().pauseOnHover = true;
     endPassAndWait();
     titleZeroInView();
     pointAt(210, 20);
@@ -456,7 +456,7 @@ TEST_F(PointerTest, HoveringATitlePausesAndMovingOnResumes)
     EXPECT_EQ(bar().scrollInterval(), 0);
     pointer().onStripHovered();
     EXPECT_EQ(bar().scrollInterval(), 10);
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_TRUE(bar().isPopupFading());
 }
 
@@ -493,7 +493,7 @@ TEST_F(PointerTest, EachPanelButtonRunsItsOwnHandler)
     EXPECT_GT(strip().titles[0].left, first);
     child<BarButton>(&bar(), "nextFeedButton")->click();
     scroller().onScrollTick();
-    EXPECT_EQ(settings().mfUrl, server.url(QStringLiteral("/b")).toString());
+    EXPECT_EQ(settings().feedUrl, server.url(QStringLiteral("/b")).toString());
     child<BarButton>(&bar(), "minimizeButton")->click();
     EXPECT_EQ(ticker.loadedBar(), nullptr);
 }

@@ -40,13 +40,13 @@ protected:
         BarTest::SetUp();
         seams::setLinkOpener([this](const QString& url) { opened << url; });
         SettingsRecord& s = settings();
-        s.mfMouseDisp = true;
-        s.mfIfBackpic = true;
-        s.mfNewsZytop = PictureHeight;
-        s.mfTop = true;
-        s.mfOntop = false;
-        s.Itra2 = false;
-        s.Dtra2 = 255;
+        s.summaryOnHover = true;
+        s.randomSummaryPicture = true;
+        s.summaryTextHeight = PictureHeight;
+        s.dockAtTop = true;
+        s.alwaysOnTop = false;
+        s.summaryFades = false;
+        s.summaryOpacity = 255;
         writePicture(QStringLiteral("BackPic/BackPic 7.jpg"), 560);
         writePicture(QStringLiteral("BackPic/BackPic 7.png"), 567);
     }
@@ -68,8 +68,8 @@ protected:
         strip().titles.resize(4);
         for (int i = 0; i < 4; ++i) {
             strip().titles[size_t(i)].summary = i < 3 ? QStringLiteral("Summary %1").arg(i) : QString();
-            ticker.barState().ItemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
-            ticker.barState().ItemPictureNumbers[size_t(i)] = 7;
+            ticker.barState().itemLinks[size_t(i)] = QStringLiteral("http://link/%1").arg(i);
+            ticker.barState().itemPictureNumbers[size_t(i)] = 7;
         }
         return loaded;
     }
@@ -118,7 +118,7 @@ TEST_F(PopupTest, PlacesPopupAndTailByDockSideAndPointerZone)
     const qint32 screen = screenWidthTwips();
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.name);
-        settings().mfTop = c.barAtTop;
+        settings().dockAtTop = c.barAtTop;
         const TickerBar& bar = loadWithTitles();
         const SummaryPopup& popup = hover(1, c.fromRight ? screen - c.pointer : c.pointer);
 
@@ -156,8 +156,8 @@ TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
     const std::pair<bool, qint16> modes[] = {{true, 255}, {false, 235}}; // Itra2, Dtra2
     for (const auto& [fades, opacity] : modes) {
         SCOPED_TRACE(opacity);
-        settings().Itra2 = fades;
-        settings().Dtra2 = opacity;
+        settings().summaryFades = fades;
+        settings().summaryOpacity = opacity;
         const TickerBar& bar = loadWithTitles();
         const SummaryPopup& popup = hover(0, 0);
         EXPECT_EQ(popup.place().height, PictureHeight);
@@ -171,11 +171,11 @@ TEST_F(PopupTest, WithoutColourKeyIsThePictureAloneWithoutTails)
 TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
 {
     TickerBar& bar = loadWithTitles();
-    settings().mfMouseDisp = false;
+    settings().summaryOnHover = false;
     EXPECT_EQ(hover(0, 0).summaryTitle(), QString());
-    settings().mfMouseDisp = true;
+    settings().summaryOnHover = true;
     EXPECT_EQ(hover(3, 0).summaryTitle(), QString()); // no summary
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_FALSE(bar.isPopupFading());
 
     SummaryPopup& popup = hover(2, 0);
@@ -183,14 +183,14 @@ TEST_F(PopupTest, PreparesOnlyForANewTitleWithASummaryWhileSummariesAreOn)
     EXPECT_EQ(popup.summaryTitle(), QStringLiteral("2"));
     EXPECT_EQ(part(popup, Part::Summary)->text(), QStringLiteral("Summary 2"));
     EXPECT_EQ(part(popup, Part::Summary)->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(ticker.barState().SummaryActive);
+    EXPECT_TRUE(ticker.barState().summaryActive);
     EXPECT_TRUE(bar.isPopupFading());
 
-    ticker.barState().SummaryActive = false;
+    ticker.barState().summaryActive = false;
     bar.setPopupFading(false);
     hover(2, PanelWidth + 3000); // the same title again
     EXPECT_EQ(popup.place().left, 0);
-    EXPECT_FALSE(ticker.barState().SummaryActive);
+    EXPECT_FALSE(ticker.barState().summaryActive);
     EXPECT_FALSE(bar.isPopupFading());
 }
 
@@ -212,7 +212,7 @@ TEST_F(PopupTest, ALongSummaryShowsOnlyWholeLines)
         {"cjk", cjk, true},
     };
     for (const qint32 fontSize : {9, 14}) {
-        settings().DesFontSize = QString::number(fontSize);
+        settings().summaryFontSize = QString::number(fontSize);
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << c.name << " at " << fontSize << " pt");
             loadWithTitles();
@@ -238,58 +238,58 @@ TEST_F(PopupTest, BackgroundPictureByFormatRuleOrFixedFile)
     SummaryPopup& popup = hover(0, 0);
     EXPECT_EQ(pictureWidth(popup), 567); // colour-key mode: the .png set
 
-    ticker.barState().ItemPictureNumbers[1] = 8; // no such picture: the previous one stays
+    ticker.barState().itemPictureNumbers[1] = 8; // no such picture: the previous one stays
     hover(1, 0);
     EXPECT_EQ(pictureWidth(popup), 567);
 
-    settings().Itra2 = true;
-    ticker.barState().ItemPictureNumbers[2] = 7;
+    settings().summaryFades = true;
+    ticker.barState().itemPictureNumbers[2] = 7;
     hover(2, 0);
     EXPECT_EQ(pictureWidth(popup), 560); // the .jpg set
 
     writePicture(QStringLiteral("fixed.png"), 300);
-    settings().mfIfBackpic = false;
-    settings().mfBackpic = programFile(QStringLiteral("fixed.png"));
+    settings().randomSummaryPicture = false;
+    settings().summaryPicture = programFile(QStringLiteral("fixed.png"));
     hover(0, 0);
     EXPECT_EQ(pictureWidth(popup), 300);
 }
 
 TEST_F(PopupTest, LoadAndEveryPreparationTakeTheSummarySettings)
 {
-    settings().Color4 = 0x0000FF; // red
+    settings().summaryBackColor = 0x0000FF; // red
     loadWithTitles();
     SummaryPopup& popup = ticker.loadPopup();
     EXPECT_EQ(popup.palette().color(QPalette::Window), QColor(255, 0, 0));
     EXPECT_EQ(part(popup, Part::Summary)->font(), descriptionFont());
     EXPECT_EQ(part(popup, Part::Summary)->palette().color(QPalette::WindowText), descriptionColor());
 
-    settings().DesFontSize = QStringLiteral("17");
+    settings().summaryFontSize = QStringLiteral("17");
     hover(0, 0);
     EXPECT_EQ(part(popup, Part::Summary)->font().pointSizeF(), 17.0);
 }
 
 TEST_F(PopupTest, FadesInAndOutByThirties)
 {
-    settings().Itra2 = true;
+    settings().summaryFades = true;
     TickerBar& bar = loadWithTitles();
     bar.setTitleHovered(true);
     SummaryPopup& popup = hover(0, 0);
     std::vector<qint16> alphas;
     while (bar.isPopupFading() && alphas.size() < 20) {
         ticker.onPopupFadeTick(bar);
-        alphas.push_back(ticker.barState().SummaryAlpha);
+        alphas.push_back(ticker.barState().summaryAlpha);
     }
     EXPECT_EQ(alphas, (std::vector<qint16>{30, 60, 90, 120, 150, 180, 210, 240, 255}));
     EXPECT_TRUE(popup.isVisible());
     EXPECT_NEAR(popup.windowOpacity(), 1.0, 0.001);
 
-    ticker.barState().SummaryActive = false; // dismissed
+    ticker.barState().summaryActive = false; // dismissed
     bar.setPopupFading(true);
     alphas.clear();
     while (bar.isPopupFading() && alphas.size() < 20) {
         ticker.onPopupFadeTick(bar);
-        alphas.push_back(ticker.barState().SummaryAlpha);
-        if (ticker.barState().SummaryAlpha == 15) {
+        alphas.push_back(ticker.barState().summaryAlpha);
+        if (ticker.barState().summaryAlpha == 15) {
             EXPECT_NEAR(popup.windowOpacity(), 15 / 255.0, 0.01);
         }
     }
@@ -313,7 +313,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     EXPECT_TRUE(popup.mask().contains(QPoint(popup.width() - 2, 720 / 15 + 5))); // the picture stays
 
     bar.setTitleHovered(true);
-    ticker.barState().SummaryActive = false;
+    ticker.barState().summaryActive = false;
     bar.setPopupFading(true);
     ticker.onPopupFadeTick(bar);
     EXPECT_FALSE(bar.isPopupFading());
@@ -322,7 +322,7 @@ TEST_F(PopupTest, WithoutFadeShowsKeyedOrTranslucentAtOnceAndHidesAtOnce)
     EXPECT_EQ(popup.summaryTitle(), QString());
     EXPECT_FALSE(bar.isTitleHovered());
 
-    settings().Dtra2 = 235;
+    settings().summaryOpacity = 235;
     hover(1, 0);
     ticker.onPopupFadeTick(bar);
     EXPECT_TRUE(popup.isVisible());
@@ -342,7 +342,7 @@ TEST_F(PopupTest, OpeningAndClosingKeepsNothingBehind)
         EXPECT_TRUE(popup.isVisible());
         const qint64 picture = part(popup, Part::Picture)->pixmap().cacheKey();
         bar.setTitleHovered(true);
-        ticker.barState().SummaryActive = false;
+        ticker.barState().summaryActive = false;
         bar.setPopupFading(true);
         ticker.onPopupFadeTick(bar);
         EXPECT_FALSE(popup.isVisible());
@@ -371,7 +371,7 @@ TEST_F(PopupTest, FadeLoadsAPopupOnlyToShowIt)
     EXPECT_FALSE(bar.isTitleHovered());
     EXPECT_FALSE(bar.isPopupFading());
 
-    ticker.barState().SummaryActive = true;
+    ticker.barState().summaryActive = true;
     ticker.onPopupFadeTick(bar);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_TRUE(ticker.loadedPopup()->isVisible());
@@ -399,7 +399,7 @@ TEST(OpenItemLinkTest, OpensOnlyIndicesOfTitles)
     BarState bar;
     QStringList opened;
     seams::setLinkOpener([&opened](const QString& url) { opened << url; });
-    bar.ItemLinks[255] = QStringLiteral("https://last");
+    bar.itemLinks[255] = QStringLiteral("https://last");
     EXPECT_FALSE(openItemLink(bar, 256));
     EXPECT_FALSE(openItemLink(bar, -1));
     EXPECT_TRUE(opened.isEmpty());

@@ -31,19 +31,19 @@ protected:
 
 TEST_F(ScrollTest, FirstPassIsEmptyThenFeedsRotateWithTheRoundAtTheLast)
 {
-    settings().mfSpeed = 8;
+    settings().scrollSpeed = 8;
     load();
     // The empty first pass: the strip starts at -30 and its empty design-time title stands at 2055,
     // so 254 moves take the title past the left edge and the 255th tick ends the pass.
     EXPECT_EQ(ticksUntilPassEnds(), 255);
-    EXPECT_EQ(settings().mfUrl, urlOf("/a"));
+    EXPECT_EQ(settings().feedUrl, urlOf("/a"));
     EXPECT_EQ(state().RoundCount, 0);
 
     const char* expected[] = {"/b", "/c", "/a", "/b", "/c"};
     const int rounds[] = {0, 1, 1, 1, 2};
     for (int pass = 0; pass < 5; ++pass) {
         scroller().endPass();
-        EXPECT_EQ(settings().mfUrl, urlOf(expected[pass])) << pass;
+        EXPECT_EQ(settings().feedUrl, urlOf(expected[pass])) << pass;
         EXPECT_EQ(state().RoundCount, rounds[pass]) << pass;
     }
     EXPECT_EQ(child<QLabel>(&bar(), "feedNameLabel")->text(), QStringLiteral("Feed /c"));
@@ -53,9 +53,9 @@ TEST_F(ScrollTest, FirstPassIsEmptyThenFeedsRotateWithTheRoundAtTheLast)
 TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
 {
     setFeeds({QStringLiteral("/a")});
-    settings().mfTimeClose = true;
-    settings().mfRorT = true;
-    settings().mfRtimes = 2;
+    settings().autoClose = true;
+    settings().closeCountsRounds = true;
+    settings().closeAfterRounds = 2;
     load();
     scroller().endPass();
     scroller().endPass();
@@ -66,9 +66,9 @@ TEST_F(ScrollTest, ClosesAfterRoundsWithOneFeed)
 
 TEST_F(ScrollTest, ClosesAfterSeconds)
 {
-    settings().mfTimeClose = true;
-    settings().mfRorT = false;
-    settings().mfRtime = 30;
+    settings().autoClose = true;
+    settings().closeCountsRounds = false;
+    settings().closeAfterSeconds = 30;
     load();
     for (int second = 1; second <= 30; ++second)
         scroller().onSecondTick();
@@ -81,17 +81,17 @@ TEST_F(ScrollTest, ClosesAfterSeconds)
 // A popup showing when the bar closes itself goes with it, also while the bar only starts to fade out.
 TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
 {
-    settings().mfTimeClose = true;
-    settings().mfRtimes = 0;
-    settings().mfRtime = 0;
+    settings().autoClose = true;
+    settings().closeAfterRounds = 0;
+    settings().closeAfterSeconds = 0;
     for (const bool roundCount : {true, false}) {
         for (const bool fades : {false, true}) {
             SCOPED_TRACE(testing::Message() << "round count " << roundCount << ", fades " << fades);
-            settings().mfRorT = roundCount;
-            settings().Itra = fades;
+            settings().closeCountsRounds = roundCount;
+            settings().barFades = fades;
             setFeeds({QStringLiteral("/a")});
             load();
-            ticker.barState().TickerFadedOut = false;
+            ticker.barState().tickerFadedOut = false;
             ticker.loadPopup().show();
             if (roundCount)
                 scroller().endPass();
@@ -99,7 +99,7 @@ TEST_F(ScrollTest, ClosingByCountTakesThePopupAlong)
                 scroller().onSecondTick();
             EXPECT_EQ(ticker.loadedPopup(), nullptr);
             EXPECT_EQ(ticker.loadedBar() != nullptr, fades); // a fading bar is unloaded at the end of its fade
-            ticker.barState().TickerFadedOut = true;
+            ticker.barState().tickerFadedOut = true;
         }
     }
 }
@@ -118,7 +118,7 @@ TEST_F(ScrollTest, CountersSaturate)
 
 TEST_F(ScrollTest, SpeedZeroNeverEndsAPass)
 {
-    settings().mfSpeed = 0;
+    settings().scrollSpeed = 0;
     load();
     EXPECT_EQ(ticksUntilPassEnds(5000), 5000);
     EXPECT_EQ(strip().stripLeft(), -30);
@@ -126,16 +126,16 @@ TEST_F(ScrollTest, SpeedZeroNeverEndsAPass)
 
 TEST_F(ScrollTest, FastScrollMovesEightSteps)
 {
-    settings().mfSpeed = 4;
+    settings().scrollSpeed = 4;
     load();
-    ticker.barState().FastScroll = true;
+    ticker.barState().fastScroll = true;
     scroller().onScrollTick();
     EXPECT_EQ(strip().stripLeft(), -30 - 32);
 }
 
 TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
 {
-    settings().mfSpeed = 8;
+    settings().scrollSpeed = 8;
     server.route("/long", TestHttpServer::Response::ok(rss(60)));
     setFeeds({QStringLiteral("/long")});
     load();
@@ -151,14 +151,14 @@ TEST_F(ScrollTest, RebaseKeepsTitlesInPlace)
     for (size_t i = 0; i < before.size(); ++i) {
         const qint32 after = strip.stripLeft() + strip.titles[i].left;
         EXPECT_LE(std::abs(after - before[i]), 8) << i;
-        EXPECT_EQ(strip.shadows[i].left, strip.titles[i].left + settings().mfYinying);
+        EXPECT_EQ(strip.shadows[i].left, strip.titles[i].left + settings().shadowDepth);
         EXPECT_EQ(strip.logos[i].left, strip.titles[i].left - 2000);
     }
 }
 
 TEST_F(ScrollTest, CustomPromptCountsARoundEveryPass)
 {
-    settings().mfNews = QStringLiteral("今晚停电");
+    settings().customPromptText = QStringLiteral("今晚停电");
     load();
     state().CustomPromptActive = true;
     for (int pass = 1; pass <= 3; ++pass) {
@@ -178,14 +178,14 @@ TEST_F(ScrollTest, CustomPromptCountsARoundEveryPass)
 
 TEST_F(ScrollTest, FeedPanelKeepsTheStripsGradientColours)
 {
-    settings().Color1 = 0x010203;
-    settings().Color2 = 0x040506;
+    settings().barGradientStart = 0x010203;
+    settings().barGradientEnd = 0x040506;
     load();
     scroller().endPass();
     EXPECT_EQ(ticker.barState().painter().startColor(), 0x010203);
     EXPECT_EQ(ticker.barState().painter().endColor(), 0x040506);
     const QWidget* panel = child<QWidget>(&bar(), "feedNamePanel");
-    EXPECT_EQ(panel->isHidden(), !settings().mfnewsZT);
+    EXPECT_EQ(panel->isHidden(), !settings().showFeedPanel);
     EXPECT_EQ(panel->width(),
               std::max(child<QLabel>(panel, "feedGroupLabel")->width(), child<QLabel>(panel, "feedNameLabel")->width())
                   + 40);
@@ -206,8 +206,8 @@ TEST_F(ScrollTest, UnloadingOrSkippingWhileAFeedIsReadIsSafe)
 {
     server.route("/big", TestHttpServer::Response::ok(rss(3000)));
     setFeeds({QStringLiteral("/big"), QStringLiteral("/big")}); // two, so that every pass moves the feed index on
-    settings().Itra = false;
-    settings().mfSpeed = 2000; // a pass in a few ticks
+    settings().barFades = false;
+    settings().scrollSpeed = 2000; // a pass in a few ticks
     struct Case {
         const char* name;
         bool unload;

@@ -81,13 +81,13 @@ TEST_F(ScrollPacingBarTest, PredictionMatchesTheScrollTickAtEverySpeed)
     setFeeds({QStringLiteral("/a")});
     for (const qint16 speed : {1, 4, 8, 15, 32, 500}) {
         for (const bool fast : {false, true}) {
-            settings().mfSpeed = speed;
-            ticker.barState().FastScroll = fast;
+            settings().scrollSpeed = speed;
+            ticker.barState().fastScroll = fast;
             TickerBar& bar = load();
             for (int wake = 0; wake < 200; ++wake) {
                 const int predicted = bar.scroller().scrollTicksUntilVisibleChange();
                 const auto seen = [&] {
-                    return std::pair(twipsToPixels(strip().stripLeft()), ticker.barState().NextFeedIndex);
+                    return std::pair(twipsToPixels(strip().stripLeft()), ticker.barState().nextFeedIndex);
                 };
                 const auto before = seen();
                 for (int tick = 1; tick < predicted; ++tick) {

@@ -49,21 +49,21 @@ TEST_F(SettingsTest, ShippedFileLoadsEveryKey)
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(processEnds.empty());
     const SettingsRecord& s = settings();
-    EXPECT_EQ(s.Color1, 4194304);
-    EXPECT_EQ(s.mfSpeed, 8);
-    EXPECT_TRUE(s.Itra);
-    EXPECT_FALSE(s.Itra2);
-    EXPECT_EQ(s.mfNews, QStringLiteral("欢迎使用 quorvalen 新闻滚动条!"));
-    EXPECT_EQ(s.DesFontSize, QStringLiteral("10.5"));
+    EXPECT_EQ(s.barGradientStart, 4194304);
+    EXPECT_EQ(s.scrollSpeed, 8);
+    EXPECT_TRUE(s.barFades);
+    EXPECT_FALSE(s.summaryFades);
+    EXPECT_EQ(s.customPromptText, QStringLiteral("欢迎使用 quorvalen 新闻滚动条!"));
+    EXPECT_EQ(s.summaryFontSize, QStringLiteral("10.5"));
     EXPECT_EQ(settingKeys().size(), 58u);
-    EXPECT_TRUE(s.mfMonitor.isEmpty()); // the shipped file predates it: the primary monitor
+    EXPECT_TRUE(s.screenName.isEmpty()); // the shipped file predates it: the primary monitor
     // ... and the headline choices: all off
-    EXPECT_TRUE(s.mfHideWords.isEmpty());
-    EXPECT_TRUE(s.mfOnlyWords.isEmpty());
-    EXPECT_FALSE(s.mfOneStream);
-    EXPECT_EQ(s.mfShowTimes, 0);
-    EXPECT_FALSE(s.mfNewMark);
-    EXPECT_EQ(s.mfCalm, 0); // and calm mode: the headlines scroll
+    EXPECT_TRUE(s.hideWords.isEmpty());
+    EXPECT_TRUE(s.onlyWords.isEmpty());
+    EXPECT_FALSE(s.oneStream);
+    EXPECT_EQ(s.maxShows, 0);
+    EXPECT_FALSE(s.markNew);
+    EXPECT_EQ(s.calmSeconds, 0); // and calm mode: the headlines scroll
 }
 
 TEST_F(SettingsTest, ElementOrderAndDepthDoNotMatter)
@@ -164,8 +164,8 @@ TEST_F(SettingsTest, KeysBeforeTheFailureKeepTheirNewValues)
 {
     EXPECT_FALSE(load(configXml(
         {{QStringLiteral("Color3"), QStringLiteral("123")}, {QStringLiteral("mfSpeed"), QStringLiteral("fast")}})));
-    EXPECT_EQ(settings().Color3, 123);
-    EXPECT_EQ(settings().mfSpeed, 0);
+    EXPECT_EQ(settings().shadowColor, 123);
+    EXPECT_EQ(settings().scrollSpeed, 0);
 }
 
 // The shipped picture's name is kept as written, so that a Save leaves it relative and a folder that
@@ -175,7 +175,7 @@ TEST_F(SettingsTest, BackgroundPictureNamesReadAsStored)
     const QString absolute = QStringLiteral("/home/user/pictures/sea.jpg");
     for (const QString& stored : {QStringLiteral("BackPic 0.jpg"), QStringLiteral("backpic 0.jpg"), absolute}) {
         ASSERT_TRUE(load(configXml({{QStringLiteral("mfBackpic"), stored}})));
-        EXPECT_EQ(settings().mfBackpic, stored);
+        EXPECT_EQ(settings().summaryPicture, stored);
     }
     EXPECT_EQ(seams::picturePath(QStringLiteral("BackPic 0.jpg")), programFile(QStringLiteral("BackPic/BackPic 0.jpg")));
 }
@@ -205,14 +205,14 @@ TEST_F(SettingsTest, TextConversions)
 TEST_F(SettingsTest, WriteUsesTheFileTextForms)
 {
     ASSERT_TRUE(load(configXml()));
-    settings().mfOntop = false;
-    settings().mfAbd = true;
-    settings().Color4 = 16777215;
-    settings().DesFontSize = QStringLiteral("10.5");
-    settings().mfSpeed = 12;
-    settings().mfUrl = QStringLiteral("http://changed.example/");
-    ASSERT_EQ(WriteSettings({SettingKey::mfOntop, SettingKey::mfAbd, SettingKey::Color4, SettingKey::DesFontSize,
-                             SettingKey::mfSpeed}),
+    settings().alwaysOnTop = false;
+    settings().reserveScreenEdge = true;
+    settings().summaryBackColor = 16777215;
+    settings().summaryFontSize = QStringLiteral("10.5");
+    settings().scrollSpeed = 12;
+    settings().feedUrl = QStringLiteral("http://changed.example/");
+    ASSERT_EQ(WriteSettings({SettingKey::AlwaysOnTop, SettingKey::ReserveScreenEdge, SettingKey::SummaryBackColor,
+                             SettingKey::SummaryFontSize, SettingKey::ScrollSpeed}),
               SettingsWrite::Saved);
     EXPECT_EQ(valueInFile(QStringLiteral("mfOntop")), QStringLiteral("0"));
     EXPECT_EQ(valueInFile(QStringLiteral("mfAbd")), QStringLiteral("-1"));
@@ -226,9 +226,9 @@ TEST_F(SettingsTest, WriteUsesTheFileTextForms)
 TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
 {
     writeProgramFile(QStringLiteral("config.xml"), configXml({{QStringLiteral("mfTop"), QString()}}));
-    settings().mfTop = true;
-    settings().mfOntop = true;
-    ASSERT_EQ(WriteSettings({SettingKey::mfTop, SettingKey::mfOntop}), SettingsWrite::Saved);
+    settings().dockAtTop = true;
+    settings().alwaysOnTop = true;
+    ASSERT_EQ(WriteSettings({SettingKey::DockAtTop, SettingKey::AlwaysOnTop}), SettingsWrite::Saved);
     EXPECT_FALSE(QString::fromUtf8(readFile(configPath())).contains(QStringLiteral("mfTop")));
     EXPECT_EQ(valueInFile(QStringLiteral("mfOntop")), QStringLiteral("-1"));
 }
@@ -238,20 +238,20 @@ TEST_F(SettingsTest, WriteSkipsKeysMissingFromTheFile)
 TEST_F(SettingsTest, MonitorKeyIsAddedToAnOlderFileAndReadBack)
 {
     ASSERT_TRUE(load(configXml()));
-    settings().mfMonitor = QStringLiteral("HDMI-1 \"左\"");
-    ASSERT_EQ(WriteSettings({SettingKey::mfMonitor, SettingKey::mfSpeed}), SettingsWrite::Saved);
+    settings().screenName = QStringLiteral("HDMI-1 \"左\"");
+    ASSERT_EQ(WriteSettings({SettingKey::ScreenName, SettingKey::ScrollSpeed}), SettingsWrite::Saved);
     const QString file = QString::fromUtf8(readFile(configPath()));
     EXPECT_EQ(file.count(QStringLiteral("name=\"mfMonitor\"")), 1);
     for (const SettingKeyInfo& key : settingKeys().first(51))
         EXPECT_TRUE(file.contains(QStringLiteral("name=\"%1\"").arg(QLatin1String(key.name)))) << key.name;
     resetSettings();
     ASSERT_TRUE(LoadSettings(configPath()));
-    EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-1 \"左\""));
-    settings().mfMonitor.clear();
-    ASSERT_EQ(WriteSettings({SettingKey::mfMonitor}), SettingsWrite::Saved);
+    EXPECT_EQ(settings().screenName, QStringLiteral("HDMI-1 \"左\""));
+    settings().screenName.clear();
+    ASSERT_EQ(WriteSettings({SettingKey::ScreenName}), SettingsWrite::Saved);
     EXPECT_EQ(QString::fromUtf8(readFile(configPath())).count(QStringLiteral("name=\"mfMonitor\"")), 1);
     ASSERT_TRUE(LoadSettings(configPath()));
-    EXPECT_TRUE(settings().mfMonitor.isEmpty());
+    EXPECT_TRUE(settings().screenName.isEmpty());
 }
 
 // The keys of the headline choices are added like the monitor's; a list keeps its lines (written as
@@ -261,13 +261,13 @@ TEST_F(SettingsTest, HeadlineChoiceKeysReadBackAndABadValueOnlyWarns)
 {
     ASSERT_TRUE(load(configXml()));
     SettingsRecord& s = settings();
-    s.mfHideWords = QStringLiteral("体育\n\"AI\" & <b>");
-    s.mfOnlyWords = QStringLiteral("新闻");
-    s.mfOneStream = true;
-    s.mfShowTimes = 3;
-    s.mfNewMark = true;
-    const QList<SettingKey> keys = {SettingKey::mfHideWords, SettingKey::mfOnlyWords, SettingKey::mfOneStream,
-                                    SettingKey::mfShowTimes, SettingKey::mfNewMark};
+    s.hideWords = QStringLiteral("体育\n\"AI\" & <b>");
+    s.onlyWords = QStringLiteral("新闻");
+    s.oneStream = true;
+    s.maxShows = 3;
+    s.markNew = true;
+    const QList<SettingKey> keys = {SettingKey::HideWords, SettingKey::OnlyWords, SettingKey::OneStream,
+                                    SettingKey::MaxShows, SettingKey::MarkNew};
     ASSERT_EQ(WriteSettings(keys), SettingsWrite::Saved);
     const QString file = QString::fromUtf8(readFile(configPath()));
     EXPECT_TRUE(file.contains(QStringLiteral("体育&#10;"))) << file.toStdString();
@@ -285,10 +285,10 @@ TEST_F(SettingsTest, HeadlineChoiceKeysReadBackAndABadValueOnlyWarns)
     resetSettings();
     ASSERT_TRUE(load(damaged.toUtf8()));
     EXPECT_TRUE(processEnds.empty());
-    EXPECT_EQ(settings().mfShowTimes, 0);
-    EXPECT_FALSE(settings().mfOneStream);
-    EXPECT_FALSE(settings().mfNewMark);
-    EXPECT_EQ(settings().mfOnlyWords, QStringLiteral("新闻"));
+    EXPECT_EQ(settings().maxShows, 0);
+    EXPECT_FALSE(settings().oneStream);
+    EXPECT_FALSE(settings().markNew);
+    EXPECT_EQ(settings().onlyWords, QStringLiteral("新闻"));
     ASSERT_EQ(messages.size(), 1u) << "an empty value is no choice and no fault";
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(messages[0].text, QStringLiteral("以下设置无法读取,现在按未设置处理:\n设置项 mfOneStream 的值“maybe”无效\n"
@@ -304,8 +304,8 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
     for (const QByteArray& content : cases) {
         messages.clear();
         writeProgramFile(QStringLiteral("config.xml"), content);
-        settings().mfOntop = true;
-        EXPECT_EQ(WriteSettings({SettingKey::mfOntop}), SettingsWrite::ConfigBroken);
+        settings().alwaysOnTop = true;
+        EXPECT_EQ(WriteSettings({SettingKey::AlwaysOnTop}), SettingsWrite::ConfigBroken);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
         EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
@@ -315,7 +315,7 @@ TEST_F(SettingsTest, WriteWithoutRootNodeWarnsAndLeavesTheFile)
 
 TEST_F(SettingsTest, WriteWithoutFileCreatesNone)
 {
-    EXPECT_EQ(WriteSettings({SettingKey::mfOntop}), SettingsWrite::ConfigBroken);
+    EXPECT_EQ(WriteSettings({SettingKey::AlwaysOnTop}), SettingsWrite::ConfigBroken);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_FALSE(QFile::exists(configPath()));
 }
@@ -323,13 +323,13 @@ TEST_F(SettingsTest, WriteWithoutFileCreatesNone)
 TEST_F(SettingsTest, ChineseTextSurvivesSaveAndLoad)
 {
     ASSERT_TRUE(load(configXml()));
-    settings().NewsFontName = QStringLiteral("华文新魏");
-    settings().mfNews = QStringLiteral("今晚八点:系统维护 & <升级>");
-    ASSERT_EQ(WriteSettings({SettingKey::NewsFontName, SettingKey::mfNews}), SettingsWrite::Saved);
+    settings().titleFontName = QStringLiteral("华文新魏");
+    settings().customPromptText = QStringLiteral("今晚八点:系统维护 & <升级>");
+    ASSERT_EQ(WriteSettings({SettingKey::TitleFontName, SettingKey::CustomPromptText}), SettingsWrite::Saved);
     resetSettings();
     ASSERT_TRUE(LoadSettings(configPath()));
-    EXPECT_EQ(settings().NewsFontName, QStringLiteral("华文新魏"));
-    EXPECT_EQ(settings().mfNews, QStringLiteral("今晚八点:系统维护 & <升级>"));
+    EXPECT_EQ(settings().titleFontName, QStringLiteral("华文新魏"));
+    EXPECT_EQ(settings().customPromptText, QStringLiteral("今晚八点:系统维护 & <升级>"));
 }
 
 // A full disk during the save: the previous file must stay whole.
@@ -337,13 +337,13 @@ TEST_F(SettingsTest, FailedSaveLeavesThePreviousFile)
 {
     ASSERT_TRUE(load(configXml()));
     const QByteArray before = readFile(configPath());
-    settings().mfNews = QString(4000, QChar(0x65B0));
+    settings().customPromptText = QString(4000, QChar(0x65B0));
 
     SettingsWrite written;
     {
         FullDisk fullDisk(512);
         ASSERT_TRUE(fullDisk.active());
-        written = WriteSettings({SettingKey::mfNews});
+        written = WriteSettings({SettingKey::CustomPromptText});
     }
 
     EXPECT_EQ(written, SettingsWrite::SaveFailed);
@@ -361,17 +361,17 @@ TEST_F(SettingsTest, ChangesAnnounceEachChangedKey)
         seen << QLatin1String(info.name) + QLatin1Char('=') + settingText(settings(), info);
     });
     SettingsRecord edited = settings();
-    edited.mfSpeed = qint16(edited.mfSpeed + 4);
-    edited.mfOntop = !edited.mfOntop;
+    edited.scrollSpeed = qint16(edited.scrollSpeed + 4);
+    edited.alwaysOnTop = !edited.alwaysOnTop;
     settingsChanges().apply(edited);
-    EXPECT_EQ(seen, (QStringList{QStringLiteral("mfSpeed=%1").arg(edited.mfSpeed),
-                                 QStringLiteral("mfOntop=%1").arg(edited.mfOntop ? -1 : 0)}));
+    EXPECT_EQ(seen, (QStringList{QStringLiteral("mfSpeed=%1").arg(edited.scrollSpeed),
+                                 QStringLiteral("mfOntop=%1").arg(edited.alwaysOnTop ? -1 : 0)}));
     settingsChanges().apply(edited); // the same values again: nothing to tell
     EXPECT_EQ(changed.count(), 2);
 
-    edited.mfTop = !edited.mfTop;
-    ASSERT_EQ(settingsChanges().save(edited, {SettingKey::mfTop}), SettingsWrite::Saved);
-    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.mfTop ? QStringLiteral("-1") : QStringLiteral("0"));
+    edited.dockAtTop = !edited.dockAtTop;
+    ASSERT_EQ(settingsChanges().save(edited, {SettingKey::DockAtTop}), SettingsWrite::Saved);
+    EXPECT_EQ(valueInFile(QStringLiteral("mfTop")), edited.dockAtTop ? QStringLiteral("-1") : QStringLiteral("0"));
     EXPECT_EQ(changed.count(), 3);
 }
 
@@ -383,9 +383,9 @@ TEST_F(SettingsTest, FailedChangeKeepsTheRecordAndTellsNobody)
     const SettingsRecord before = settings();
     QSignalSpy changed(&settingsChanges(), &SettingsChanges::changed);
     SettingsRecord edited = before;
-    edited.mfSpeed = qint16(before.mfSpeed + 4);
-    EXPECT_EQ(settingsChanges().save(edited, {SettingKey::mfSpeed}), SettingsWrite::ConfigBroken);
-    EXPECT_EQ(settings().mfSpeed, before.mfSpeed);
+    edited.scrollSpeed = qint16(before.scrollSpeed + 4);
+    EXPECT_EQ(settingsChanges().save(edited, {SettingKey::ScrollSpeed}), SettingsWrite::ConfigBroken);
+    EXPECT_EQ(settings().scrollSpeed, before.scrollSpeed);
     EXPECT_EQ(changed.count(), 0);
 }
 

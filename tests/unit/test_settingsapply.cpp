@@ -8,16 +8,16 @@ namespace settingsdialog_test {
 
 TEST_F(SettingsDialogTest, EmptyCustomPromptAppliesNothing)
 {
-    settings().mfZdy = true;
-    settings().mfNews = QStringLiteral("x");
+    settings().customPrompt = true;
+    settings().customPromptText = QStringLiteral("x");
     open();
     child<QPlainTextEdit>(dialog, "promptText")->clear();
     child<QSlider>(dialog, "speedSlider")->setValue(10);
-    const qint16 speed = settings().mfSpeed;
+    const qint16 speed = settings().scrollSpeed;
     dialog->onApplyOrSaveClicked(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("自定义新闻不能为空!")});
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
-    EXPECT_EQ(settings().mfSpeed, speed);
+    EXPECT_EQ(settings().scrollSpeed, speed);
     EXPECT_FALSE(restarting());
     EXPECT_FALSE(dialog->isClosed());
 }
@@ -26,11 +26,11 @@ TEST_F(SettingsDialogTest, SliderEndsGiveTheRangeEnds)
 {
     open();
     const struct { QSlider* slider; qint16* setting; qint16 low, high; } cases[] = {
-        {child<QSlider>(dialog, "titleOpacitySlider"), &settings().Dtra, 55, 255},
-        {child<QSlider>(dialog, "summaryOpacitySlider"), &settings().Dtra2, 55, 255},
-        {child<QSlider>(dialog, "heightSlider"), &settings().mfHeight, 0, 1200},
-        {child<QSlider>(dialog, "summaryHeightSlider"), &settings().mfNewsZytop, 0, 3400},
-        {child<QSlider>(dialog, "speedSlider"), &settings().mfSpeed, 0, 40}};
+        {child<QSlider>(dialog, "titleOpacitySlider"), &settings().barOpacity, 55, 255},
+        {child<QSlider>(dialog, "summaryOpacitySlider"), &settings().summaryOpacity, 55, 255},
+        {child<QSlider>(dialog, "heightSlider"), &settings().barHeight, 0, 1200},
+        {child<QSlider>(dialog, "summaryHeightSlider"), &settings().summaryTextHeight, 0, 3400},
+        {child<QSlider>(dialog, "speedSlider"), &settings().scrollSpeed, 0, 40}};
     for (const auto& c : cases) {
         c.slider->setValue(0);
         dialog->onApplyOrSaveClicked(0);
@@ -74,20 +74,20 @@ TEST_F(SettingsDialogTest, SpeedOrHeightZeroIsExplainedWhenApplied)
         EXPECT_EQ(messageTexts(), c.said);
         for (const RecordedMessage& message : messages)
             EXPECT_EQ(message.icon, MessageIcon::Information);
-        EXPECT_EQ(settings().mfSpeed, 4 * c.speed);
-        EXPECT_EQ(settings().mfHeight, 120 * c.height);
+        EXPECT_EQ(settings().scrollSpeed, 4 * c.speed);
+        EXPECT_EQ(settings().barHeight, 120 * c.height);
         EXPECT_TRUE(restarting());
     }
 }
 
 TEST_F(SettingsDialogTest, TwoLinePromptIsStoredWithoutCarriageReturn)
 {
-    settings().mfZdy = true;
-    settings().mfNews = QStringLiteral("x");
+    settings().customPrompt = true;
+    settings().customPromptText = QStringLiteral("x");
     open();
     child<QPlainTextEdit>(dialog, "promptText")->setPlainText(QStringLiteral("first\r\nsecond"));
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfNews, QStringLiteral("first\nsecond"));
+    EXPECT_EQ(settings().customPromptText, QStringLiteral("first\nsecond"));
 }
 
 // A Save that has nothing to say closes the dialog straight away, without hiding and showing it first.
@@ -119,13 +119,13 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
     child<QCheckBox>(dialog, "summaryFadeCheck")->setChecked(true);
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Sans"), 11), QColor(0x80, 0, 0)};
     press("summaryFontButton");
-    const QString shippedUrl = settings().mfUrl;
-    settings().mfUrl = QStringLiteral("http://not.saved/");
+    const QString shippedUrl = settings().feedUrl;
+    settings().feedUrl = QStringLiteral("http://not.saved/");
     dialog->onApplyOrSaveClicked(1);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(dialog->isClosed());
     EXPECT_TRUE(restarting());
-    EXPECT_TRUE(settings().Itra2);
+    EXPECT_TRUE(settings().summaryFades);
 
     XmlDocument file;
     ASSERT_TRUE(file.loadFile(programFile(QStringLiteral("config.xml"))));
@@ -136,16 +136,16 @@ TEST_F(SettingsDialogTest, SaveWritesEverySettingButTheFeedAddressAndCloses)
     EXPECT_EQ(written("Itra2"), std::nullopt); // no element is added
     EXPECT_EQ(written("mfUrl"), shippedUrl);
     for (const SettingKeyInfo& key : settingKeys()) {
-        if (key.key == SettingKey::mfUrl || key.key == SettingKey::Itra2)
+        if (key.key == SettingKey::FeedUrl || key.key == SettingKey::SummaryFades)
             continue;
         // A later key that still reads as a file without it is not added.
         const bool unset = key.optional && settingText(settings(), key) == settingText(SettingsRecord(), key);
         EXPECT_EQ(written(key.name), unset ? std::nullopt : std::optional(settingText(settings(), key))) << key.name;
     }
     EXPECT_EQ(written("mfSpeed"), QStringLiteral("28"));
-    EXPECT_EQ(written("Dtra2"), QString::number(settings().Dtra2));
-    EXPECT_EQ(settings().DesFontName, QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(settings().DesForeColor, QStringLiteral("128"));
+    EXPECT_EQ(written("Dtra2"), QString::number(settings().summaryOpacity));
+    EXPECT_EQ(settings().summaryFontName, QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(settings().summaryTextColor, QStringLiteral("128"));
 }
 
 // Values between a slider's steps, the shipped picture's relative name and a prompt that is switched
@@ -177,17 +177,18 @@ TEST_F(SettingsDialogTest, ApplyWritesWhatChangedAndKeepsTheRest)
     open();
     child<QSlider>(dialog, "titleTopSlider")->setValue(child<QSlider>(dialog, "titleTopSlider")->value() + 1);
     child<QCheckBox>(dialog, "promptCheck")->click();
-    EXPECT_EQ(child<QPlainTextEdit>(dialog, "promptText")->toPlainText(), settings().mfNews); // the stored prompt comes back
+    // the stored prompt comes back
+    EXPECT_EQ(child<QPlainTextEdit>(dialog, "promptText")->toPlainText(), settings().customPromptText);
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfNewstop, 120);
-    EXPECT_EQ(settings().mfNewsZytop, 2400);
-    EXPECT_EQ(settings().mfYinying, 30);
-    EXPECT_TRUE(settings().mfZdy);
-    EXPECT_EQ(settings().mfTime, QStringLiteral("12:00:00"));
+    EXPECT_EQ(settings().titleTop, 120);
+    EXPECT_EQ(settings().summaryTextHeight, 2400);
+    EXPECT_EQ(settings().shadowDepth, 30);
+    EXPECT_TRUE(settings().customPrompt);
+    EXPECT_EQ(settings().customPromptTime, QStringLiteral("12:00:00"));
     // Back to the step it showed first: the change is the user's and is written.
     child<QSlider>(dialog, "titleTopSlider")->setValue(child<QSlider>(dialog, "titleTopSlider")->value() - 1);
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfNewstop, 100);
+    EXPECT_EQ(settings().titleTop, 100);
 }
 
 TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
@@ -196,12 +197,12 @@ TEST_F(SettingsDialogTest, SaveWithoutRootNodeWarnsAndStaysOpen)
     open();
     dialogs->font = CommonDialog::FontChoice{QFont(QStringLiteral("DejaVu Serif"), 15), QColor(0, 0, 0)};
     press("titleFontButton");
-    const QString font = settings().NewsFontName;
+    const QString font = settings().titleFontName;
     dialog->onApplyOrSaveClicked(1);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("配置文件错误,请重新安装程序!")});
     EXPECT_FALSE(dialog->isClosed());
     EXPECT_FALSE(restarting());
-    EXPECT_EQ(settings().NewsFontName, font);
+    EXPECT_EQ(settings().titleFontName, font);
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), "<other/>");
 }
 
@@ -242,7 +243,7 @@ TEST_F(SettingsDialogTest, ApplyShowsTheHiddenBarAgain)
 // and font at the next hover.
 TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
 {
-    settings().Itra = false;
+    settings().barFades = false;
     ticker.loadPopup();
     open();
     setBackColor(child<ClickLabel>(dialog, "summaryBackgroundBox"), 0xFF0000); // BGR: pure blue
@@ -259,22 +260,22 @@ TEST_F(SettingsDialogTest, ApplyWithoutFadesBringsTheNewSummaryLookToThePopup)
 TEST_F(SettingsDialogTest, ApplyGivesThePopupARandomNumberedPicture)
 {
     picture(QStringLiteral("BackPic/BackPic 28.jpg"));
-    settings().mfIfBackpic = true;
-    settings().mfBackpic = QStringLiteral("kept");
+    settings().randomSummaryPicture = true;
+    settings().summaryPicture = QStringLiteral("kept");
     random = 0.5; // 0.5 * 56 = 28
     open();
     child<QCheckBox>(dialog, "summaryFadeCheck")->setChecked(true);
     dialog->onApplyOrSaveClicked(0);
     ASSERT_NE(ticker.loadedPopup(), nullptr);
     EXPECT_FALSE(child<QLabel>(ticker.loadedPopup(), "picture")->pixmap().isNull());
-    EXPECT_EQ(settings().mfBackpic, QStringLiteral("kept"));
+    EXPECT_EQ(settings().summaryPicture, QStringLiteral("kept"));
 }
 
 // --- timing ---
 
 TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
 {
-    settings().mfTimeDisp = true; // the field is enabled
+    settings().scheduledShow = true; // the field is enabled
     open();
     auto* minutes = child<QLineEdit>(dialog, "everyMinutesField");
     minutes->clear();
@@ -287,8 +288,8 @@ TEST_F(SettingsDialogTest, NumberFieldsTakeDigitsOnly)
 // Only keys that type a character meet the digit filter; Tab, Escape and shortcuts do their usual work.
 TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
 {
-    settings().mfTimeDisp = true;
-    settings().mfTimeClose = true;
+    settings().scheduledShow = true;
+    settings().autoClose = true;
     const struct {
         const char* what;
         Qt::Key key;
@@ -319,7 +320,7 @@ TEST_F(SettingsDialogTest, NumberFieldsLeaveNavigationAndShortcutsAlone)
 // The range warning belongs to moving on within the dialog, not to leaving it.
 TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
 {
-    settings().mfTimeClose = true;
+    settings().autoClose = true;
     QWidget otherWindow;
     const struct {
         const char* what;
@@ -360,7 +361,7 @@ TEST_F(SettingsDialogTest, RangeIsCheckedWhenFocusMovesToAnotherControlOnly)
 // and a paste keeps its first characters that fit.
 TEST_F(SettingsDialogTest, PromptRefusesCharactersBeyondItsLimit)
 {
-    settings().mfZdy = true;
+    settings().customPrompt = true;
     const QString full(100, u'a');
     const QString short97(97, u'a');
     const struct {
@@ -417,15 +418,15 @@ TEST_F(SettingsDialogTest, NumberFieldsCheckTheirRangeOnLeaving)
 // length; leaving the field gives the range warning.
 TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
 {
-    settings().mfTimeAround = 5000;
-    settings().mfRtimes = 250;
+    settings().showEveryMinutes = 5000;
+    settings().closeAfterRounds = 250;
     open();
     auto* minutes = child<QLineEdit>(dialog, "everyMinutesField");
     EXPECT_EQ(minutes->text(), QStringLiteral("5000"));
     EXPECT_EQ(child<QLineEdit>(dialog, "roundsField")->text(), QStringLiteral("250"));
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfTimeAround, 5000);
-    EXPECT_EQ(settings().mfRtimes, 250);
+    EXPECT_EQ(settings().showEveryMinutes, 5000);
+    EXPECT_EQ(settings().closeAfterRounds, 250);
 
     timing().onNumberFieldFocusLost(minutes);
     EXPECT_EQ(messageTexts(), std::vector<QString>{QStringLiteral("请输入1-999之间的整数!")});
@@ -434,7 +435,7 @@ TEST_F(SettingsDialogTest, StoredValuesLongerThanTheirFieldAreShownWhole)
 
 TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
 {
-    settings().mfTimeDisp = true;
+    settings().scheduledShow = true;
     open();
     auto* minutes = child<QLineEdit>(dialog, "everyMinutesField");
     EXPECT_TRUE(minutes->isEnabled());
@@ -444,8 +445,8 @@ TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
         EXPECT_FALSE(child<QWidget>(dialog, control)->isEnabled()) << control;
     minutes->setText(QStringLiteral("45"));
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfTimeAround, 45);
-    EXPECT_FALSE(settings().mfTimeDisp);
+    EXPECT_EQ(settings().showEveryMinutes, 45);
+    EXPECT_FALSE(settings().scheduledShow);
 
     child<QCheckBox>(dialog, "promptCheck")->setChecked(true);
     timing().onCustomPromptClicked();
@@ -457,8 +458,8 @@ TEST_F(SettingsDialogTest, CheckBoxesSwitchTheirGroupsAndApplyStillStoresThem)
 // older ones (the lists one trimmed phrase a line), in a file that reads back the same.
 TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
 {
-    settings().mfHideWords = QStringLiteral("体育\nＡＩ");
-    settings().mfShowTimes = 3;
+    settings().hideWords = QStringLiteral("体育\nＡＩ");
+    settings().maxShows = 3;
     open();
     auto* hideList = child<QPlainTextEdit>(dialog, "hideList");
     auto* onlyList = child<QPlainTextEdit>(dialog, "onlyList");
@@ -482,10 +483,10 @@ TEST_F(SettingsDialogTest, HeadlineChoicesPanelLoadsAndSavesItsKeys)
     newMark->setChecked(true);
     dialog->onApplyOrSaveClicked(1);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(settings().mfOnlyWords, QStringLiteral("rust\n新闻"));
-    EXPECT_EQ(settings().mfShowTimes, 0);
-    EXPECT_TRUE(settings().mfOneStream);
-    EXPECT_TRUE(settings().mfNewMark);
+    EXPECT_EQ(settings().onlyWords, QStringLiteral("rust\n新闻"));
+    EXPECT_EQ(settings().maxShows, 0);
+    EXPECT_TRUE(settings().oneStream);
+    EXPECT_TRUE(settings().markNew);
 
     const SettingsRecord saved = settings();
     resetSettings();

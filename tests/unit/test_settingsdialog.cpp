@@ -10,18 +10,18 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
 {
     const struct { qint16 speed; int slider; } cases[] = {{10, 2}, {14, 4}, {12, 3}, {0, 0}};
     for (const auto& c : cases) {
-        settings().mfSpeed = c.speed;
+        settings().scrollSpeed = c.speed;
         EXPECT_EQ(child<QSlider>(&open(), "speedSlider")->value(), c.slider) << c.speed;
         EXPECT_EQ(child<QLabel>(dialog, "speedValue")->text(), QString::number(c.slider));
     }
-    settings().Dtra = 200;
+    settings().barOpacity = 200;
     EXPECT_EQ(child<QSlider>(&open(), "titleOpacitySlider")->value(), 7);
     EXPECT_EQ(child<QLabel>(dialog, "titleOpacityValue")->text(), QStringLiteral("7"));
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().Dtra, 200); // untouched, the value between two steps stays
+    EXPECT_EQ(settings().barOpacity, 200); // untouched, the value between two steps stays
     child<QSlider>(dialog, "titleOpacitySlider")->setValue(8);
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().Dtra, 215);
+    EXPECT_EQ(settings().barOpacity, 215);
 }
 
 // A hand-edited file may hold values no slider position gives: the slider shows the nearer end, and
@@ -29,11 +29,11 @@ TEST_F(SettingsDialogTest, SlidersRoundHalvesToEvenAndEchoTheirValues)
 TEST_F(SettingsDialogTest, StoredValuesBeyondASliderPutItAtTheNearerEnd)
 {
     const struct { qint16* setting; qint16 stored; const char* slider; int position; qint16 applied; } cases[] = {
-        {&settings().mfHeight, 2400, "heightSlider", 10, 1200},
-        {&settings().mfHeight, -300, "heightSlider", 0, 0},
-        {&settings().mfSpeed, 32767, "speedSlider", 10, 40},
-        {&settings().mfYinying, -32768, "shadowSlider", 0, 0},
-        {&settings().Dtra, 20000, "titleOpacitySlider", 10, 255},
+        {&settings().barHeight, 2400, "heightSlider", 10, 1200},
+        {&settings().barHeight, -300, "heightSlider", 0, 0},
+        {&settings().scrollSpeed, 32767, "speedSlider", 10, 40},
+        {&settings().shadowDepth, -32768, "shadowSlider", 0, 0},
+        {&settings().barOpacity, 20000, "titleOpacitySlider", 10, 255},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
@@ -47,7 +47,7 @@ TEST_F(SettingsDialogTest, StoredValuesBeyondASliderPutItAtTheNearerEnd)
 TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
 {
     for (const QString& stored : {QString(), QStringLiteral("9")}) {
-        settings().mfPsfangan = stored;
+        settings().colorScheme = stored;
         const qint32 before = barColours().gradient1;
         open();
         EXPECT_TRUE(schemeRadio(0)->isChecked());
@@ -55,7 +55,7 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
         EXPECT_EQ(barColours().gradient1, before);
         EXPECT_FALSE(restarting());
     }
-    settings().mfPsfangan = QStringLiteral("3");
+    settings().colorScheme = QStringLiteral("3");
     open();
     EXPECT_TRUE(schemeRadio(3)->isChecked());
     EXPECT_FALSE(restarting());
@@ -64,21 +64,21 @@ TEST_F(SettingsDialogTest, SchemeThatFitsNoOptionSelectsNothing)
 // A prompt switched off keeps its text and time, hidden, for the day it is switched on again.
 TEST_F(SettingsDialogTest, CustomPromptSwitchedOffIsHiddenAndKept)
 {
-    settings().mfZdy = false;
-    settings().mfNews = QStringLiteral("old prompt");
-    settings().mfTime = QStringLiteral("07:45:00");
+    settings().customPrompt = false;
+    settings().customPromptText = QStringLiteral("old prompt");
+    settings().customPromptTime = QStringLiteral("07:45:00");
     open();
     EXPECT_TRUE(child<QPlainTextEdit>(dialog, "promptText")->isHidden());
     EXPECT_FALSE(child<QPlainTextEdit>(dialog, "promptText")->isEnabled());
     EXPECT_FALSE(child<QDateTimeEdit>(dialog, "promptTime")->isEnabled());
     dialog->onApplyOrSaveClicked(0);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(settings().mfNews, QStringLiteral("old prompt"));
-    EXPECT_EQ(settings().mfTime, QStringLiteral("07:45:00"));
+    EXPECT_EQ(settings().customPromptText, QStringLiteral("old prompt"));
+    EXPECT_EQ(settings().customPromptTime, QStringLiteral("07:45:00"));
 
-    settings().mfZdy = true;
-    settings().mfNews = QStringLiteral("prompt");
-    settings().mfTime = QStringLiteral("08:30:15");
+    settings().customPrompt = true;
+    settings().customPromptText = QStringLiteral("prompt");
+    settings().customPromptTime = QStringLiteral("08:30:15");
     open();
     EXPECT_EQ(child<QPlainTextEdit>(dialog, "promptText")->toPlainText(), QStringLiteral("prompt"));
     EXPECT_FALSE(child<QPlainTextEdit>(dialog, "promptText")->isHidden());
@@ -90,16 +90,16 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
     const struct { bool fades; qint16 opacity; const char* file; } cases[] = {
         {false, 255, "BackPic/BackPic 0.png"}, {true, 255, "BackPic/BackPic 0.jpg"}, {false, 235, "BackPic/BackPic 0.jpg"}};
     for (const auto& c : cases) {
-        settings().mfIfBackpic = false;
-        settings().mfBackpic.clear();
-        settings().Itra2 = c.fades;
-        settings().Dtra2 = c.opacity;
+        settings().randomSummaryPicture = false;
+        settings().summaryPicture.clear();
+        settings().summaryFades = c.fades;
+        settings().summaryOpacity = c.opacity;
         open();
         EXPECT_EQ(appearance().chosenBackPicture(), QLatin1String(c.file)) << "stored relative to the program's folder";
         EXPECT_TRUE(child<QPushButton>(dialog, "summaryPictureButton")->isEnabled());
         EXPECT_FALSE(child<ClickLabel>(dialog, "summaryPicturePreview")->isHidden());
     }
-    settings().mfIfBackpic = true;
+    settings().randomSummaryPicture = true;
     open();
     EXPECT_FALSE(child<QPushButton>(dialog, "summaryPictureButton")->isEnabled());
     EXPECT_TRUE(child<ClickLabel>(dialog, "summaryPicturePreview")->isHidden());
@@ -109,7 +109,7 @@ TEST_F(SettingsDialogTest, FixedBackgroundWithoutPathGetsTheDefaultPicture)
 // summary picture's preview or another control, or outside the box that holds it.
 TEST_F(SettingsDialogTest, AppearanceControlsAreAboveThePreviewAndInView)
 {
-    settings().mfIfBackpic = false;
+    settings().randomSummaryPicture = false;
     open();
     AppearancePanel* panel = &appearance();
     ASSERT_FALSE(child<ClickLabel>(dialog, "summaryPicturePreview")->isHidden());
@@ -188,17 +188,17 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
     const struct { int scheme; qint32 gradient1; const char* text; } cases[] = {
         {0, 4194304, "16777215"}, {1, 309243, "0"}, {2, 128, "16777215"}, {3, 10485760, "16777215"}, {4, 0, "16777215"}};
     for (const auto& c : cases) {
-        settings().mfPsfangan = QStringLiteral("5");
-        settings().Color4 = 0x123456;
+        settings().colorScheme = QStringLiteral("5");
+        settings().summaryBackColor = 0x123456;
         open();
         ticker.reloadTimer().setEnabled(false);
         schemeRadio(c.scheme)->click();
         EXPECT_EQ(appearance().chosenScheme(), QString::number(c.scheme));
-        EXPECT_EQ(settings().mfPsfangan, QStringLiteral("5")); // until Apply
+        EXPECT_EQ(settings().colorScheme, QStringLiteral("5")); // until Apply
         EXPECT_EQ(barColours().gradient1, c.gradient1);
         EXPECT_EQ(barColours().text, QString::fromLatin1(c.text).toInt());
         EXPECT_EQ(backColor(child<ClickLabel>(dialog, "barBackground2Box")), c.gradient1);
-        EXPECT_EQ(settings().Color4, 0x123456);
+        EXPECT_EQ(settings().summaryBackColor, 0x123456);
         EXPECT_EQ(backColor(child<ClickLabel>(dialog, "summaryBackgroundBox")), 0x123456);
         EXPECT_TRUE(restarting());
     }
@@ -206,7 +206,7 @@ TEST_F(SettingsDialogTest, SchemesSetTheirColoursButNeverTheSummaryBackground)
 
 TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
 {
-    settings().mfPsfangan = QStringLiteral("2");
+    settings().colorScheme = QStringLiteral("2");
     open();
     const qint32 before = barColours().gradient1;
     schemeRadio(2)->click();
@@ -216,7 +216,7 @@ TEST_F(SettingsDialogTest, TheStoredSchemeIsANoOp)
 
 TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
 {
-    settings().mfPsfangan = QStringLiteral("0");
+    settings().colorScheme = QStringLiteral("0");
     open();
     clickOn("summaryBackgroundBox"); // cancelled
     EXPECT_EQ(appearance().chosenScheme(), QStringLiteral("0"));
@@ -243,13 +243,13 @@ TEST_F(SettingsDialogTest, ColourBoxesEndInTheCustomSchemeExceptTheSummaryBox)
 
 TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
 {
-    settings().Itra2 = false;
-    settings().Dtra2 = 255;
-    settings().mfIfBackpic = false;
+    settings().summaryFades = false;
+    settings().summaryOpacity = 255;
+    settings().randomSummaryPicture = false;
     open();
     press("summaryPictureButton");
     child<QSlider>(dialog, "summaryOpacitySlider")->setValue(9);
-    EXPECT_EQ(settings().Dtra2, 255); // until Apply
+    EXPECT_EQ(settings().summaryOpacity, 255); // until Apply
     press("summaryPictureButton");
     ASSERT_EQ(dialogs->filters.size(), 2);
     EXPECT_TRUE(dialogs->filters[0].startsWith(QStringLiteral("图片文件 (*.png *.bmp)")));
@@ -260,7 +260,7 @@ TEST_F(SettingsDialogTest, BackgroundFilterFollowsTheOpacitySliderAtOnce)
 // chosen in the dialog reaches the settings, and a scheme it only previewed leaves the bar.
 TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
 {
-    settings().mfIfBackpic = false; // the fixed picture is chosen
+    settings().randomSummaryPicture = false; // the fixed picture is chosen
     const SettingsRecord before = settings();
     open();
     dialogs->file = picture(QStringLiteral("BackPic/mine.jpg"));
@@ -273,7 +273,7 @@ TEST_F(SettingsDialogTest, CancelKeepsNothingOfTheDialog)
     EXPECT_EQ(barColours().gradient1, 128);
     child<QSlider>(dialog, "titleOpacitySlider")->setValue(3);
     dialog->onCancelClicked();
-    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_FALSE(ticker.barState().preview.has_value());
     EXPECT_EQ(barColours(), BarColours::fromSettings());
     for (const SettingKeyInfo& key : settingKeys())
         EXPECT_EQ(settingText(settings(), key), settingText(before, key)) << key.name;
@@ -294,11 +294,11 @@ TEST_F(SettingsDialogTest, ApplyTakesWhatWasPreviewed)
     press("summaryPictureButton");
     schemeRadio(2)->click();
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfPsfangan, QStringLiteral("2"));
-    EXPECT_EQ(settings().Color1, 128);
-    EXPECT_EQ(settings().NewsForeColor, QStringLiteral("16777215"));
-    EXPECT_EQ(settings().mfBackpic, QStringLiteral("BackPic/mine.jpg"));
-    EXPECT_FALSE(ticker.barState().Preview.has_value());
+    EXPECT_EQ(settings().colorScheme, QStringLiteral("2"));
+    EXPECT_EQ(settings().barGradientStart, 128);
+    EXPECT_EQ(settings().titleTextColor, QStringLiteral("16777215"));
+    EXPECT_EQ(settings().summaryPicture, QStringLiteral("BackPic/mine.jpg"));
+    EXPECT_FALSE(ticker.barState().preview.has_value());
     EXPECT_EQ(barColours().gradient1, 128);
 }
 
@@ -323,7 +323,7 @@ TEST_F(SettingsDialogTest, ArrowKeysInTheTreeShowThePanelTheySelect)
 // and shows it in the open dialog, whose Apply then keeps it.
 TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShowsIt)
 {
-    settings().mfSpeed = 8;
+    settings().scrollSpeed = 8;
     ticker.showBar();
     open();
     const auto turn = [this](int angleDelta) {
@@ -341,14 +341,14 @@ TEST_F(SettingsDialogTest, TheWheelChangesTheSpeedByASliderStepAndTheDialogShows
         {120 * 10, 40}, {-120 * 20, 0}, {-120, 0}};
     for (const auto& t : turns) {
         turn(t.angleDelta);
-        EXPECT_EQ(settings().mfSpeed, t.speed) << t.angleDelta;
+        EXPECT_EQ(settings().scrollSpeed, t.speed) << t.angleDelta;
         EXPECT_EQ(saved(), QString::number(t.speed)) << t.angleDelta;
         EXPECT_EQ(child<QSlider>(dialog, "speedSlider")->value(), t.speed / 4) << t.angleDelta;
         EXPECT_EQ(child<QLabel>(dialog, "speedValue")->text(), QString::number(t.speed / 4)) << t.angleDelta;
     }
     turn(120);
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfSpeed, 4);
+    EXPECT_EQ(settings().scrollSpeed, 4);
 }
 
 // The primary monitor first, then each one by name; a chosen monitor that is absent stays chosen.
@@ -362,25 +362,25 @@ TEST_F(SettingsDialogTest, MonitorChoiceListsThePrimaryAndKeepsAnAbsentOne)
     EXPECT_EQ(monitors->itemText(1), screenName);
     monitors->setCurrentIndex(1);
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfMonitor, screenName);
+    EXPECT_EQ(settings().screenName, screenName);
 
-    settings().mfMonitor = QStringLiteral("HDMI-9");
+    settings().screenName = QStringLiteral("HDMI-9");
     open();
     EXPECT_EQ(child<QComboBox>(dialog, "monitorChoice")->currentText(), QStringLiteral("HDMI-9(未连接)"));
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().mfMonitor, QStringLiteral("HDMI-9"));
+    EXPECT_EQ(settings().screenName, QStringLiteral("HDMI-9"));
     EXPECT_EQ(bar().x(), QGuiApplication::primaryScreen()->geometry().x());
     EXPECT_EQ(bar().width(), QGuiApplication::primaryScreen()->geometry().width());
 }
 
 TEST_F(SettingsDialogTest, AValueChangedElsewhereShowsAndSurvivesApply)
 {
-    settings().mfOntop = false;
+    settings().alwaysOnTop = false;
     open();
     ticker.setAlwaysOnTop(true);
     EXPECT_TRUE(child<QCheckBox>(dialog, "onTopCheck")->isChecked());
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_TRUE(settings().mfOntop);
+    EXPECT_TRUE(settings().alwaysOnTop);
 }
 
 // Portable mode: a picture in the program's folder is stored relative to it, so the folder can move;
@@ -396,15 +396,15 @@ TEST_F(SettingsDialogTest, PicturesInTheProgramFolderAreStoredRelative)
         {picture(QStringLiteral("BackPic/mine.jpg")), QStringLiteral("BackPic/mine.jpg")},
         {outside, outside},
     };
-    settings().mfIfBackpic = false; // the fixed picture is chosen
+    settings().randomSummaryPicture = false; // the fixed picture is chosen
     for (const auto& [chosen, stored] : cases) {
         open();
         dialogs->file = chosen;
         press("summaryPictureButton");
         press("logoButton");
         dialog->onApplyOrSaveClicked(0);
-        EXPECT_EQ(settings().mfBackpic, stored);
-        EXPECT_EQ(settings().mfPicLogo, stored);
+        EXPECT_EQ(settings().summaryPicture, stored);
+        EXPECT_EQ(settings().logoPicture, stored);
         EXPECT_EQ(seams::picturePath(stored), chosen);
     }
 }
@@ -416,19 +416,19 @@ TEST_F(SettingsDialogTest, FontDialogChangesOnlyTheSampleUntilApply)
     chosen.setStrikeOut(true);
     chosen.setUnderline(true);
     dialogs->font = CommonDialog::FontChoice{chosen, QColor(0, 0, 255)};
-    const QString before = settings().NewsFontName;
+    const QString before = settings().titleFontName;
     press("titleFontButton");
-    EXPECT_EQ(settings().NewsFontName, before);
+    EXPECT_EQ(settings().titleFontName, before);
     EXPECT_EQ(child<ClickLabel>(dialog, "titleSample")->font().family(), QStringLiteral("DejaVu Serif"));
     dialogs->font.reset();
     press("titleFontButton"); // cancelled: the sample stays
     EXPECT_TRUE(child<ClickLabel>(dialog, "titleSample")->font().strikeOut());
     dialog->onApplyOrSaveClicked(0);
-    EXPECT_EQ(settings().NewsFontName, QStringLiteral("DejaVu Serif"));
-    EXPECT_EQ(settings().NewsFontSize, QStringLiteral("13"));
-    EXPECT_EQ(settings().NewsFontStrikethru, QStringLiteral("-1"));
-    EXPECT_EQ(settings().NewsFontUnderline, QStringLiteral("-1"));
-    EXPECT_EQ(settings().NewsForeColor, QString::number(0xFF0000));
+    EXPECT_EQ(settings().titleFontName, QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(settings().titleFontSize, QStringLiteral("13"));
+    EXPECT_EQ(settings().titleFontStrikeOut, QStringLiteral("-1"));
+    EXPECT_EQ(settings().titleFontUnderline, QStringLiteral("-1"));
+    EXPECT_EQ(settings().titleTextColor, QString::number(0xFF0000));
 }
 
 // The shipped title font is bold in a face that has no Bold style: the font dialog shows it as

@@ -36,7 +36,7 @@ TEST_F(StartupTest, WithoutArgumentShowsTheBarAndArmsTheSchedule)
     EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::ShowBar);
     EXPECT_TRUE(state().ScheduleArmed);
     EXPECT_FLOAT_EQ(state().DefaultGradientAngle, 90.0f);
-    EXPECT_EQ(settings().mfSpeed, 8);
+    EXPECT_EQ(settings().scrollSpeed, 8);
     EXPECT_FALSE(feedLists().FeedUrls.first().isEmpty());
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(processEnds.empty());
@@ -57,7 +57,7 @@ TEST_F(StartupTest, ADamagedListOfSeenHeadlinesIsNamedOnlyWhenInUse)
                          .toUtf8());
     Ticker restarted;
     EXPECT_EQ(runStartup(restarted, {QStringLiteral("/start")}, executable() + QStringLiteral("2")), StartupResult::LoadHidden);
-    EXPECT_EQ(settings().mfShowTimes, 2);
+    EXPECT_EQ(settings().maxShows, 2);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
     EXPECT_TRUE(messages[0].text.contains(QStringLiteral("现在从空的列表重新开始"))) << messages[0].text.toStdString();
@@ -89,7 +89,7 @@ TEST_F(StartupTest, SecondInstanceEndsSilently)
     EXPECT_EQ(runStartup(ticker, {}, executable()), StartupResult::Ended);
     EXPECT_EQ(processEnds, std::vector<int>{0});
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(settings().mfSpeed, 0); // nothing was read
+    EXPECT_EQ(settings().scrollSpeed, 0); // nothing was read
 }
 
 // A bar started hidden (as autostart does) is reached by launching the program again: the second

@@ -52,7 +52,7 @@ protected:
 TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
 {
     ticker.setTickerShown(true);
-    settings().mfOntop = true;
+    settings().alwaysOnTop = true;
     platform::WriteRegistryString(QStringLiteral("quorvalen"), QStringLiteral("/some/other/folder/quorvalen"));
     openMenu();
     EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("隐藏新闻(&S)"));
@@ -60,7 +60,7 @@ TEST_F(TrayTest, MenuCaptionsAndChecksAreWorkedOutWhenItOpens)
     EXPECT_TRUE(action("alwaysOnTopAction")->isChecked());
 
     ticker.setTickerShown(false);
-    settings().mfOntop = false;
+    settings().alwaysOnTop = false;
     platform::DeleteRegistryValue(QStringLiteral("quorvalen"));
     openMenu();
     EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("显示新闻(&S)"));
@@ -73,7 +73,7 @@ TEST_F(TrayTest, CaptionFollowsTheBarAsItIsShownAndHidden)
 {
     ticker.showBar();
     EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("隐藏新闻(&S)"));
-    settings().Itra = false;
+    settings().barFades = false;
     ticker.unloadBar();
     EXPECT_EQ(action("showHideAction")->text(), QStringLiteral("显示新闻(&S)"));
 }
@@ -105,29 +105,30 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         {"close button", [this] { ticker.showBar(); ticker.loadedPointer()->onMinimizeClicked(); }},
         {"double-click", [this] { ticker.showBar(); ticker.loadedPointer()->onStripDoubleClicked(); }},
         {"timed close", [this] {
-             settings().mfTimeClose = true;
-             settings().mfRorT = false;
-             settings().mfRtime = 1;
+             settings().autoClose = true;
+             settings().closeCountsRounds = false;
+             settings().closeAfterSeconds = 1;
              ticker.showBar();
              for (int second = 0; second < 3 && ticker.loadedBar(); ++second)
                  ticker.loadedBar()->scroller().onSecondTick();
          }},
-        {"always on top off", [this] { settings().mfOntop = true; ticker.showBar(); action("alwaysOnTopAction")->trigger(); }},
+        {"always on top off",
+         [this] { settings().alwaysOnTop = true; ticker.showBar(); action("alwaysOnTopAction")->trigger(); }},
         {"started hidden, then shown by the schedule", [this] {
              ticker.loadBarHidden();
              ticker.showBar();
          }},
         {"close that fades out", [this, fadeOut] {
-             settings().Itra = true;
+             settings().barFades = true;
              ticker.showBar();
-             ticker.barState().TickerFadedOut = false;
+             ticker.barState().tickerFadedOut = false;
              ticker.unloadBar();
              fadeOut();
          }},
         {"shown again during a fade-out", [this] {
-             settings().Itra = true;
+             settings().barFades = true;
              ticker.showBar();
-             ticker.barState().TickerFadedOut = false;
+             ticker.barState().tickerFadedOut = false;
              ticker.unloadBar();
              ticker.showBar();
          }},
@@ -147,9 +148,9 @@ TEST_F(TrayTest, ShowHideFollowsTheScreenOnEveryPath)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_NE(barShown(), shown); // the first command does what the caption said
 
-        settings().Itra = false;
-        ticker.barState().TickerFadedOut = true;
-        settings().mfTimeClose = false;
+        settings().barFades = false;
+        ticker.barState().tickerFadedOut = true;
+        settings().autoClose = false;
         ticker.unloadBar();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -169,10 +170,10 @@ TEST_F(TrayTest, ClickThroughIsTheCheckMark)
 
 TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
 {
-    settings().mfOntop = true;
+    settings().alwaysOnTop = true;
     ticker.showBar();
     action("alwaysOnTopAction")->trigger();
-    EXPECT_FALSE(settings().mfOntop);
+    EXPECT_FALSE(settings().alwaysOnTop);
     EXPECT_EQ(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(QString::fromUtf8(readFile(programFile(QStringLiteral("config.xml")))).contains(
         QStringLiteral("name=\"mfOntop\" Value=\"0\"")));
@@ -181,16 +182,16 @@ TEST_F(TrayTest, AlwaysOnTopOffClosesTheBarAndIsSaved)
     EXPECT_FALSE(ticker.loadedBar()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     action("alwaysOnTopAction")->trigger();
-    EXPECT_TRUE(settings().mfOntop);
+    EXPECT_TRUE(settings().alwaysOnTop);
     EXPECT_TRUE(ticker.loadedBar()->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(TrayTest, AlwaysOnTopWithoutConfigFileWarnsAndWritesNothing)
 {
     QFile::remove(programFile(QStringLiteral("config.xml")));
-    settings().mfOntop = false;
+    settings().alwaysOnTop = false;
     action("alwaysOnTopAction")->trigger();
-    EXPECT_TRUE(settings().mfOntop);
+    EXPECT_TRUE(settings().alwaysOnTop);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, QStringLiteral("配置文件错误,请重新安装程序!"));
     EXPECT_EQ(messages[0].icon, MessageIcon::Exclamation);
@@ -202,7 +203,7 @@ TEST_F(TrayTest, AlwaysOnTopWithoutConfigFileWarnsAndWritesNothing)
 TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
 {
     const QByteArray before = readFile(programFile(QStringLiteral("config.xml")));
-    settings().mfOntop = false;
+    settings().alwaysOnTop = false;
     openMenu();
     {
         FullDisk fullDisk;
@@ -218,7 +219,7 @@ TEST_F(TrayTest, CheckEntriesThatCannotBeSavedSaySo)
     for (const RecordedMessage& message : messages)
         EXPECT_EQ(message.icon, MessageIcon::Exclamation);
     EXPECT_EQ(readFile(programFile(QStringLiteral("config.xml"))), before);
-    EXPECT_TRUE(settings().mfOntop); // as the settings dialog leaves it: in effect until the end of the run
+    EXPECT_TRUE(settings().alwaysOnTop); // as the settings dialog leaves it: in effect until the end of the run
     QString entry;
     EXPECT_FALSE(platform::ReadRegistryString(QStringLiteral("quorvalen"), entry));
     EXPECT_FALSE(action("autostartAction")->isChecked()); // the mark shows what the next start will do
@@ -242,14 +243,14 @@ protected:
     void SetUp() override
     {
         TrayTest::SetUp();
-        settings().mfTimeDisp = true;
-        settings().mfZdy = false;
+        settings().scheduledShow = true;
+        settings().customPrompt = false;
     }
 };
 
 TEST_F(ScheduleTest, OnTheHourFiresOncePerHour)
 {
-    settings().mfHourDisp = true;
+    settings().showOnTheHour = true;
     state().ScheduleArmed = true; // shown at start
     at(10, 0, 30);
     tray->onScheduleTick();
@@ -270,7 +271,7 @@ TEST_F(ScheduleTest, OnTheHourFiresOncePerHour)
 
 TEST_F(ScheduleTest, StartedHiddenWaitsForTheNextHour)
 {
-    settings().mfHourDisp = true;
+    settings().showOnTheHour = true;
     state().ScheduleArmed = false; // started with "/start"
     at(10, 0, 30);
     tray->onScheduleTick();
@@ -284,13 +285,13 @@ TEST_F(ScheduleTest, StartedHiddenWaitsForTheNextHour)
 
 TEST_F(ScheduleTest, EveryNMinutesCountsSecondsSinceTheBarWasCreated)
 {
-    settings().mfHourDisp = false;
+    settings().showOnTheHour = false;
     const std::pair<qint16, qint32> periods[] = {{30, 1800}, {999, 59940}, {32767, 1966020}};
     for (const auto& [minutes, seconds] : periods) {
         SCOPED_TRACE(minutes);
-        settings().Itra = false;
+        settings().barFades = false;
         ticker.unloadBar();
-        settings().mfTimeAround = minutes;
+        settings().showEveryMinutes = minutes;
         state().MinuteCount = seconds - 1;
         tray->onScheduleTick();
         EXPECT_EQ(state().MinuteCount, seconds);
@@ -303,8 +304,8 @@ TEST_F(ScheduleTest, EveryNMinutesCountsSecondsSinceTheBarWasCreated)
 
 TEST_F(ScheduleTest, ALoadedBarKeepsItsCountSoItDoesNotFireAgain)
 {
-    settings().mfHourDisp = false;
-    settings().mfTimeAround = 30;
+    settings().showOnTheHour = false;
+    settings().showEveryMinutes = 30;
     ticker.loadBar(); // loaded but hidden, as after a start with "/start" without fading
     state().ScheduleArmed = true;
     state().MinuteCount = 1800;
@@ -318,11 +319,11 @@ TEST_F(ScheduleTest, ALoadedBarKeepsItsCountSoItDoesNotFireAgain)
 
 TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
 {
-    settings().mfHourDisp = true;
+    settings().showOnTheHour = true;
     state().ScheduleArmed = true;
-    settings().mfZdy = true;
-    settings().mfTime = QStringLiteral("2026-12-13 10:00:30");
-    settings().mfNews = QString();
+    settings().customPrompt = true;
+    settings().customPromptTime = QStringLiteral("2026-12-13 10:00:30");
+    settings().customPromptText = QString();
     at(10, 0, 30);
     tray->onScheduleTick();
     EXPECT_FALSE(ticker.promptTimer().isEnabled()); // no text, no prompt
@@ -330,15 +331,15 @@ TEST_F(ScheduleTest, CustomPromptAtItsTimeSkipsTheDisplay)
 
     ticker.unloadBar();
     state().ScheduleArmed = true;
-    settings().mfNews = QStringLiteral("提示");
+    settings().customPromptText = QStringLiteral("提示");
     tray->onScheduleTick();
     EXPECT_TRUE(ticker.promptTimer().isEnabled());
     EXPECT_EQ(ticker.loadedBar(), nullptr); // the display was not looked at
 
-    settings().Itra = false;
+    settings().barFades = false;
     ticker.onCustomPromptTick(); // the prompt is shown and its reload ends
     ASSERT_FALSE(ticker.promptTimer().isEnabled());
-    settings().mfTime = QStringLiteral("not a time");
+    settings().customPromptTime = QStringLiteral("not a time");
     tray->onScheduleTick();
     EXPECT_FALSE(ticker.promptTimer().isEnabled());
 }

@@ -137,8 +137,8 @@ TEST_F(X11AccessibilityTest, AButtonIsPressedByItsName)
 
 TEST_F(X11AccessibilityTest, TheShownPopupReadsItsSummary)
 {
-    settings().mfMouseDisp = true;
-    settings().Itra2 = false;
+    settings().summaryOnHover = true;
+    settings().summaryFades = false;
     ticker.hoverTitle(1, 3000);
     ticker.onPopupFadeTick(bar());
     ASSERT_TRUE(ticker.loadedPopup() && ticker.loadedPopup()->isVisible());

@@ -38,7 +38,7 @@ protected:
     {
         BarTest::SetUp();
         ASSERT_TRUE(probe.connected());
-        settings().mfHeight = 600; // 40 px
+        settings().barHeight = 600; // 40 px
     }
     void TearDown() override
     {
@@ -53,8 +53,8 @@ protected:
 
 TEST_F(X11BarTest, DocksAboveTheBottomPanelWithoutTaskbarEntry)
 {
-    settings().mfTop = false;
-    settings().mfAbd = false;
+    settings().dockAtTop = false;
+    settings().reserveScreenEdge = false;
     const xcb_window_t id = shownBar();
     const int expectedTop = screenHeight() - PanelHeight - 40;
     EXPECT_TRUE(eventually([&] { return probe.screenPosition(id) == QPoint(0, expectedTop); }))
@@ -66,15 +66,15 @@ TEST_F(X11BarTest, DocksAboveTheBottomPanelWithoutTaskbarEntry)
 
 TEST_F(X11BarTest, ReservedEdgeComesBackWhenTheBarCloses)
 {
-    settings().mfTop = true;
-    settings().mfAbd = true;
+    settings().dockAtTop = true;
+    settings().reserveScreenEdge = true;
     const int freeTop = probe.workArea().top();
     shownBar();
     EXPECT_TRUE(eventually([&] { return probe.workArea().top() == freeTop + 40; }));
 
     // Even a close that turns into a fade-out gives the edge back at once.
-    settings().Itra = true;
-    ticker.barState().TickerFadedOut = false;
+    settings().barFades = true;
+    ticker.barState().tickerFadedOut = false;
     ticker.unloadBar();
     ASSERT_NE(ticker.loadedBar(), nullptr);
     EXPECT_TRUE(eventually([&] { return probe.workArea().top() == freeTop; }));
@@ -82,7 +82,7 @@ TEST_F(X11BarTest, ReservedEdgeComesBackWhenTheBarCloses)
 
 TEST_F(X11BarTest, AlwaysOnTopSetsTheAboveState)
 {
-    settings().mfOntop = true;
+    settings().alwaysOnTop = true;
     const xcb_window_t id = shownBar();
     EXPECT_TRUE(eventually([&] { return probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"); }));
     EXPECT_TRUE(probe.hasAtom(id, "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
@@ -92,8 +92,8 @@ TEST_F(X11BarTest, AlwaysOnTopSetsTheAboveState)
 // bar. Both hold for a bar loaded that way and for one switched while it shows.
 TEST_F(X11BarTest, ARaisedWindowCoversTheBarOnlyWhenItIsNotOnTop)
 {
-    settings().mfTop = true;
-    settings().mfAbd = false;
+    settings().dockAtTop = true;
+    settings().reserveScreenEdge = false;
     QWidget ordinary;
     ordinary.setGeometry(100, 10, 300, 200);
     ordinary.show();
@@ -110,10 +110,10 @@ TEST_F(X11BarTest, ARaisedWindowCoversTheBarOnlyWhenItIsNotOnTop)
         bool covered;
     };
     const Step steps[] = {
-        {"loaded on top", [&] { settings().mfOntop = true; shownBar(); }, false},
+        {"loaded on top", [&] { settings().alwaysOnTop = true; shownBar(); }, false},
         {"switched off", [&] { platform::setDockStaysOnTop(&bar(), false); }, true},
         {"switched on", [&] { platform::setDockStaysOnTop(&bar(), true); }, false},
-        {"loaded not on top", [&] { settings().mfOntop = false; shownBar(); }, true},
+        {"loaded not on top", [&] { settings().alwaysOnTop = false; shownBar(); }, true},
         {"switched on after loading", [&] { platform::setDockStaysOnTop(&bar(), true); }, false},
     };
     for (const Step& step : steps) {
@@ -138,9 +138,9 @@ TEST_F(X11BarTest, ARaisedWindowCoversTheBarOnlyWhenItIsNotOnTop)
 
 TEST_F(X11BarTest, ScrollsTitlesOfALocalFeed)
 {
-    settings().mfTop = true;
-    settings().mfSpeed = 200; // the titles come into view within a second
-    settings().NewsForeColor = QStringLiteral("65280"); // pure green titles, easy to find
+    settings().dockAtTop = true;
+    settings().scrollSpeed = 200; // the titles come into view within a second
+    settings().titleTextColor = QStringLiteral("65280"); // pure green titles, easy to find
     server.route("/feed", TestHttpServer::Response::ok(rss(5)));
     setFeeds({QStringLiteral("/feed")});
     seams::setManualTimers(false);
@@ -188,9 +188,9 @@ QString shownToolTip(const XProbe& probe)
 // program's source language and in English.
 TEST_F(X11BarTest, TooltipsShowOverTheStripAndTheButtonsWithoutTheBarActive)
 {
-    settings().mfTop = true;
-    settings().mfAbd = false;
-    settings().mfnewsZT = true;
+    settings().dockAtTop = true;
+    settings().reserveScreenEdge = false;
+    settings().showFeedPanel = true;
     server.route("/feed", TestHttpServer::Response::ok(rss(3)));
     setFeeds({QStringLiteral("/feed")});
     for (const char* lang : {"zh", "en"}) {

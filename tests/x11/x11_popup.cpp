@@ -22,12 +22,12 @@ protected:
     void SetUp() override
     {
         BarTest::SetUp();
-        settings().mfTop = true;
-        settings().mfAbd = false;
-        settings().mfHeight = 600;
-        settings().mfMouseDisp = true;
-        settings().Itra2 = false;
-        settings().Dtra2 = 255; // colour-key display
+        settings().dockAtTop = true;
+        settings().reserveScreenEdge = false;
+        settings().barHeight = 600;
+        settings().summaryOnHover = true;
+        settings().summaryFades = false;
+        settings().summaryOpacity = 255; // colour-key display
         QDir().mkpath(programFile(QStringLiteral("BackPic")));
         writeBackPictures();
         server.route("/feed", TestHttpServer::Response::ok(rss(3)));
@@ -109,7 +109,7 @@ TEST_F(X11PopupTest, MovingStraightToTheNextTitleLeavesNoMagenta)
 {
     for (const bool top : {true, false}) {
         SCOPED_TRACE(top ? "bar at the top" : "bar at the bottom");
-        settings().mfTop = top;
+        settings().dockAtTop = top;
         showBarWithTitles(20); // title 0 over the feed-name panel, title 1 beyond it: the tail moves
         for (const size_t title : {size_t(0), size_t(1), size_t(0)}) {
             SCOPED_TRACE(title);
@@ -134,7 +134,7 @@ TEST_F(X11PopupTest, TranslucentPopupBlendsUnderACompositor)
     QProcess compositor;
     compositor.start(QStringLiteral("xcompmgr"), {});
     ASSERT_TRUE(compositor.waitForStarted());
-    settings().Dtra2 = 128;
+    settings().summaryOpacity = 128;
     cursor = titleCentre();
     pointer().onTitleHovered(0);
     ticker.onPopupFadeTick(bar());

@@ -55,8 +55,8 @@ protected:
     {
         BarTest::SetUp();
         ASSERT_TRUE(probe.connected());
-        settings().mfHeight = BarHeight * 15;
-        settings().mfAbd = true;
+        settings().barHeight = BarHeight * 15;
+        settings().reserveScreenEdge = true;
         m_output = QGuiApplication::primaryScreen()->name();
         m_screen = QGuiApplication::primaryScreen()->geometry();
         m_screenCount = QGuiApplication::screens().size();
@@ -149,13 +149,13 @@ protected:
 // the edge the settings have now.
 TEST_F(X11ScreensTest, AChosenMonitorThatIsAbsentDocksOnThePrimaryAndRewritesTheStrut)
 {
-    settings().mfTop = true;
+    settings().dockAtTop = true;
     shownBar();
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 0, uint32_t(m_screen.width() - 1)); }));
 
-    settings().mfTop = false;
+    settings().dockAtTop = false;
     SettingsRecord edited = settings();
-    edited.mfMonitor = QStringLiteral("gone-1");
+    edited.screenName = QStringLiteral("gone-1");
     settingsChanges().apply(edited);
     const int top = m_screen.height() - PanelHeight - BarHeight;
     EXPECT_EQ(bar().geometry(), QRect(0, top, m_screen.width(), BarHeight));
@@ -166,7 +166,7 @@ TEST_F(X11ScreensTest, AChosenMonitorThatIsAbsentDocksOnThePrimaryAndRewritesThe
 
 TEST_F(X11ScreensTest, ASmallerScreenRedocksTheBarWithinASecond)
 {
-    settings().mfTop = true;
+    settings().dockAtTop = true;
     shownBar();
     // A mode change, as a real server does it. Not `--fb` alone: a framebuffer smaller than the output's
     // mode switches the output off, and Qt is left with a placeholder screen.
@@ -182,8 +182,8 @@ TEST_F(X11ScreensTest, ASmallerScreenRedocksTheBarWithinASecond)
 // keeps its whole height.
 TEST_F(X11ScreensTest, TwoMonitorsTheBarAndItsStrutStayOnTheChosenOne)
 {
-    settings().mfTop = true;
-    settings().mfMonitor = QStringLiteral("quorvalen-right");
+    settings().dockAtTop = true;
+    settings().screenName = QStringLiteral("quorvalen-right");
     shownBar();
     ASSERT_NO_FATAL_FAILURE(splitIntoTwoMonitors());
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(960, 0, 960, BarHeight); }));
@@ -193,7 +193,7 @@ TEST_F(X11ScreensTest, TwoMonitorsTheBarAndItsStrutStayOnTheChosenOne)
     ASSERT_NO_FATAL_FAILURE(joinMonitors());
     EXPECT_TRUE(eventually([&] { return bar().geometry() == QRect(0, 0, m_screen.width(), BarHeight); }));
     EXPECT_TRUE(eventually([&] { return strut() == topStrut(BarHeight, 0, uint32_t(m_screen.width() - 1)); }));
-    EXPECT_EQ(settings().mfMonitor, QStringLiteral("quorvalen-right")); // the choice stays for its return
+    EXPECT_EQ(settings().screenName, QStringLiteral("quorvalen-right")); // the choice stays for its return
 }
 
 // A re-dock to a narrower and then a wider screen leaves the whole bar clean at once: every row
@@ -201,9 +201,9 @@ TEST_F(X11ScreensTest, TwoMonitorsTheBarAndItsStrutStayOnTheChosenOne)
 // bottom row, before any new pass paints the strip again.
 TEST_F(X11ScreensTest, TheWholeBarIsCleanAtOnceAfterEveryRedock)
 {
-    settings().mfTop = true;
-    settings().mfAbd = false;
-    settings().mfMonitor = QStringLiteral("quorvalen-right");
+    settings().dockAtTop = true;
+    settings().reserveScreenEdge = false;
+    settings().screenName = QStringLiteral("quorvalen-right");
     QCursor::setPos(m_screen.center()); // the control panel stays hidden
     shownBar();
     const QImage before = screenshotOfBar();

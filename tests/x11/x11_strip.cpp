@@ -25,9 +25,9 @@ protected:
     {
         BarTest::SetUp();
         ASSERT_TRUE(probe.connected());
-        settings().mfTop = true;
-        settings().mfAbd = false;
-        settings().mfHeight = 600; // 40 px
+        settings().dockAtTop = true;
+        settings().reserveScreenEdge = false;
+        settings().barHeight = 600; // 40 px
         server.route("/feed", TestHttpServer::Response::ok(rss(8)));
         setFeeds({QStringLiteral("/feed")});
         showBarWithTitles();
