@@ -28,20 +28,19 @@ QByteArray opmlWith(int feeds)
 
 void measure(int feeds, const QString& folder)
 {
-    const QByteArray file = opmlWith(feeds);
+    const QByteArray opml = opmlWith(feeds);
     const std::string size = std::to_string(feeds);
-    print(("opml_" + size + "_bytes").c_str(), double(file.size()));
+    print(("opml_" + size + "_bytes").c_str(), double(opml.size()));
     QElapsedTimer clock;
     clock.start();
-    const OpmlOutlines outlines = readOpml(file);
+    const OpmlOutlines outlines = readOpml(opml);
     print(("opml_" + size + "_read_ms").c_str(), double(clock.restart()));
     QTreeWidget tree;
     tree.show();
     opmltree::importOutlines(&tree, outlines);
     QCoreApplication::processEvents();
     print(("opml_" + size + "_merge_ms").c_str(), double(clock.restart()));
-    FeedTreeFile file(&tree);
-    file.save(folder + QStringLiteral("/rss.xml"));
+    FeedTreeFile(&tree).save(folder + QStringLiteral("/rss.xml"));
     print(("opml_" + size + "_save_ms").c_str(), double(clock.restart()));
 }
 
