@@ -85,7 +85,7 @@ void BarKeyboard::togglePause()
     if (m_bar.isPaused())
         m_bar.button(PointedBar::Button::Play).click();
     else if (m_bar.scrollInterval() == 0) // standing still only for the framed title
-        m_bar.setScrollInterval(10);
+        m_bar.resumeUnlessPaused();
     else
         m_bar.button(PointedBar::Button::Pause).click();
 }

@@ -222,7 +222,7 @@ void BarScroller::layoutCustomPrompt()
     showSingleTitle(settings().customPromptText, StripContent::Prompt);
     const qint32 width = m_strip->titles[0].width;
     m_strip->setStripWidth(m_strip->stripWidth() + 2 * width + TitleGap + 2 * screenWidthTwips());
-    setScrollInterval(10);
+    setScrollInterval(ScrollTickMs);
 }
 
 // The last title is put just off the left edge, so that the next scroll tick ends the pass and loads
@@ -253,7 +253,7 @@ void BarScroller::onSecondTick()
 void BarScroller::fetchFeed()
 {
     m_strip->titles[0].left = screenWidthTwips() + FirstTitleLead;
-    setScrollInterval(10);
+    setScrollInterval(ScrollTickMs);
     m_strip->titles.resize(1);
     m_strip->shadows.resize(1);
     m_streamTitles = PassTitles();
@@ -399,7 +399,7 @@ void BarScroller::layoutItems(const PassTitles& passTitles, size_t from, qint32 
     m_content = StripContent::Items;
     m_strip->titlesMerged(); // a first layout repaints everything; a merge keeps the titles in view as prepared
     if (!m_bar.isPaused())
-        setScrollInterval(10);
+        setScrollInterval(ScrollTickMs);
     else if (calm())
         showCalmTitleAt(std::max(0, m_strip->calmTitle()));
 }

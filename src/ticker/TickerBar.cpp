@@ -222,7 +222,7 @@ void TickerBar::play()
 {
     m_playButton->hide();
     m_pauseButton->show();
-    setScrollInterval(10);
+    setScrollInterval(ScrollTickMs);
 }
 
 void TickerBar::pause()
@@ -235,7 +235,7 @@ void TickerBar::pause()
 void TickerBar::resumeUnlessPaused()
 {
     if (!isPaused())
-        setScrollInterval(10);
+        setScrollInterval(ScrollTickMs);
 }
 
 void TickerBar::dismissPopup()

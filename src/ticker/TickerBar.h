@@ -45,7 +45,7 @@ public:
     // The scrolling engine, which lives as long as the bar.
     BarScroller& scroller() const override { return *m_scroller; }
 
-    // Scrolling runs at 10 ms or is stopped (0).
+    // Scrolling runs at ScrollTickMs or is stopped (0).
     void setScrollInterval(int ms) override { m_scrollTimer.setInterval(ms); }
     int scrollInterval() const override { return m_scrollTimer.isRunning() ? m_scrollTimer.interval() : 0; }
     // The bar is paused exactly when its play button is shown.
@@ -135,7 +135,7 @@ private:
     BarButton* m_previousFeedButton = nullptr;
     BarButton* m_nextFeedButton = nullptr;
 
-    TickTimer m_scrollTimer{10, true};
+    TickTimer m_scrollTimer{ScrollTickMs, true};
     TickTimer m_secondsTimer{1000, true};
     TickTimer m_pointerTimer{100, true};
     TickTimer m_fadeTimer{FadeTickMs, true};
