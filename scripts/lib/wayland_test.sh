@@ -5,7 +5,8 @@
 #     pointer resting on a title shows the summary popup below the bar (gone once the pointer leaves
 #     the bar), a press opens the title's
 #     link (a recording xdg-open), and a monitor added and chosen for the bar is followed (sway 1.7's
-#     headless monitors cannot be taken away: disabling one fails);
+#     headless monitors cannot be taken away: disabling one fails; the unit test test_layeroutputs
+#     takes monitors away on a compositor of its own, tests/support/FakeCompositor);
 #   - the same sway, with a window below a docked test bar (wayland_dock): the middle button, the
 #     wheel and a double-click reach the bar as Qt events, as on X11, and nothing of them the window
 #     below; with click-through, a press reaches the window below and not the bar;
