@@ -56,18 +56,19 @@ struct FakeCompositor::Thread {
     };
     wl_display* display = nullptr;
     int wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    wl_event_source* wakeSource = nullptr;
     std::mutex lock;
-    std::deque<Command*> commands;
+    std::deque<std::shared_ptr<Command>> commands; // shared: the promise outlives its set_value()
     std::thread thread;
 
     // Runs work on the compositor's thread and returns once what it sent is on its way to the clients.
     void run(std::function<void()> work)
     {
-        Command command{std::move(work), {}};
-        std::future<void> done = command.done.get_future();
+        auto command = std::make_shared<Command>(Command{std::move(work), {}});
+        std::future<void> done = command->done.get_future();
         {
             std::lock_guard guard(lock);
-            commands.push_back(&command);
+            commands.push_back(command);
         }
         eventfd_write(wakeFd, 1);
         done.wait();
@@ -78,15 +79,15 @@ struct FakeCompositor::Thread {
         auto& self = *static_cast<Thread*>(data);
         eventfd_t count = 0;
         eventfd_read(fd, &count);
-        std::deque<Command*> waiting;
+        std::deque<std::shared_ptr<Command>> waiting;
         {
             std::lock_guard guard(self.lock);
             waiting.swap(self.commands);
         }
-        for (Command* command : waiting)
+        for (const auto& command : waiting)
             command->work();
         wl_display_flush_clients(self.display);
-        for (Command* command : waiting)
+        for (const auto& command : waiting)
             command->done.set_value();
         return 0;
     }
@@ -103,8 +104,8 @@ FakeCompositor::FakeCompositor() : m_world(std::make_unique<World>()), m_thread(
     fake::addCompositorGlobal(*m_world);
     fake::addLayerShellGlobal(*m_world);
     m_thread->display = display;
-    wl_event_loop_add_fd(wl_display_get_event_loop(display), m_thread->wakeFd, WL_EVENT_READABLE, &Thread::runCommands,
-                         m_thread.get());
+    m_thread->wakeSource = wl_event_loop_add_fd(wl_display_get_event_loop(display), m_thread->wakeFd,
+                                                WL_EVENT_READABLE, &Thread::runCommands, m_thread.get());
     m_thread->thread = std::thread([display] { wl_display_run(display); });
 }
 
@@ -113,6 +114,7 @@ FakeCompositor::~FakeCompositor()
     wl_display* display = m_world->display;
     m_thread->run([display] { wl_display_terminate(display); });
     m_thread->thread.join();
+    wl_event_source_remove(m_thread->wakeSource);
     wl_display_destroy_clients(display); // while the world their objects point to is still there
     wl_display_destroy(display);
     close(m_thread->wakeFd);
