@@ -76,7 +76,13 @@ WaylandDisplay::~WaylandDisplay()
 {
     delete m_notifier;
     m_pointer.reset();
-    // Everything the compositor gave is gone with the connection.
+    // Everything the compositor gave is gone with the connection; our side of each object is freed here.
+    for (const auto& output : m_outputs)
+        wl_proxy_destroy(reinterpret_cast<wl_proxy*>(output->output));
+    for (void* proxy : std::initializer_list<void*>{m_seat, m_layerShell, m_shm, m_compositor, m_registry}) {
+        if (proxy)
+            wl_proxy_destroy(static_cast<wl_proxy*>(proxy));
+    }
     wl_display_disconnect(m_display);
 }
 
