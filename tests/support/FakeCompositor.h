@@ -49,7 +49,7 @@ public:
     int changeFd() const;
     void changeSeen();
 
-    struct World;
+    struct World; // what the protocol objects share (FakeWorld.h)
 
 private:
     struct Thread;

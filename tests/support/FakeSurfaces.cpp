@@ -102,9 +102,7 @@ void createSurface(wl_client* client, wl_resource* compositor, uint32_t id)
     wl_resource* resource = wl_resource_create(client, &wl_surface_interface, wl_resource_get_version(compositor), id);
     if (!resource)
         return wl_client_post_no_memory(client);
-    auto* surface = new Surface;
-    surface->resource = resource;
-    wl_resource_set_implementation(resource, &surfaceRequests, surface, surfaceGone);
+    wl_resource_set_implementation(resource, &surfaceRequests, new Surface, surfaceGone);
 }
 
 void createRegion(wl_client* client, wl_resource*, uint32_t id)

@@ -20,7 +20,6 @@ struct Output {
 };
 
 struct Surface {
-    wl_resource* resource = nullptr;
     wl_resource* pendingBuffer = nullptr; // attached, not yet committed
     wl_listener pendingBufferGone{};
     std::vector<wl_resource*> frames; // callbacks done at the next commit
@@ -34,7 +33,7 @@ struct LayerSurface {
     Surface* surface = nullptr;
     const Output* output = nullptr;
     size_t record = 0;
-    uint32_t anchor = 0; // as last requested; applied by the next commit
+    uint32_t anchor = 0; // as last requested, checked at the next commit
     QSize size;
     int zone = 0;
     uint32_t configureSent = 0; // the serial of the last configure; 0: none yet
