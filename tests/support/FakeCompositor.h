@@ -6,6 +6,7 @@
 // the client's connect() waits for its answers; the test's commands run on that thread, and what it
 // recorded is read under a lock.
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -21,6 +22,7 @@ struct FakeLayerSurface {
     int buffers = 0;         // buffers committed on it
     QSize bufferSize;        // of the last one
     bool closed = false;     // told that it will not be shown again
+    QImage content;          // what it shows: each commit's damaged part of its buffer over the last
     bool destroyed = false;
 };
 

@@ -133,6 +133,7 @@ bool layerSurfaceCommitted(LayerSurface& layer, wl_resource* buffer)
         if (shm) {
             ++seen.buffers;
             seen.bufferSize = QSize(wl_shm_buffer_get_width(shm), wl_shm_buffer_get_height(shm));
+            seen.content = layer.surface->content;
         }
     });
     if (layer.configureSent == 0) {

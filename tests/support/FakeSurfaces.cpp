@@ -1,7 +1,9 @@
-// The fake compositor's wl_compositor: surfaces whose commits deliver frame callbacks and release the
-// buffer at once (it is never shown), and regions that are accepted and forgotten.
+// The fake compositor's wl_compositor: surfaces whose commits compose what they damaged into the
+// surface's content, deliver frame callbacks at once and give the buffer back when the next one comes,
+// and regions that are accepted and forgotten.
 #include "support/FakeWorld.h"
 
+#include <cstring>
 #include <utility>
 #include <vector>
 #include <wayland-server-protocol.h>
@@ -61,16 +63,69 @@ void endFrames(Surface& surface, bool done)
     }
 }
 
+void addDamage(wl_client*, wl_resource* resource, int32_t x, int32_t y, int32_t width, int32_t height)
+{
+    surfaceOf(resource).damage.emplace_back(x, y, width, height); // at scale 1, surface and buffer pixels agree
+}
+
+void forgetHeldBuffer(Surface& surface)
+{
+    if (surface.heldBuffer)
+        wl_list_remove(&surface.heldBufferGone.link);
+    surface.heldBuffer = nullptr;
+}
+
+// Holds the buffer until the next one comes, as a compositor that reads it when it draws does, so that
+// the client fills another one meanwhile.
+void holdBuffer(Surface& surface, wl_resource* buffer)
+{
+    if (surface.heldBuffer)
+        wl_buffer_send_release(surface.heldBuffer);
+    forgetHeldBuffer(surface);
+    surface.heldBuffer = buffer;
+    surface.heldBufferGone.notify = [](wl_listener* listener, void*) {
+        Surface* gone = wl_container_of(listener, gone, heldBufferGone);
+        forgetHeldBuffer(*gone);
+    };
+    wl_resource_add_destroy_listener(buffer, &surface.heldBufferGone);
+}
+
+// Takes what the commit damaged from the buffer; a buffer of another size is taken whole.
+void compose(Surface& surface, wl_shm_buffer* shm)
+{
+    const std::vector<QRect> damage = std::exchange(surface.damage, {});
+    const QSize size(wl_shm_buffer_get_width(shm), wl_shm_buffer_get_height(shm));
+    const bool whole = surface.content.size() != size;
+    if (whole)
+        surface.content = QImage(size, QImage::Format_RGB32);
+    wl_shm_buffer_begin_access(shm);
+    const QImage pixels(static_cast<const uchar*>(wl_shm_buffer_get_data(shm)), size.width(), size.height(),
+                        wl_shm_buffer_get_stride(shm), QImage::Format_RGB32);
+    const auto take = [&](const QRect& rect) {
+        const QRect area = rect.intersected(pixels.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            std::memcpy(surface.content.scanLine(y) + area.left() * 4, pixels.constScanLine(y) + area.left() * 4,
+                        size_t(area.width()) * 4);
+    };
+    if (whole)
+        take(pixels.rect());
+    for (const QRect& rect : damage)
+        take(rect);
+    wl_shm_buffer_end_access(shm);
+}
+
 void commit(wl_client*, wl_resource* resource)
 {
     Surface& surface = surfaceOf(resource);
     wl_resource* buffer = surface.pendingBuffer;
     forgetPendingBuffer(surface);
+    if (wl_shm_buffer* shm = buffer ? wl_shm_buffer_get(buffer) : nullptr)
+        compose(surface, shm);
     if (surface.layer && !layerSurfaceCommitted(*surface.layer, buffer))
         return;
     surface.hadBuffer = surface.hadBuffer || buffer;
     if (buffer)
-        wl_buffer_send_release(buffer); // "copied" on the spot
+        holdBuffer(surface, buffer);
     endFrames(surface, true);
 }
 
@@ -80,7 +135,7 @@ void ignoreRect(wl_client*, wl_resource*, int32_t, int32_t, int32_t, int32_t) {}
 void ignoreOffset(wl_client*, wl_resource*, int32_t, int32_t) {}
 
 const struct wl_surface_interface surfaceRequests {
-    destroyResource, attach, ignoreRect, frame, ignoreRegion, ignoreRegion, commit, ignoreInt, ignoreInt, ignoreRect,
+    destroyResource, attach, addDamage, frame, ignoreRegion, ignoreRegion, commit, ignoreInt, ignoreInt, addDamage,
         ignoreOffset
 };
 const struct wl_region_interface regionRequests {
@@ -91,6 +146,7 @@ void surfaceGone(wl_resource* resource)
 {
     auto* surface = static_cast<Surface*>(wl_resource_get_user_data(resource));
     forgetPendingBuffer(*surface);
+    forgetHeldBuffer(*surface);
     endFrames(*surface, false);
     if (surface->layer)
         surface->layer->surface = nullptr;

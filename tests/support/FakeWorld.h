@@ -5,6 +5,7 @@
 
 #include "support/FakeCompositor.h"
 
+#include <QImage>
 #include <mutex>
 #include <wayland-server-core.h>
 
@@ -22,6 +23,10 @@ struct Output {
 struct Surface {
     wl_resource* pendingBuffer = nullptr; // attached, not yet committed
     wl_listener pendingBufferGone{};
+    wl_resource* heldBuffer = nullptr; // committed last: given back when another is committed
+    wl_listener heldBufferGone{};
+    std::vector<QRect> damage; // since the last commit
+    QImage content;            // as composed from what each commit damaged
     std::vector<wl_resource*> frames; // callbacks done at the next commit
     bool hadBuffer = false;
     LayerSurface* layer = nullptr;
