@@ -318,8 +318,8 @@ QRect LayerSurface::fillBuffer(ShmBuffer& buffer, const QImage& painted)
     const bool hasPicture = buffer.filledFrom() == m_picture;
     buffer.setFilledFrom(m_picture);
     if (plainCopy && hasPicture && m_strip.picture) {
-        paintStrip(target);
-        return m_strip.rect.intersected(target.rect());
+        const QRect done = paintStrip(target, movingPart());
+        return done.isEmpty() ? m_strip.rect.intersected(target.rect()) : done; // damage brings the frame
     }
     if (plainCopy) {
         const size_t rowBytes = size_t(target.width()) * 4;
@@ -347,9 +347,12 @@ QRect LayerSurface::fillBuffer(ShmBuffer& buffer, const QImage& painted)
     return target.rect();
 }
 
-void LayerSurface::showStrip(const QImage* picture, const QRect& rect, int column)
+void LayerSurface::showStrip(const StripStretch& stretch)
 {
-    m_strip = StripShown{picture, rect, column};
+    // Buffers hold another strip's rows, or rows of other colours: each takes the whole stretch again.
+    if (stretch.picture != m_strip.picture || stretch.rect != m_strip.rect || stretch.steadyRows != m_strip.steadyRows)
+        ++m_picture;
+    m_strip = stretch;
     m_dirty = true;
     draw(); // or at the next frame
 }
@@ -358,25 +361,35 @@ void LayerSurface::hideStrip(const QImage* picture)
 {
     if (m_strip.picture != picture)
         return;
-    m_strip = StripShown();
+    m_strip = StripStretch();
     ++m_picture; // buffers hold the strip where Qt's picture is to be seen again
 }
 
-// The strip's stretch, row by row, clipped to the picture and the target.
-void LayerSurface::paintStrip(QImage& target) const
+// The strip's stretch, row by row, clipped to the picture, the target and the part asked for.
+QRect LayerSurface::paintStrip(QImage& target, const QRect& part) const
 {
     if (!m_strip.picture)
-        return;
+        return {};
     const QImage& picture = *m_strip.picture;
-    const QRect area = m_strip.rect.intersected(target.rect());
+    const QRect& rect = m_strip.rect;
+    const QRect area = rect.intersected(target.rect()).intersected(part);
     const int width = std::min(area.width(), picture.width() - m_strip.column);
     if (width <= 0 || m_strip.column < 0)
-        return;
-    for (int y = area.top(); y <= area.bottom() && y - m_strip.rect.top() < picture.height(); ++y) {
-        const uchar* from = picture.constScanLine(y - m_strip.rect.top())
-            + size_t(m_strip.column + area.left() - m_strip.rect.left()) * 4;
+        return {};
+    const int lastRow = std::min(area.bottom(), rect.top() + picture.height() - 1);
+    for (int y = area.top(); y <= lastRow; ++y) {
+        const uchar* from = picture.constScanLine(y - rect.top()) + size_t(m_strip.column + area.left() - rect.left()) * 4;
         std::memcpy(target.scanLine(y) + size_t(area.left()) * 4, from, size_t(width) * 4);
     }
+    return QRect(area.left(), area.top(), width, lastRow - area.top() + 1);
+}
+
+QRect LayerSurface::movingPart() const
+{
+    const QRect& rect = m_strip.rect;
+    if (m_strip.movingTop > m_strip.movingBottom) // nothing known to move: all of it, so that a frame comes
+        return rect;
+    return QRect(rect.left(), rect.top() + m_strip.movingTop, rect.width(), m_strip.movingBottom - m_strip.movingTop + 1);
 }
 
 void LayerSurface::applyInputRegion(const QImage& painted)

@@ -40,6 +40,18 @@ struct LayerPlacement {
 // of its height while reserving; anywhere else, at its place by margins.
 LayerPlacement layerPlacement(const QRect& geometry, const QRect& area, std::optional<ScreenEdge> reserved);
 
+// A stretch of a strip's picture: its columns from column on, shown at rect (window pixels). Only the
+// picture's rows [movingTop, movingBottom] vary along the row; every other row is a single colour,
+// the same for as long as steadyRows (a count) stays the same, so a step changes none of them.
+struct StripStretch {
+    const QImage* picture = nullptr;
+    QRect rect;
+    int column = 0;
+    int movingTop = 0;
+    int movingBottom = -1;
+    quint64 steadyRows = 0;
+};
+
 // Shows what Qt paints for a top-level widget on a layer surface of the program's own Wayland
 // connection. Qt keeps the widget "shown" but off screen (Qt::WA_DontShowOnScreen): it paints it
 // into its backing store as usual, and each time it has, the picture is copied into a shared-memory
@@ -69,9 +81,9 @@ public:
     void setInputTransparent(bool on);
     // The monitors changed: moves to the right one when that is another.
     void followOutputs();
-    // Shows picture's columns from column on at rect (window pixels) over what Qt painted, from the next
-    // buffer on, until hideStrip(picture) or another showStrip (LayerStripPicture).
-    void showStrip(const QImage* picture, const QRect& rect, int column);
+    // Shows a stretch of a strip's picture over what Qt painted, from the next buffer on, until
+    // hideStrip(picture) or another showStrip (LayerStripPicture).
+    void showStrip(const StripStretch& stretch);
     void hideStrip(const QImage* picture);
 
 protected:
@@ -96,7 +108,11 @@ private:
     ShmBuffer* freeBuffer(QSize pixels);
     // Fills buffer with what Qt painted and the strip; returns what changed since it was filled last.
     QRect fillBuffer(ShmBuffer& buffer, const QImage& painted);
-    void paintStrip(QImage& target) const;
+    // Copies the strip's stretch into target, within part (window pixels); returns the rectangle done.
+    QRect paintStrip(QImage& target, const QRect& part) const;
+    QRect paintStrip(QImage& target) const { return paintStrip(target, m_strip.rect); }
+    // The rows a step changes: the strip's moving rows, or all of it while none are known.
+    QRect movingPart() const;
     void applyInputRegion(const QImage& painted);
 
     WaylandDisplay& m_display;
@@ -116,12 +132,7 @@ private:
     bool m_inputTransparent = false;
     std::optional<QRegion> m_inputRegion; // as last given to the compositor; nullopt: the whole surface
     std::vector<std::unique_ptr<ShmBuffer>> m_buffers;
-    struct StripShown {
-        const QImage* picture = nullptr;
-        QRect rect;
-        int column = 0;
-    };
-    StripShown m_strip;
+    StripStretch m_strip;
 };
 
 } // namespace platform
