@@ -3,8 +3,8 @@
 #include "platform/LayerSurface.h"
 
 #include <QPainter>
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 #include <cstring>
 
 namespace platform {

@@ -17,26 +17,9 @@ void destroyResource(wl_client*, wl_resource* resource) { wl_resource_destroy(re
 
 Surface& surfaceOf(wl_resource* resource) { return *static_cast<Surface*>(wl_resource_get_user_data(resource)); }
 
-void forgetPendingBuffer(Surface& surface)
-{
-    if (surface.pendingBuffer)
-        wl_list_remove(&surface.pendingBufferGone.link);
-    surface.pendingBuffer = nullptr;
-}
-
 void attach(wl_client*, wl_resource* resource, wl_resource* buffer, int32_t, int32_t)
 {
-    Surface& surface = surfaceOf(resource);
-    forgetPendingBuffer(surface);
-    if (!buffer)
-        return;
-    // A client may destroy a buffer it attached before it commits.
-    surface.pendingBuffer = buffer;
-    surface.pendingBufferGone.notify = [](wl_listener* listener, void*) {
-        Surface* gone = wl_container_of(listener, gone, pendingBufferGone);
-        forgetPendingBuffer(*gone);
-    };
-    wl_resource_add_destroy_listener(buffer, &surface.pendingBufferGone);
+    surfaceOf(resource).pending.set(buffer);
 }
 
 // A callback knows its surface while it waits, so that whichever of the two goes first (a client
@@ -68,26 +51,13 @@ void addDamage(wl_client*, wl_resource* resource, int32_t x, int32_t y, int32_t 
     surfaceOf(resource).damage.emplace_back(x, y, width, height); // at scale 1, surface and buffer pixels agree
 }
 
-void forgetHeldBuffer(Surface& surface)
-{
-    if (surface.heldBuffer)
-        wl_list_remove(&surface.heldBufferGone.link);
-    surface.heldBuffer = nullptr;
-}
-
 // Holds the buffer until the next one comes, as a compositor that reads it when it draws does, so that
 // the client fills another one meanwhile.
 void holdBuffer(Surface& surface, wl_resource* buffer)
 {
-    if (surface.heldBuffer)
-        wl_buffer_send_release(surface.heldBuffer);
-    forgetHeldBuffer(surface);
-    surface.heldBuffer = buffer;
-    surface.heldBufferGone.notify = [](wl_listener* listener, void*) {
-        Surface* gone = wl_container_of(listener, gone, heldBufferGone);
-        forgetHeldBuffer(*gone);
-    };
-    wl_resource_add_destroy_listener(buffer, &surface.heldBufferGone);
+    if (surface.held.buffer)
+        wl_buffer_send_release(surface.held.buffer);
+    surface.held.set(buffer);
 }
 
 // Takes what the commit damaged from the buffer; a buffer of another size is taken whole.
@@ -117,8 +87,8 @@ void compose(Surface& surface, wl_shm_buffer* shm)
 void commit(wl_client*, wl_resource* resource)
 {
     Surface& surface = surfaceOf(resource);
-    wl_resource* buffer = surface.pendingBuffer;
-    forgetPendingBuffer(surface);
+    wl_resource* buffer = surface.pending.buffer;
+    surface.pending.forget();
     if (wl_shm_buffer* shm = buffer ? wl_shm_buffer_get(buffer) : nullptr)
         compose(surface, shm);
     if (surface.layer && !layerSurfaceCommitted(*surface.layer, buffer))
@@ -145,8 +115,8 @@ const struct wl_region_interface regionRequests {
 void surfaceGone(wl_resource* resource)
 {
     auto* surface = static_cast<Surface*>(wl_resource_get_user_data(resource));
-    forgetPendingBuffer(*surface);
-    forgetHeldBuffer(*surface);
+    surface->pending.forget();
+    surface->held.forget();
     endFrames(*surface, false);
     if (surface->layer)
         surface->layer->surface = nullptr;
@@ -182,6 +152,26 @@ void bindCompositor(wl_client* client, void*, uint32_t version, uint32_t id)
 }
 
 } // namespace
+
+void BufferRef::set(wl_resource* to)
+{
+    forget();
+    if (!to)
+        return;
+    buffer = to;
+    gone.notify = [](wl_listener* listener, void*) {
+        BufferRef* ref = wl_container_of(listener, ref, gone);
+        ref->forget();
+    };
+    wl_resource_add_destroy_listener(to, &gone);
+}
+
+void BufferRef::forget()
+{
+    if (buffer)
+        wl_list_remove(&gone.link);
+    buffer = nullptr;
+}
 
 void addCompositorGlobal(FakeCompositor::World& world)
 {

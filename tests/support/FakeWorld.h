@@ -20,11 +20,18 @@ struct Output {
     bool removed = false;
 };
 
+// A buffer a surface refers to; forgotten when the client destroys it first, as it may.
+struct BufferRef {
+    wl_resource* buffer = nullptr;
+    wl_listener gone{};
+
+    void set(wl_resource* to); // forgets the one before
+    void forget();
+};
+
 struct Surface {
-    wl_resource* pendingBuffer = nullptr; // attached, not yet committed
-    wl_listener pendingBufferGone{};
-    wl_resource* heldBuffer = nullptr; // committed last: given back when another is committed
-    wl_listener heldBufferGone{};
+    BufferRef pending; // attached, not yet committed
+    BufferRef held;    // committed last: given back when another is committed
     std::vector<QRect> damage; // since the last commit
     QImage content;            // as composed from what each commit damaged
     std::vector<wl_resource*> frames; // callbacks done at the next commit
