@@ -78,7 +78,7 @@ bool BarScroller::calm() { return settings().calmSeconds > 0; }
 
 int BarScroller::calmShownTicks() const
 {
-    return std::min<int>(settings().calmSeconds, MaxCalmSeconds) * 1000 / TickMs;
+    return std::min<int>(settings().calmSeconds, MaxCalmSeconds) * 1000 / ScrollTickMs;
 }
 
 // The titles fade in and out as the bar's titles fade (barFades).

@@ -37,7 +37,6 @@ public:
     // Calm mode (calmSeconds): the scroll tick shows one title after another, centred, instead of moving
     // the strip; each stays for calmSeconds, fading in and out when the titles fade (barFades).
     static bool calm();
-    static constexpr int TickMs = 10;        // the scroll tick while the strip moves
     static constexpr int CalmFadeTicks = 30; // a calm title fades in, and out, in 0.3 s
     void calmTick();
     // The title delta places on from the one shown (the paging buttons and keys of calm mode); past

@@ -15,6 +15,7 @@ class TitleStrip;
 class PointedBar {
 public:
     enum class Button { Play, Pause, Minimize, PreviousPage, NextPage, FeedEditor, Settings, PreviousFeed, NextFeed };
+    static constexpr size_t ButtonCount = size_t(Button::NextFeed) + 1;
     // Which part of the bar a watched widget belongs to.
     enum class Area { Other, Strip, FeedNamePanel, ControlPanel };
 

@@ -75,7 +75,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    static constexpr size_t PartCount = 7;
+    static constexpr size_t PartCount = size_t(Part::TailUpLeft) + 1;
 
     void createParts();
     void applyFonts();

@@ -27,17 +27,6 @@ qint32 heightOf(const QWidget* w) { return w->height() * TwipsPerPixel; }
 void place(QWidget* w, qint32 left, qint32 top) { w->move(twipsToPixels(left), twipsToPixels(top)); }
 
 // A 240 x 240 twips panel button with its picture and tooltip, hidden until the pointer comes near.
-BarButton* makeButton(QWidget* panel, const char* name, const char* picture, const QString& tip, int left, int top)
-{
-    auto* button = new BarButton(panel);
-    button->setObjectName(QLatin1String(name));
-    button->setPixmap(QPixmap(QLatin1String(picture)));
-    button->setToolTip(tip);
-    button->setGeometry(twipsToPixels(left), twipsToPixels(top), 16, 16);
-    button->hide();
-    return button;
-}
-
 } // namespace
 
 TickerBar::TickerBar(BarState& state) : m_state(state)
@@ -85,22 +74,22 @@ void TickerBar::createControls()
     }
     m_feedGroupLabel->setObjectName(QStringLiteral("feedGroupLabel"));
     m_feedNameLabel->setObjectName(QStringLiteral("feedNameLabel"));
-    m_feedEditorButton =
-        makeButton(m_feedNamePanel, "feedEditorButton", ":/ticker/feeds.png", tr("更改新闻地址"), 30, 35);
-    m_settingsButton = makeButton(m_feedNamePanel, "settingsButton", ":/ticker/settings.png", tr("选项设定"), 30, 300);
-    m_previousFeedButton =
-        makeButton(m_feedNamePanel, "previousFeedButton", ":/ticker/prevfeed.png", tr("上一个新闻地址"), 0, 45);
-    m_nextFeedButton =
-        makeButton(m_feedNamePanel, "nextFeedButton", ":/ticker/nextfeed.png", tr("下一个新闻地址"), 0, 330);
+    addButton(Button::FeedEditor, m_feedNamePanel, "feedEditorButton", ":/ticker/feeds.png", tr("更改新闻地址"), 30,
+              35);
+    addButton(Button::Settings, m_feedNamePanel, "settingsButton", ":/ticker/settings.png", tr("选项设定"), 30, 300);
+    addButton(Button::PreviousFeed, m_feedNamePanel, "previousFeedButton", ":/ticker/prevfeed.png",
+              tr("上一个新闻地址"), 0, 45);
+    addButton(Button::NextFeed, m_feedNamePanel, "nextFeedButton", ":/ticker/nextfeed.png", tr("下一个新闻地址"), 0,
+              330);
 
     m_controlPanel = new GradientPanel(QStringLiteral("controlPanel"), this);
     m_controlPanel->resize(twipsToPixels(510), m_controlPanel->height());
-    m_playButton = makeButton(m_controlPanel, "playButton", ":/ticker/play.png", tr("播放"), 30, 45);
-    m_pauseButton = makeButton(m_controlPanel, "pauseButton", ":/ticker/pause.png", tr("暂停"), 0, 60);
-    m_minimizeButton = makeButton(m_controlPanel, "minimizeButton", ":/ticker/minimize.png", tr("最小化"), 255, 45);
-    m_previousPageButton =
-        makeButton(m_controlPanel, "previousPageButton", ":/ticker/prevpage.png", tr("前一页"), 0, 345);
-    m_nextPageButton = makeButton(m_controlPanel, "nextPageButton", ":/ticker/nextpage.png", tr("后一页"), 270, 345);
+    addButton(Button::Play, m_controlPanel, "playButton", ":/ticker/play.png", tr("播放"), 30, 45);
+    addButton(Button::Pause, m_controlPanel, "pauseButton", ":/ticker/pause.png", tr("暂停"), 0, 60);
+    addButton(Button::Minimize, m_controlPanel, "minimizeButton", ":/ticker/minimize.png", tr("最小化"), 255, 45);
+    addButton(Button::PreviousPage, m_controlPanel, "previousPageButton", ":/ticker/prevpage.png", tr("前一页"), 0,
+              345);
+    addButton(Button::NextPage, m_controlPanel, "nextPageButton", ":/ticker/nextpage.png", tr("后一页"), 270, 345);
     connect(&m_fadeTimer, &TickTimer::tick, this, &TickerBar::fadeTick);
     connect(&m_popupFadeTimer, &TickTimer::tick, this, &TickerBar::popupFadeTick);
 }
@@ -216,19 +205,19 @@ void TickerBar::reserveScreenEdge(bool on)
         setBarTop(0);
 }
 
-bool TickerBar::isPaused() const { return !m_playButton->isHidden(); }
+bool TickerBar::isPaused() const { return !buttonAt(Button::Play)->isHidden(); }
 
 void TickerBar::play()
 {
-    m_playButton->hide();
-    m_pauseButton->show();
+    buttonAt(Button::Play)->hide();
+    buttonAt(Button::Pause)->show();
     setScrollInterval(ScrollTickMs);
 }
 
 void TickerBar::pause()
 {
-    m_pauseButton->hide();
-    m_playButton->show();
+    buttonAt(Button::Pause)->hide();
+    buttonAt(Button::Play)->show();
     setScrollInterval(0);
 }
 
@@ -256,7 +245,19 @@ std::optional<QString> TickerBar::titleSummary(int index) const
 
 // --- what the pointer and the keyboard work on ---
 
-BarButton& TickerBar::button(Button which) { return *panelButtons()[size_t(which)]; }
+BarButton& TickerBar::button(Button which) { return *buttonAt(which); }
+
+void TickerBar::addButton(Button role, QWidget* panel, const char* name, const char* picture, const QString& tip,
+                          int left, int top)
+{
+    auto* button = new BarButton(panel);
+    button->setObjectName(QLatin1String(name));
+    button->setPixmap(QPixmap(QLatin1String(picture)));
+    button->setToolTip(tip);
+    button->setGeometry(twipsToPixels(left), twipsToPixels(top), 16, 16);
+    button->hide();
+    m_buttons[size_t(role)] = button;
+}
 
 void TickerBar::watchPointer(QObject* filter)
 {
@@ -265,7 +266,7 @@ void TickerBar::watchPointer(QObject* filter)
         area->setMouseTracking(true);
         area->installEventFilter(filter);
     }
-    for (QWidget* button : panelButtons())
+    for (QWidget* button : m_buttons)
         button->installEventFilter(filter);
 }
 
@@ -285,33 +286,27 @@ qint32 TickerBar::controlPanelLeft() const { return m_controlPanel->x() * TwipsP
 void TickerBar::showControlPanel(bool shown)
 {
     if (shown) {
-        m_previousPageButton->show();
-        m_nextPageButton->show();
-        m_pauseButton->setVisible(!isPaused());
-        m_minimizeButton->show();
+        buttonAt(Button::PreviousPage)->show();
+        buttonAt(Button::NextPage)->show();
+        buttonAt(Button::Pause)->setVisible(!isPaused());
+        buttonAt(Button::Minimize)->show();
     }
     m_controlPanel->setVisible(shown);
 }
 
 void TickerBar::showFeedNameButtons(bool shown)
 {
-    for (QWidget* button : {m_settingsButton, m_feedEditorButton, m_previousFeedButton, m_nextFeedButton})
-        button->setVisible(shown);
+    for (Button role : {Button::Settings, Button::FeedEditor, Button::PreviousFeed, Button::NextFeed})
+        buttonAt(role)->setVisible(shown);
 }
 
 void TickerBar::hidePanelButtons()
 {
-    for (QWidget* button : panelButtons()) {
-        if (button != m_playButton)
+    for (QWidget* button : m_buttons) {
+        if (button != buttonAt(Button::Play))
             button->hide();
     }
     m_controlPanel->hide();
-}
-
-std::array<BarButton*, 9> TickerBar::panelButtons() const
-{
-    return {m_playButton,       m_pauseButton,    m_minimizeButton,     m_previousPageButton, m_nextPageButton,
-            m_feedEditorButton, m_settingsButton, m_previousFeedButton, m_nextFeedButton};
 }
 
 void TickerBar::closeEvent(QCloseEvent* event)
@@ -346,8 +341,8 @@ void TickerBar::layoutFeedNamePanel()
           panelHeight / 4 - heightOf(m_feedGroupLabel) / 2);
     place(m_feedNameLabel, widthOf(m_feedNamePanel) / 2 - widthOf(m_feedNameLabel) / 2,
           panelHeight * 3 / 4 - heightOf(m_feedNameLabel) / 2);
-    place(m_previousFeedButton, widthOf(m_feedNamePanel) - 250, 45);
-    place(m_nextFeedButton, widthOf(m_feedNamePanel) - 250, 330);
+    place(buttonAt(Button::PreviousFeed), widthOf(m_feedNamePanel) - 250, 45);
+    place(buttonAt(Button::NextFeed), widthOf(m_feedNamePanel) - 250, 330);
     m_feedGroupLabel->show();
     m_feedNameLabel->show();
     m_feedNamePanel->setVisible(settings().showFeedPanel);

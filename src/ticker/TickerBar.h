@@ -107,8 +107,9 @@ private:
     void showFeedName(const QString& group, const QString& name) override;
 
     void createControls();
-    // Every button of the two panels, in the order of PointedBar::Button.
-    std::array<BarButton*, 9> panelButtons() const;
+    void addButton(Button role, QWidget* panel, const char* name, const char* picture, const QString& tip, int left,
+                   int top);
+    BarButton* buttonAt(Button role) const { return m_buttons[size_t(role)]; }
     void applyTitleFonts();
     void loadLogo();
     void dock();
@@ -125,15 +126,7 @@ private:
     GradientPanel* m_controlPanel = nullptr;
     QLabel* m_feedGroupLabel = nullptr;
     QLabel* m_feedNameLabel = nullptr;
-    BarButton* m_playButton = nullptr;
-    BarButton* m_pauseButton = nullptr;
-    BarButton* m_minimizeButton = nullptr;
-    BarButton* m_previousPageButton = nullptr;
-    BarButton* m_nextPageButton = nullptr;
-    BarButton* m_feedEditorButton = nullptr;
-    BarButton* m_settingsButton = nullptr;
-    BarButton* m_previousFeedButton = nullptr;
-    BarButton* m_nextFeedButton = nullptr;
+    std::array<BarButton*, ButtonCount> m_buttons{}; // both panels' buttons, by role
 
     TickTimer m_scrollTimer{ScrollTickMs, true};
     TickTimer m_secondsTimer{1000, true};
