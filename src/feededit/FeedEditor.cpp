@@ -7,6 +7,7 @@
 #include "core/Seams.h"
 #include "feededit/TreeImageList.h"
 #include "feededit/TreeNode.h"
+#include "ui/NamedControl.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -42,27 +43,11 @@ QVBoxLayout* buttonColumn(const std::initializer_list<QPushButton*>& buttons)
     return column;
 }
 
-QLabel* caption(QWidget* parent, const char* name, const QString& text, QWidget* field = nullptr)
+QLabel* caption(QWidget* parent, const QString& name, const QString& text, QWidget* field = nullptr)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
+    auto* label = ui::named<QLabel>(parent, name, text);
     label->setBuddy(field);
     return label;
-}
-
-template <typename Control>
-Control* control(QWidget* parent, const char* name)
-{
-    auto* made = new Control(parent);
-    made->setObjectName(QLatin1String(name));
-    return made;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* made = control<QPushButton>(parent, name);
-    made->setText(caption);
-    return made;
 }
 
 // The size the editor was drawn at; the layout's minimum wins where a language, a larger font or the
@@ -122,9 +107,9 @@ void FeedEditor::focusWindowChanged(QWindow* window)
 // Created in reading order, which is the order Tab takes.
 void FeedEditor::createControls()
 {
-    m_nameEdit = control<QLineEdit>(this, "nameEdit");
-    m_addressEdit = control<QLineEdit>(this, "addressEdit");
-    m_feedTree = control<QTreeWidget>(this, "feedTree");
+    m_nameEdit = ui::named<QLineEdit>(this, QStringLiteral("nameEdit"));
+    m_addressEdit = ui::named<QLineEdit>(this, QStringLiteral("addressEdit"));
+    m_feedTree = ui::named<QTreeWidget>(this, QStringLiteral("feedTree"));
     m_feedTree->setHeaderHidden(true);
     m_feedTree->setAccessibleName(tr("新闻源列表"));
     m_feedTree->setIconSize(QSize(16, 16));
@@ -134,12 +119,12 @@ void FeedEditor::createControls()
     pictures->setObjectName(QStringLiteral("nodePictures"));
     m_feedTree->setItemDelegate(pictures);
 
-    m_modifyButton = button(this, "modifyButton", tr("修改(&R)"));
+    m_modifyButton = ui::named<QPushButton>(this, QStringLiteral("modifyButton"), tr("修改(&R)"));
     m_modifyButton->setDefault(true);
-    m_addButton = button(this, "addButton", tr("添加(&A)"));
-    m_saveButton = button(this, "saveButton", tr("保存(&S)"));
-    m_deleteButton = button(this, "deleteButton", tr("删除(&D)"));
-    m_exitButton = button(this, "exitButton", tr("退出(&X)"));
+    m_addButton = ui::named<QPushButton>(this, QStringLiteral("addButton"), tr("添加(&A)"));
+    m_saveButton = ui::named<QPushButton>(this, QStringLiteral("saveButton"), tr("保存(&S)"));
+    m_deleteButton = ui::named<QPushButton>(this, QStringLiteral("deleteButton"), tr("删除(&D)"));
+    m_exitButton = ui::named<QPushButton>(this, QStringLiteral("exitButton"), tr("退出(&X)"));
 
     m_treeMenu = new FeedTreeMenu(*this, *m_feedTree);
     connect(m_treeMenu, &FeedTreeMenu::pageFeedChosen, this, &FeedEditor::replaceFeedAddress);
@@ -164,7 +149,7 @@ void FeedEditor::createControls()
 // tree with the column of buttons on its right.
 void FeedEditor::layOutControls()
 {
-    QLabel* checkHint = caption(this, "checkHint", tr("多个新闻地址联播请在新闻名称前勾选"));
+    QLabel* checkHint = caption(this, QStringLiteral("checkHint"), tr("多个新闻地址联播请在新闻名称前勾选"));
     QPalette darkBlue = checkHint->palette();
     darkBlue.setColor(QPalette::WindowText, QColor(0, 0, 0x80));
     checkHint->setPalette(darkBlue);
@@ -174,9 +159,9 @@ void FeedEditor::layOutControls()
     treeRow->addLayout(buttonColumn({m_modifyButton, m_addButton, m_saveButton, m_deleteButton, m_exitButton}));
 
     auto* page = new QVBoxLayout(this);
-    page->addWidget(caption(this, "nameLabel", tr("新闻名称:"), m_nameEdit));
+    page->addWidget(caption(this, QStringLiteral("nameLabel"), tr("新闻名称:"), m_nameEdit));
     page->addWidget(m_nameEdit);
-    page->addWidget(caption(this, "addressLabel", tr("新闻地址:"), m_addressEdit));
+    page->addWidget(caption(this, QStringLiteral("addressLabel"), tr("新闻地址:"), m_addressEdit));
     page->addWidget(m_addressEdit);
     page->addWidget(checkHint);
     page->addLayout(treeRow, 1);

@@ -131,9 +131,7 @@ void AppearancePanel::createPictures(QGridLayout* grid)
     m_summaryPicturePreview->setFixedSize(SummaryPreviewSize);
     m_summaryPicturePreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_summaryPicturePreview->setAccessibleName(m_summaryPictureButton->text());
-    QSizePolicy keepsRoom = m_summaryPicturePreview->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    m_summaryPicturePreview->setSizePolicy(keepsRoom);
+    keepRoomWhenHidden(m_summaryPicturePreview);
     for (ClickLabel* sample : {m_titleSample, m_summarySample})
         sample->setFrameStyle(QFrame::Box | QFrame::Plain);
     for (ClickLabel* clickable : {m_titleSample, m_summarySample, m_logoPreview, m_summaryPicturePreview})

@@ -35,8 +35,6 @@ EffectsPanel::EffectsPanel(QWidget* parent) : QGroupBox(tr("特效"), parent)
         auto* control = named<QCheckBox>(this, QLatin1String(box.name), tr(box.text));
         column->addWidget(control);
         m_boxes.push_back({control, box.key, box.field});
-        if (box.key == K::SummaryFades)
-            m_summaryFadeCheck = control;
     }
     m_calmCheck = named<QCheckBox>(this, QStringLiteral("calmCheck"), tr("一次只显示一条新闻,每条显示"));
     m_calmSecondsSpin = named<QSpinBox>(this, QStringLiteral("calmSecondsSpin"));
@@ -78,4 +76,3 @@ void EffectsPanel::store(SettingsRecord& s) const
     s.calmSeconds = qint16(m_calmCheck->isChecked() ? m_calmSecondsSpin->value() : 0);
 }
 
-bool EffectsPanel::summaryFades() const { return m_summaryFadeCheck->isChecked(); }

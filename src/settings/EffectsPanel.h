@@ -22,8 +22,6 @@ public:
     void showSetting(SettingKey key);
     // The check boxes go into s.
     void store(SettingsRecord& s) const;
-    // Whether the summary fades in and out as the panel stands now, not yet applied.
-    bool summaryFades() const;
 
 private:
     void showCalm(int seconds);
@@ -35,7 +33,6 @@ private:
         bool SettingsRecord::*field;
     };
     std::vector<Box> m_boxes;
-    QCheckBox* m_summaryFadeCheck = nullptr;
     QCheckBox* m_calmCheck = nullptr;
     QSpinBox* m_calmSecondsSpin = nullptr; // seconds each headline stays
 };

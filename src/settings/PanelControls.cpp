@@ -43,6 +43,13 @@ void exclusive(QWidget* parent, std::initializer_list<QAbstractButton*> options)
         group->addButton(option);
 }
 
+void keepRoomWhenHidden(QWidget* control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
+
 int optionIndent(const QWidget* checkBox)
 {
     const QStyle* style = checkBox->style();

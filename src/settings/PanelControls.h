@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/NamedControl.h"
+
 #include <QPlainTextEdit>
 #include <QSize>
 #include <QString>
@@ -12,22 +14,7 @@ class QHBoxLayout;
 // Building blocks of the settings panels, which Qt layouts arrange.
 namespace panelcontrols {
 
-// A control named for its role (tests and the accessibility tools find it by that name).
-template <class Control>
-Control* named(QWidget* parent, const QString& name)
-{
-    auto* control = new Control(parent);
-    control->setObjectName(name);
-    return control;
-}
-
-template <class Control>
-Control* named(QWidget* parent, const QString& name, const QString& text)
-{
-    Control* control = named<Control>(parent, name);
-    control->setText(text);
-    return control;
-}
+using ui::named;
 
 // What a colour box shows: a swatch, the same at every font size (device-independent pixels).
 inline constexpr QSize ColourBoxSize(41, 19);
@@ -42,6 +29,9 @@ QHBoxLayout* row(std::initializer_list<QWidget*> controls);
 
 // Options of which one is chosen, whatever other options share their parent.
 void exclusive(QWidget* parent, std::initializer_list<QAbstractButton*> options);
+
+// The layout keeps the control's room while it is hidden.
+void keepRoomWhenHidden(QWidget* control);
 
 // How far the options that belong to a check box stand in: their indicators line up with its text.
 int optionIndent(const QWidget* checkBox);

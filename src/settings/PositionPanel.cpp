@@ -98,8 +98,6 @@ QLayout* PositionPanel::createSliders()
         grid->addWidget(slider, line, 1);
         grid->addWidget(value, line, 2);
         m_rows.push_back({slider, row.key, row.field, row.steps});
-        if (row.key == K::SummaryOpacity)
-            m_summaryOpacitySlider = slider;
     }
     return grid;
 }
@@ -155,4 +153,3 @@ void PositionPanel::boundToSteps(SettingsRecord& s) const
         s.*row.field = row.steps.bounded(s.*row.field);
 }
 
-qint16 PositionPanel::summaryOpacity() const { return settingsteps::Opacity.value(m_summaryOpacitySlider->value()); }

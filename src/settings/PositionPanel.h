@@ -28,8 +28,6 @@ public:
     void store(SettingsRecord& s) const;
     // The sliders' settings within the sliders' ends.
     void boundToSteps(SettingsRecord& s) const;
-    // The summary's opacity as its slider stands now, not yet applied.
-    qint16 summaryOpacity() const;
 
 private:
     // Each slider, the setting it shows and the steps it stands for.
@@ -50,6 +48,5 @@ private:
     // The primary monitor (whichever it is at the time), then each connected monitor by name; a
     // chosen monitor that is not connected stays listed, so that applying the dialog keeps it.
     QComboBox* m_monitorChoice = nullptr;
-    QSlider* m_summaryOpacitySlider = nullptr;
     std::vector<Row> m_rows;
 };

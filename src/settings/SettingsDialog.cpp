@@ -110,7 +110,8 @@ void SettingsDialog::createPanels()
     // The popup's pictures are colour-keyed as the dialog now stands: its fade and opacity controls
     // are other panels', made next, before any click reaches the picture chooser.
     m_appearancePanel = new AppearancePanel(this, m_ticker, m_commonDialogs, [this] {
-        return colourKeyMode(m_effectsPanel->summaryFades(), m_positionPanel->summaryOpacity());
+        const SettingsRecord edited = controlSettings();
+        return colourKeyMode(edited.summaryFades, edited.summaryOpacity);
     });
     m_effectsPanel = new EffectsPanel(this);
     m_positionPanel = new PositionPanel(this);

@@ -154,9 +154,7 @@ void TimingPanel::createPrompt(QVBoxLayout* column)
     m_promptText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_promptText->setEnabled(false);
     // Hidden while the prompt is off, it keeps its room: the dialog keeps its size.
-    QSizePolicy keepsRoom = m_promptText->sizePolicy();
-    keepsRoom.setRetainSizeWhenHidden(true);
-    m_promptText->setSizePolicy(keepsRoom);
+    keepRoomWhenHidden(m_promptText);
     for (QWidget* field : std::initializer_list<QWidget*>{m_promptTime, m_promptText})
         field->setAccessibleName(m_promptCheck->text());
     column->addLayout(row({m_promptCheck, m_promptTime}));
